@@ -1,0 +1,17 @@
+#include "app/program.h"
+
+#include "app/command_line.h"
+#include "app/report_run.h"
+#include "config/editor/config_editor.h"
+#include "errors/step.h"
+
+namespace logtaly {
+
+int runProgram(std::string_view commandTail, Platform& platform) {
+  passStep(0);
+  const RunOptions options = parseCommandLine(commandTail);
+  if (options.editor) return runConfigEditor(platform, options.newConfig);
+  return runReport(platform, options);
+}
+
+}  // namespace logtaly

@@ -1,0 +1,17 @@
+// The report run: the fixed order of stages from the status screen to the
+// closing messages, with the error trap deciding what follows a failure.
+#pragma once
+
+#include "app/run_options.h"
+#include "platform/platform.h"
+
+namespace logtaly {
+
+// Returns the exit status: 0 when the bulletin was written, 1 when the run
+// ended on a failure message or an error line.
+int runReport(Platform& platform, const RunOptions& options);
+
+// Today's date as the DAILY search key, MM/DD/YY.
+std::string todayKeyFor(const DateTime& today);
+
+}  // namespace logtaly

@@ -1,0 +1,15 @@
+// What the command line selected, set once before the run starts.
+#pragma once
+
+#include <string>
+
+namespace logtaly {
+
+struct RunOptions {
+  std::string cfgPath;       // the CFG file to load, upper-cased as typed
+  bool newConfig = false;    // "/N": the editor ignores an existing LOGTALY.CFG
+  bool longLogMode = false;  // "/O": long logs are written in batches
+  bool editor = false;       // "/C": run the configuration editor instead
+};
+
+}  // namespace logtaly

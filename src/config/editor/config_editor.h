@@ -1,0 +1,13 @@
+// The configuration editor ("/C"): asks for every setting or loads the
+// existing LOGTALY.CFG, shows the review menu and writes the CFG file.
+#pragma once
+
+#include "platform/platform.h"
+
+namespace logtaly {
+
+// Runs the editor to its end. Returns the exit status: 0 when the CFG file
+// was written, 1 when the editor ended on a failure.
+int runConfigEditor(Platform& platform, bool newConfig);
+
+}  // namespace logtaly

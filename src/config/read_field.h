@@ -1,0 +1,23 @@
+// The field rule of CFG files and RIP templates: reads the next comma- or
+// line-delimited field of an open text file.
+//
+// Blanks before the field are skipped. A field that begins with a double quote
+// runs to the next double quote, taken exactly; blanks after the closing quote
+// are skipped and a comma or a CR (with the LF after it) is consumed. Any other
+// field runs to the next comma or CR (consumed with a following LF) or to the
+// end of the file; inside it LF and NUL bytes are dropped, as is a CR that
+// directly follows a dropped LF; then blanks, tabs and LFs are trimmed from its
+// start and blanks from its end. An empty line gives an empty field.
+#pragma once
+
+#include <string>
+
+#include "platform/files.h"
+
+namespace logtaly {
+
+// Fails with error code 62 when the file ends before the first character of a
+// field.
+std::string readField(InputFile& file);
+
+}  // namespace logtaly

@@ -1,0 +1,114 @@
+#include "platform/buffered_files.h"
+
+#include <cstring>
+
+#include "errors/error_codes.h"
+#include "errors/failure.h"
+
+namespace logtaly {
+
+BufferedInputFile::BufferedInputFile(std::unique_ptr<ByteSource> source)
+    : source_(std::move(source)), buffer_(BUFFER_SIZE) {}
+
+bool BufferedInputFile::refill() {
+  if (exhausted_) return false;
+  if (begin_ > 0) {
+    std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+    end_ -= begin_;
+    begin_ = 0;
+  }
+  if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);
+  const std::size_t got = source_->read(buffer_.data() + end_, buffer_.size() - end_);
+  if (got == 0) {
+    exhausted_ = true;
+    return false;
+  }
+  end_ += got;
+  return true;
+}
+
+bool BufferedInputFile::atEnd() { return begin_ == end_ && !refill(); }
+
+int BufferedInputFile::peekByte() {
+  if (atEnd()) return -1;
+  return static_cast<unsigned char>(buffer_[begin_]);
+}
+
+int BufferedInputFile::getByte() {
+  if (atEnd()) return -1;
+  scanned_ = 0;
+  return static_cast<unsigned char>(buffer_[begin_++]);
+}
+
+bool BufferedInputFile::readLine(std::span<char>& line) {
+  for (;;) {
+    char* start = buffer_.data() + begin_;
+    const std::size_t available = end_ - begin_;
+    auto* lf = static_cast<char*>(std::memchr(start + scanned_, '\n', available - scanned_));
+    if (lf != nullptr) {
+      std::size_t length = static_cast<std::size_t>(lf - start);
+      begin_ += length + 1;
+      scanned_ = 0;
+      if (length > 0 && start[length - 1] == '\r') --length;
+      line = std::span<char>(start, length);
+      return true;
+    }
+    scanned_ = available;
+    if (!refill()) {
+      if (begin_ == end_) return false;
+      // The last line has no line end.
+      line = std::span<char>(buffer_.data() + begin_, end_ - begin_);
+      begin_ = end_;
+      scanned_ = 0;
+      return true;
+    }
+  }
+}
+
+BufferedOutputFile::BufferedOutputFile(std::unique_ptr<ByteSink> sink) : sink_(std::move(sink)) {
+  buffer_.reserve(BUFFER_SIZE);
+}
+
+BufferedOutputFile::~BufferedOutputFile() { abandon(); }
+
+void BufferedOutputFile::write(std::string_view bytes) {
+  if (finished_) fail(ERR_BAD_FILE_NAME_OR_NUMBER);
+  if (buffer_.size() + bytes.size() > BUFFER_SIZE) {
+    flush();
+    if (bytes.size() >= BUFFER_SIZE) {
+      sink_->write(bytes.data(), bytes.size());
+      written_ += bytes.size();
+      return;
+    }
+  }
+  buffer_.insert(buffer_.end(), bytes.begin(), bytes.end());
+  written_ += bytes.size();
+}
+
+void BufferedOutputFile::flush() {
+  if (finished_ || buffer_.empty()) return;
+  // The bytes leave the buffer whether or not the sink takes them, so a
+  // failed flush is not retried when the file is given up.
+  std::vector<char> pending;
+  pending.swap(buffer_);
+  buffer_.reserve(BUFFER_SIZE);
+  sink_->write(pending.data(), pending.size());
+}
+
+std::uint64_t BufferedOutputFile::length() { return sink_->initialLength() + written_; }
+
+void BufferedOutputFile::close() {
+  if (finished_) return;
+  flush();
+  finished_ = true;
+  sink_->commit();
+}
+
+void BufferedOutputFile::abandon() noexcept {
+  if (finished_) return;
+  finished_ = true;
+  buffer_.clear();
+  sink_->discard();
+}
+
+}  // namespace logtaly

@@ -1,0 +1,76 @@
+// Buffered reading and writing over a raw byte source or sink; the real and
+// the in-memory file systems differ only in what lies below these.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/files.h"
+
+namespace logtaly {
+
+class ByteSource {
+ public:
+  virtual ~ByteSource() = default;
+  // Reads up to `size` bytes; 0 at the end. Failures throw a Failure.
+  virtual std::size_t read(char* buffer, std::size_t size) = 0;
+};
+
+class BufferedInputFile : public InputFile {
+ public:
+  static constexpr std::size_t BUFFER_SIZE = 1 << 20;
+
+  explicit BufferedInputFile(std::unique_ptr<ByteSource> source);
+  bool atEnd() override;
+  int peekByte() override;
+  int getByte() override;
+  bool readLine(std::span<char>& line) override;
+
+ private:
+  // Reads more after the unread bytes, moving them to the front of the buffer
+  // and growing it when it is full. False when the source is exhausted.
+  bool refill();
+
+  std::unique_ptr<ByteSource> source_;
+  std::vector<char> buffer_;
+  std::size_t begin_ = 0;  // first unread byte
+  std::size_t end_ = 0;    // one past the last byte read from the source
+  std::size_t scanned_ = 0;  // bytes after begin_ already known to hold no LF
+  bool exhausted_ = false;
+};
+
+class ByteSink {
+ public:
+  virtual ~ByteSink() = default;
+  // Writes all `size` bytes or throws a Failure.
+  virtual void write(const char* data, std::size_t size) = 0;
+  // Completes the file (see OutputFile::close).
+  virtual void commit() = 0;
+  // Gives the file up (see OutputFile::abandon).
+  virtual void discard() noexcept = 0;
+  // Length of the file before anything was written by this sink.
+  virtual std::uint64_t initialLength() const = 0;
+};
+
+class BufferedOutputFile : public OutputFile {
+ public:
+  static constexpr std::size_t BUFFER_SIZE = 64 * 1024;
+
+  explicit BufferedOutputFile(std::unique_ptr<ByteSink> sink);
+  ~BufferedOutputFile() override;
+  void write(std::string_view bytes) override;
+  void flush() override;
+  std::uint64_t length() override;
+  void close() override;
+  void abandon() noexcept override;
+
+ private:
+  std::unique_ptr<ByteSink> sink_;
+  std::vector<char> buffer_;
+  std::uint64_t written_ = 0;
+  bool finished_ = false;
+};
+
+}  // namespace logtaly

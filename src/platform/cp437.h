@@ -1,0 +1,20 @@
+// CP437, the PC character set: each byte's Unicode glyph, including the
+// pictures of the control bytes 0x01-0x1F and 0x7F, so no byte ever reaches a
+// terminal as a control character.
+#pragma once
+
+#include <string_view>
+
+namespace logtaly {
+
+// The code point shown for a CP437 byte (0x00 shows as a blank).
+char32_t cp437ToUnicode(unsigned char byte);
+
+// The UTF-8 form of a byte's glyph.
+std::string_view cp437ToUtf8(unsigned char byte);
+
+// The CP437 byte for a code point, or -1 when it has none. Printable ASCII
+// maps to itself.
+int unicodeToCp437(char32_t codePoint);
+
+}  // namespace logtaly

@@ -1,0 +1,30 @@
+// Key input. A terminal delivers key presses; a script on standard input
+// delivers bytes. Both end by throwing InputEnded (end of the script, Ctrl-C).
+#pragma once
+
+namespace logtaly {
+
+// Codes of readLineKey() that are not characters.
+constexpr int KEY_ENTER = 0x100;
+constexpr int KEY_BACKSPACE = 0x101;
+constexpr int KEY_NONE = 0x102;  // a key without a character: line input ignores it
+
+// Thrown when no more keys can come: the end of scripted input, or Ctrl-C.
+// The program then ends without writing anything, exit status 1.
+struct InputEnded {};
+
+class Keyboard {
+ public:
+  virtual ~Keyboard() = default;
+  // One key press, without echo: a CP437 code 0-255. A key that produces no
+  // character (cursor or function key) arrives as 0 followed by its scan code,
+  // one code per call. Scripted input: one byte.
+  virtual int readKey() = 0;
+  // The next key of a typed line: a CP437 character 0-255, KEY_ENTER,
+  // KEY_BACKSPACE or KEY_NONE. Scripted input: the bytes of one input line up
+  // to its line feed (a CR before the LF is dropped), 0x08 and 0x7F as
+  // KEY_BACKSPACE, then KEY_ENTER.
+  virtual int readLineKey() = 0;
+};
+
+}  // namespace logtaly

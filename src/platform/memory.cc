@@ -1,0 +1,50 @@
+#include "platform/memory.h"
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "errors/error_codes.h"
+#include "errors/failure.h"
+
+namespace logtaly {
+
+namespace {
+
+// MemAvailable of /proc/meminfo, in bytes; -1 when it cannot be read.
+std::int64_t availableFromMeminfo() {
+  std::FILE* file = std::fopen("/proc/meminfo", "r");
+  if (file == nullptr) return -1;
+  char line[256];
+  std::int64_t result = -1;
+  while (std::fgets(line, sizeof line, file) != nullptr) {
+    long long kib = 0;
+    if (std::sscanf(line, "MemAvailable: %lld kB", &kib) == 1) {
+      result = static_cast<std::int64_t>(kib) * 1024;
+      break;
+    }
+  }
+  std::fclose(file);
+  return result;
+}
+
+}  // namespace
+
+std::int64_t SystemMemory::freeBytes() {
+  std::int64_t available = availableFromMeminfo();
+  rlimit limit{};
+  if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+    const auto cap = static_cast<std::int64_t>(limit.rlim_cur);
+    if (available < 0 || cap < available) available = cap;
+  }
+  return available < 0 ? 0 : available;
+}
+
+void FixedMemory::reserveText(std::size_t bytes) {
+  const auto wanted = static_cast<std::int64_t>(bytes);
+  if (wanted > textBudget_) fail(ERR_OUT_OF_STRING_SPACE);
+  textBudget_ -= wanted;
+}
+
+}  // namespace logtaly

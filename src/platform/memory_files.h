@@ -1,0 +1,32 @@
+// An in-memory file system for tests: files are byte strings by name, and a
+// test can make any open, or a write past a size, fail with a chosen code.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <string>
+
+#include "platform/files.h"
+
+namespace logtaly {
+
+class MemoryFileSystem : public FileSystem {
+ public:
+  std::map<std::string, std::string> files;
+  // Opening a name listed here fails with its error code.
+  std::map<std::string, int> failOpen;
+  // Writing more than this many bytes in all fails with code 61 (disk full).
+  std::size_t diskSpace = static_cast<std::size_t>(-1);
+
+  std::unique_ptr<InputFile> openForReading(std::string_view path) override;
+  std::unique_ptr<OutputFile> openForWriting(std::string_view path) override;
+  std::unique_ptr<OutputFile> openForAppending(std::string_view path) override;
+  void deleteFile(std::string_view path) override;
+
+  bool exists(const std::string& path) const { return files.count(path) != 0; }
+
+ private:
+  void checkOpen(const std::string& path) const;
+};
+
+}  // namespace logtaly

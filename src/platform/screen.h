@@ -1,0 +1,96 @@
+// The console as a value: an 80x25 grid of cells, each a CP437 byte and a PC
+// text attribute, with a cursor and the colours set last. All program output
+// to the console goes here; a display backend turns it into terminal output,
+// and tests read it back cell by cell.
+//
+// Writing follows a PC text console: text that runs past column 80 goes on at
+// column 1 of the next row, a write that ends exactly at column 80 and is then
+// followed by a line end moves down one row (not two), and a line end or a wrap
+// below row 25 scrolls the screen up one row.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace logtaly {
+
+// Colour numbers of the PC text console.
+constexpr int BLACK = 0;
+constexpr int BLUE = 1;
+constexpr int LIGHT_GREY = 7;
+constexpr int LIGHT_RED = 12;
+constexpr int YELLOW = 14;
+constexpr int BRIGHT_WHITE = 15;
+constexpr int BLINKING_RED = 20;  // red (4) + 16: blinking
+
+struct Cell {
+  unsigned char ch = ' ';
+  // PC attribute byte: bits 0-3 foreground, 4-6 background, 7 blink.
+  unsigned char attribute = 0x07;
+
+  int foreground() const { return attribute & 0x0F; }
+  int background() const { return (attribute >> 4) & 0x07; }
+  bool blink() const { return (attribute & 0x80) != 0; }
+  bool operator==(const Cell&) const = default;
+};
+
+// Told about every change, so a display can redraw; must be cheap.
+class ScreenObserver {
+ public:
+  virtual ~ScreenObserver() = default;
+  virtual void screenChanged() = 0;
+  virtual void beeped() = 0;
+};
+
+class Screen {
+ public:
+  static constexpr int ROWS = 25;
+  static constexpr int COLUMNS = 80;
+
+  // Fills the screen with blanks in the colours in force and homes the cursor.
+  void clear();
+  // `foreground` 0-15, or 16-31 for the same colours blinking; `background` 0-7.
+  void setColour(int foreground, int background);
+  void setForeground(int foreground);
+  // Rows and columns count from 1.
+  void locate(int row, int column);
+  // Writes text at the cursor and leaves the cursor after it.
+  void write(std::string_view text);
+  // Writes text, then moves the cursor to column 1 of the next row.
+  void writeLine(std::string_view text = {});
+  void beep();
+
+  int cursorRow() const { return row_; }
+  // 1 to 80; after a write that filled column 80 the cursor stays at 80 with
+  // the wrap pending until the next character or line end.
+  int cursorColumn() const { return column_ > COLUMNS ? COLUMNS : column_; }
+  int foreground() const { return foreground_; }
+  int background() const { return background_; }
+  unsigned long beepCount() const { return beeps_; }
+
+  const Cell& cell(int row, int column) const { return cells_[index(row, column)]; }
+  // The 80 CP437 bytes of a row, blanks included.
+  std::string rowText(int row) const;
+
+  void setObserver(ScreenObserver* observer) { observer_ = observer; }
+
+ private:
+  static int index(int row, int column) { return (row - 1) * COLUMNS + (column - 1); }
+  unsigned char attribute() const;
+  void newLine();
+  void changed() {
+    if (observer_ != nullptr) observer_->screenChanged();
+  }
+
+  std::array<Cell, ROWS * COLUMNS> cells_{};
+  int row_ = 1;
+  int column_ = 1;  // COLUMNS + 1 while a wrap is pending
+  int foreground_ = LIGHT_GREY;
+  int background_ = BLACK;
+  unsigned long beeps_ = 0;
+  ScreenObserver* observer_ = nullptr;
+};
+
+}  // namespace logtaly

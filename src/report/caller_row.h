@@ -1,0 +1,22 @@
+// The caller row: one 79-column coloured line of the caller table per
+// finished call, stored in the row buffer, and the row limit applied after it.
+#pragma once
+
+#include <string_view>
+
+#include "app/run_context.h"
+
+namespace logtaly {
+
+enum class RowLimit {
+  Continue,       // back to the scan, between calls
+  HandOverBatch,  // "/O": a batch is ready for the writer
+  StopReading,    // without "/O": the 249th row was stored; logTooLong is set
+};
+
+// Builds the row of the call just ended, stores it in its slot and applies the
+// row limit. `endLine` is the upper-cased line that ended the call (the DAILY
+// minutes look-up reads it again).
+RowLimit composeCallerRow(RunContext& run, std::string_view endLine);
+
+}  // namespace logtaly

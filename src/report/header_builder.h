@@ -1,0 +1,30 @@
+// The header texts of a bulletin for the two scopes, and the first date of the
+// log for the ENTIRE scope.
+#pragma once
+
+#include <string>
+
+#include "config/config.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "report/bulletin_header.h"
+
+namespace logtaly {
+
+// n blanks, `coloured`, n blanks, with n the nearest integer (half to even) to
+// (79 - length of `plain`) / 2; no blanks when n would be negative.
+std::string centreLine(const std::string& plain, const std::string& coloured);
+
+// Steps 19, 20 and 22.
+BulletinHeader buildDailyHeader(const Config& config, const DateTime& today);
+// Steps 202 to 210. `firstLogDate` is MM/DD/YY.
+BulletinHeader buildEntireHeader(const Config& config, const std::string& firstLogDate,
+                                 const DateTime& today);
+
+// Step 200: reads lines until the first dated line (third character ":", and
+// "/" at the third and sixth of its last eight characters). Returns that line;
+// its last eight characters are the first log date. Fails with code 62 when
+// the log ends first.
+std::string findFirstLogDate(InputFile& log);
+
+}  // namespace logtaly

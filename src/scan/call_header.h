@@ -1,0 +1,30 @@
+// A call's header line taken apart, the connect-speed counters, and the
+// minutes on line taken from the line that ends a call.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "scan/call_record.h"
+#include "scan/log_statistics.h"
+#include "scan/scan_state.h"
+
+namespace logtaly {
+
+// Steps 25 to 29: fills timeOn, callerName, callerFrom, connectSpeed and
+// callDate of `call` from the header as read, and may set localCall. Returns
+// false when the header is given up (no closing bracket found). A header whose
+// origin or speed never ends fails with code 6 in step 28 or 29.
+bool parseCallHeader(std::string_view line, const std::string& includeLocal, CallRecord& call,
+                     LogStatistics& stats);
+
+// Step 29: counts the speed in its counter, or replaces an unknown speed by
+// "?????".
+void classifySpeed(CallRecord& call, LogStatistics& stats);
+
+// Steps 1320 to 2010: minutesOnline from an upper-cased end line (the text
+// after "TIME LOGGED: " up to the next blank), or "???". Skipped once, and the
+// mark cleared, when scan.skipMinutesOnce is set.
+void lookUpMinutes(std::string_view line, CallRecord& call, ScanState& scan);
+
+}  // namespace logtaly

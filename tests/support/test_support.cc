@@ -1,0 +1,107 @@
+#include "support/test_support.h"
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace logtaly::testing {
+
+std::string trimmedRow(const Screen& screen, int row) {
+  std::string text = screen.rowText(row);
+  const auto end = text.find_last_not_of(' ');
+  text.resize(end == std::string::npos ? 0 : end + 1);
+  return text;
+}
+
+std::string textAt(const Screen& screen, int row, int column, int length) {
+  return screen.rowText(row).substr(static_cast<std::size_t>(column - 1),
+                                    static_cast<std::size_t>(length));
+}
+
+TempDir::TempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "logtaly-test-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  path_ = pattern;
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  // Give back write permission a test may have taken away, then remove.
+  for (auto it = std::filesystem::recursive_directory_iterator(path_, ignored);
+       it != std::filesystem::recursive_directory_iterator(); it.increment(ignored)) {
+    ::chmod(it->path().c_str(), 0755);
+  }
+  std::filesystem::remove_all(path_, ignored);
+}
+
+void TempDir::write(const std::string& name, const std::string& bytes) const {
+  std::ofstream out(file(name), std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string TempDir::read(const std::string& name) const {
+  std::ifstream in(file(name), std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+bool TempDir::exists(const std::string& name) const {
+  struct stat info{};
+  return ::stat(file(name).c_str(), &info) == 0;
+}
+
+RunResult runLogtaly(const std::string& directory, const std::vector<std::string>& arguments,
+                     const std::string& input) {
+  const std::string inputPath = directory + "/.stdin";
+  const std::string outputPath = directory + "/.stdout";
+  {
+    std::ofstream in(inputPath, std::ios::binary | std::ios::trunc);
+    in << input;
+  }
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::chdir(directory.c_str()) != 0) ::_exit(126);
+    std::freopen(inputPath.c_str(), "rb", stdin);
+    std::freopen(outputPath.c_str(), "wb", stdout);
+    std::vector<char*> argv;
+    std::string binary = LOGTALY_BINARY;
+    argv.push_back(binary.data());
+    std::vector<std::string> copies = arguments;
+    for (auto& a : copies) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ::execv(binary.c_str(), argv.data());
+    ::_exit(127);
+  }
+  int wstatus = 0;
+  ::waitpid(child, &wstatus, 0);
+  RunResult result;
+  result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+  std::ifstream out(outputPath, std::ios::binary);
+  std::ostringstream content;
+  content << out.rdbuf();
+  result.output = content.str();
+  std::remove(inputPath.c_str());
+  std::remove(outputPath.c_str());
+  return result;
+}
+
+std::string todayKeyNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char key[16];
+  std::snprintf(key, sizeof key, "%02d/%02d/%02d", local.tm_mon + 1, local.tm_mday,
+                local.tm_year % 100);
+  return key;
+}
+
+}  // namespace logtaly::testing

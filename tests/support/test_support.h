@@ -1,0 +1,65 @@
+// Shared test helpers: an in-memory platform, screen read-back, and running
+// the real executable in a temporary directory.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/memory.h"
+#include "platform/memory_files.h"
+#include "platform/platform.h"
+#include "platform/screen.h"
+#include "platform/script_keyboard.h"
+
+namespace logtaly::testing {
+
+// Every service in memory: a fixed clock (12-25-1995 13:45:07 unless set),
+// 500000 bytes of free memory, scripted keys and an in-memory file system.
+struct TestPlatform {
+  Screen screen;
+  ScriptKeyboard keyboard;
+  FixedClock clock{DateTime{1995, 12, 25, 13, 45, 7}};
+  FixedMemory memory{500000};
+  MemoryFileSystem files;
+  Platform platform{screen, keyboard, clock, memory, files};
+};
+
+// The 80 bytes of a screen row with trailing blanks removed.
+std::string trimmedRow(const Screen& screen, int row);
+
+// The text of `length` cells from (row, column).
+std::string textAt(const Screen& screen, int row, int column, int length);
+
+// A fresh directory under the system's temporary directory, removed with
+// everything in it when the object goes.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& path() const { return path_; }
+  std::string file(const std::string& name) const { return path_ + "/" + name; }
+  void write(const std::string& name, const std::string& bytes) const;
+  std::string read(const std::string& name) const;
+  bool exists(const std::string& name) const;
+
+ private:
+  std::string path_;
+};
+
+struct RunResult {
+  int status = -1;
+  std::string output;  // what the program printed on standard output
+};
+
+// Runs the logtaly executable in `directory` with `arguments`, standard input
+// fed from `input` and standard output captured (so not a terminal).
+RunResult runLogtaly(const std::string& directory, const std::vector<std::string>& arguments,
+                     const std::string& input = {});
+
+// Today's date as the DAILY search key MM/DD/YY, from the machine's clock.
+std::string todayKeyNow();
+
+}  // namespace logtaly::testing
