@@ -56,7 +56,7 @@ void prepareRun(RunContext& run) {
 }  // namespace
 
 std::string todayKeyFor(const DateTime& today) {
-  char key[16];
+  char key[32];
   std::snprintf(key, sizeof key, "%02d/%02d/%02d", today.month, today.day, today.year % 100);
   return key;
 }

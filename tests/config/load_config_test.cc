@@ -1,0 +1,87 @@
+#include "config/load_config.h"
+
+#include <gtest/gtest.h>
+
+#include "errors/error_codes.h"
+#include "errors/failure.h"
+#include "platform/memory_files.h"
+
+namespace logtaly {
+namespace {
+
+const char* kNineLines =
+    "C:\\BBS\\ACTIVITY.LOG\r\nThe Pit\r\nJoe Sysop\r\nC:\\BBS\\TODAY.BUL\r\nY\r\nN\r\nE\r\nY\r\nN\r\n"
+    "\r\n\r\n; Line 1  -  Full path\\filename of your ACTIVITY log\r\n";
+
+Config load(const std::string& bytes) {
+  MemoryFileSystem fs;
+  fs.files["LOGTALY.CFG"] = bytes;
+  return loadConfig(fs, "LOGTALY.CFG");
+}
+
+int failingStep(const std::string& bytes) {
+  try {
+    load(bytes);
+  } catch (const Failure& failure) {
+    return failure.step;
+  }
+  return -1;
+}
+
+TEST(LoadConfig, ReadsNineValuesInFileOrder) {
+  const Config c = load(kNineLines);
+  EXPECT_EQ(c.activityLogPath, "C:\\BBS\\ACTIVITY.LOG");
+  EXPECT_EQ(c.bbsName, "The Pit");
+  EXPECT_EQ(c.sysopName, "Joe Sysop");
+  EXPECT_EQ(c.outputPath, "C:\\BBS\\TODAY.BUL");
+  EXPECT_EQ(c.includeLocal, "Y");
+  EXPECT_EQ(c.appendOutput, "N");
+  EXPECT_EQ(c.logScope, "E");
+  EXPECT_EQ(c.createRip, "Y");
+  EXPECT_EQ(c.bbsErrors, "N");
+  EXPECT_FALSE(c.omitErrorsLine);
+}
+
+TEST(LoadConfig, OmitErrorsLineOnlyForUpperCaseE) {
+  EXPECT_TRUE(load("a\r\nb\r\nc\r\nd\r\nY\r\nN\r\nD\r\nN\r\nE\r\n").omitErrorsLine);
+  EXPECT_FALSE(load("a\r\nb\r\nc\r\nd\r\nY\r\nN\r\nD\r\nN\r\ne\r\n").omitErrorsLine);
+  EXPECT_FALSE(load("a\r\nb\r\nc\r\nd\r\nY\r\nN\r\nD\r\nN\r\nE x\r\n").omitErrorsLine);
+}
+
+TEST(LoadConfig, CommaInUnquotedNameShiftsLaterValues) {
+  const Config c =
+      load("LOG\r\nJoe's Place, Inc.\r\nSysop\r\nOUT\r\nY\r\nN\r\nD\r\nN\r\nY\r\n");
+  EXPECT_EQ(c.bbsName, "Joe's Place");
+  EXPECT_EQ(c.sysopName, "Inc.");
+  EXPECT_EQ(c.outputPath, "Sysop");
+  EXPECT_EQ(c.bbsErrors, "N");  // line 8; line 9 is never read
+}
+
+TEST(LoadConfig, TenOrMoreValuesLoadTheFirstNine) {
+  const Config c = load("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n");
+  EXPECT_EQ(c.activityLogPath, "1");
+  EXPECT_EQ(c.bbsErrors, "9");
+}
+
+TEST(LoadConfig, EmptyLineGivesEmptyValue) {
+  const Config c = load("LOG\r\nBBS\r\nSYSOP\r\nOUT\r\nY\r\nN\r\n\r\nN\r\nY\r\n");
+  EXPECT_EQ(c.logScope, "");
+  EXPECT_EQ(c.createRip, "N");
+}
+
+TEST(LoadConfig, FailuresCarryStepFiveOrSix) {
+  MemoryFileSystem fs;
+  try {
+    loadConfig(fs, "MISSING.CFG");
+    FAIL() << "a missing file must fail";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.step, 5);
+    EXPECT_EQ(failure.errorCode, ERR_FILE_NOT_FOUND);
+  }
+  EXPECT_EQ(failingStep("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n"), 6);
+  // Bare line feeds: one line, too few comma-separated parts.
+  EXPECT_EQ(failingStep("1\n2\n3\n4\n5\n6\n7\n8\n9\n"), 6);
+}
+
+}  // namespace
+}  // namespace logtaly
