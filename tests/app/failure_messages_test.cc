@@ -1,0 +1,122 @@
+// The report run's fixed failure messages, through the real executable: the
+// final screen comes out as plain text because standard output is a file.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/test_support.h"
+
+namespace logtaly {
+namespace {
+
+using testing::RunResult;
+using testing::TempDir;
+
+std::vector<std::string> rowsOf(const std::string& output) {
+  std::vector<std::string> rows;
+  std::istringstream in(output);
+  for (std::string row; std::getline(in, row);) rows.push_back(row);
+  return rows;
+}
+
+std::string repeat(const std::string& glyph, int times) {
+  std::string s;
+  for (int i = 0; i < times; ++i) s += glyph;
+  return s;
+}
+
+const std::string kTop = "╒" + repeat("═", 29) + "[ Logtaly v2.0 ]" + repeat("═", 33) + "╕";
+const std::string kSide = "│" + std::string(78, ' ') + "│";
+const std::string kBottom = "╘" + repeat("═", 78) + "╛";
+const std::string kChecking = "│" + std::string(27, ' ') + "Checking CONFIG File.." +
+                              std::string(29, ' ') + "│";
+
+// The status frame with `changes` (row number from 1 -> text) applied.
+std::vector<std::string> frameWith(const std::vector<std::pair<int, std::string>>& changes) {
+  std::vector<std::string> rows{kTop};
+  for (int row = 2; row <= 21; ++row) rows.push_back(kSide);
+  rows.push_back(kBottom);
+  rows[3] = kChecking;
+  for (const auto& [row, text] : changes) rows[row - 1] = text;
+  return rows;
+}
+
+// A frame row holding `text` from `column`, blank elsewhere up to the border.
+std::string padded(int column, const std::string& text) {
+  return "│" + std::string(static_cast<std::size_t>(column - 2), ' ') + text +
+         std::string(80 - static_cast<std::size_t>(column) - text.size(), ' ') + "│";
+}
+
+const char* kCfg = "ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\nOUT.BUL\r\nY\r\nN\r\n%s\r\nN\r\nY\r\n";
+
+std::string cfgWithScope(const std::string& scope) {
+  std::string cfg = kCfg;
+  cfg.replace(cfg.find("%s"), 2, scope);
+  return cfg;
+}
+
+TEST(FailureMessages, MissingCfgFile) {
+  TempDir dir;
+  const RunResult result = testing::runLogtaly(dir.path(), {});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(rowsOf(result.output), frameWith({{5, "Bad input filename: LOGTALY.CFG!" +
+                                                       std::string(47, ' ') + "│"}}));
+  EXPECT_FALSE(dir.exists("LOGTALY.ERR"));
+}
+
+TEST(FailureMessages, CfgNameIsUpperCasedAndLongLogOptionCut) {
+  TempDir dir;
+  const RunResult result = testing::runLogtaly(dir.path(), {"my.cfg", "/o"});
+  EXPECT_EQ(rowsOf(result.output)[4], "Bad input filename: MY.CFG!" + std::string(52, ' ') + "│");
+}
+
+TEST(FailureMessages, EightLineCfgFile) {
+  TempDir dir;
+  dir.write("LOGTALY.CFG", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n");
+  const RunResult result = testing::runLogtaly(dir.path(), {});
+  EXPECT_EQ(result.status, 1);
+  const std::string message = "Config file problems. Re-run \"LOGTALY.EXE /C\"";
+  EXPECT_EQ(rowsOf(result.output),
+            frameWith({{5, message + std::string(79 - message.size(), ' ') + "│"}}));
+  EXPECT_FALSE(dir.exists("LOGTALY.ERR"));
+}
+
+TEST(FailureMessages, MissingActivityLog) {
+  TempDir dir;
+  dir.write("LOGTALY.CFG", cfgWithScope("D"));
+  const RunResult result = testing::runLogtaly(dir.path(), {});
+  EXPECT_EQ(result.status, 1);
+  const std::vector<std::string> rows = rowsOf(result.output);
+  ASSERT_EQ(rows.size(), 22u);
+  EXPECT_EQ(rows[6], padded(15, "No ACTIVITY log found (Line 1): ACT.LOG!"));
+  EXPECT_FALSE(dir.exists("LOGTALY.ERR"));
+}
+
+TEST(FailureMessages, EmptyActivityLogInBothScopes) {
+  for (const char* scope : {"D", "E"}) {
+    SCOPED_TRACE(scope);
+    TempDir dir;
+    dir.write("LOGTALY.CFG", cfgWithScope(scope));
+    dir.write("ACT.LOG", "");
+    const RunResult result = testing::runLogtaly(dir.path(), {});
+    EXPECT_EQ(result.status, 1);
+    const std::vector<std::string> rows = rowsOf(result.output);
+    ASSERT_EQ(rows.size(), 22u);
+    EXPECT_EQ(rows[6], padded(15, "Your specified ACTIVITY log is EMPTY: ACT.LOG!"));
+    EXPECT_FALSE(dir.exists("LOGTALY.ERR"));
+  }
+}
+
+TEST(FailureMessages, EntireLogWithoutDatedLineIsEmpty) {
+  TempDir dir;
+  dir.write("LOGTALY.CFG", cfgWithScope("E"));
+  dir.write("ACT.LOG", "BBS started\r\n08:00 Event: maintenance\r\n");
+  const RunResult result = testing::runLogtaly(dir.path(), {});
+  EXPECT_EQ(rowsOf(result.output)[6],
+            padded(15, "Your specified ACTIVITY log is EMPTY: ACT.LOG!"));
+}
+
+}  // namespace
+}  // namespace logtaly
