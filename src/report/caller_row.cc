@@ -125,15 +125,14 @@ RowLimit composeCallerRow(RunContext& run, std::string_view endLine) {
   passStep(38);
   if (call.localCall && run.config.includeLocal == "N") return RowLimit::Continue;
   if (!call.flagsPreset) {
-    // Cell 1 in step 38, cell 2 in step 34, cell 3 in step 35.
+    // Cell 1 belongs to step 38, cell 2 to step 34, cell 3 to step 35.
     call.flagText = flagCellsFor(call);
     passStep(34);
     passStep(35);
   }
   passStep(37);
   const bool entireScope = run.config.logScope == "E";
-  const int rowStep = entireScope ? 230 : 37;
-  passStep(rowStep);
+  if (entireScope) passStep(230);
   clearFlags(call);
   if (!entireScope) {
     lookUpMinutes(endLine, call, scan);

@@ -75,6 +75,7 @@ State headerWork(RunContext& run, std::string_view line) {
     return State::BetweenCalls;
   }
   countOne(run.stats.callCount);
+  // The caller number is turned into text by the shared routine of step 1950.
   passStep(1950);
   showCallerCount(screen, run.stats.callCount, run.platform.memory.freeBytes());
   if (!parseCallHeader(line, run.config.includeLocal, run.call, run.stats)) {

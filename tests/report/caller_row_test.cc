@@ -201,8 +201,12 @@ TEST_F(ComposeFixture, LimitWithoutLongLogMode) {
     EXPECT_EQ(composeCallerRow(run, endLine), c.limit) << c.scope << c.callCount;
     const bool stopped = c.limit == RowLimit::StopReading;
     EXPECT_EQ(run.scan.logTooLong, stopped);
-    if (stopped) EXPECT_EQ(lastStep(), 1350);
-    if (*c.scope == 'E') EXPECT_EQ(run.scan.rowCursor, stopped ? c.rowCursor : c.rowCursor + 1);
+    if (stopped) {
+      EXPECT_EQ(lastStep(), 1350);
+    }
+    if (*c.scope == 'E') {
+      EXPECT_EQ(run.scan.rowCursor, stopped ? c.rowCursor : c.rowCursor + 1);
+    }
     EXPECT_FALSE(run.rows[static_cast<std::size_t>(c.callCount)].empty());
   }
 }
