@@ -1,12 +1,186 @@
 #include "scan/call_header.h"
 
+#include "errors/error_codes.h"
+#include "errors/failure.h"
+#include "errors/step.h"
+#include "scan/log_columns.h"
+
 namespace logtaly {
 
-// Not built yet.
-bool parseCallHeader(std::string_view, const std::string&, CallRecord&, LogStatistics&) {
-  return false;
+namespace {
+
+constexpr const char* kUnknownCaller = "* Unknown Caller *";
+constexpr const char* kLocalSpeed = "L0CAL";
+constexpr const char* kUnknownSpeed = "?????";
+constexpr const char* kNoMinutes = "???";
+constexpr const char* kLocally = "locally";
+constexpr std::string_view kTimeLogged = "TIME LOGGED: ";
+
+// Column arithmetic of the header searches is 16-bit: a search that would look
+// past this column overflows.
+constexpr long LAST_COLUMN = 32767;
+// Widths tried for the bracket field after the "[".
+constexpr long BRACKET_WIDTHS = 60;
+// A name search that finds no " [" leaves one bracket test at this width.
+constexpr long UNMATCHED_NAME_WIDTH = 81;
+
+struct NameAndOrigin {
+  long nameEnd = 0;      // last column of the name; 0 when no " [" was found
+  long originStart = 0;  // first column of the origin; 0 when given up
+};
+
+// Steps 26 and 27: the name up to the first blank followed by "[" (columns 8
+// to 86), then the "]" and blank within 60 columns.
+NameAndOrigin findNameAndOrigin(std::string_view line) {
+  NameAndOrigin found;
+  long bracketStart = 7;
+  long width = UNMATCHED_NAME_WIDTH;
+  for (long w = 2; w <= 80; ++w) {
+    if (columnChar(line, 6 + w) == ' ' && columnChar(line, 7 + w) == '[') {
+      found.nameEnd = 5 + w;
+      bracketStart = 8 + w;
+      width = 1;
+      break;
+    }
+  }
+  for (;;) {
+    if (columnChar(line, bracketStart + width - 1) == ']' &&
+        columnChar(line, bracketStart + width) == ' ') {
+      found.originStart = bracketStart + width + 3;
+      return found;
+    }
+    if (++width > BRACKET_WIDTHS) return found;
+  }
 }
-void classifySpeed(CallRecord&, LogStatistics&) {}
-void lookUpMinutes(std::string_view, CallRecord&, ScanState&) {}
+
+struct OriginEnd {
+  long width = 0;  // the origin is width - 1 characters; 0 when never found
+  bool localForm = false;
+};
+
+// Step 28: the first blank after the origin's start that is followed by "at "
+// or "on ".
+OriginEnd findOriginEnd(std::string_view line, long origin) {
+  for (long w = 1; origin + w <= LAST_COLUMN && origin + w - 1 <= static_cast<long>(line.size());
+       ++w) {
+    if (columnChar(line, origin + w - 1) != ' ') continue;
+    if (fieldIs(line, origin + w, "at ")) return {w, false};
+    if (fieldIs(line, origin + w, "on ")) return {w, true};
+  }
+  return {};
+}
+
+bool containsFrom(std::string_view line, long column, std::string_view text) {
+  if (column < 1 || static_cast<std::size_t>(column - 1) > line.size()) return false;
+  return line.find(text, static_cast<std::size_t>(column - 1)) != std::string_view::npos;
+}
+
+}  // namespace
+
+bool parseCallHeader(std::string_view line, const std::string& includeLocal, CallRecord& call,
+                     LogStatistics&) {
+  passStep(25);
+  call.timeOn = columns(line, 1, 5);
+  passStep(26);
+  const NameAndOrigin name = findNameAndOrigin(line);
+  if (name.nameEnd > 0) {
+    call.callerName = columns(line, 7, name.nameEnd - 6);
+  } else {
+    call.callerName = kUnknownCaller;
+  }
+  passStep(27);
+  if (name.originStart == 0) return false;
+
+  passStep(28);
+  const long origin = name.originStart;
+  const OriginEnd end = findOriginEnd(line, origin);
+  if (end.width == 0) fail(ERR_OVERFLOW);
+  call.callerFrom = columns(line, origin, end.width - 1);
+  if (end.localForm && containsFrom(line, 1, kLocally)) call.localCall = true;
+  const long speed = origin + end.width + 3;
+
+  passStep(29);
+  if (includeLocal == "Y" && containsFrom(line, speed, kLocally)) {
+    call.connectSpeed = kLocalSpeed;
+  } else {
+    long w = 3;
+    for (;; ++w) {
+      const long column = speed + w - 1;
+      if (column > LAST_COLUMN || column > static_cast<long>(line.size())) fail(ERR_OVERFLOW);
+      if (columnChar(line, column) == ' ') break;
+    }
+    call.connectSpeed = columns(line, speed, w - 1);
+  }
+  call.callDate = lastChars(line, 8).substr(0, 5);
+  return true;
+}
+
+bool hasLocalForm(std::string_view line) {
+  const NameAndOrigin name = findNameAndOrigin(line);
+  if (name.originStart == 0) return false;
+  const OriginEnd end = findOriginEnd(line, name.originStart);
+  return end.width != 0 && end.localForm;
+}
+
+void classifySpeed(CallRecord& call, LogStatistics& stats) {
+  passStep(29);
+  struct SpeedCounter {
+    const char* speed;
+    std::int16_t LogStatistics::*counter;  // null: counted nowhere
+  };
+  static constexpr SpeedCounter kSpeeds[] = {
+      {"300", nullptr},
+      {"1200", &LogStatistics::calls1200},
+      {"2400", &LogStatistics::calls2400},
+      {"4800", &LogStatistics::calls2400},
+      {"7200", &LogStatistics::calls9600},
+      {"9600", &LogStatistics::calls9600},
+      {"12000", &LogStatistics::calls14400},
+      {"14400", &LogStatistics::calls14400},
+      {"16800", &LogStatistics::calls19200},
+      {"19200", &LogStatistics::calls19200},
+      {"24000", &LogStatistics::calls19200},
+      {"28800", &LogStatistics::calls38400Plus},
+      {"38400", &LogStatistics::calls38400Plus},
+      {"57600", &LogStatistics::calls38400Plus},
+      {"115200", &LogStatistics::calls38400Plus},
+      {kLocalSpeed, &LogStatistics::localLogons},
+  };
+  for (const SpeedCounter& entry : kSpeeds) {
+    if (call.connectSpeed != entry.speed) continue;
+    if (entry.counter != nullptr) countOne(stats.*entry.counter);
+    return;
+  }
+  call.connectSpeed = kUnknownSpeed;
+}
+
+void lookUpMinutes(std::string_view line, CallRecord& call, ScanState& scan) {
+  passStep(1320);
+  if (scan.skipMinutesOnce) {
+    scan.skipMinutesOnce = false;
+    return;
+  }
+  passStep(2000);
+  long found = 0;
+  for (long c = 17; c <= static_cast<long>(line.size()); ++c) {
+    if (fieldIs(line, c, kTimeLogged)) {
+      found = c;
+      break;
+    }
+  }
+  if (found == 0) {
+    call.minutesOnline = kNoMinutes;
+    return;
+  }
+  const std::string_view minutes = columns(line, found + static_cast<long>(kTimeLogged.size()), 5);
+  passStep(2005);
+  const auto blank = minutes.find(' ');
+  passStep(2010);
+  if (blank == std::string_view::npos) {
+    call.minutesOnline = kNoMinutes;
+  } else {
+    call.minutesOnline = minutes.substr(0, blank);
+  }
+}
 
 }  // namespace logtaly

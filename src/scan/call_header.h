@@ -18,6 +18,11 @@ namespace logtaly {
 bool parseCallHeader(std::string_view line, const std::string& includeLocal, CallRecord& call,
                      LogStatistics& stats);
 
+// True iff the header's origin ends at " on " (the local form): the delimiter
+// search of parseCallHeader run dry, so the scan can leave such a call out
+// before counting it. Never fails; false when the search would give up or fail.
+bool hasLocalForm(std::string_view line);
+
 // Step 29: counts the speed in its counter, or replaces an unknown speed by
 // "?????".
 void classifySpeed(CallRecord& call, LogStatistics& stats);

@@ -1,8 +1,149 @@
 #include "scan/log_scanner.h"
 
+#include <span>
+#include <string_view>
+
+#include "app/status_screen.h"
+#include "config/text.h"
+#include "errors/step.h"
+#include "report/caller_row.h"
+#include "scan/call_header.h"
+#include "scan/line_classifier.h"
+#include "scan/log_columns.h"
+#include "scan/scan_screen.h"
+
 namespace logtaly {
 
-// Not built yet: the scan hands over at once.
-ScanStop scanLog(RunContext&) { return ScanStop::EndOfLog; }
+namespace {
+
+enum class State { HeaderWork, InCall, BetweenCalls };
+
+// Where the two spinners stand.
+constexpr int SEARCH_SPINNER_ROW = 6;
+constexpr int SEARCH_SPINNER_COLUMN = 53;
+constexpr int READ_SPINNER_ROW = 8;
+constexpr int READ_SPINNER_COLUMN = 51;
+
+std::string_view viewOf(std::span<char> line) { return {line.data(), line.size()}; }
+
+// Step 25: reads from the log's second line on until a line ends in today's
+// date. False when the log ends first (todayNotFound is then set).
+bool searchToday(RunContext& run, std::span<char>& line) {
+  passStep(25);
+  InputFile& log = *run.files.log;
+  const std::string_view todayKey = run.scan.todayKey;
+  for (;;) {
+    if (log.atEnd()) {
+      run.scan.todayNotFound = true;
+      return false;
+    }
+    log.readLine(line);
+    if (line.size() >= todayKey.size() && lastChars(viewOf(line), todayKey.size()) == todayKey) {
+      return true;
+    }
+    advanceSpinner(run.platform.screen, run.scan.spinnerGlyph, SEARCH_SPINNER_ROW,
+                   SEARCH_SPINNER_COLUMN);
+  }
+}
+
+// Step 32: today's date is not in the log.
+ScanStop todayNotFound(RunContext& run) {
+  passStep(32);
+  Screen& screen = run.platform.screen;
+  screen.setColour(BRIGHT_WHITE, BLUE);
+  screen.locate(6, 25);
+  screen.writeLine(SEARCHING_TODAY_LABEL);
+  run.files.log.reset();
+  run.stats.callCount = 0;
+  return ScanStop::TodayNotFound;
+}
+
+// A local logon left out while includeLocal is "N": "locally" anywhere, or a
+// header whose origin ends at " on ".
+bool isExcludedLocal(std::string_view line, const Config& config) {
+  if (config.includeLocal != "N") return false;
+  return line.find("locally") != std::string_view::npos || hasLocalForm(line);
+}
+
+// Steps 25 to 29 for a header line as read. Returns the state that follows.
+State headerWork(RunContext& run, std::string_view line) {
+  Screen& screen = run.platform.screen;
+  passStep(25);
+  showCallStart(screen, run.scan.spinnerGlyph);
+  if (isExcludedLocal(line, run.config)) {
+    run.call.localCall = true;
+    return State::BetweenCalls;
+  }
+  countOne(run.stats.callCount);
+  // The caller number is turned into text by the shared routine of step 1950.
+  passStep(1950);
+  showCallerCount(screen, run.stats.callCount, run.platform.memory.freeBytes());
+  if (!parseCallHeader(line, run.config.includeLocal, run.call, run.stats)) {
+    return State::BetweenCalls;
+  }
+  showCaller(screen, run.call);
+  classifySpeed(run.call, run.stats);
+  return State::InCall;
+}
+
+}  // namespace
+
+ScanStop scanLog(RunContext& run) {
+  InputFile& log = *run.files.log;
+  Screen& screen = run.platform.screen;
+  ScanState& scan = run.scan;
+  std::span<char> line;
+  State state = State::BetweenCalls;
+  switch (scan.phase) {
+    case ScanPhase::DateSearch:
+      if (!searchToday(run, line)) return todayNotFound(run);
+      state = State::HeaderWork;
+      break;
+    case ScanPhase::FirstHeader:
+      line = std::span<char>(run.firstHeaderLine.data(), run.firstHeaderLine.size());
+      state = State::HeaderWork;
+      break;
+    case ScanPhase::BetweenCalls:
+      break;
+  }
+  for (;;) {
+    switch (state) {
+      case State::HeaderWork:
+        state = headerWork(run, viewOf(line));
+        break;
+      case State::InCall: {
+        passStep(30);
+        // The open call gets no row; its slot stays empty.
+        if (log.atEnd()) return ScanStop::EndOfLog;
+        log.readLine(line);
+        upperCaseInPlace(line);
+        advanceSpinner(screen, scan.spinnerGlyph, READ_SPINNER_ROW, READ_SPINNER_COLUMN);
+        if (!classifyEventLine(viewOf(line), run.stats, run.call, scan)) break;
+        const RowLimit limit = composeCallerRow(run, viewOf(line));
+        if (limit == RowLimit::HandOverBatch) {
+          scan.phase = ScanPhase::BetweenCalls;
+          return ScanStop::BatchFull;
+        }
+        if (limit == RowLimit::StopReading) return ScanStop::RowLimit;
+        state = State::BetweenCalls;
+        break;
+      }
+      case State::BetweenCalls:
+        passStep(31);
+        if (log.atEnd()) {
+          scan.logEndReached = true;
+          return ScanStop::EndOfLog;
+        }
+        passStep(32);
+        log.readLine(line);
+        run.call.localCall = false;
+        if (isCallHeader(viewOf(line), run.config.logScope, scan.todayKey)) {
+          advanceSpinner(screen, scan.spinnerGlyph, READ_SPINNER_ROW, READ_SPINNER_COLUMN);
+          state = State::HeaderWork;
+        }
+        break;
+    }
+  }
+}
 
 }  // namespace logtaly

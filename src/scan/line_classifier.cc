@@ -1,0 +1,197 @@
+#include "scan/line_classifier.h"
+
+#include "config/text.h"
+#include "errors/step.h"
+#include "scan/call_header.h"
+#include "scan/log_columns.h"
+
+namespace logtaly {
+
+namespace {
+
+constexpr const char* kNoTimeOff = "??:??";
+constexpr const char* kNoMinutes = "???";
+constexpr const char* kDashFlagText = "@08@*@07@*@08@*";
+
+using Counter = std::int16_t LogStatistics::*;
+
+// A test of the classification: the keyword at its column, and what a match
+// does.
+enum class Effect {
+  PassOver,
+  DashEnd,
+  EndCall,        // counts (unless no counter), sets a flag, ends the call
+  Count,          // counts and goes on reading
+  CountNewUser,   // counts and marks the call N
+  FileTransfer,   // the file-transfer test; classification goes on if it counts nothing
+};
+
+struct KeywordTest {
+  long column;
+  std::string_view keyword;
+  Effect effect;
+  Counter counter = nullptr;
+  bool CallRecord::*flag = nullptr;
+};
+
+// Tests 1 to 30, in the order they are made. Tests 31 (the line's end) and 32
+// (a digit in column 9) follow in code.
+constexpr KeywordTest kKeywordTests[] = {
+    {9, "8 DATABITS", Effect::PassOver},
+    {9, "7 DATABITS", Effect::PassOver},
+    {9, "VOICE  #: ", Effect::PassOver},
+    {9, "CALLER #: ", Effect::PassOver},
+    {9, "CONNECT STRING", Effect::PassOver},
+    {9, "MODEM TYPE", Effect::PassOver},
+    {9, "----------", Effect::DashEnd},
+    {9, "CREDITED ", Effect::PassOver},
+    {9, "LOGON", Effect::PassOver},
+    {7, "USER UPGRADED", Effect::PassOver},
+    {9, "DESC", Effect::PassOver},
+    {7, "NO ACT", Effect::EndCall, &LogStatistics::sleepDisconnects, &CallRecord::flagSleep},
+    {7, "OFF BY", Effect::EndCall, &LogStatistics::droppedCarriers, &CallRecord::flagCarrierDrop},
+    {7, "FORCED", Effect::EndCall, &LogStatistics::forcedOff, &CallRecord::flagForcedOff},
+    {7, "EXCEEDED", Effect::EndCall, &LogStatistics::timeExceeded, &CallRecord::flagTimeExceeded},
+    {7, "SIGNED OFF", Effect::EndCall},
+    {7, "BBS ERROR", Effect::Count, &LogStatistics::bbsErrorLines},
+    {9, "BIRTHDAY", Effect::Count, &LogStatistics::birthdays},
+    {9, "BULLETIN", Effect::Count, &LogStatistics::bulletinsRead},
+    {9, "NEWSLETTER", Effect::Count, &LogStatistics::newslettersRead},
+    {9, "DOOR", Effect::Count, &LogStatistics::doorsEntered},
+    {9, "NEW USER ADDED", Effect::CountNewUser, &LogStatistics::newUsers},
+    {9, "PAGED", Effect::Count, &LogStatistics::sysopPaged},
+    {9, "LISTED NEW", Effect::Count, &LogStatistics::newFilesListed},
+    {9, "VIEWED STATS", Effect::Count, &LogStatistics::statsViewed},
+    {9, "DISPLAYED FILE", Effect::Count, &LogStatistics::filesViewed},
+    {9, "FILE ", Effect::FileTransfer},
+    {9, "USER ENTERED WCCHAT", Effect::Count, &LogStatistics::chatEntered},
+    {9, "FAST LOG", Effect::Count, &LogStatistics::fastLogons},
+    {9, "SEARCHED", Effect::PassOver},
+};
+
+// Steps 1350 to 1310: "[" in column 14 and, for the first "]" in columns 15
+// to 30 that is followed (after one character) by DOWNLOADED or UPLOADED, one
+// count. Returns false when nothing was counted.
+bool countFileTransfer(std::string_view line, LogStatistics& stats) {
+  passStep(1350);
+  if (columnChar(line, 14) != '[') return false;
+  passStep(1309);
+  for (long end = 15; end <= 30; ++end) {
+    if (columnChar(line, end) != ']') continue;
+    if (fieldIs(line, end + 2, "DOWNLOADED")) {
+      passStep(1310);
+      countOne(stats.filesDownloaded);
+      return true;
+    }
+    if (fieldIs(line, end + 2, "UPLOADED")) {
+      passStep(1310);
+      countOne(stats.filesUploaded);
+      return true;
+    }
+  }
+  return false;
+}
+
+// Steps 1310 and 1320: a field of one to five characters from column 9, a
+// blank, then LINE MESSAGE or LINE COMMENT.
+void countMessage(std::string_view line, LogStatistics& stats) {
+  passStep(1310);
+  passStep(1320);
+  for (long k = 2; k <= 6; ++k) {
+    if (columnChar(line, 8 + k) != ' ') continue;
+    if (fieldIs(line, 9 + k, "LINE MESSAGE")) {
+      countOne(stats.messagesLeft);
+      return;
+    }
+    if (fieldIs(line, 9 + k, "LINE COMMENT")) {
+      countOne(stats.commentsToSysop);
+      return;
+    }
+  }
+}
+
+// An end line: its counter and flag (step 1320; "SIGNED OFF" has neither and
+// goes on in step 2010), the time off and the minutes.
+void endCall(std::string_view line, const KeywordTest& test, LogStatistics& stats,
+             CallRecord& call, ScanState& scan) {
+  if (test.counter != nullptr) {
+    passStep(1320);
+    countOne(stats.*test.counter);
+    call.*test.flag = true;
+  } else {
+    passStep(2010);
+  }
+  call.timeOff = columns(line, 1, 5);
+  lookUpMinutes(line, call, scan);
+}
+
+// Step 1800: the call ended at a dash line without an end line.
+void dashEnd(CallRecord& call, ScanState& scan) {
+  passStep(1800);
+  call.timeOff = kNoTimeOff;
+  call.minutesOnline = kNoMinutes;
+  call.flagText = kDashFlagText;
+  call.flagsPreset = true;
+  scan.skipMinutesOnce = true;
+}
+
+}  // namespace
+
+bool classifyEventLine(std::string_view line, LogStatistics& stats, CallRecord& call,
+                       ScanState& scan) {
+  passStep(38);
+  for (const KeywordTest& test : kKeywordTests) {
+    if (!fieldIs(line, test.column, test.keyword)) continue;
+    switch (test.effect) {
+      case Effect::PassOver:
+        return false;
+      case Effect::DashEnd:
+        dashEnd(call, scan);
+        return true;
+      case Effect::EndCall:
+        endCall(line, test, stats, call, scan);
+        return true;
+      case Effect::Count:
+        countOne(stats.*test.counter);
+        return false;
+      case Effect::CountNewUser:
+        countOne(stats.*test.counter);
+        call.flagNewUser = true;
+        return false;
+      case Effect::FileTransfer:
+        if (countFileTransfer(line, stats)) return false;
+        // Nothing counted: the tests go on.
+        passStep(38);
+        continue;
+    }
+  }
+  if (line.size() >= 18 && lastChars(line, 18) == "HAS BEEN COMPLETED") {
+    countOne(stats.questionnairesAnswered);
+    return false;
+  }
+  const char digit = columnChar(line, 9);
+  if (digit >= '1' && digit <= '9') countMessage(line, stats);
+  return false;
+}
+
+bool isCallHeader(std::string_view line, const std::string& logScope, std::string_view todayKey) {
+  passStep(32);
+  if (columnChar(line, 3) != ':') return false;
+  static constexpr std::string_view kEndWords[] = {"EXCEEDED", "OFF BY", "NO ACT",    "SIGNED",
+                                                   "EVENT",    "READY",  "FORCED OFF", "BBS ERROR"};
+  for (std::string_view word : kEndWords) {
+    if (line.size() < 6 + word.size()) continue;
+    bool same = true;
+    for (std::size_t i = 0; i < word.size() && same; ++i) {
+      same = upperCaseLetter(line[6 + i]) == word[i];
+    }
+    if (same) return false;
+  }
+  if (line.size() < 8) return false;
+  const std::string_view last8 = lastChars(line, 8);
+  if (logScope == "D") return last8 == todayKey;
+  if (logScope == "E") return last8[2] == '/' && last8[5] == '/';
+  return false;
+}
+
+}  // namespace logtaly

@@ -1,0 +1,240 @@
+#include "scan/call_header.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "errors/failure.h"
+#include "scan/counters_text.h"
+
+namespace logtaly {
+namespace {
+
+using testing::countersText;
+
+struct ParseCase {
+  const char* what;
+  std::string line;
+  std::string includeLocal;
+  bool used;
+  std::string name;
+  std::string from;
+  std::string speed;
+  bool localCall;
+};
+
+void PrintTo(const ParseCase& c, std::ostream* out) { *out << c.what; }
+
+// The usual header: "HH:MM", a blank, the name, " [", the bracket field, "] ",
+// two skipped characters, the origin, " at ", the speed, a blank, the date.
+const ParseCase kParseCases[] = {
+    {"usual header", "14:02 SAMPLE USER [1] - ANYTOWN, ST at 2400 baud 12/25/95", "Y", true,
+     "SAMPLE USER", "ANYTOWN, ST", "2400", false},
+    {"name with a bracket but no blank before it",
+     "14:02 A[B] USER [1] - TOWN at 9600 baud 12/25/95", "Y", true, "A[B] USER", "TOWN", "9600",
+     false},
+    {"name of one character", "14:02 A [1] - TOWN at 9600 baud 12/25/95", "Y", true, "A", "TOWN",
+     "9600", false},
+    {"empty bracket field", "14:02 NAME [] - TOWN at 9600 baud 12/25/95", "Y", true, "NAME",
+     "TOWN", "9600", false},
+    {"bracket field of 59 characters",
+     "14:02 NAME [" + std::string(59, 'B') + "] - TOWN at 9600 baud 12/25/95", "Y", true, "NAME",
+     "TOWN", "9600", false},
+    {"bracket field of 60 characters is given up",
+     "14:02 NAME [" + std::string(60, 'B') + "] - TOWN at 9600 baud 12/25/95", "Y", false, "NAME",
+     "", "", false},
+    {"no closing bracket is given up", "14:02 NAME [1 - TOWN at 9600 baud 12/25/95", "Y", false,
+     "NAME", "", "", false},
+    {"no name delimiter, bracket end at column 87",
+     "14:02 " + std::string(80, 'X') + "] --TOWN at 2400 baud 12/25/95", "Y", true,
+     "* Unknown Caller *", "TOWN", "2400", false},
+    {"no name delimiter, nothing at column 87",
+     "14:02 " + std::string(79, 'X') + "] --TOWN at 2400 baud 12/25/95", "Y", false,
+     "* Unknown Caller *", "", "", false},
+    {"name delimiter past column 86",
+     "14:02 " + std::string(80, 'X') + " [1] - TOWN at 2400 baud 12/25/95", "Y", false,
+     "* Unknown Caller *", "", "", false},
+    {"lower-case at inside the origin ends it", "14:02 NAME [1] - CABIN at LAKE at 2400 12/25/95",
+     "Y", true, "NAME", "CABIN", "LAKE", false},
+    {"upper-case AT does not end the origin", "14:02 NAME [1] - CABIN AT LAKE at 2400 12/25/95",
+     "Y", true, "NAME", "CABIN AT LAKE", "2400", false},
+    {"origin followed directly by at", "14:02 NAME [1] -- at 2400 baud 12/25/95", "Y", true, "NAME",
+     "", "2400", false},
+    {"a one-character speed takes the next word along", "14:02 NAME [1] - TOWN at 9 X 12/25/95",
+     "Y", true, "NAME", "TOWN", "9 X", false},
+    {"local logon", "14:02 SYSOP [1] - HOME on locally 12/25/95", "Y", true, "SYSOP", "HOME",
+     "L0CAL", true},
+    {"local logon in upper case is none", "14:02 SYSOP [1] - HOME on LOCALLY 12/25/95", "Y", true,
+     "SYSOP", "HOME", "LOCALLY", false},
+    {"locally after the speed start of an at-header", "14:02 NAME [1] - TOWN at 2400 locally 12/25/95",
+     "Y", true, "NAME", "TOWN", "L0CAL", false},
+    {"locally before the speed start is no local speed",
+     "14:02 locally [1] - TOWN at 2400 baud 12/25/95", "Y", true, "locally", "TOWN", "2400",
+     false},
+    {"local form without includeLocal Y keeps the word",
+     "14:02 SYSOP [1] - HOME on locally 12/25/95", "X", true, "SYSOP", "HOME", "locally", true},
+};
+
+class ParseCallHeader : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseCallHeader, TakesTheFieldsApart) {
+  const ParseCase& c = GetParam();
+  CallRecord call;
+  LogStatistics stats;
+  ASSERT_EQ(parseCallHeader(c.line, c.includeLocal, call, stats), c.used);
+  EXPECT_EQ(call.timeOn, c.line.substr(0, 5));
+  EXPECT_EQ(call.callerName, c.name);
+  if (!c.used) return;
+  EXPECT_EQ(call.callerFrom, c.from);
+  EXPECT_EQ(call.connectSpeed, c.speed);
+  EXPECT_EQ(call.localCall, c.localCall);
+  EXPECT_EQ(call.callDate, "12/25");
+  EXPECT_EQ(countersText(stats), "") << "parsing counts nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Headers, ParseCallHeader, ::testing::ValuesIn(kParseCases));
+
+TEST(ParseCallHeaderDate, IsTheFirstFiveOfTheLastEight) {
+  CallRecord call;
+  LogStatistics stats;
+  ASSERT_TRUE(parseCallHeader("09:00 NAME [1] - TOWN at 2400 01/15/95", "Y", call, stats));
+  EXPECT_EQ(call.callDate, "01/15");
+}
+
+struct UnendingCase {
+  const char* what;
+  std::string line;
+  int step;
+};
+
+// An origin or a speed whose delimiter never comes fails with code 6.
+TEST(ParseCallHeaderOverflow, FailsInTheStepOfTheSearch) {
+  const UnendingCase cases[] = {
+      {"no at or on", "14:02 NAME [1] - TOWN 2400 12/25/95", 28},
+      {"at only past column 32767",
+       "14:02 NAME [1] - " + std::string(32800, 'X') + " at 2400 baud 12/25/95", 28},
+      {"no blank after the speed", "14:02 NAME [1] - TOWN at 12/25/95", 29},
+      {"speed blank only past column 32767",
+       "14:02 NAME [1] - TOWN at " + std::string(32800, '9') + " 12/25/95", 29},
+  };
+  for (const UnendingCase& c : cases) {
+    CallRecord call;
+    LogStatistics stats;
+    try {
+      parseCallHeader(c.line, "Y", call, stats);
+      ADD_FAILURE() << "no failure: " << c.what;
+    } catch (const Failure& failure) {
+      EXPECT_EQ(failure.errorCode, 6) << c.what;
+      EXPECT_EQ(failure.step, c.step) << c.what;
+    }
+  }
+}
+
+TEST(HasLocalForm, FindsAnOriginEndingAtOn) {
+  const struct {
+    std::string line;
+    bool local;
+  } cases[] = {
+      {"14:02 SYSOP [1] - HOME on line 12/25/95", true},
+      {"14:02 SYSOP [1] - HOME on locally 12/25/95", true},
+      {"14:02 NAME [1] - TOWN at 2400 on 12/25/95", false},
+      {"14:02 NAME [1 - TOWN on 2400 12/25/95", false},  // given up: no closing bracket
+      {"14:02 NAME [1] - TOWN 2400 12/25/95", false},    // never ends: left to the parser
+  };
+  for (const auto& c : cases) EXPECT_EQ(hasLocalForm(c.line), c.local) << c.line;
+}
+
+struct SpeedCase {
+  std::string speed;
+  std::string shown;  // connectSpeed afterwards
+  std::string counters;
+};
+
+TEST(ClassifySpeed, CountsEachKnownSpeedOnce) {
+  const SpeedCase cases[] = {
+      {"300", "300", ""},
+      {"1200", "1200", "calls1200=1"},
+      {"2400", "2400", "calls2400=1"},
+      {"4800", "4800", "calls2400=1"},
+      {"7200", "7200", "calls9600=1"},
+      {"9600", "9600", "calls9600=1"},
+      {"12000", "12000", "calls14400=1"},
+      {"14400", "14400", "calls14400=1"},
+      {"16800", "16800", "calls19200=1"},
+      {"19200", "19200", "calls19200=1"},
+      {"24000", "24000", "calls19200=1"},
+      {"28800", "28800", "calls38400Plus=1"},
+      {"38400", "38400", "calls38400Plus=1"},
+      {"57600", "57600", "calls38400Plus=1"},
+      {"115200", "115200", "calls38400Plus=1"},
+      {"L0CAL", "L0CAL", "localLogons=1"},
+      {"LOCAL", "?????", ""},
+      {"2400/ARQ", "?????", ""},
+      {"", "?????", ""},
+  };
+  for (const SpeedCase& c : cases) {
+    CallRecord call;
+    call.connectSpeed = c.speed;
+    LogStatistics stats;
+    classifySpeed(call, stats);
+    EXPECT_EQ(call.connectSpeed, c.shown) << c.speed;
+    EXPECT_EQ(countersText(stats), c.counters) << c.speed;
+  }
+}
+
+TEST(ClassifySpeed, OverflowFailsInStep29) {
+  CallRecord call;
+  call.connectSpeed = "2400";
+  LogStatistics stats;
+  stats.calls2400 = 32767;
+  try {
+    classifySpeed(call, stats);
+    ADD_FAILURE() << "no failure";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.errorCode, 6);
+    EXPECT_EQ(failure.step, 29);
+  }
+}
+
+struct MinutesCase {
+  const char* what;
+  std::string line;
+  std::string minutes;
+};
+
+TEST(LookUpMinutes, TakesTheTextUpToTheNextBlank) {
+  // "12:00 SIGNED OFF " fills columns 1 to 17.
+  const MinutesCase cases[] = {
+      {"digits and more text", "12:00 SIGNED OFF TIME LOGGED: 12 MINUTES", "12"},
+      {"digits up to the line end", "12:00 SIGNED OFF TIME LOGGED: 12", "???"},
+      {"four digits", "12:00 SIGNED OFF TIME LOGGED: 1234 MIN", "1234"},
+      {"five digits and a blank", "12:00 SIGNED OFF TIME LOGGED: 12345 MIN", "???"},
+      {"two blanks after the colon", "12:00 SIGNED OFF TIME LOGGED:  12 MIN", ""},
+      {"found at column 17", "12:00 0123456789TIME LOGGED: 7 MIN", "7"},
+      {"begins before column 17", "12:00 012345678TIME LOGGED: 7 MIN", "???"},
+      {"not there", "12:00 SIGNED OFF NORMALLY", "???"},
+      {"lower case is not found", "12:00 SIGNED OFF time logged: 7 MIN", "???"},
+  };
+  for (const MinutesCase& c : cases) {
+    CallRecord call;
+    ScanState scan;
+    lookUpMinutes(c.line, call, scan);
+    EXPECT_EQ(call.minutesOnline, c.minutes) << c.what;
+  }
+}
+
+TEST(LookUpMinutes, SkipsOnceWhenMarked) {
+  CallRecord call;
+  call.minutesOnline = "???";
+  ScanState scan;
+  scan.skipMinutesOnce = true;
+  const std::string line = "12:00 SIGNED OFF TIME LOGGED: 12 MINUTES";
+  lookUpMinutes(line, call, scan);
+  EXPECT_EQ(call.minutesOnline, "???");
+  EXPECT_FALSE(scan.skipMinutesOnce);
+  lookUpMinutes(line, call, scan);
+  EXPECT_EQ(call.minutesOnline, "12");
+}
+
+}  // namespace
+}  // namespace logtaly

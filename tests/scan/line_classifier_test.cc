@@ -1,0 +1,233 @@
+#include "scan/line_classifier.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "errors/failure.h"
+#include "scan/counters_text.h"
+
+namespace logtaly {
+namespace {
+
+using testing::countersText;
+
+// The call's flags as letters in the order C N X S F, and P for a preset.
+std::string flagLetters(const CallRecord& call) {
+  std::string letters;
+  if (call.flagCarrierDrop) letters += 'C';
+  if (call.flagNewUser) letters += 'N';
+  if (call.flagTimeExceeded) letters += 'X';
+  if (call.flagSleep) letters += 'S';
+  if (call.flagForcedOff) letters += 'F';
+  if (call.flagsPreset) letters += 'P';
+  return letters;
+}
+
+struct ClassifyCase {
+  const char* what;
+  std::string line;  // upper-cased, as the scan hands it over
+  bool ends;
+  std::string counters;  // the counters moved, as countersText gives them
+  std::string flags;
+};
+
+// Keywords stand at column 9 after "12:00   " or at column 7 after "12:00 ".
+// Several passed-over lines end in "HAS BEEN COMPLETED" to show that their
+// test stops the classification before test 31 could count them.
+const ClassifyCase kClassifyCases[] = {
+    {"8 databits", "12:00   8 DATABITS HAS BEEN COMPLETED", false, "", ""},
+    {"7 databits", "12:00   7 DATABITS 1 LINE MESSAGE", false, "", ""},
+    {"voice", "12:00   VOICE  #: 555-1212 HAS BEEN COMPLETED", false, "", ""},
+    {"caller number", "12:00   CALLER #: 1234 HAS BEEN COMPLETED", false, "", ""},
+    {"connect string", "12:00   CONNECT STRING HAS BEEN COMPLETED", false, "", ""},
+    {"modem type", "12:00   MODEM TYPE HAS BEEN COMPLETED", false, "", ""},
+    {"credited", "12:00   CREDITED 10 MIN HAS BEEN COMPLETED", false, "", ""},
+    {"credited needs its blank", "12:00   CREDITEDX HAS BEEN COMPLETED", false,
+     "questionnairesAnswered=1", ""},
+    {"logon", "12:00   LOGONS HAS BEEN COMPLETED", false, "", ""},
+    {"user upgraded", "12:00 USER UPGRADED HAS BEEN COMPLETED", false, "", ""},
+    {"desc", "12:00   DESCRIPTION HAS BEEN COMPLETED", false, "", ""},
+    {"no act", "12:00 NO ACTIVITY", true, "sleepDisconnects=1", "S"},
+    {"off by", "12:00 OFF BY CARRIER LOSS", true, "droppedCarriers=1", "C"},
+    {"forced", "12:00 FORCED OFF BY SYSOP", true, "forcedOff=1", "F"},
+    {"exceeded", "12:00 EXCEEDED TIME LIMIT", true, "timeExceeded=1", "X"},
+    {"signed off", "12:00 SIGNED OFF NORMALLY", true, "", ""},
+    {"bbs error", "12:00 BBS ERROR 53", false, "bbsErrorLines=1", ""},
+    {"birthday", "12:00   BIRTHDAY GREETING", false, "birthdays=1", ""},
+    {"bulletin", "12:00   BULLETIN 3 READ", false, "bulletinsRead=1", ""},
+    {"newsletter", "12:00   NEWSLETTER READ", false, "newslettersRead=1", ""},
+    {"door", "12:00   DOOR 2 OPENED", false, "doorsEntered=1", ""},
+    {"new user", "12:00   NEW USER ADDED", false, "newUsers=1", "N"},
+    {"paged", "12:00   PAGED SYSOP", false, "sysopPaged=1", ""},
+    {"listed new", "12:00   LISTED NEW FILES", false, "newFilesListed=1", ""},
+    {"viewed stats", "12:00   VIEWED STATS", false, "statsViewed=1", ""},
+    {"displayed file", "12:00   DISPLAYED FILE GAME.ZIP", false, "filesViewed=1", ""},
+    {"chat", "12:00   USER ENTERED WCCHAT", false, "chatEntered=1", ""},
+    {"fast log", "12:00   FAST LOGON", false, "fastLogons=1", ""},
+    {"searched", "12:00   SEARCHED FOR X HAS BEEN COMPLETED", false, "", ""},
+    {"questionnaire", "12:00   QUESTIONNAIRE 1 HAS BEEN COMPLETED", false,
+     "questionnairesAnswered=1", ""},
+    {"line message", "12:00   12 LINE MESSAGE", false, "messagesLeft=1", ""},
+    {"line comment", "12:00   3 LINE COMMENT", false, "commentsToSysop=1", ""},
+    {"nothing known", "12:00   SOMETHING ELSE", false, "", ""},
+    // Keywords at the wrong column, and fields cut short by the line's end.
+    {"bbs error at column 9", "12:00   BBS ERROR 53", false, "", ""},
+    {"birthday at column 7", "12:00 BIRTHDAY GREETING", false, "", ""},
+    {"keyword cut by the line end", "12:00 OFF B", false, "", ""},
+    {"time only", "12:00", false, "", ""},
+    {"empty line", "", false, "", ""},
+    {"completed alone is shorter than the words", "AS BEEN COMPLETED", false, "", ""},
+    // File transfers: "[" in column 14, "]" in columns 15 to 30.
+    {"download of a seven-character name", "12:00   FILE [GAME.ZI] DOWNLOADED", false,
+     "filesDownloaded=1", ""},
+    {"upload", "12:00   FILE [GAME.ZI] UPLOADED", false, "filesUploaded=1", ""},
+    {"file name of no characters", "12:00   FILE [] DOWNLOADED", false, "filesDownloaded=1",
+     ""},
+    {"file name of 15 characters", "12:00   FILE [ABCDEFGHIJKLMNO] UPLOADED", false,
+     "filesUploaded=1", ""},
+    {"file name of 16 characters", "12:00   FILE [ABCDEFGHIJKLMNOP] UPLOADED", false, "", ""},
+    {"no bracket in column 14", "12:00   FILE  GAME.ZIP DOWNLOADED", false, "", ""},
+    {"a later bracket is tried", "12:00   FILE [A]B] UPLOADED", false, "filesUploaded=1", ""},
+    {"the character after the bracket is not looked at", "12:00   FILE [A]XDOWNLOADED", false,
+     "filesDownloaded=1", ""},
+    {"download that also ends in completed", "12:00   FILE [A.ZIP] DOWNLOADED HAS BEEN COMPLETED",
+     false, "filesDownloaded=1", ""},
+    {"other file word goes on to the later tests", "12:00   FILE [A.ZIP] VIEWED HAS BEEN COMPLETED",
+     false, "questionnairesAnswered=1", ""},
+    // Messages: a field of one to five characters from column 9, a blank.
+    {"message after one digit", "12:00   1 LINE MESSAGE", false, "messagesLeft=1", ""},
+    {"comment after five characters", "12:00   12345 LINE COMMENT", false, "commentsToSysop=1",
+     ""},
+    {"message after six digits", "12:00   123456 LINE MESSAGE", false, "", ""},
+    {"digit zero never reaches the message test", "12:00   0 LINE MESSAGE", false, "", ""},
+    {"a blank inside the field", "12:00   12  LINE MESSAGE", false, "messagesLeft=1", ""},
+};
+
+void PrintTo(const ClassifyCase& c, std::ostream* out) { *out << c.what; }
+
+class ClassifyEventLine : public ::testing::TestWithParam<ClassifyCase> {};
+
+TEST_P(ClassifyEventLine, CountsMarksAndEnds) {
+  const ClassifyCase& c = GetParam();
+  LogStatistics stats;
+  CallRecord call;
+  ScanState scan;
+  EXPECT_EQ(classifyEventLine(c.line, stats, call, scan), c.ends) << c.line;
+  EXPECT_EQ(countersText(stats), c.counters) << c.line;
+  EXPECT_EQ(flagLetters(call), c.flags) << c.line;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTest, ClassifyEventLine, ::testing::ValuesIn(kClassifyCases));
+
+TEST(ClassifyEventLine, EndLineTakesTimeOffAndMinutes) {
+  LogStatistics stats;
+  CallRecord call;
+  ScanState scan;
+  ASSERT_TRUE(classifyEventLine("14:20 OFF BY CARRIER   TIME LOGGED: 18 MINUTES", stats, call,
+                                scan));
+  EXPECT_EQ(call.timeOff, "14:20");
+  EXPECT_EQ(call.minutesOnline, "18");
+  EXPECT_FALSE(call.flagsPreset);
+}
+
+TEST(ClassifyEventLine, DashLineEndsWithPresetsAndNoCounter) {
+  const std::string dashLines[] = {std::string(80, '-'), std::string(18, '-'),
+                                   "12:00   ----------"};
+  for (const std::string& line : dashLines) {
+    LogStatistics stats;
+    CallRecord call;
+    call.minutesOnline = "12";
+    ScanState scan;
+    EXPECT_TRUE(classifyEventLine(line, stats, call, scan)) << line;
+    EXPECT_EQ(call.timeOff, "??:??");
+    EXPECT_EQ(call.minutesOnline, "???");
+    EXPECT_EQ(call.flagText, "@08@*@07@*@08@*");
+    EXPECT_TRUE(call.flagsPreset);
+    EXPECT_TRUE(scan.skipMinutesOnce);
+    EXPECT_EQ(countersText(stats), "");
+    EXPECT_EQ(lastStep(), 1800);
+  }
+  LogStatistics stats;
+  CallRecord call;
+  ScanState scan;
+  EXPECT_FALSE(classifyEventLine(std::string(17, '-'), stats, call, scan));
+}
+
+struct OverflowCase {
+  std::string line;
+  std::int16_t LogStatistics::*counter;
+  int step;
+};
+
+// A counter at 32767 fails with code 6 in the step where it is counted.
+TEST(ClassifyEventLine, CounterOverflowCarriesItsStep) {
+  const OverflowCase cases[] = {
+      {"12:00   BIRTHDAY", &LogStatistics::birthdays, 38},
+      {"12:00   NEW USER ADDED", &LogStatistics::newUsers, 38},
+      {"12:00   FILE [A] DOWNLOADED", &LogStatistics::filesDownloaded, 1310},
+      {"12:00   FILE [A] UPLOADED", &LogStatistics::filesUploaded, 1310},
+      {"12:00   FILE [A] SEEN HAS BEEN COMPLETED", &LogStatistics::questionnairesAnswered, 38},
+      {"12:00   12 LINE MESSAGE", &LogStatistics::messagesLeft, 1320},
+      {"12:00   12 LINE COMMENT", &LogStatistics::commentsToSysop, 1320},
+      {"12:00 OFF BY CARRIER", &LogStatistics::droppedCarriers, 1320},
+      {"12:00 NO ACTIVITY", &LogStatistics::sleepDisconnects, 1320},
+  };
+  for (const OverflowCase& c : cases) {
+    LogStatistics stats;
+    stats.*c.counter = 32767;
+    CallRecord call;
+    ScanState scan;
+    try {
+      classifyEventLine(c.line, stats, call, scan);
+      ADD_FAILURE() << "no failure for " << c.line;
+    } catch (const Failure& failure) {
+      EXPECT_EQ(failure.errorCode, 6) << c.line;
+      EXPECT_EQ(failure.step, c.step) << c.line;
+    }
+  }
+}
+
+struct HeaderCase {
+  const char* what;
+  std::string line;
+  std::string logScope;
+  bool header;
+};
+
+const HeaderCase kHeaderCases[] = {
+    {"today's header", "14:02 SAMPLE USER [1] - ANYTOWN at 2400 baud 12/25/95", "D", true},
+    {"tomorrow's header in a daily run", "00:02 SAMPLE USER [1] - X at 2400 baud 12/26/95", "D",
+     false},
+    {"any date in an entire run", "00:02 SAMPLE USER [1] - X at 2400 baud 01/02/93", "E", true},
+    {"no date in an entire run", "00:02 SAMPLE USER [1] - X at 2400 baud", "E", false},
+    {"an unknown scope opens nothing", "14:02 SAMPLE USER [1] - X at 2400 12/25/95", "X", false},
+    {"no colon in column 3", "1402  SAMPLE USER [1] - X at 2400 12/25/95", "D", false},
+    {"dash line", "-------------------- 12/25/95", "D", false},
+    {"event in any case", "14:02 Event 3 started 12/25/95", "D", false},
+    {"event in an entire run", "14:02 EVENT 3 started 12/25/95", "E", false},
+    {"exceeded", "14:02 exceeded limit 12/25/95", "D", false},
+    {"off by", "14:02 Off By carrier 12/25/95", "D", false},
+    {"no act", "14:02 NO ACT 12/25/95", "D", false},
+    {"signed", "14:02 Signed on 12/25/95", "D", false},
+    {"ready", "14:02 ready 12/25/95", "D", false},
+    {"forced off", "14:02 Forced Off 12/25/95", "D", false},
+    {"bbs error", "14:02 BBS ERROR 12/25/95", "D", false},
+    {"forced without off is a header", "14:02 FORCED BY [1] 12/25/95", "D", true},
+    {"end word at column 8 is a header", "14:02  SIGNED 12/25/95", "D", true},
+    {"short line", "1:", "E", false},
+};
+
+void PrintTo(const HeaderCase& c, std::ostream* out) { *out << c.what; }
+
+class IsCallHeader : public ::testing::TestWithParam<HeaderCase> {};
+
+TEST_P(IsCallHeader, OpensTheNextCall) {
+  const HeaderCase& c = GetParam();
+  EXPECT_EQ(isCallHeader(c.line, c.logScope, "12/25/95"), c.header) << c.line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, IsCallHeader, ::testing::ValuesIn(kHeaderCases));
+
+}  // namespace
+}  // namespace logtaly
