@@ -1,0 +1,115 @@
+// Writes a synthetic ACTIVITY log for benchmarks: calls spread over the days
+// before today, then a few calls today, in the line forms a BBS writes.
+//
+//   logtaly_genlog OUTPUT (--bytes N | --calls N) [--today-calls N]
+//
+// With --bytes the log grows to about N bytes (days going back as far as
+// needed); with --calls it holds exactly N calls, all dated before today.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+namespace {
+
+const char* kNames[] = {"SAMPLE USER", "JANE DOE", "JOHN SMITH", "MARY MAJOR", "A. NONYMOUS",
+                        "RICHARD ROE", "BETTY BYTE", "CARL CARRIER"};
+const char* kCities[] = {"ANYTOWN, ST", "SPRINGFIELD, IL", "RIVERSIDE, CA", "LAKESIDE, MI",
+                         "PORTSMOUTH, NH", "AUSTIN, TX"};
+const char* kSpeeds[] = {"2400", "9600", "14400", "19200", "28800", "38400", "57600", "1200"};
+const char* kEnds[] = {"Signed off normally.", "Off by carrier loss.", "Exceeded time limit.",
+                       "No activity: sleep disconnect.", "Forced off by sysop."};
+
+struct Writer {
+  std::FILE* out;
+  unsigned long long bytes = 0;
+  void line(const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), out);
+    std::fwrite("\r\n", 1, 2, out);
+    bytes += text.size() + 2;
+  }
+};
+
+std::string dateKey(std::time_t day) {
+  std::tm t{};
+  localtime_r(&day, &t);
+  char key[32];
+  std::snprintf(key, sizeof key, "%02d/%02d/%02d", t.tm_mon + 1, t.tm_mday, t.tm_year % 100);
+  return key;
+}
+
+void writeCall(Writer& w, unsigned long n, const std::string& date) {
+  char buffer[256];
+  const int hour = static_cast<int>(n % 24);
+  const int minute = static_cast<int>((n * 7) % 60);
+  std::snprintf(buffer, sizeof buffer, "%02d:%02d %s [Level %lu] - %s at %s baud %s", hour,
+                minute, kNames[n % 8], 10 + n % 90, kCities[n % 6], kSpeeds[n % 8], date.c_str());
+  w.line(buffer);
+  std::snprintf(buffer, sizeof buffer, "%02d:%02d   8 DATABITS, no parity", hour, minute);
+  w.line(buffer);
+  if (n % 11 == 0) {
+    std::snprintf(buffer, sizeof buffer, "%02d:%02d   New user added", hour, minute);
+    w.line(buffer);
+  }
+  std::snprintf(buffer, sizeof buffer, "%02d:%02d   Bulletin #%lu read", hour, minute, n % 9);
+  w.line(buffer);
+  std::snprintf(buffer, sizeof buffer, "%02d:%02d   File [FILE%04lu.ZIP] downloaded", hour,
+                minute, n % 10000);
+  w.line(buffer);
+  if (n % 3 == 0) {
+    std::snprintf(buffer, sizeof buffer, "%02d:%02d   12 line message left for ALL", hour, minute);
+    w.line(buffer);
+  }
+  std::snprintf(buffer, sizeof buffer, "%02d:%02d   Door #%lu opened", hour, minute, n % 5);
+  w.line(buffer);
+  std::snprintf(buffer, sizeof buffer, "%02d:%02d %s  Time logged: %lu minutes", hour,
+                (minute + 20) % 60, kEnds[n % 5], 1 + n % 59);
+  w.line(buffer);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: %s OUTPUT (--bytes N | --calls N) [--today-calls N]\n", argv[0]);
+    return 2;
+  }
+  unsigned long long targetBytes = 0;
+  unsigned long targetCalls = 0;
+  unsigned long todayCalls = 40;
+  for (int i = 2; i + 1 < argc; i += 2) {
+    if (std::strcmp(argv[i], "--bytes") == 0) targetBytes = std::strtoull(argv[i + 1], nullptr, 10);
+    if (std::strcmp(argv[i], "--calls") == 0) targetCalls = std::strtoul(argv[i + 1], nullptr, 10);
+    if (std::strcmp(argv[i], "--today-calls") == 0) todayCalls = std::strtoul(argv[i + 1], nullptr, 10);
+  }
+  std::FILE* out = std::fopen(argv[1], "wb");
+  if (out == nullptr) {
+    std::perror(argv[1]);
+    return 1;
+  }
+  static char buffer[1 << 20];
+  std::setvbuf(out, buffer, _IOFBF, sizeof buffer);
+  Writer w{out};
+  const std::time_t now = std::time(nullptr);
+  // About 260 bytes a call; 300 calls a day.
+  const unsigned long callsPerDay = 300;
+  const unsigned long calls =
+      targetCalls > 0 ? targetCalls : static_cast<unsigned long>(targetBytes / 260);
+  const unsigned long days = calls / callsPerDay + 1;
+  w.line("BBS log started");
+  for (unsigned long n = 0; n < calls; ++n) {
+    const unsigned long day = days - n / callsPerDay;
+    if (n % callsPerDay == 0) {
+      w.line("00:00 Event: nightly maintenance");
+      w.line("----------------------------------------------------------------------------");
+    }
+    writeCall(w, n, dateKey(now - static_cast<std::time_t>(day) * 86400));
+  }
+  const std::string today = dateKey(now);
+  for (unsigned long n = 0; n < todayCalls; ++n) writeCall(w, calls + n, today);
+  std::fclose(out);
+  std::printf("%s: %llu bytes, %lu calls before today, %lu today\n", argv[1], w.bytes, calls,
+              todayCalls);
+  return 0;
+}
