@@ -260,10 +260,10 @@ std::unique_ptr<OutputFile> PosixFileSystem::openForWriting(std::string_view pat
   if (::stat(directory.c_str(), &dirInfo) != 0) failWithOsError();
   if (!S_ISDIR(dirInfo.st_mode)) fail(ERR_PATH_NOT_FOUND);
 
-  std::string temporary = target + ".XXXXXX";
   // The temporary name lies in the same directory, so the rename is atomic.
-  const std::size_t slash = temporary.rfind('/');
-  temporary.insert(slash == std::string::npos ? 0 : slash + 1, ".");
+  const std::size_t slash = target.rfind('/');
+  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  std::string temporary = target.substr(0, nameStart) + "." + target.substr(nameStart) + ".XXXXXX";
   const bool directoryWritable = hasWriteBit(dirInfo) && ::access(directory.c_str(), W_OK) == 0;
   int fd = directoryWritable ? ::mkostemp(temporary.data(), O_CLOEXEC) : -1;
   if (fd < 0) {

@@ -49,12 +49,8 @@ std::string padded(int column, const std::string& text) {
          std::string(80 - static_cast<std::size_t>(column) - text.size(), ' ') + "│";
 }
 
-const char* kCfg = "ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\nOUT.BUL\r\nY\r\nN\r\n%s\r\nN\r\nY\r\n";
-
 std::string cfgWithScope(const std::string& scope) {
-  std::string cfg = kCfg;
-  cfg.replace(cfg.find("%s"), 2, scope);
-  return cfg;
+  return "ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\nOUT.BUL\r\nY\r\nN\r\n" + scope + "\r\nN\r\nY\r\n";
 }
 
 TEST(FailureMessages, MissingCfgFile) {
