@@ -1,0 +1,40 @@
+// What one editor run holds from start to end: the platform, the working
+// values and the files it has open. The editor's parts work on it in turn.
+#pragma once
+
+#include <memory>
+
+#include "config/editor/editor_values.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+
+namespace logtaly {
+
+// Files the editor keeps open across operations: the existing LOGTALY.CFG
+// between its probe and the decision to load it, the same file while it is
+// read, and the CFG file being written.
+struct EditorFiles {
+  std::unique_ptr<OutputFile> existingCfg;
+  std::unique_ptr<InputFile> cfgReader;
+  std::unique_ptr<OutputFile> cfgWriter;
+
+  // Closes them all. Only the CFG file being written can hold unwritten
+  // content; it is given up, so the old CFG file stays whole.
+  void closeAll() noexcept {
+    if (existingCfg) existingCfg->abandon();
+    if (cfgWriter) cfgWriter->abandon();
+    existingCfg.reset();
+    cfgReader.reset();
+    cfgWriter.reset();
+  }
+};
+
+struct EditorSession {
+  explicit EditorSession(Platform& p) : platform(p) {}
+
+  Platform& platform;
+  EditorValues values;
+  EditorFiles files;
+};
+
+}  // namespace logtaly

@@ -1,0 +1,44 @@
+#include "config/editor/existing_config.h"
+
+#include <string>
+
+#include "config/editor/probe_file.h"
+#include "config/read_field.h"
+#include "errors/step.h"
+
+namespace logtaly {
+
+namespace {
+
+void loadExistingConfig(EditorSession& session) {
+  EditorFiles& files = session.files;
+  EditorValues& values = session.values;
+  files.existingCfg->close();
+  files.existingCfg.reset();
+  files.cfgReader = session.platform.files.openForReading(DEFAULT_CFG_NAME);
+  values.cfgFileName = DEFAULT_CFG_NAME;
+  for (std::string* field : {&values.activityLogPath, &values.bbsName, &values.sysopName,
+                             &values.outputPath, &values.includeLocal, &values.appendOutput,
+                             &values.logScope, &values.createRip, &values.bbsErrors}) {
+    *field = readField(*files.cfgReader);
+  }
+  files.cfgReader.reset();
+  updateLogScopeWord(values);
+}
+
+}  // namespace
+
+EditorStart openExistingConfig(EditorSession& session, bool newConfig) {
+  passStep(95);
+  session.files.existingCfg = probeKeepingContent(session.platform.files, DEFAULT_CFG_NAME);
+  const bool found = session.files.existingCfg != nullptr;
+  passStep(96);
+  if (found && !newConfig) {
+    loadExistingConfig(session);
+    return EditorStart::Review;
+  }
+  session.files.closeAll();
+  return EditorStart::FirstTime;
+}
+
+}  // namespace logtaly

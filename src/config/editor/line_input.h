@@ -1,0 +1,33 @@
+// The answer line of a typed question: "? ", a line typed with echo, and the
+// one field it must hold.
+//
+// The line is taken as one field: leading blanks, tabs and line feeds are
+// skipped; a field in double quotes runs to the next double quote (or the end
+// of the line) and may hold commas; any other field runs to the first comma
+// or the end of the line, with blanks at its end dropped. Only blanks may
+// follow the field. A line with anything else after its field is refused
+// with "Redo from start" and typed again.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+
+namespace logtaly {
+
+// The field of `line`, or nothing when the line is refused.
+std::optional<std::string> parseAnswerLine(std::string_view line);
+
+// Reads one typed line at the cursor: characters are echoed as typed and stop
+// being taken at the end of the row, Backspace takes the last one back and
+// blanks its cell, keys without a character are ignored, and Enter moves the
+// cursor to column 1 of the next row. Returns the line as typed.
+std::string typeLine(Screen& screen, Keyboard& keyboard);
+
+// Shows "? " and reads lines until one is accepted; returns its field.
+std::string readAnswer(Screen& screen, Keyboard& keyboard);
+
+}  // namespace logtaly
