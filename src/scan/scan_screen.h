@@ -12,8 +12,8 @@ namespace logtaly {
 
 constexpr const char* READING_DATA_LABEL = "Reading through the data ( )";
 
-// Free memory shown at or above this many bytes in white, below it blinking
-// red; exactly this figure shows nothing.
+// Free memory above this many bytes shows in white, below it in blinking red;
+// exactly this figure shows nothing.
 constexpr std::int64_t LOW_MEMORY_BYTES = 200000;
 
 // The glyph after `glyph` in the spinner's cycle | / - \.

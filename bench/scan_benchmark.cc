@@ -1,0 +1,86 @@
+// Lines per second of the scan's per-line work: the DAILY date search (a log
+// without today's date, read to its end) and the classification of lines read
+// during a call.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "app/report_run.h"
+#include "app/run_context.h"
+#include "config/text.h"
+#include "platform/clock.h"
+#include "platform/memory.h"
+#include "platform/memory_files.h"
+#include "platform/script_keyboard.h"
+#include "scan/line_classifier.h"
+#include "scan/log_scanner.h"
+
+namespace logtaly {
+namespace {
+
+const std::vector<std::string> kCallLines = {
+    "14:02   8 DATABITS, NO PARITY",
+    "14:03   NEW USER ADDED",
+    "14:05   BULLETIN #3 READ",
+    "14:10   FILE [GAMES.ZIP] DOWNLOADED",
+    "14:12   12 LINE MESSAGE LEFT FOR ALL",
+    "14:13   DOOR #1 OPENED: TRADEWARS",
+    "14:15   QUESTIONNAIRE NEWUSER HAS BEEN COMPLETED",
+    "14:16   SEARCHED FILES FOR ZIP",
+};
+
+std::string makeLog(int lines) {
+  std::string log = "BBS log started\r\n";
+  for (int i = 0; i < lines; ++i) {
+    if (i % 8 == 0) {
+      log += "14:02 SAMPLE USER [Level 10] - ANYTOWN, ST at 2400 baud 01/15/95\r\n";
+    } else {
+      log += kCallLines[static_cast<std::size_t>(i) % kCallLines.size()] + "\r\n";
+    }
+  }
+  return log;
+}
+
+void BM_DailyDateSearch(benchmark::State& state) {
+  const int lines = 1'000'000;
+  MemoryFileSystem files;
+  files.files["ACT.LOG"] = makeLog(lines);
+  for (auto _ : state) {
+    Screen screen;
+    ScriptKeyboard keyboard;
+    FixedClock clock(DateTime{2026, 12, 24, 12, 0, 0});
+    FixedMemory memory(500000);
+    Platform platform{screen, keyboard, clock, memory, files};
+    RunContext run(platform);
+    run.config.logScope.assign(1, 'D');
+    run.scan.todayKey = todayKeyFor(clock.now());
+    run.files.log = files.openForReading("ACT.LOG");
+    std::span<char> first;
+    run.files.log->readLine(first);
+    benchmark::DoNotOptimize(scanLog(run));
+  }
+  state.SetItemsProcessed(state.iterations() * lines);
+}
+BENCHMARK(BM_DailyDateSearch)->Unit(benchmark::kMillisecond);
+
+void BM_ClassifyInCall(benchmark::State& state) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 1024; ++i) lines.push_back(kCallLines[static_cast<std::size_t>(i) % kCallLines.size()]);
+  LogStatistics stats;
+  CallRecord call;
+  ScanState scan;
+  std::int64_t done = 0;
+  for (auto _ : state) {
+    for (const std::string& line : lines) {
+      benchmark::DoNotOptimize(classifyEventLine(line, stats, call, scan));
+    }
+    done += static_cast<std::int64_t>(lines.size());
+    stats = LogStatistics{};  // keep the counters far from overflow
+  }
+  state.SetItemsProcessed(done);
+}
+BENCHMARK(BM_ClassifyInCall);
+
+}  // namespace
+}  // namespace logtaly
