@@ -15,14 +15,14 @@ namespace {
 // The bulletin is laid out for this many visible columns.
 constexpr int LINE_WIDTH = 79;
 
-const std::string kBoxTop =
-    "@CLS@@0F@\xDA\xC4@05@\xC4\xC4@0D@\xC4\xC4@07@\xC4\xC4@08@" + std::string(9, '\xC4') +
-    "\xF9 \xF9  \xF9" + std::string(32, ' ') + "\xF9  \xF9 \xF9" + std::string(10, '\xC4') +
-    "@07@\xC4\xC4@0D@\xC4\xC4@05@\xC4\xC4@0F@\xC4\xBF";
-const std::string kBoxBottom =
-    "@0F@\xC0\xC4@05@\xC4\xC4@0D@\xC4\xC4@07@\xC4\xC4@08@" + std::string(9, '\xC4') +
-    "\xF9 \xF9  \xF9" + std::string(32, ' ') + "\xF9  \xF9 \xF9" + std::string(10, '\xC4') +
-    "@07@\xC4\xC4@0D@\xC4\xC4@05@\xC4\xC4@0F@\xC4\xD9";
+const std::string kBoxTop = "@CLS@@0F@\xDA\xC4@05@\xC4\xC4@0D@\xC4\xC4@07@\xC4\xC4@08@" +
+                            std::string(9, '\xC4') + "\xF9 \xF9  \xF9" + std::string(32, ' ') +
+                            "\xF9  \xF9 \xF9" + std::string(10, '\xC4') +
+                            "@07@\xC4\xC4@0D@\xC4\xC4@05@\xC4\xC4@0F@\xC4\xBF";
+const std::string kBoxBottom = "@0F@\xC0\xC4@05@\xC4\xC4@0D@\xC4\xC4@07@\xC4\xC4@08@" +
+                               std::string(9, '\xC4') + "\xF9 \xF9  \xF9" + std::string(32, ' ') +
+                               "\xF9  \xF9 \xF9" + std::string(10, '\xC4') +
+                               "@07@\xC4\xC4@0D@\xC4\xC4@05@\xC4\xC4@0F@\xC4\xD9";
 const std::string kLegendLine =
     "@05@C=C@0D@A@07@R@08@RiER @05@D@0D@R@07@0@08@P  @02@N=N@0A@E@07@W @02@U@0A@S@07@E@08@R  "
     "@09@X=E@0B@X@07@C@08@EEDED @09@T@0B@i@07@M@08@E  @04@S=S@0C@L@07@E@08@EP "
@@ -59,8 +59,8 @@ const std::string kStatsRightColoured = " @06@" + kStatsRule;
 // MM<separator>DD<separator>YYYY.
 std::string dateText(const DateTime& date, char separator) {
   char text[16];
-  std::snprintf(text, sizeof text, "%02d%c%02d%c%04d", date.month % 100, separator,
-                date.day % 100, separator, date.year % 10000);
+  std::snprintf(text, sizeof text, "%02d%c%02d%c%04d", date.month % 100, separator, date.day % 100,
+                separator, date.year % 10000);
   return text;
 }
 
@@ -74,10 +74,11 @@ std::string nameBar(const std::string& left, long leftBlanks, const std::string&
 // goes on with a 79-column bar.
 std::string cutNameBar(const std::string& left, const std::string& name, const std::string& right) {
   const std::size_t room = LINE_WIDTH - left.size() - right.size();
-  return left + name.substr(0, room) + blanks(static_cast<long>(room) - static_cast<long>(name.size())) + right;
+  return left + name.substr(0, room) +
+         blanks(static_cast<long>(room) - static_cast<long>(name.size())) + right;
 }
 
-// The lines both scopes share: the box edges, the sysop line and the legend.
+// The lines both scopes share: the box edges and the sysop line.
 void fillCommonLines(const Config& config, BulletinHeader& header) {
   header.boxTop = kBoxTop;
   header.boxBottom = kBoxBottom;
@@ -125,8 +126,7 @@ BulletinHeader buildDailyHeader(const Config& config, const DateTime& today) {
   header.statsForLine = centreLine(kDailyStatsLeftPlain + date + kStatsRightPlain,
                                    kDailyStatsLeftColoured + date + kStatsRightColoured);
   header.reportForPlain = kReportLabelPlain + date;
-  header.reportForLine =
-      centreLine(header.reportForPlain, "@0B@" + (kReportLabelColoured + date));
+  header.reportForLine = centreLine(header.reportForPlain, "@0B@" + (kReportLabelColoured + date));
   header.legendLine = kLegendLine;
   header.columnHeaderLine = kColumnTitles + kMinutesTitle;
   return header;

@@ -13,28 +13,23 @@ constexpr const char* kDroppedCarriersLabel =
     "@09@D@0B@R@07@0@08@PPED @09@C@0B@A@07@R@08@RiERS: @0F@";
 constexpr const char* kTimeExceededLabel =
     "@05@T@0D@i@07@M@08@E @05@E@0D@X@07@C@08@EEDED..........: @0F@";
-constexpr const char* kNewUsersLabel =
-    " @05@N@0D@E@07@W @05@U@0D@S@07@E@08@RS.......: @0F@";
-constexpr const char* kLocalLogonsLabel =
-    "@09@L@0B@0@07@C@08@AL @09@L@0B@0@07@G@08@0NS....: @0F@";
+constexpr const char* kNewUsersLabel = " @05@N@0D@E@07@W @05@U@0D@S@07@E@08@RS.......: @0F@";
+constexpr const char* kLocalLogonsLabel = "@09@L@0B@0@07@C@08@AL @09@L@0B@0@07@G@08@0NS....: @0F@";
 constexpr const char* kFastLogonsLabel =
     "@05@F@0D@A@07@S@08@T @05@L@0D@0@07@G@08@0NS @05@A@0D@L@07@L@08@0WED....: @0F@";
 constexpr const char* kSleepDisconnectLabel =
     " @05@S@0D@L@07@E@08@EP @05@D@0D@i@07@S@08@C0NNECT: @0F@";
-constexpr const char* kForcedOffLabel =
-    "@09@F@0B@0@07@R@08@CED @09@0@0B@F@07@F@08@......: @0F@";
+constexpr const char* kForcedOffLabel = "@09@F@0B@0@07@R@08@CED @09@0@0B@F@07@F@08@......: @0F@";
 constexpr const char* kBbsErrorsLabel =
     "@05@B@0D@B@07@S  @05@E@0D@R@07@R@08@0RS.............: @0F@";
 constexpr const char* kNewFilesItemLabel =
     "@05@N@0D@E@07@W @05@F@0D@i@07@L@08@ES @05@L@0D@i@07@S@08@TED.......: @0F@";
-constexpr const char* kChatLabel =
-    " @05@w@0D@c@07@C@08@HAT @05@E@0D@X@07@E@08@CUTED.: @0F@";
+constexpr const char* kChatLabel = " @05@w@0D@c@07@C@08@HAT @05@E@0D@X@07@E@08@CUTED.: @0F@";
 constexpr const char* kQuestionnaireLabel =
     "@09@Q@0B@u@07@e@08@stionaire @09@A@0B@n@07@s@08@: @0F@";
 constexpr const char* kCommentsLabel =
     "@05@C@0D@0@07@M@08@MENTS @05@T@0D@0 @05@S@0D@Y@07@S@08@0P......: @0F@";
-constexpr const char* kMailUploadsLabel =
-    " @05@w@0D@c@07@M@08@AiL @05@U@0D@P@07@L@08@0ADS..: @0F@";
+constexpr const char* kMailUploadsLabel = " @05@w@0D@c@07@M@08@AiL @05@U@0D@P@07@L@08@0ADS..: @0F@";
 constexpr const char* kMailDownloadsLabel =
     "@09@w@0B@c@07@M@08@AiL @09@D@0B@0@07@W@08@NL0ADS: @0F@";
 constexpr const char* kMessagesLabel =
@@ -45,16 +40,12 @@ constexpr const char* kFilesUploadedLabel =
     "@09@F@0B@i@07@L@08@ES @09@U@0B@P@07@L@08@0ADED..: @0F@";
 constexpr const char* kFilesViewedLabel =
     "@05@C@0D@0@07@M@08@PRESSED @05@F@0D@i@07@L@08@ES @05@V@0D@i@07@E@08@WED: @0F@";
-constexpr const char* kNewslettersLabel =
-    " @05@N@0D@E@07@W@08@SLETTER @05@R@0D@E@07@A@08@D.: @0F@";
-constexpr const char* kBulletinsLabel =
-    "@09@B@0B@U@07@L@08@LETiNS @09@R@0B@E@07@A@08@D..: @0F@";
+constexpr const char* kNewslettersLabel = " @05@N@0D@E@07@W@08@SLETTER @05@R@0D@E@07@A@08@D.: @0F@";
+constexpr const char* kBulletinsLabel = "@09@B@0B@U@07@L@08@LETiNS @09@R@0B@E@07@A@08@D..: @0F@";
 constexpr const char* kBirthdaysLabel =
     "@05@B@0D@i@07@R@08@THDAYS   @05@T@0D@0@07@D@08@AY......: @0F@";
-constexpr const char* kDoorsLabel =
-    " @05@D@0D@0@07@0@08@RS @05@E@0D@N@07@T@08@ERED...: @0F@";
-constexpr const char* kSysopPagedLabel =
-    "@09@S@0B@Y@07@S@08@0P @09@P@0B@A@07@G@08@ED.....: @0F@";
+constexpr const char* kDoorsLabel = " @05@D@0D@0@07@0@08@RS @05@E@0D@N@07@T@08@ERED...: @0F@";
+constexpr const char* kSysopPagedLabel = "@09@S@0B@Y@07@S@08@0P @09@P@0B@A@07@G@08@ED.....: @0F@";
 constexpr const char* kStatsViewedLabel =
     "@05@S@0D@T@07@A@08@TiSTiCS  @05@V@0D@i@07@E@08@WED.....: @0F@";
 constexpr const char* kNewFilesLineLabel =
@@ -91,16 +82,16 @@ std::string text(std::int16_t counter) { return std::to_string(counter); }
 CounterTexts countersToText(const LogStatistics& s) {
   passStep(1950);
   return CounterTexts{
-      text(s.callCount),        text(s.droppedCarriers),  text(s.timeExceeded),
-      text(s.newUsers),         text(s.localLogons),      text(s.fastLogons),
-      text(s.sleepDisconnects), text(s.forcedOff),        text(s.bbsErrorLines),
-      text(s.newFilesListed),   text(s.chatEntered),      text(s.questionnairesAnswered),
-      text(s.commentsToSysop),  text(s.mailUploads),      text(s.mailDownloads),
-      text(s.messagesLeft),     text(s.filesDownloaded),  text(s.filesUploaded),
-      text(s.filesViewed),      text(s.newslettersRead),  text(s.bulletinsRead),
-      text(s.birthdays),        text(s.doorsEntered),     text(s.sysopPaged),
-      text(s.statsViewed),      text(s.calls1200),        text(s.calls2400),
-      text(s.calls9600),        text(s.calls14400),       text(s.calls19200),
+      text(s.callCount),        text(s.droppedCarriers), text(s.timeExceeded),
+      text(s.newUsers),         text(s.localLogons),     text(s.fastLogons),
+      text(s.sleepDisconnects), text(s.forcedOff),       text(s.bbsErrorLines),
+      text(s.newFilesListed),   text(s.chatEntered),     text(s.questionnairesAnswered),
+      text(s.commentsToSysop),  text(s.mailUploads),     text(s.mailDownloads),
+      text(s.messagesLeft),     text(s.filesDownloaded), text(s.filesUploaded),
+      text(s.filesViewed),      text(s.newslettersRead), text(s.bulletinsRead),
+      text(s.birthdays),        text(s.doorsEntered),    text(s.sysopPaged),
+      text(s.statsViewed),      text(s.calls1200),       text(s.calls2400),
+      text(s.calls9600),        text(s.calls14400),      text(s.calls19200),
       text(s.calls38400Plus),
   };
 }
@@ -119,8 +110,8 @@ std::vector<std::string> statisticsBlock(const CounterTexts& c, const Config& co
   std::vector<std::string> lines;
   lines.push_back(line(kCallsLabel, c.callCount, kDroppedCarriersLabel, c.droppedCarriers,
                        kTimeExceededLabel, c.timeExceeded));
-  lines.push_back(line(kNewUsersLabel, c.newUsers, kLocalLogonsLabel, localLogons,
-                       kFastLogonsLabel, c.fastLogons));
+  lines.push_back(line(kNewUsersLabel, c.newUsers, kLocalLogonsLabel, localLogons, kFastLogonsLabel,
+                       c.fastLogons));
   lines.push_back(line(kSleepDisconnectLabel, c.sleepDisconnects, kForcedOffLabel, c.forcedOff,
                        thirdLabel, thirdValue));
   lines.push_back(line(kChatLabel, c.chatEntered, kQuestionnaireLabel, c.questionnairesAnswered,
@@ -138,8 +129,8 @@ std::vector<std::string> statisticsBlock(const CounterTexts& c, const Config& co
   }
   lines.push_back(line(k1200Label, c.calls1200, k2400Label, c.calls2400, k9600Label, c.calls9600,
                        WIDE_VALUE_WIDTH));
-  lines.push_back(line(k14400Label, c.calls14400, k19200Label, c.calls19200, k38400Label,
-                       c.calls38400Plus));
+  lines.push_back(
+      line(k14400Label, c.calls14400, k19200Label, c.calls19200, k38400Label, c.calls38400Plus));
   return lines;
 }
 

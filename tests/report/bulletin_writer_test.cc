@@ -21,11 +21,15 @@ using Lines = std::vector<std::string>;
 
 // A row as stored (the caller-row example: a new user at 2400 baud) without
 // its two side borders.
-const std::string kRowMiddle = "   @0F@14:02 @0C@SAMPLE USER" + repeated(9, ' ') + "@0D@ANYTOWN, ST" +
-                               repeated(10, ' ') + "@0A@14:20  @0D@2400  @08@*@0A@N@08@*    @0F@@07@ 18    ";
+const std::string kRowMiddle = "   @0F@14:02 @0C@SAMPLE USER" + repeated(9, ' ') +
+                               "@0D@ANYTOWN, ST" + repeated(10, ' ') +
+                               "@0A@14:20  @0D@2400  @08@*@0A@N@08@*    @0F@@07@ 18    ";
 const std::string kSide = "@07@\xB3";
 
 std::string storedRow(const std::string& middle = kRowMiddle) { return kSide + middle + kSide; }
+// The same row closing a box, or opening one.
+std::string bottomCorners(const std::string& middle) { return "@0F@\xC0" + middle + "@0F@\xD9"; }
+std::string topCorners(const std::string& middle) { return "@0F@\xDA" + middle + "@0F@\xBF"; }
 
 // The header block of the test run: "ACE BBS" (7 characters), sysop
 // "JOHN Q. SYSOP" (13), on 12-25-1995.
@@ -120,7 +124,7 @@ TEST(WriteBulletin, TinyDailyRun) {
 
   const Lines expected = joined({
       dailyHeaderLines(),
-      {"@0F@\xC0" + kRowMiddle + "@0F@\xD9", "@0F@\xDA" + kRowMiddle + "@0F@\xBF"},
+      {bottomCorners(kRowMiddle), topCorners(kRowMiddle)},
       tableBottomAndStatsFor(),
       {
           " @05@N@0D@U@07@M@08@BER @05@0@0D@F @05@C@0D@A@07@L@08@LS.: @0F@     2"
@@ -298,7 +302,8 @@ TEST(WriteBulletin, FullDiskFailsInTheStepThatWroteAndKeepsTheOldFile) {
     std::string append;
     int step;
   };
-  const Case cases[] = {{0, "N", 46}, {0, "Y", 46}, {reportSize - 1, "N", 47}, {reportSize - 1, "Y", 47}};
+  const Case cases[] = {
+      {0, "N", 46}, {0, "Y", 46}, {reportSize - 1, "N", 47}, {reportSize - 1, "Y", 47}};
   for (const Case& c : cases) {
     WriterRun w;
     w.fillRows(3);
@@ -349,7 +354,9 @@ TEST(WriteBulletin, BatchesShareOneHeaderAndOneFooter) {
   w.run.options.longLogMode = true;
   w.run.config.createRip = "Y";
   w.run.scan.batchMode = true;
-  for (int slot = 1; slot <= 249; ++slot) w.run.rows[slot] = storedRow("first " + std::to_string(slot));
+  for (int slot = 1; slot <= 249; ++slot) {
+    w.run.rows[slot] = storedRow("first " + std::to_string(slot));
+  }
   w.run.stats.callCount = 249;
 
   EXPECT_EQ(writeBulletin(w.run, true), WriterResult::BatchWritten);
@@ -371,13 +378,13 @@ TEST(WriteBulletin, BatchesShareOneHeaderAndOneFooter) {
   ASSERT_EQ(lines.size(), 10u + 249 + 3 + 2 + 11 + 4);
   EXPECT_EQ(Lines(lines.begin(), lines.begin() + 10), dailyHeaderLines());
   // The first batch is cut as a table stopped at the row limit.
-  EXPECT_EQ(lines[10 + 61], "@0F@\xC0" "first 62" "@0F@\xD9");
-  EXPECT_EQ(lines[10 + 62], "@0F@\xDA" "first 63" "@0F@\xBF");
-  EXPECT_EQ(lines[10 + 246], "@0F@\xC0" "first 247" "@0F@\xD9");
-  EXPECT_EQ(lines[10 + 247], "@0F@\xDA" "first 248" "@0F@\xBF");
+  EXPECT_EQ(lines[10 + 61], bottomCorners("first 62"));
+  EXPECT_EQ(lines[10 + 62], topCorners("first 63"));
+  EXPECT_EQ(lines[10 + 246], bottomCorners("first 247"));
+  EXPECT_EQ(lines[10 + 247], topCorners("first 248"));
   EXPECT_EQ(lines[10 + 248], storedRow("first 249"));
   // The last batch is divided on its own three slots.
-  EXPECT_EQ(lines[259], "@0F@\xC0" "second 1" "@0F@\xD9");
+  EXPECT_EQ(lines[259], bottomCorners("second 1"));
   EXPECT_EQ(lines[260], "");
   EXPECT_EQ(lines[261], storedRow("second 3"));
   EXPECT_EQ(Lines(lines.begin() + 262, lines.begin() + 264), tableBottomAndStatsFor());
@@ -398,7 +405,7 @@ TEST(WriteBulletin, EntireRunCutsByTheStoredRowCount) {
   w.run.scan.rowCursor = 120;
   writeBulletin(w.run, false);
   const Lines lines = w.bulletin();
-  EXPECT_EQ(lines[10 + 118], "@0F@\xDA" + kRowMiddle + "@0F@\xBF");
+  EXPECT_EQ(lines[10 + 118], topCorners(kRowMiddle));
   EXPECT_EQ(lines[10 + 119], storedRow());
   EXPECT_EQ(lines[10 + 4], "");
 }

@@ -39,8 +39,8 @@ struct NameBarCase {
 
 TEST(HeaderBuilder, NameBarEndsAndBlanks) {
   const NameBarCase cases[] = {
-      {Scope::Daily, 0, true, 26, 29},  {Scope::Daily, 6, true, 24, 25},
-      {Scope::Daily, 7, false, 25, 25}, {Scope::Daily, 8, true, 22, 25},
+      {Scope::Daily, 0, true, 26, 29},   {Scope::Daily, 6, true, 24, 25},
+      {Scope::Daily, 7, false, 25, 25},  {Scope::Daily, 8, true, 22, 25},
       {Scope::Entire, 0, false, 28, 29}, {Scope::Entire, 6, false, 26, 25},
       {Scope::Entire, 7, false, 25, 25}, {Scope::Entire, 8, false, 24, 25},
   };

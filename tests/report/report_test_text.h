@@ -39,6 +39,8 @@ inline std::vector<std::string> crlfLines(const std::string& file) {
   return lines;
 }
 
-inline std::string repeated(int count, char c) { return std::string(static_cast<std::size_t>(count), c); }
+inline std::string repeated(int count, char c) {
+  return std::string(static_cast<std::size_t>(count), c);
+}
 
 }  // namespace logtaly::testing

@@ -86,20 +86,16 @@ TEST(StatisticsBlock, SwitchesFollowTheSettingsOnly) {
     std::size_t lineCount;
   };
   const Case cases[] = {
-      {"N", "Y",
-       " NEW USERS.......:      2L0CAL L0G0NS....:    N/AFAST L0G0NS ALL0WED....: 5",
+      {"N", "Y", " NEW USERS.......:      2L0CAL L0G0NS....:    N/AFAST L0G0NS ALL0WED....: 5",
        " SLEEP DiSC0NNECT:      6F0RCED 0FF......:      7BBS  ERR0RS.............: 8", 11},
-      {"Y", "N",
-       " NEW USERS.......:      2L0CAL L0G0NS....:      4FAST L0G0NS ALL0WED....: 5",
+      {"Y", "N", " NEW USERS.......:      2L0CAL L0G0NS....:      4FAST L0G0NS ALL0WED....: 5",
        " SLEEP DiSC0NNECT:      6F0RCED 0FF......:      7BBS  ERR0RS.............: N/A", 11},
       // "E": the new-files count takes the place of the BBS errors, unpadded,
       // and its own line goes.
-      {"Y", "E",
-       " NEW USERS.......:      2L0CAL L0G0NS....:      4FAST L0G0NS ALL0WED....: 5",
+      {"Y", "E", " NEW USERS.......:      2L0CAL L0G0NS....:      4FAST L0G0NS ALL0WED....: 5",
        " SLEEP DiSC0NNECT:      6F0RCED 0FF......:      7NEW FiLES LiSTED.......: 9", 10},
       // Only an exact "N" switches a statistic off.
-      {"n", "y",
-       " NEW USERS.......:      2L0CAL L0G0NS....:      4FAST L0G0NS ALL0WED....: 5",
+      {"n", "y", " NEW USERS.......:      2L0CAL L0G0NS....:      4FAST L0G0NS ALL0WED....: 5",
        " SLEEP DiSC0NNECT:      6F0RCED 0FF......:      7BBS  ERR0RS.............: 8", 11},
   };
   for (const Case& c : cases) {
@@ -129,8 +125,10 @@ TEST(PadLeft, BlanksInFrontNeverCuts) {
     std::size_t width;
     std::string padded;
   };
-  const Case cases[] = {
-      {"N/A", 6, "   N/A"}, {"-32768", 6, "-32768"}, {"5", 7, "      5"}, {"1234567", 6, "1234567"}};
+  const Case cases[] = {{"N/A", 6, "   N/A"},
+                        {"-32768", 6, "-32768"},
+                        {"5", 7, "      5"},
+                        {"1234567", 6, "1234567"}};
   for (const Case& c : cases) EXPECT_EQ(padLeft(c.text, c.width), c.padded);
 }
 
