@@ -54,6 +54,8 @@ struct RunContext {
   std::string firstHeaderLine;
   // True once the writing stage has begun (the first time).
   bool writingBegun = false;
+  // "/O": a batch has been written; later writes add rows to the open files.
+  bool batchWritten = false;
   // True when the run ends on a failure message or an error-log line.
   bool failed = false;
 };

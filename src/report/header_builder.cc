@@ -1,23 +1,199 @@
 #include "report/header_builder.h"
 
+#include <cstdio>
+#include <string_view>
+
+#include "config/text.h"
 #include "errors/error_codes.h"
 #include "errors/failure.h"
+#include "errors/step.h"
 
 namespace logtaly {
 
-std::string centreLine(const std::string&, const std::string& coloured) { return coloured; }
+namespace {
 
-BulletinHeader buildDailyHeader(const Config&, const DateTime&) { return {}; }
+// The bulletin is laid out for this many visible columns.
+constexpr int LINE_WIDTH = 79;
 
-BulletinHeader buildEntireHeader(const Config&, const std::string&, const DateTime&) { return {}; }
+const std::string kBoxTop = "@CLS@@0F@\xDA\xC4@05@\xC4\xC4@0D@\xC4\xC4@07@\xC4\xC4@08@" +
+                            std::string(9, '\xC4') + "\xF9 \xF9  \xF9" + std::string(32, ' ') +
+                            "\xF9  \xF9 \xF9" + std::string(10, '\xC4') +
+                            "@07@\xC4\xC4@0D@\xC4\xC4@05@\xC4\xC4@0F@\xC4\xBF";
+const std::string kBoxBottom = "@0F@\xC0\xC4@05@\xC4\xC4@0D@\xC4\xC4@07@\xC4\xC4@08@" +
+                               std::string(9, '\xC4') + "\xF9 \xF9  \xF9" + std::string(32, ' ') +
+                               "\xF9  \xF9 \xF9" + std::string(10, '\xC4') +
+                               "@07@\xC4\xC4@0D@\xC4\xC4@05@\xC4\xC4@0F@\xC4\xD9";
+const std::string kLegendLine =
+    "@05@C=C@0D@A@07@R@08@RiER @05@D@0D@R@07@0@08@P  @02@N=N@0A@E@07@W @02@U@0A@S@07@E@08@R  "
+    "@09@X=E@0B@X@07@C@08@EEDED @09@T@0B@i@07@M@08@E  @04@S=S@0C@L@07@E@08@EP "
+    "@04@D@0C@i@07@S@08@C0NNECT  @05@F=F@0D@0@07@R@08@CED @05@0@0D@F@07@F";
+// The column titles up to the last one, which names the scope's last column.
+const std::string kColumnTitles =
+    "@07@\xAE   @0F@0N" + std::string(4, ' ') + "@04@C@0C@A@07@L@08@LER" + std::string(14, ' ') +
+    "@05@F@0D@R@07@0@08@M" + std::string(17, ' ') + "@02@0@0A@F@07@F" + std::string(4, ' ') +
+    "@05@B@0D@A@07@U@08@D  @04@i@0C@N@07@F@08@0   ";
+constexpr const char* kMinutesTitle = "@0F@MiNS  @07@\xAF";
+constexpr const char* kDateTitle = "@0F@DATE  @07@\xAF";
+
+// Ends of the name bar: a side of the box and a shaded run, with a blank
+// towards the name in the wide form.
+const std::string kShade(10, '\xB1');
+const std::string kNarrowLeftEnd = "\xB3" + kShade;
+const std::string kNarrowRightEnd = kShade + "\xB3";
+const std::string kWideLeftEnd = "\xB3" + kShade + " ";
+const std::string kWideRightEnd = " " + kShade + "\xB3";
+
+constexpr const char* kSysopLabelPlain = "Y0UR SYS0P: ";
+constexpr const char* kSysopLabelColoured = "@09@Y@0B@0@07@U@08@R @09@S@0B@Y@07@S@08@0P: @09@";
+constexpr const char* kReportLabelPlain = "REP0RT F0R: ";
+constexpr const char* kReportLabelColoured = "@02@R@0A@E@07@P@08@0RT @02@F@0A@0@07@R@08@: @02@";
+
+const std::string kStatsRule(10, '\xCD');
+const std::string kDailyStatsLeftPlain = kStatsRule + " STATS F0R ";
+const std::string kDailyStatsLeftColoured = "@06@" + kStatsRule + " @0E@STATS F0R ";
+const std::string kEntireStatsLeftPlain = kStatsRule + " STATS SiNCE ";
+const std::string kEntireStatsLeftColoured = "@06@" + kStatsRule + " @0E@STATS SiNCE ";
+const std::string kStatsRightPlain = " " + kStatsRule;
+const std::string kStatsRightColoured = " @06@" + kStatsRule;
+
+// MM<separator>DD<separator>YYYY.
+std::string dateText(const DateTime& date, char separator) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d%c%02d%c%04d", date.month % 100, separator, date.day % 100,
+                separator, date.year % 10000);
+  return text;
+}
+
+std::string nameBar(const std::string& left, long leftBlanks, const std::string& name,
+                    long rightBlanks, const std::string& right) {
+  return left + blanks(leftBlanks) + name + blanks(rightBlanks) + right;
+}
+
+// A name too long for the layout would need a negative count of blanks: the
+// bar is then the two ends around as much of the name as fits, so the run
+// goes on with a 79-column bar.
+std::string cutNameBar(const std::string& left, const std::string& name, const std::string& right) {
+  const std::size_t room = LINE_WIDTH - left.size() - right.size();
+  return left + name.substr(0, room) +
+         blanks(static_cast<long>(room) - static_cast<long>(name.size())) + right;
+}
+
+// The lines both scopes share: the box edges and the sysop line.
+void fillCommonLines(const Config& config, BulletinHeader& header) {
+  header.boxTop = kBoxTop;
+  header.boxBottom = kBoxBottom;
+  header.sysopLine = centreLine(kSysopLabelPlain + config.sysopName,
+                                std::string("@0F@") + kSysopLabelColoured + config.sysopName);
+}
+
+}  // namespace
+
+std::string centreLine(const std::string& plain, const std::string& coloured) {
+  const long n = roundHalfEven((LINE_WIDTH - static_cast<double>(plain.size())) / 2);
+  return blanks(n) + coloured + blanks(n);
+}
+
+BulletinHeader buildDailyHeader(const Config& config, const DateTime& today) {
+  const std::string& name = config.bbsName;
+  const double length = static_cast<double>(name.size());
+  // The pad count is a real number: it has a half exactly when the name's
+  // length is even, and then the wide ends take up the odd column.
+  double p = (LINE_WIDTH - length) / 2 - 11;
+  const bool wide = name.size() % 2 == 0;
+  passStep(wide ? 19 : 20);
+  const std::string& left = wide ? kWideLeftEnd : kNarrowLeftEnd;
+  const std::string& right = wide ? kWideRightEnd : kNarrowRightEnd;
+
+  passStep(22);
+  BulletinHeader header;
+  long extra = 0;
+  std::string bar;
+  for (;;) {
+    const long a = roundHalfEven(p);
+    if (a < 0) {
+      bar = cutNameBar(left, name, right);
+      break;
+    }
+    bar = nameBar(left, a, name, a + extra, right);
+    if (bar.size() == LINE_WIDTH) break;
+    ++extra;
+    if (bar.size() > LINE_WIDTH) p -= 1;
+  }
+  header.nameBar = "@0F@" + bar;
+
+  fillCommonLines(config, header);
+  const std::string date = dateText(today, '-');
+  header.statsForLine = centreLine(kDailyStatsLeftPlain + date + kStatsRightPlain,
+                                   kDailyStatsLeftColoured + date + kStatsRightColoured);
+  header.reportForPlain = kReportLabelPlain + date;
+  header.reportForLine = centreLine(header.reportForPlain, "@0B@" + (kReportLabelColoured + date));
+  header.legendLine = kLegendLine;
+  header.columnHeaderLine = kColumnTitles + kMinutesTitle;
+  return header;
+}
+
+BulletinHeader buildEntireHeader(const Config& config, const std::string& firstLogDate,
+                                 const DateTime& today) {
+  passStep(202);
+  // MM/DD/YY read as MM/DD/19YY, whatever the year.
+  const std::string firstDate =
+      firstLogDate.substr(0, 6) + "19" + firstLogDate.substr(firstLogDate.size() - 2);
+  const std::string todayDate = dateText(today, '/');
+  const std::string& name = config.bbsName;
+  const long p = roundHalfEven((LINE_WIDTH - static_cast<double>(name.size())) / 2 - 11);
+
+  passStep(203);
+  // A negative pad count cannot be formed: the name does not fit.
+  std::string bar;
+  if (p < 0) {
+    bar = cutNameBar(kNarrowLeftEnd, name, kNarrowRightEnd);
+  } else {
+    passStep(205);
+    long extra = 0;
+    bar = nameBar(kNarrowLeftEnd, p, name, p, kNarrowRightEnd);
+    passStep(210);
+    while (bar.size() != LINE_WIDTH) {
+      extra += bar.size() < LINE_WIDTH ? 1 : -1;
+      if (p + extra < 0) {
+        bar = cutNameBar(kNarrowLeftEnd, name, kNarrowRightEnd);
+        break;
+      }
+      bar = nameBar(kNarrowLeftEnd, p, name, p + extra, kNarrowRightEnd);
+    }
+  }
+  passStep(210);
+
+  BulletinHeader header;
+  header.nameBar = "@0F@" + bar;
+  fillCommonLines(config, header);
+  header.statsForLine = centreLine(kEntireStatsLeftPlain + firstDate + kStatsRightPlain,
+                                   kEntireStatsLeftColoured + firstDate + kStatsRightColoured);
+  header.reportForPlain = kReportLabelPlain + firstDate + " to " + todayDate;
+  header.reportForLine = centreLine(
+      header.reportForPlain, "@0B@" + (kReportLabelColoured + firstDate + " to " + todayDate));
+  header.legendLine = kLegendLine;
+  header.columnHeaderLine = kColumnTitles + kDateTitle;
+  return header;
+}
+
+namespace {
+
+bool isDatedLine(std::string_view line) {
+  // The last eight characters are the whole line when it is shorter; a
+  // position that does not exist never holds the character looked for.
+  const std::string_view last8 = line.size() > 8 ? line.substr(line.size() - 8) : line;
+  return line.size() >= 3 && line[2] == ':' && last8.size() >= 6 && last8[2] == '/' &&
+         last8[5] == '/';
+}
+
+}  // namespace
 
 std::string findFirstLogDate(InputFile& log) {
+  passStep(200);
   std::span<char> line;
   while (log.readLine(line)) {
     const std::string_view text(line.data(), line.size());
-    if (text.size() >= 8 && text[2] == ':' && text[text.size() - 6] == '/' &&
-        text[text.size() - 3] == '/')
-      return std::string(text);
+    if (isDatedLine(text)) return std::string(text);
   }
   fail(ERR_INPUT_PAST_END);
 }

@@ -15,16 +15,18 @@ namespace logtaly {
 // (79 - length of `plain`) / 2; no blanks when n would be negative.
 std::string centreLine(const std::string& plain, const std::string& coloured);
 
-// Steps 19, 20 and 22.
+// Steps 19, 20 and 22. A BBS name too long for the bar (56 or more than 57
+// characters) is cut so the bar keeps 79 columns.
 BulletinHeader buildDailyHeader(const Config& config, const DateTime& today);
-// Steps 202 to 210. `firstLogDate` is MM/DD/YY.
+// Steps 202 to 210. `firstLogDate` is MM/DD/YY and is quoted as MM/DD/19YY.
+// A BBS name of more than 57 characters is cut to fit the bar.
 BulletinHeader buildEntireHeader(const Config& config, const std::string& firstLogDate,
                                  const DateTime& today);
 
 // Step 200: reads lines until the first dated line (third character ":", and
-// "/" at the third and sixth of its last eight characters). Returns that line;
-// its last eight characters are the first log date. Fails with code 62 when
-// the log ends first.
+// "/" at the third and sixth of its last eight characters; of a line shorter
+// than eight, its whole text). Returns that line; its last eight characters
+// are the first log date. Fails with code 62 when the log ends first.
 std::string findFirstLogDate(InputFile& log);
 
 }  // namespace logtaly

@@ -1,0 +1,86 @@
+#include "report/rip_writer.h"
+
+#include <algorithm>
+
+#include "config/read_field.h"
+#include "config/text.h"
+#include "errors/error_trap.h"
+#include "errors/step.h"
+
+namespace logtaly {
+
+namespace {
+
+constexpr const char* kRipExtension = ".RIP";
+// The name rule looks for a "." among this many last characters.
+constexpr std::size_t EXTENSION_SPAN = 4;
+
+// The built-in preamble: a report-for button and the Continue and Stop
+// buttons, whose host commands end in a carriage return ("^M").
+constexpr const char* kBuiltInBefore[] = {
+    "!|1K|*|w05082C0Z11|1B0000020PVO040F000F080100000F07000000|Y00000100",
+    "!|1U0E0AHB910000<><>|S0201|B0E0AH98Z|Y08000200",
+    "!|1B0000020PW00204000F080700000F07000000",
+};
+constexpr const char* kReportButtonStart = "!|1U0Z0IGO1H0000<> ";
+constexpr const char* kReportButtonEnd = "<>";
+constexpr const char* kBuiltInAfter[] = {
+    "!|1B0000020PW0010F00080F0000000F07000000|1U0W1QGR820000<><>",
+    "!|1B0000020S9I020F000F080700020407000000|1U2X8A6T8U1V00<>Continue<>C^M",
+    "!|1UA48AEE8U2B00<>Stop<>S^M|#|#|#",
+};
+
+// Step 1900: every item of the template becomes one line.
+void copyTemplate(RunContext& run) {
+  passStep(1900);
+  run.files.ripTemplate = run.platform.files.openForReading(RIP_TEMPLATE_NAME);
+  InputFile& ripTemplate = *run.files.ripTemplate;
+  while (!ripTemplate.atEnd()) run.files.rip->writeLine(readField(ripTemplate));
+}
+
+// Step 1950.
+void writeBuiltInPreamble(RunContext& run) {
+  passStep(1950);
+  run.files.ripTemplate.reset();
+  OutputFile& rip = *run.files.rip;
+  for (const char* text : kBuiltInBefore) rip.writeLine(text);
+  rip.writeLine(kReportButtonStart + run.header.reportForPlain + kReportButtonEnd);
+  for (const char* text : kBuiltInAfter) rip.writeLine(text);
+}
+
+}  // namespace
+
+std::string ripFileName(std::string_view outputPath) {
+  const std::size_t span = std::min(EXTENSION_SPAN, outputPath.size());
+  for (std::size_t p = 1; p <= span; ++p) {
+    if (outputPath[outputPath.size() - p] == '.') {
+      return std::string(outputPath.substr(0, outputPath.size() - p)) + kRipExtension;
+    }
+  }
+  return std::string(outputPath) + kRipExtension;
+}
+
+bool ripNameIsBulletin(std::string_view outputPath) {
+  return upperCase(ripFileName(outputPath)) == upperCase(outputPath);
+}
+
+void openRipFile(RunContext& run) {
+  passStep(1800);
+  const std::string name = ripFileName(run.config.outputPath);
+  passStep(1899);
+  FileSystem& files = run.platform.files;
+  run.files.rip =
+      run.config.appendOutput == "Y" ? files.openForAppending(name) : files.openForWriting(name);
+  try {
+    copyTemplate(run);
+  } catch (const Failure& failure) {
+    // Resume point: a template that cannot be opened or read gives way to
+    // the built-in preamble. Failures of other steps are not ours.
+    if (failure.step != 1900) throw;
+    TrapContext trap = trapContextFor(run);
+    if (applyErrorTrap(failure, trap).action != TrapAction::WriteRipPreamble) throw;
+    writeBuiltInPreamble(run);
+  }
+}
+
+}  // namespace logtaly

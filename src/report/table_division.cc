@@ -1,0 +1,72 @@
+#include "report/table_division.h"
+
+#include <string>
+
+#include "errors/error_codes.h"
+#include "errors/failure.h"
+#include "errors/step.h"
+
+namespace logtaly {
+
+namespace {
+
+// "@07@" and a side border, at either end of a stored row.
+constexpr std::size_t BORDER_LENGTH = 5;
+
+std::string& slotAt(RowBuffer& rows, int slot) {
+  if (slot < 0 || slot >= ROW_SLOTS) fail(ERR_SUBSCRIPT_OUT_OF_RANGE);
+  return rows[static_cast<std::size_t>(slot)];
+}
+
+void replaceBorders(RowBuffer& rows, int slot, const char* left, const char* right) {
+  std::string& row = slotAt(rows, slot);
+  if (row.empty()) return;
+  if (row.size() < 2 * BORDER_LENGTH) fail(ERR_INVALID_ARGUMENT);
+  row.replace(row.size() - BORDER_LENGTH, BORDER_LENGTH, right);
+  row.replace(0, BORDER_LENGTH, left);
+}
+
+bool holdsRow(RowBuffer& rows, int slot) { return !slotAt(rows, slot).empty(); }
+
+// Closes the box at `slot` and opens the next one after it, or at it when the
+// slot after it lies at or beyond the box end.
+void cutAt(RowBuffer& rows, int slot, int boxEnd) {
+  closeBoxAt(rows, slot);
+  openBoxAt(rows, slot + 1 >= boxEnd ? slot : slot + 1);
+}
+
+}  // namespace
+
+void closeBoxAt(RowBuffer& rows, int slot) { replaceBorders(rows, slot, "@0F@\xC0", "@0F@\xD9"); }
+
+void openBoxAt(RowBuffer& rows, int slot) { replaceBorders(rows, slot, "@0F@\xDA", "@0F@\xBF"); }
+
+void splitTableInTwo(RowBuffer& rows, int rowCount) {
+  passStep(2010);
+  const int half = rowCount / 2;
+  if (!holdsRow(rows, half)) return;
+  closeBoxAt(rows, half);
+  if (!holdsRow(rows, half + 1)) return;
+  openBoxAt(rows, half + 1);
+}
+
+void splitTableInQuarters(RowBuffer& rows, int boxEnd) {
+  passStep(2010);
+  const int quarter = boxEnd / 4;
+  for (int m = 1; m <= 3; ++m) cutAt(rows, m * quarter, boxEnd);
+  passStep(1800);
+  // The fourth cut leaves a last box of one or two rows.
+  const int last = boxEnd - 1 <= 4 * quarter ? 4 * quarter - 1 : 4 * quarter;
+  cutAt(rows, last, boxEnd);
+}
+
+void divideTable(RowBuffer& rows, int rowCount, int boxEnd) {
+  passStep(45);
+  if (rowCount > 100) {
+    splitTableInQuarters(rows, boxEnd);
+  } else if (rowCount > 1) {
+    splitTableInTwo(rows, rowCount);
+  }
+}
+
+}  // namespace logtaly

@@ -1,0 +1,193 @@
+#include "report/header_builder.h"
+
+#include <gtest/gtest.h>
+
+#include "errors/error_codes.h"
+#include "errors/failure.h"
+#include "report/report_test_text.h"
+#include "support/test_support.h"
+
+namespace logtaly {
+namespace {
+
+using testing::repeated;
+using testing::visibleText;
+
+const DateTime kChristmas{1995, 12, 25, 13, 45, 7};
+
+Config configNamed(const std::string& bbsName, const std::string& sysopName = "SYSOP") {
+  Config config;
+  config.bbsName = bbsName;
+  config.sysopName = sysopName;
+  return config;
+}
+
+enum class Scope { Daily, Entire };
+
+BulletinHeader headerFor(Scope scope, const Config& config) {
+  return scope == Scope::Daily ? buildDailyHeader(config, kChristmas)
+                               : buildEntireHeader(config, "01/05/95", kChristmas);
+}
+
+struct NameBarCase {
+  Scope scope;
+  int nameLength;
+  bool wideEnds;
+  int leftBlanks;
+  int rightBlanks;
+};
+
+TEST(HeaderBuilder, NameBarEndsAndBlanks) {
+  const NameBarCase cases[] = {
+      {Scope::Daily, 0, true, 26, 29},   {Scope::Daily, 6, true, 24, 25},
+      {Scope::Daily, 7, false, 25, 25},  {Scope::Daily, 8, true, 22, 25},
+      {Scope::Entire, 0, false, 28, 29}, {Scope::Entire, 6, false, 26, 25},
+      {Scope::Entire, 7, false, 25, 25}, {Scope::Entire, 8, false, 24, 25},
+  };
+  const std::string shade = repeated(10, '\xB1');
+  for (const NameBarCase& c : cases) {
+    const std::string name = std::string("STARBASE").substr(0, c.nameLength);
+    const std::string left = c.wideEnds ? "\xB3" + shade + " " : "\xB3" + shade;
+    const std::string right = c.wideEnds ? " " + shade + "\xB3" : shade + "\xB3";
+    const std::string expected =
+        "@0F@" + left + repeated(c.leftBlanks, ' ') + name + repeated(c.rightBlanks, ' ') + right;
+    EXPECT_EQ(headerFor(c.scope, configNamed(name)).nameBar, expected)
+        << (c.scope == Scope::Daily ? "DAILY" : "ENTIRE") << " name length " << c.nameLength;
+  }
+}
+
+TEST(HeaderBuilder, NameTooLongForTheBarStillGivesABar) {
+  for (int length : {56, 58, 70}) {
+    const std::string name = repeated(length, 'N');
+    for (Scope scope : {Scope::Daily, Scope::Entire}) {
+      const std::string bar = headerFor(scope, configNamed(name)).nameBar;
+      EXPECT_EQ(visibleText(bar).size(), 79u) << "name length " << length;
+    }
+  }
+}
+
+TEST(HeaderBuilder, SysopLineCentredByItsPlainText) {
+  const std::string label = "@09@Y@0B@0@07@U@08@R @09@S@0B@Y@07@S@08@0P: @09@";
+  struct Case {
+    std::string name;
+    int blanks;
+  };
+  // 13 characters: the plain line is 25 wide; 14: 26 wide, 26.5 rounds to 26.
+  for (const Case& c : {Case{"ABCDEFGHIJKLM", 27}, Case{"ABCDEFGHIJKLMN", 26}}) {
+    for (Scope scope : {Scope::Daily, Scope::Entire}) {
+      EXPECT_EQ(headerFor(scope, configNamed("BBS", c.name)).sysopLine,
+                repeated(c.blanks, ' ') + "@0F@" + label + c.name + repeated(c.blanks, ' '));
+    }
+  }
+}
+
+TEST(HeaderBuilder, DailyPeriodLines) {
+  const BulletinHeader header = buildDailyHeader(configNamed("BBS"), kChristmas);
+  EXPECT_EQ(header.reportForPlain, "REP0RT F0R: 12-25-1995");
+  EXPECT_EQ(header.reportForLine, repeated(28, ' ') +
+                                      "@0B@@02@R@0A@E@07@P@08@0RT @02@F@0A@0@07@R@08@: @02@"
+                                      "12-25-1995" +
+                                      repeated(28, ' '));
+  EXPECT_EQ(header.statsForLine, repeated(18, ' ') + "@06@" + repeated(10, '\xCD') +
+                                     " @0E@STATS F0R 12-25-1995 @06@" + repeated(10, '\xCD') +
+                                     repeated(18, ' '));
+  EXPECT_EQ(header.columnHeaderLine.substr(header.columnHeaderLine.size() - 15),
+            "@0F@MiNS  @07@\xAF");
+}
+
+TEST(HeaderBuilder, EntirePeriodLines) {
+  const BulletinHeader header = buildEntireHeader(configNamed("BBS"), "01/05/95", kChristmas);
+  EXPECT_EQ(header.reportForPlain, "REP0RT F0R: 01/05/1995 to 12/25/1995");
+  EXPECT_EQ(header.reportForLine, repeated(22, ' ') +
+                                      "@0B@@02@R@0A@E@07@P@08@0RT @02@F@0A@0@07@R@08@: @02@"
+                                      "01/05/1995 to 12/25/1995" +
+                                      repeated(22, ' '));
+  EXPECT_EQ(header.statsForLine, repeated(18, ' ') + "@06@" + repeated(10, '\xCD') +
+                                     " @0E@STATS SiNCE 01/05/1995 @06@" + repeated(10, '\xCD') +
+                                     repeated(18, ' '));
+  EXPECT_EQ(header.columnHeaderLine.substr(header.columnHeaderLine.size() - 15),
+            "@0F@DATE  @07@\xAF");
+}
+
+TEST(HeaderBuilder, FirstDateCenturyIsAlwaysNineteen) {
+  const BulletinHeader header = buildEntireHeader(configNamed("BBS"), "01/05/00", kChristmas);
+  EXPECT_EQ(header.reportForPlain, "REP0RT F0R: 01/05/1900 to 12/25/1995");
+}
+
+TEST(HeaderBuilder, FixedLinesHaveTheirWidths) {
+  for (Scope scope : {Scope::Daily, Scope::Entire}) {
+    const BulletinHeader header = headerFor(scope, configNamed("BBS"));
+    EXPECT_EQ(header.boxTop.substr(0, 5), "@CLS@");
+    EXPECT_EQ(visibleText(header.boxTop).size(), 79u);
+    EXPECT_EQ(visibleText(header.boxBottom).size(), 79u);
+    EXPECT_EQ(visibleText(header.legendLine),
+              "C=CARRiER DR0P  N=NEW USER  X=EXCEEDED TiME  S=SLEEP DiSC0NNECT  F=F0RCED 0FF");
+    EXPECT_EQ(visibleText(header.columnHeaderLine).size(), 78u);
+  }
+}
+
+TEST(CentreLine, RoundsHalfToEven) {
+  struct Case {
+    int plainLength;
+    int blanks;
+  };
+  // (79 - length) / 2: 18.5, 21.5, 17.5, 39.5, -0.5, and a line too long.
+  const Case cases[] = {{42, 18}, {36, 22}, {44, 18}, {0, 40}, {80, 0}, {85, 0}, {61, 9}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(centreLine(repeated(c.plainLength, 'p'), "@0F@X"),
+              repeated(c.blanks, ' ') + "@0F@X" + repeated(c.blanks, ' '))
+        << "plain length " << c.plainLength;
+  }
+}
+
+std::unique_ptr<InputFile> logOf(testing::TestPlatform& test, const std::string& text) {
+  test.files.files["ACTIVITY.LOG"] = text;
+  return test.files.openForReading("ACTIVITY.LOG");
+}
+
+TEST(FindFirstLogDate, SkipsLinesUntilTheFirstDatedLine) {
+  struct Case {
+    std::string log;
+    std::string firstDated;
+  };
+  const Case cases[] = {
+      {"12:00 SYSTEM UP 01/05/95\r\n", "12:00 SYSTEM UP 01/05/95"},
+      // A banner without a time or a date is skipped.
+      {"*** ACTIVITY LOG ***\r\n\r\n13:01 JOHN 01/05/95\r\n", "13:01 JOHN 01/05/95"},
+      // No ":" third, or the slashes elsewhere among the last eight.
+      {"1:23 X 01/05/95\nAB:CD 1/05/95X\n09:15 ME 12/31/94\n", "09:15 ME 12/31/94"},
+      // A short line: its last eight characters are the whole line.
+      {"12:/4/\n12:\n22:30 Z 02/02/96", "22:30 Z 02/02/96"},
+  };
+  for (const Case& c : cases) {
+    testing::TestPlatform test;
+    auto log = logOf(test, c.log);
+    EXPECT_EQ(findFirstLogDate(*log), c.firstDated);
+  }
+}
+
+TEST(FindFirstLogDate, TheNextReadIsTheLineAfterIt) {
+  testing::TestPlatform test;
+  auto log = logOf(test, "BANNER\r\n12:00 A 01/05/95\r\nNEXT\r\n");
+  findFirstLogDate(*log);
+  std::span<char> line;
+  ASSERT_TRUE(log->readLine(line));
+  EXPECT_EQ(std::string(line.data(), line.size()), "NEXT");
+}
+
+TEST(FindFirstLogDate, LogWithoutADatedLineFailsAtStep200) {
+  for (const std::string text : {"", "NO DATES HERE\r\n12:00 NOTHING\r\n"}) {
+    testing::TestPlatform test;
+    auto log = logOf(test, text);
+    try {
+      findFirstLogDate(*log);
+      ADD_FAILURE() << "no failure for " << text;
+    } catch (const Failure& failure) {
+      EXPECT_EQ(failure.errorCode, ERR_INPUT_PAST_END);
+      EXPECT_EQ(failure.step, 200);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace logtaly
