@@ -1,0 +1,318 @@
+// Whole bulletins written by the real executable, compared byte for byte with
+// bulletins put together by hand from the fixed texts and the row layout.
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "support/test_support.h"
+
+namespace logtaly {
+namespace {
+
+using testing::TempDir;
+
+std::string times(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+std::string sp(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+struct Today {
+  std::string key;   // MM/DD/YY
+  std::string dash;  // MM-DD-YYYY
+  std::string slash; // MM/DD/YYYY
+};
+
+Today today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm t{};
+  localtime_r(&now, &t);
+  char key[32], dash[32], slash[32];
+  std::snprintf(key, sizeof key, "%02d/%02d/%02d", t.tm_mon + 1, t.tm_mday, t.tm_year % 100);
+  std::snprintf(dash, sizeof dash, "%02d-%02d-%04d", t.tm_mon + 1, t.tm_mday, t.tm_year + 1900);
+  std::snprintf(slash, sizeof slash, "%02d/%02d/%04d", t.tm_mon + 1, t.tm_mday, t.tm_year + 1900);
+  return {key, dash, slash};
+}
+
+const std::string kBoxTop = "@CLS@@0F@\xDA\xC4@05@\xC4\xC4@0D@\xC4\xC4@07@\xC4\xC4@08@" +
+                            times("\xC4", 9) + "\xF9 \xF9  \xF9" + sp(32) + "\xF9  \xF9 \xF9" +
+                            times("\xC4", 10) + "@07@\xC4\xC4@0D@\xC4\xC4@05@\xC4\xC4@0F@\xC4\xBF";
+const std::string kBoxBottom = "@0F@\xC0\xC4@05@\xC4\xC4@0D@\xC4\xC4@07@\xC4\xC4@08@" +
+                               times("\xC4", 9) + "\xF9 \xF9  \xF9" + sp(32) + "\xF9  \xF9 \xF9" +
+                               times("\xC4", 10) +
+                               "@07@\xC4\xC4@0D@\xC4\xC4@05@\xC4\xC4@0F@\xC4\xD9";
+const std::string kLegend =
+    "@05@C=C@0D@A@07@R@08@RiER @05@D@0D@R@07@0@08@P  @02@N=N@0A@E@07@W @02@U@0A@S@07@E@08@R  "
+    "@09@X=E@0B@X@07@C@08@EEDED @09@T@0B@i@07@M@08@E  @04@S=S@0C@L@07@E@08@EP "
+    "@04@D@0C@i@07@S@08@C0NNECT  @05@F=F@0D@0@07@R@08@CED @05@0@0D@F@07@F";
+const std::string kColumnsStart = "@07@\xAE   @0F@0N" + sp(4) + "@04@C@0C@A@07@L@08@LER" + sp(14) +
+                                  "@05@F@0D@R@07@0@08@M" + sp(17) + "@02@0@0A@F@07@F" + sp(4) +
+                                  "@05@B@0D@A@07@U@08@D  @04@i@0C@N@07@F@08@0   ";
+const std::string kDailyColumns = kColumnsStart + "@0F@MiNS  @07@\xAF";
+const std::string kEntireColumns = kColumnsStart + "@0F@DATE  @07@\xAF";
+const std::string kDoubleRule = "@07@" + times("\xCD", 79);
+const std::string kTableEdgeMiddle = "\xC4@05@\xC4\xC4@08@" + times("\xC4", 13) + "\xF9 \xF9  \xF9" +
+                                     sp(32) + "\xF9  \xF9 \xF9" + times("\xC4", 14) +
+                                     "@05@\xC4\xC4@0F@\xC4";
+const std::string kTableTop = "@0F@\xDA" + kTableEdgeMiddle + "\xBF";
+const std::string kTableBottom = "@0F@\xC0" + kTableEdgeMiddle + "\xD9";
+const std::string kNoCallers = "@07@\xB3" + sp(31) + "NO CALLERS YET!" + sp(31) + "\xB3";
+const std::string kClosingRule = "@08@" + times("\xCD", 79);
+const std::string kSysopLabel = "@09@Y@0B@0@07@U@08@R @09@S@0B@Y@07@S@08@0P: @09@";
+const std::string kReportLabel = "@02@R@0A@E@07@P@08@0RT @02@F@0A@0@07@R@08@: @02@";
+// The credit line's words are the program's own, 64 characters.
+const std::string kCredit = "Logtaly v2.0 - (C) 1995 The Logtaly Authors. All rights reserved";
+
+std::string creditLine() { return sp(8) + "@04@" + kCredit + sp(8); }
+
+std::string pad(const std::string& value, int width) {
+  return sp(width - static_cast<int>(value.size())) + value;
+}
+
+struct Counts {
+  int calls = 0, dropped = 0, exceeded = 0, newUsers = 0, fast = 0, sleep = 0, forced = 0,
+      bbsErrors = 0, chat = 0, questionnaires = 0, comments = 0, messages = 0, downloads = 0,
+      uploads = 0, viewed = 0, newsletters = 0, bulletins = 0, birthdays = 0, doors = 0, paged = 0,
+      stats = 0, newFiles = 0, c1200 = 0, c2400 = 0, c9600 = 0, c14400 = 0, c19200 = 0,
+      c38400 = 0;
+  std::string local = "0";  // "N/A" when local logons are excluded
+};
+
+std::vector<std::string> statisticsBlock(const Counts& c) {
+  auto n = [](int v) { return std::to_string(v); };
+  return {
+      " @05@N@0D@U@07@M@08@BER @05@0@0D@F @05@C@0D@A@07@L@08@LS.: @0F@" + pad(n(c.calls), 6) +
+          "@09@D@0B@R@07@0@08@PPED @09@C@0B@A@07@R@08@RiERS: @0F@" + pad(n(c.dropped), 6) +
+          "@05@T@0D@i@07@M@08@E @05@E@0D@X@07@C@08@EEDED..........: @0F@" + n(c.exceeded),
+      " @05@N@0D@E@07@W @05@U@0D@S@07@E@08@RS.......: @0F@" + pad(n(c.newUsers), 6) +
+          "@09@L@0B@0@07@C@08@AL @09@L@0B@0@07@G@08@0NS....: @0F@" + pad(c.local, 6) +
+          "@05@F@0D@A@07@S@08@T @05@L@0D@0@07@G@08@0NS @05@A@0D@L@07@L@08@0WED....: @0F@" +
+          n(c.fast),
+      " @05@S@0D@L@07@E@08@EP @05@D@0D@i@07@S@08@C0NNECT: @0F@" + pad(n(c.sleep), 6) +
+          "@09@F@0B@0@07@R@08@CED @09@0@0B@F@07@F@08@......: @0F@" + pad(n(c.forced), 6) +
+          "@05@B@0D@B@07@S  @05@E@0D@R@07@R@08@0RS.............: @0F@" + n(c.bbsErrors),
+      " @05@w@0D@c@07@C@08@HAT @05@E@0D@X@07@E@08@CUTED.: @0F@" + pad(n(c.chat), 6) +
+          "@09@Q@0B@u@07@e@08@stionaire @09@A@0B@n@07@s@08@: @0F@" + pad(n(c.questionnaires), 6) +
+          "@05@C@0D@0@07@M@08@MENTS @05@T@0D@0 @05@S@0D@Y@07@S@08@0P......: @0F@" + n(c.comments),
+      " @05@w@0D@c@07@M@08@AiL @05@U@0D@P@07@L@08@0ADS..: @0F@" + pad("0", 6) +
+          "@09@w@0B@c@07@M@08@AiL @09@D@0B@0@07@W@08@NL0ADS: @0F@" + pad("0", 6) +
+          "@05@0@0D@N@07@-@08@LiNE @05@M@0D@E@07@S@08@SAGES LEFT..: @0F@" + n(c.messages),
+      " @05@F@0D@i@07@L@08@ES @05@D@0D@0@07@W@08@NL0ADED: @0F@" + pad(n(c.downloads), 6) +
+          "@09@F@0B@i@07@L@08@ES @09@U@0B@P@07@L@08@0ADED..: @0F@" + pad(n(c.uploads), 6) +
+          "@05@C@0D@0@07@M@08@PRESSED @05@F@0D@i@07@L@08@ES @05@V@0D@i@07@E@08@WED: @0F@" +
+          n(c.viewed),
+      " @05@N@0D@E@07@W@08@SLETTER @05@R@0D@E@07@A@08@D.: @0F@" + pad(n(c.newsletters), 6) +
+          "@09@B@0B@U@07@L@08@LETiNS @09@R@0B@E@07@A@08@D..: @0F@" + pad(n(c.bulletins), 6) +
+          "@05@B@0D@i@07@R@08@THDAYS   @05@T@0D@0@07@D@08@AY......: @0F@" + n(c.birthdays),
+      " @05@D@0D@0@07@0@08@RS @05@E@0D@N@07@T@08@ERED...: @0F@" + pad(n(c.doors), 6) +
+          "@09@S@0B@Y@07@S@08@0P @09@P@0B@A@07@G@08@ED.....: @0F@" + pad(n(c.paged), 6) +
+          "@05@S@0D@T@07@A@08@TiSTiCS  @05@V@0D@i@07@E@08@WED.....: @0F@" + n(c.stats),
+      " @05@N@0D@E@07@W @05@F@0D@i@07@L@08@ES @05@L@0D@i@07@S@08@TED: @0F@" + pad(n(c.newFiles), 6),
+      "  @0D@1@07@2@08@00 @05@B@0D@A@07@U@08@D @05@C@0D@A@07@L@08@LS: @0F@" + pad(n(c.c1200), 7) +
+          "@0B@2@07@4@08@00 @09@B@0B@A@07@U@08@D @09@C@0B@A@07@L@08@LS: @0F@" + pad(n(c.c2400), 7) +
+          "@0D@9@07@6@08@00  @05@B@0D@A@07@U@08@D @05@C@0D@A@07@L@08@LS......: @0F@" + n(c.c9600),
+      " @05@1@0D@4@07@4@08@00 @05@B@0D@A@07@U@08@D @05@C@0D@A@07@L@08@LS: @0F@" +
+          pad(n(c.c14400), 6) + "@09@1@0B@9@07@2@08@00 @09@B@0B@A@07@U@08@D @09@C@0B@A@07@L@08@LS: @0F@" +
+          pad(n(c.c19200), 6) +
+          "@05@3@0D@8@07@4@08@00+ @05@B@0D@A@07@U@08@D @05@C@0D@A@07@L@08@LS......: @0F@" +
+          n(c.c38400),
+  };
+}
+
+std::string joinLines(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const auto& l : lines) out += l + "\r\n";
+  return out;
+}
+
+// A DAILY row as composed: the cells of the flags, then MINS.
+std::string dailyRow(const std::string& on, const std::string& name, const std::string& from,
+                     const std::string& off, const std::string& speed, const std::string& flags,
+                     const std::string& minutes) {
+  return "@07@\xB3   @0F@" + on + " @0C@" + name + sp(20 - static_cast<int>(name.size())) +
+         "@0D@" + from + sp(21 - static_cast<int>(from.size())) + "@0A@" + off + " " +
+         sp(5 - static_cast<int>(speed.size())) + "@0D@" + speed + "  " + flags + "    @0F@@07@" +
+         sp(3 - static_cast<int>(minutes.size())) + minutes + "    @07@\xB3";
+}
+
+std::string withCorners(const std::string& row, const char* left, const char* right) {
+  return std::string("@0F@") + left + row.substr(5, row.size() - 10) + "@0F@" + right;
+}
+
+const char* kCfgDaily =
+    "ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\nOUT.BUL\r\nY\r\nN\r\nD\r\nN\r\nY\r\n";
+
+TEST(BulletinGolden, DailyRunWithTwoCalls) {
+  const Today t = today();
+  TempDir dir;
+  dir.write("LOGTALY.CFG", kCfgDaily);
+  dir.write("ACT.LOG",
+            "BBS up\r\n"
+            "14:02 SAMPLE USER [10] - ANYTOWN, ST at 2400 baud " + t.key + "\r\n"
+            "14:03   New user added\r\n"
+            "14:20 Off by carrier loss.  Time logged: 18 minutes\r\n"
+            "15:30 JANE DOE [20] - SPRINGFIELD, IL at 14400 baud " + t.key + "\r\n"
+            "15:52 Signed off normally.  Time logged: 22 minutes\r\n");
+  const testing::RunResult result = testing::runLogtaly(dir.path(), {});
+  EXPECT_EQ(result.status, 0) << result.output;
+
+  const std::string row1 = dailyRow("14:02", "SAMPLE USER", "ANYTOWN, ST", "14:20", "2400",
+                                    "@CF@C@0A@N@08@*", "18");
+  const std::string row2 = dailyRow("15:30", "JANE DOE", "SPRINGFIELD, IL", "15:52", "14400",
+                                    "@08@*@07@*@08@*", "22");
+  const std::string statsPlain = times("\xCD", 10) + " STATS F0R " + t.dash + " " + times("\xCD", 10);
+  ASSERT_EQ(statsPlain.size(), 42u);
+  Counts c;
+  c.calls = 2;
+  c.dropped = 1;
+  c.newUsers = 1;
+  c.c2400 = 1;
+  c.c14400 = 1;
+  std::vector<std::string> lines = {
+      kBoxTop,
+      "@0F@\xB3" + times("\xB1", 10) + sp(25) + "The Pit" + sp(25) + times("\xB1", 10) + "\xB3",
+      kBoxBottom,
+      sp(29) + "@0F@" + kSysopLabel + "Joe Sysop" + sp(29),
+      sp(28) + "@0B@" + kReportLabel + t.dash + sp(28),
+      "",
+      kLegend,
+      kDoubleRule,
+      kDailyColumns,
+      kTableTop,
+      withCorners(row1, "\xC0", "\xD9"),
+      withCorners(row2, "\xDA", "\xBF"),
+      kTableBottom,
+      sp(18) + "@06@" + times("\xCD", 10) + " @0E@STATS F0R " + t.dash + " @06@" +
+          times("\xCD", 10) + sp(18),
+  };
+  for (const auto& s : statisticsBlock(c)) lines.push_back(s);
+  lines.push_back(creditLine());
+  lines.push_back(kClosingRule);
+  lines.push_back("");
+  lines.push_back("@PAUSE@");
+  EXPECT_EQ(dir.read("OUT.BUL"), joinLines(lines));
+}
+
+TEST(BulletinGolden, DailyRunWithoutTodayInTheLog) {
+  const Today t = today();
+  TempDir dir;
+  std::string cfg = kCfgDaily;
+  cfg.replace(cfg.find("Y\r\nN\r\nD\r\nN\r\nY"), 13, "N\r\nN\r\nD\r\nN\r\nN");
+  dir.write("LOGTALY.CFG", cfg);
+  dir.write("ACT.LOG",
+            "BBS up\r\n"
+            "14:02 SAMPLE USER [10] - ANYTOWN, ST at 2400 baud 01/01/80\r\n"
+            "14:20 Off by carrier loss.  Time logged: 18 minutes\r\n");
+  const testing::RunResult result = testing::runLogtaly(dir.path(), {});
+  EXPECT_EQ(result.status, 0);
+  Counts c;
+  c.local = "N/A";
+  std::vector<std::string> stats = statisticsBlock(c);
+  // bbsErrors "N": the BBS error count shows as N/A.
+  stats[2] = stats[2].substr(0, stats[2].rfind("@0F@") + 4) + "N/A";
+  std::vector<std::string> lines = {
+      kBoxTop,
+      "@0F@\xB3" + times("\xB1", 10) + sp(25) + "The Pit" + sp(25) + times("\xB1", 10) + "\xB3",
+      kBoxBottom,
+      sp(29) + "@0F@" + kSysopLabel + "Joe Sysop" + sp(29),
+      sp(28) + "@0B@" + kReportLabel + t.dash + sp(28),
+      "",
+      kLegend,
+      kDoubleRule,
+      kDailyColumns,
+      kTableTop,
+      kNoCallers,
+      kTableBottom,
+      sp(18) + "@06@" + times("\xCD", 10) + " @0E@STATS F0R " + t.dash + " @06@" +
+          times("\xCD", 10) + sp(18),
+  };
+  for (const auto& s : stats) lines.push_back(s);
+  lines.push_back(creditLine());
+  lines.push_back(kClosingRule);
+  lines.push_back("");
+  lines.push_back("@PAUSE@");
+  EXPECT_EQ(dir.read("OUT.BUL"), joinLines(lines));
+  EXPECT_NE(result.output.find("Cannot find data for today...."), std::string::npos);
+}
+
+// An ENTIRE row: MINS gives way to the call's date.
+std::string entireRow(const std::string& on, const std::string& name, const std::string& from,
+                      const std::string& off, const std::string& baud, const std::string& flags,
+                      const std::string& date) {
+  return "@07@\xB3   @0F@" + on + " @0C@" + name + sp(20 - static_cast<int>(name.size())) +
+         "@0D@" + from + sp(21 - static_cast<int>(from.size())) + "@0A@" + off + " " + baud +
+         flags + "    @0F@@07@" + date + "  @07@\xB3";
+}
+
+TEST(BulletinGolden, EntireRunWithRipFileAndBuiltInPreamble) {
+  const Today t = today();
+  TempDir dir;
+  dir.write("LOGTALY.CFG",
+            "ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\nOUT.BUL\r\nY\r\nN\r\nE\r\nY\r\nE\r\n");
+  dir.write("ACT.LOG",
+            "BBS log\r\n"
+            "12:00 SAMPLE USER [10] - ANYTOWN, ST at 2400 baud 12/20/95\r\n"
+            "12:30 Signed off.  Time logged: 30 minutes\r\n"
+            "13:00 JANE DOE [20] - SPRINGFIELD, IL at 115200 baud 12/21/95\r\n"
+            "13:01   New user added\r\n"
+            "13:05 ----------------------------------------\r\n");
+  const testing::RunResult result = testing::runLogtaly(dir.path(), {});
+  EXPECT_EQ(result.status, 0) << result.output;
+
+  const std::string row1 = entireRow("12:00", "SAMPLE USER", "ANYTOWN, ST", "12:30",
+                                     " @0D@2400  ", "@08@*@07@*@08@*", "12/20");
+  // 115200 fills the BAUD column with one blank after it instead of two.
+  const std::string row2 = entireRow("13:00", "JANE DOE", "SPRINGFIELD, IL", "??:??",
+                                     "@0D@115200 ", "@08@*@07@*@08@*", "12/21");
+  const std::string period = "12/20/1995 to " + t.slash;
+  Counts c;
+  c.calls = 2;
+  c.newUsers = 1;
+  c.c2400 = 1;
+  c.c38400 = 1;
+  std::vector<std::string> stats = statisticsBlock(c);
+  // bbsErrors "E": the new-files count takes the BBS errors item and line 9 goes.
+  stats[2] = stats[2].substr(0, stats[2].find("@05@B@0D@B@07@S")) +
+             "@05@N@0D@E@07@W @05@F@0D@i@07@L@08@ES @05@L@0D@i@07@S@08@TED.......: @0F@0";
+  stats.erase(stats.begin() + 8);
+  std::vector<std::string> bulletin = {
+      kBoxTop,
+      "@0F@\xB3" + times("\xB1", 10) + sp(25) + "The Pit" + sp(25) + times("\xB1", 10) + "\xB3",
+      kBoxBottom,
+      sp(29) + "@0F@" + kSysopLabel + "Joe Sysop" + sp(29),
+      sp(22) + "@0B@" + kReportLabel + period + sp(22),
+      "",
+      kLegend,
+      kDoubleRule,
+      kEntireColumns,
+      kTableTop,
+      withCorners(row1, "\xC0", "\xD9"),
+      withCorners(row2, "\xDA", "\xBF"),
+      kTableBottom,
+      sp(18) + "@06@" + times("\xCD", 10) + " @0E@STATS SiNCE 12/20/1995 @06@" +
+          times("\xCD", 10) + sp(18),
+  };
+  for (const auto& s : stats) bulletin.push_back(s);
+  bulletin.push_back(creditLine());
+  bulletin.push_back(kClosingRule);
+  bulletin.push_back("");
+  bulletin.push_back("@PAUSE@");
+  EXPECT_EQ(dir.read("OUT.BUL"), joinLines(bulletin));
+
+  std::vector<std::string> rip = {
+      "!|1K|*|w05082C0Z11|1B0000020PVO040F000F080100000F07000000|Y00000100",
+      "!|1U0E0AHB910000<><>|S0201|B0E0AH98Z|Y08000200",
+      "!|1B0000020PW00204000F080700000F07000000",
+      "!|1U0Z0IGO1H0000<> REP0RT F0R: " + period + "<>",
+      "!|1B0000020PW0010F00080F0000000F07000000|1U0W1QGR820000<><>",
+      "!|1B0000020S9I020F000F080700020407000000|1U2X8A6T8U1V00<>Continue<>C^M",
+      "!|1UA48AEE8U2B00<>Stop<>S^M|#|#|#",
+  };
+  EXPECT_EQ(dir.read("OUT.RIP"), joinLines(rip) + joinLines(bulletin));
+}
+
+}  // namespace
+}  // namespace logtaly
