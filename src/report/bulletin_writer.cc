@@ -68,17 +68,12 @@ int slotsToWrite(const RunContext& run) {
   return std::clamp(run.stats.callCount - run.scan.batchBase, 0, ROW_SLOTS - 1);
 }
 
-// Without "/O" the row limit stops the reading once 249 slots are in use.
-bool stoppedAtRowLimit(const RunContext& run, int slots) {
-  return !run.options.longLogMode && run.scan.logTooLong && slots >= BATCH_ROWS;
-}
-
 // One more than the rows stored, or the limit itself when the row limit or a
 // batch hand-over started the writer. ENTIRE runs count their stored rows in
 // rowCursor.
 int boxEnd(const RunContext& run, bool batchHandOver, int slots) {
   if (run.config.logScope == "E") return run.scan.rowCursor;
-  if (batchHandOver || stoppedAtRowLimit(run, slots)) return BATCH_ROWS;
+  if (batchHandOver || run.scan.rowLimitReached) return BATCH_ROWS;
   return slots + 1;
 }
 

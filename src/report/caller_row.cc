@@ -154,6 +154,7 @@ RowLimit composeCallerRow(RunContext& run, std::string_view endLine) {
   } else if (k >= BATCH_ROWS) {
     passStep(1350);
     scan.logTooLong = true;
+    scan.rowLimitReached = true;
     return RowLimit::StopReading;
   }
   if (entireScope) ++scan.rowCursor;

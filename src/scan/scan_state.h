@@ -26,6 +26,7 @@ struct ScanState {
   bool todayNotFound = false;
   bool logEndReached = false;
   bool logTooLong = false;
+  bool rowLimitReached = false;  // reading stopped at the 249th row (not a failure)
   bool batchMode = false;
   bool continuationBatch = false;
   int nextBatchAt = 0;

@@ -1,0 +1,120 @@
+// Logs with more calls in the period than the 249-row limit: cut with a warning
+// without "/O", written in batches with it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/test_support.h"
+
+namespace logtaly {
+namespace {
+
+using testing::TempDir;
+
+std::string callerName(int n) {
+  char name[32];
+  std::snprintf(name, sizeof name, "CALLER %03d", n);
+  return name;
+}
+
+// A DAILY log with `calls` calls today, each ended by a sign-off.
+std::string todaysLog(int calls) {
+  const std::string key = testing::todayKeyNow();
+  std::string log = "BBS up\r\n";
+  for (int n = 1; n <= calls; ++n) {
+    log += "10:00 " + callerName(n) + " [1] - TOWN at 2400 baud " + key + "\r\n";
+    log += "10:05 Signed off.  Time logged: 5 minutes\r\n";
+  }
+  return log;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  return lines;
+}
+
+// The caller rows of a bulletin: the lines that name a caller, in file order,
+// with how each begins: '|' a plain row, 'c' bottom corners, 'o' top corners.
+struct Rows {
+  std::vector<std::string> names;
+  std::string borders;
+};
+
+Rows rowsOf(const std::string& bulletin) {
+  Rows rows;
+  for (const std::string& line : linesOf(bulletin)) {
+    const auto at = line.find("@0C@CALLER ");
+    if (at == std::string::npos) continue;
+    rows.names.push_back(line.substr(at + 4, 10));
+    if (line.rfind("@07@\xB3", 0) == 0) rows.borders += '|';
+    else if (line.rfind("@0F@\xC0", 0) == 0) rows.borders += 'c';
+    else if (line.rfind("@0F@\xDA", 0) == 0) rows.borders += 'o';
+    else rows.borders += '?';
+  }
+  return rows;
+}
+
+int countOf(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// The border marks of `count` rows with closes and opens at the given rows.
+std::string borders(int count, const std::vector<int>& closes, const std::vector<int>& opens) {
+  std::string marks(static_cast<std::size_t>(count), '|');
+  for (int r : closes) marks[static_cast<std::size_t>(r - 1)] = 'c';
+  for (int r : opens) marks[static_cast<std::size_t>(r - 1)] = 'o';
+  return marks;
+}
+
+const char* kCfg = "ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\nOUT.BUL\r\nY\r\nN\r\nD\r\nN\r\nY\r\n";
+
+TEST(LongLog, WithoutLongLogOptionStopsAtTheRowLimit) {
+  TempDir dir;
+  dir.write("LOGTALY.CFG", kCfg);
+  dir.write("ACT.LOG", todaysLog(300));
+  const testing::RunResult result = testing::runLogtaly(dir.path(), {});
+  EXPECT_EQ(result.status, 0);
+  const std::string bulletin = dir.read("OUT.BUL");
+  const Rows rows = rowsOf(bulletin);
+  ASSERT_EQ(rows.names.size(), 249u);
+  EXPECT_EQ(rows.names.back(), callerName(249));
+  // Five boxes: 1-62, 63-124, 125-186, 187-247 and 248-249.
+  EXPECT_EQ(rows.borders, borders(249, {62, 124, 186, 247}, {63, 125, 187, 248}));
+  EXPECT_NE(bulletin.find("LS.: @0F@   249@09@D"), std::string::npos) << "249 calls counted";
+  EXPECT_NE(result.output.find(" Trouble was encountered on reading the ACTIVITY log. "),
+            std::string::npos);
+  EXPECT_NE(result.output.find("     may not be complete. Run with the /O option.     "),
+            std::string::npos);
+}
+
+TEST(LongLog, LongLogOptionWritesEveryRowOnceInBatches) {
+  TempDir dir;
+  dir.write("LOGTALY.CFG", kCfg);
+  dir.write("ACT.LOG", todaysLog(300));
+  const testing::RunResult result = testing::runLogtaly(dir.path(), {"/O"});
+  EXPECT_EQ(result.status, 0);
+  const std::string bulletin = dir.read("OUT.BUL");
+  const Rows rows = rowsOf(bulletin);
+  ASSERT_EQ(rows.names.size(), 300u);
+  for (int n = 1; n <= 300; ++n) EXPECT_EQ(rows.names[static_cast<std::size_t>(n - 1)], callerName(n));
+  // The first batch is divided as at the row limit, the last 51 rows in two.
+  EXPECT_EQ(rows.borders,
+            borders(300, {62, 124, 186, 247, 249 + 25}, {63, 125, 187, 248, 249 + 26}));
+  EXPECT_EQ(countOf(bulletin, "@CLS@"), 1);
+  EXPECT_EQ(countOf(bulletin, "@PAUSE@"), 1);
+  EXPECT_EQ(countOf(bulletin, "STATS F0R"), 1);
+  EXPECT_NE(bulletin.find("LS.: @0F@   300@09@D"), std::string::npos) << "300 calls counted";
+  EXPECT_EQ(result.output.find("Trouble was encountered"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace logtaly
