@@ -116,3 +116,50 @@ TEST(FailureMessages, EntireLogWithoutDatedLineIsEmpty) {
 
 }  // namespace
 }  // namespace logtaly
+
+namespace logtaly {
+namespace {
+
+// "Error  6  occurred in line  <step>  on MM-DD-YYYY at HH:MM:SS!!"
+::testing::AssertionResult isErrorLine(const std::string& line, int code, int step) {
+  const std::string head =
+      "Error  " + std::to_string(code) + "  occurred in line  " + std::to_string(step) + "  on ";
+  if (line.rfind(head, 0) != 0 || line.size() != head.size() + 24 ||
+      line.compare(head.size() + 10, 4, " at ") != 0 || line.compare(line.size() - 2, 2, "!!") != 0) {
+    return ::testing::AssertionFailure() << "not the expected error line: " << line;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST(ErrorLog, UnparsableHeaderIsLoggedWithItsStep) {
+  TempDir dir;
+  dir.write("LOGTALY.CFG", cfgWithScope("D"));
+  dir.write("ACT.LOG", "BBS up\r\n10:00 SOMEONE [1] - NOWHERE " + testing::todayKeyNow() + "\r\n");
+  dir.write("LOGTALY.ERR", "an earlier line\r\n");
+  const RunResult result = testing::runLogtaly(dir.path(), {});
+  EXPECT_EQ(result.status, 1);
+  const std::string log = dir.read("LOGTALY.ERR");
+  ASSERT_EQ(log.rfind("an earlier line\r\n", 0), 0u);
+  const std::string line = log.substr(17, log.size() - 19);
+  EXPECT_TRUE(isErrorLine(line, 6, 28));
+  EXPECT_EQ(log.substr(log.size() - 2), "\r\n");
+  // Shown at the cursor, which the free-memory line left at row 22.
+  EXPECT_EQ(rowsOf(result.output)[21].rfind(line, 0), 0u);
+}
+
+TEST(ErrorLog, CounterOverflowEndsTheRunInItsStep) {
+  TempDir dir;
+  dir.write("LOGTALY.CFG", cfgWithScope("D"));
+  std::string log = "BBS up\r\n10:00 SOMEONE [1] - TOWN at 2400 baud " + testing::todayKeyNow() + "\r\n";
+  for (int i = 0; i < 32768; ++i) log += "10:01   Bulletin read\r\n";
+  dir.write("ACT.LOG", log);
+  const RunResult result = testing::runLogtaly(dir.path(), {});
+  EXPECT_EQ(result.status, 1);
+  const std::string logged = dir.read("LOGTALY.ERR");
+  ASSERT_GE(logged.size(), 2u);
+  EXPECT_TRUE(isErrorLine(logged.substr(0, logged.size() - 2), 6, 38));
+  EXPECT_FALSE(dir.exists("OUT.BUL"));
+}
+
+}  // namespace
+}  // namespace logtaly
