@@ -36,6 +36,7 @@ void install(int signal, void (*handler)(int)) {
 void startFrameTimer() {
   install(SIGALRM, onAlarm);
   install(SIGWINCH, onResize);
+  install(SIGCONT, onResize);
   g_frameDue = 1;
 }
 

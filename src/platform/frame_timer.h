@@ -4,8 +4,10 @@
 // a change reads the flag, which costs one memory load. The timer is armed
 // after each frame, so an idle program gets no signals.
 //
-// A change of the terminal's size (SIGWINCH) asks for a frame at once and for
-// a full redraw, since the terminal may have moved or dropped what it showed.
+// A change of the terminal's size (SIGWINCH), or going on after being stopped
+// (SIGCONT, when the shell may have written on the screen), asks for a frame
+// at once and for a full redraw, since the terminal may have moved or lost
+// what it showed.
 #pragma once
 
 #include <csignal>

@@ -8,6 +8,7 @@
 #include "platform/cp437.h"
 #include "platform/fixed_buffer.h"
 #include "platform/script_keyboard.h"
+#include "platform/terminal_mode.h"
 #include "platform/terminal_signals.h"
 
 namespace logtaly {
@@ -87,6 +88,7 @@ class PlainDisplay : public Display {
     if (finished_) return;
     finished_ = true;
     holdExitSignals();
+    restoreTerminalMode();  // a terminal keyboard may have made stdin raw
     writeAllTo(STDOUT_FILENO, plainScreenText(screen_));
   }
 

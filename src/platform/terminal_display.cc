@@ -80,7 +80,7 @@ void TerminalDisplay::beeped() {
   screenChanged();
 }
 
-void TerminalDisplay::composeFrame() {
+void TerminalDisplay::composeFrame(bool everyCell) {
   out_.clear();
   // Typed characters echoed outside raw mode may have moved the cursor.
   shown_.row = 0;
@@ -91,7 +91,11 @@ void TerminalDisplay::composeFrame() {
     g_redrawAll = 0;
     shown_.drawn = false;
   }
-  appendChangedCells(shown_, screen_, out_);
+  if (everyCell) {
+    appendAllCells(shown_, screen_, out_);
+  } else {
+    appendChangedCells(shown_, screen_, out_);
+  }
   if (out_.size() == before) {
     out_.clear();  // nothing changed: leave the cursor alone
   } else {
@@ -124,7 +128,9 @@ void TerminalDisplay::finish() {
   finished_ = true;
   holdExitSignals();
   stopFrameTimer();
-  composeFrame();
+  // Every cell once more: whatever else reached the terminal (characters
+  // echoed while a report ran, another program's message) is drawn over.
+  composeFrame(true);
   appendEnding(shown_, screen_, out_);
   cursorVisible_ = true;
   send();

@@ -5,7 +5,8 @@
 // frame is due the cells that changed since the last one are sent in one
 // write. present() and finish() always send a frame. Between frames the
 // terminal cursor is hidden; present() shows it where the model's cursor is,
-// for the user typing an answer.
+// for the user typing an answer. finish() sends every cell once more, so the
+// final screen is the model even if something else wrote on the terminal.
 #pragma once
 
 #include "platform/display.h"
@@ -30,8 +31,8 @@ class TerminalDisplay : public Display {
   void finish() override;
 
  private:
-  // Starts a frame in out_: the changed cells and the bell.
-  void composeFrame();
+  // Starts a frame in out_: the changed cells (or all of them) and the bell.
+  void composeFrame(bool everyCell = false);
   void send();
 
   const Screen& screen_;

@@ -96,7 +96,18 @@ TEST_F(TerminalDisplayTest, FinishDrawsAndGivesTheTerminalBack) {
   screen_.locate(5, 1);
   screen_.writeLine("Bad");
   display_->finish();
-  EXPECT_EQ(sent(), "\x1b[?25l\x1b[5;1H\x1b[0;93;44mBad\x1b[0m\x1b[6;1H\x1b[?25h");
+  // Every cell again, row by row, the grey of the first frame still in force.
+  std::string expected = "\x1b[?25l";
+  for (int row = 1; row <= Screen::ROWS; ++row) {
+    expected += "\x1b[" + std::to_string(row) + ";1H";
+    if (row == 5) {
+      expected += "\x1b[0;93;44mBad\x1b[0;37;40m" + std::string(77, ' ');
+    } else {
+      expected += std::string(80, ' ');
+    }
+  }
+  expected += "\x1b[0m\x1b[6;1H\x1b[?25h";
+  EXPECT_EQ(sent(), expected);
   g_frameDue = 1;
   screen_.write("late");
   display_->present();
