@@ -1,5 +1,6 @@
 // The real program on a real terminal: logtaly runs in a tmux pane of a
 // private tmux server, and the pane's final screen is read back cell by cell.
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +28,11 @@ CommandResult runCommand(const std::vector<std::string>& arguments) {
   if (::pipe(out) != 0) return {};
   const pid_t child = ::fork();
   if (child == 0) {
+    // Another test of this program may have held the exit signals; tmux and
+    // the pane's shell must get them, or kill-server leaves them running.
+    sigset_t all;
+    sigfillset(&all);
+    ::sigprocmask(SIG_UNBLOCK, &all, nullptr);
     ::dup2(out[1], STDOUT_FILENO);
     ::close(out[0]);
     ::close(out[1]);
@@ -145,7 +151,7 @@ class TmuxPane {
                 std::to_string(counter_++)),
         directory_(directory) {
     config_.write("tmux.conf", "set -g status off\n");
-    const std::string script = "\"$0\"; echo $? > .pane-status; exec sleep 600";
+    const std::string script = "\"$0\"; echo $? > .pane-status; exec sleep 60";
     started_ = tmux({"-f", config_.file("tmux.conf"), "new-session", "-d", "-x",
                      std::to_string(width), "-y", std::to_string(height), "-c", directory, "sh",
                      "-c", script, LOGTALY_BINARY})
