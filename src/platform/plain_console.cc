@@ -6,35 +6,49 @@
 
 #include "platform/console.h"
 #include "platform/cp437.h"
+#include "platform/fixed_buffer.h"
 #include "platform/script_keyboard.h"
+#include "platform/terminal_mode.h"
+#include "platform/terminal_signals.h"
 
 namespace logtaly {
 
-std::string plainScreenText(const Screen& screen) {
-  std::string lines[Screen::ROWS];
+namespace {
+
+// The text of plainScreenText, built without allocating.
+void appendPlainScreenText(const Screen& screen, FixedBuffer& out) {
   int lastUsed = 0;
+  int used[Screen::ROWS];
   for (int row = 1; row <= Screen::ROWS; ++row) {
-    std::string text = screen.rowText(row);
-    for (char& c : text) {
-      if (c == '\0') c = ' ';
+    int end = Screen::COLUMNS;
+    while (end > 0) {
+      const unsigned char c = screen.cell(row, end).ch;
+      if (c != ' ' && c != '\0') break;
+      --end;
     }
-    const auto end = text.find_last_not_of(' ');
-    text.resize(end == std::string::npos ? 0 : end + 1);
-    std::string& utf8 = lines[row - 1];
-    for (char c : text) utf8 += cp437ToUtf8(static_cast<unsigned char>(c));
-    if (!utf8.empty()) lastUsed = row;
+    used[row - 1] = end;
+    if (end > 0) lastUsed = row;
   }
-  std::string out;
   for (int row = 1; row <= lastUsed; ++row) {
-    out += lines[row - 1];
-    out += '\n';
+    for (int column = 1; column <= used[row - 1]; ++column) {
+      out.append(cp437ToUtf8(screen.cell(row, column).ch));
+    }
+    out.append('\n');
   }
-  return out;
+}
+
+}  // namespace
+
+std::string plainScreenText(const Screen& screen) {
+  static FixedBuffer buffer;  // one screen's text; too big for the stack
+  buffer.clear();
+  appendPlainScreenText(screen, buffer);
+  return std::string(buffer.view());
 }
 
 namespace {
 
-void writeAllTo(int fd, const std::string& text) {
+void writeAllTo(int fd, std::string_view text) {
   std::size_t done = 0;
   while (done < text.size()) {
     const ssize_t put = ::write(fd, text.data() + done, text.size() - done);
@@ -46,15 +60,35 @@ void writeAllTo(int fd, const std::string& text) {
   }
 }
 
+// For the exit signal handlers: the same text, from fixed storage.
+const Screen* g_plainScreen = nullptr;
+FixedBuffer g_plainOutput;
+
+void drawPlainScreenFromSignal() {
+  if (g_plainScreen == nullptr) return;
+  g_plainOutput.clear();
+  appendPlainScreenText(*g_plainScreen, g_plainOutput);
+  writeAllTo(STDOUT_FILENO, g_plainOutput.view());
+}
+
 class PlainDisplay : public Display {
  public:
-  explicit PlainDisplay(const Screen& screen) : screen_(screen) {}
+  explicit PlainDisplay(const Screen& screen) : screen_(screen) {
+    g_plainScreen = &screen;
+    setFinalDraw(drawPlainScreenFromSignal);
+  }
+  ~PlainDisplay() override {
+    setFinalDraw(nullptr);
+    g_plainScreen = nullptr;
+  }
   void screenChanged() override {}
   void beeped() override {}
   void present() override {}
   void finish() override {
     if (finished_) return;
     finished_ = true;
+    holdExitSignals();
+    restoreTerminalMode();  // a terminal keyboard may have made stdin raw
     writeAllTo(STDOUT_FILENO, plainScreenText(screen_));
   }
 
@@ -82,8 +116,13 @@ std::unique_ptr<Display> makePlainDisplay(const Screen& screen) {
   return std::make_unique<PlainDisplay>(screen);
 }
 
-std::unique_ptr<Keyboard> makeScriptKeyboardOnStdin() {
-  return std::make_unique<ScriptKeyboard>(std::string(), readStdin);
+std::unique_ptr<Keyboard> makeScriptKeyboardOnStdin(Display& display) {
+  // A script may come from a pipe that is slow to fill: show the screen
+  // before waiting for it, as a terminal keyboard does.
+  return std::make_unique<ScriptKeyboard>(std::string(), [&display](std::string& chunk) {
+    display.present();
+    return readStdin(chunk);
+  });
 }
 
 }  // namespace logtaly
