@@ -146,6 +146,57 @@ std::string withCorners(const std::string& row, const char* left, const char* ri
 // lines between the table's edges) and `stats`.
 std::vector<std::string> dailyBulletin(const Today& t, const std::vector<std::string>& table,
                                        const std::vector<std::string>& stats) {
+  std::vector<std::string> lines = {
+      kBoxTop,
+      "@0F@\xB3" + times("\xB1", 10) + sp(25) + "The Pit" + sp(25) + times("\xB1", 10) + "\xB3",
+      kBoxBottom,
+      sp(29) + "@0F@" + kSysopLabel + "Joe Sysop" + sp(29),
+      sp(28) + "@0B@" + kReportLabel + t.dash + sp(28),
+      "",
+      kLegend,
+      kDoubleRule,
+      kDailyColumns,
+      kTableTop,
+  };
+  lines.insert(lines.end(), table.begin(), table.end());
+  lines.push_back(kTableBottom);
+  lines.push_back(sp(18) + "@06@" + times("\xCD", 10) + " @0E@STATS F0R " + t.dash + " @06@" +
+                  times("\xCD", 10) + sp(18));
+  lines.insert(lines.end(), stats.begin(), stats.end());
+  lines.push_back(creditLine());
+  lines.push_back(kClosingRule);
+  lines.push_back("");
+  lines.push_back("@PAUSE@");
+  return lines;
+}
+
+const char* kCfgDaily =
+    "ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\nOUT.BUL\r\nY\r\nN\r\nD\r\nN\r\nY\r\n";
+
+TEST(BulletinGolden, DailyRunWithTwoCalls) {
+  const Today t = today();
+  TempDir dir;
+  dir.write("LOGTALY.CFG", kCfgDaily);
+  dir.write("ACT.LOG",
+            "BBS up\r\n"
+            "14:02 SAMPLE USER [10] - ANYTOWN, ST at 2400 baud " + t.key + "\r\n"
+            "14:03   New user added\r\n"
+            "14:20 Off by carrier loss.  Time logged: 18 minutes\r\n"
+            "15:30 JANE DOE [20] - SPRINGFIELD, IL at 14400 baud " + t.key + "\r\n"
+            "15:52 Signed off normally.  Time logged: 22 minutes\r\n");
+  const testing::RunResult result = testing::runLogtaly(dir.path(), {});
+  EXPECT_EQ(result.status, 0) << result.output;
+
+  const std::string row1 = dailyRow("14:02", "SAMPLE USER", "ANYTOWN, ST", "14:20", "2400",
+                                    "@CF@C@0A@N@08@*", "18");
+  const std::string row2 = dailyRow("15:30", "JANE DOE", "SPRINGFIELD, IL", "15:52", "14400",
+                                    "@08@*@07@*@08@*", "22");
+  Counts c;
+  c.calls = 2;
+  c.dropped = 1;
+  c.newUsers = 1;
+  c.c2400 = 1;
+  c.c14400 = 1;
   const std::vector<std::string> lines = dailyBulletin(
       t, {withCorners(row1, "\xC0", "\xD9"), withCorners(row2, "\xDA", "\xBF")},
       statisticsBlock(c));
