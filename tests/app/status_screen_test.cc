@@ -47,8 +47,8 @@ class ExpectedScreen {
   }
 
   void putAtCursor(std::string_view text, int colour, bool lineEnd = true) {
-    const unsigned char attribute = static_cast<unsigned char>(
-        (colour >= 16 ? 0x80 : 0) | (1 << 4) | (colour & 0x0F));
+    const unsigned char attribute =
+        static_cast<unsigned char>((colour >= 16 ? 0x80 : 0) | (1 << 4) | (colour & 0x0F));
     for (char c : text) {
       const std::size_t at = static_cast<std::size_t>((row_ - 1) * COLUMNS + (column_ - 1));
       chars_[at] = static_cast<unsigned char>(c);
@@ -89,9 +89,10 @@ class ExpectedScreen {
       }
       if (++count > 8) continue;
       char line[120];
-      std::snprintf(line, sizeof line, "\n  (%d,%d): expected 0x%02X attr 0x%02X, got 0x%02X attr 0x%02X",
-                    row, column, expected.charAt(row, column), expected.attributeAt(row, column),
-                    cell.ch, cell.attribute);
+      std::snprintf(line, sizeof line,
+                    "\n  (%d,%d): expected 0x%02X attr 0x%02X, got 0x%02X attr 0x%02X", row, column,
+                    expected.charAt(row, column), expected.attributeAt(row, column), cell.ch,
+                    cell.attribute);
       differences << line;
     }
   }
@@ -103,8 +104,8 @@ class ExpectedScreen {
   if (count == 0) return ::testing::AssertionSuccess();
   std::ostringstream rows;
   for (int row = 1; row <= ROWS; ++row) rows << "\n  |" << actual.rowText(row) << "|";
-  return ::testing::AssertionFailure() << count << " difference(s):" << differences.str()
-                                       << "\nscreen:" << rows.str();
+  return ::testing::AssertionFailure()
+         << count << " difference(s):" << differences.str() << "\nscreen:" << rows.str();
 }
 
 // The spinner's cycle, advanced in place: the next glyph, written at a place.
@@ -198,10 +199,10 @@ const std::string kSampleCaller = "SAMPLE USER at 2400    ";
 const std::string kCarrierLost = "14:20 Off by carrier loss.  Time logged: 18 minutes\r\n";
 
 // One call today, after one line the date search passes over.
-const std::string kOneCallToday = "BBS up at 08:00                     12/24/95\r\n"
-                                  "08:00 Event: Nightly maintenance done\r\n" +
-                                  kSampleHeader +
-                                  "14:03   New user added to the user base\r\n" + kCarrierLost;
+const std::string kOneCallToday =
+    "BBS up at 08:00                     12/24/95\r\n"
+    "08:00 Event: Nightly maintenance done\r\n" +
+    kSampleHeader + "14:03   New user added to the user base\r\n" + kCarrierLost;
 
 // The screen of kOneCallToday up to the end of the scan.
 ExpectedScreen oneCallTodayScanned(long freeBytes) {
@@ -247,9 +248,10 @@ TEST(StatusScreen, DailyCallFoundByFreeMemory) {
 }
 
 TEST(StatusScreen, DailyTodayNotFound) {
-  ReportRun run(cfg("Y", "D"), "BBS up\r\n08:00 Event: Nightly maintenance done\r\n" +
-                             std::string("14:02 SAMPLE USER [Level 10] - ANYTOWN, ST at 2400 baud "
-                                         "12/24/95\r\n"));
+  ReportRun run(cfg("Y", "D"),
+                "BBS up\r\n08:00 Event: Nightly maintenance done\r\n" +
+                    std::string("14:02 SAMPLE USER [Level 10] - ANYTOWN, ST at 2400 baud "
+                                "12/24/95\r\n"));
   run.go();
   EXPECT_EQ(run.status, 0);
   ExpectedScreen expected = statusFrame();
@@ -266,12 +268,12 @@ TEST(StatusScreen, DailyTodayNotFound) {
 
 TEST(StatusScreen, EntireShowsTheDateLabelAtTheFirstCall) {
   ReportRun run(cfg("Y", "E"),
-          "BBS up at 08:00                     12/20/95\r\n"
-          "14:02 SAMPLE USER [Level 10] - ANYTOWN, ST at 2400 baud 12/20/95\r\n" +
-              kCarrierLost + std::string(76, '-') +
-              "\r\n"
-              "09:15 JANE DOE [Level 20] - SPRINGFIELD, IL at 14400 baud 12/21/95\r\n"
-              "09:40 Exceeded time limit.  Time logged: 25 minutes\r\n");
+                "BBS up at 08:00                     12/20/95\r\n"
+                "14:02 SAMPLE USER [Level 10] - ANYTOWN, ST at 2400 baud 12/20/95\r\n" +
+                    kCarrierLost + std::string(76, '-') +
+                    "\r\n"
+                    "09:15 JANE DOE [Level 20] - SPRINGFIELD, IL at 14400 baud 12/21/95\r\n"
+                    "09:40 Exceeded time limit.  Time logged: 25 minutes\r\n");
   run.go();
   EXPECT_EQ(run.status, 0);
   ExpectedScreen expected = statusFrame();
@@ -295,7 +297,8 @@ TEST(StatusScreen, LogTooLongShowsTheThreeWarningLines) {
   std::string log = "BBS up\r\n";
   for (int n = 1; n <= CALLS; ++n) {
     char header[80];
-    std::snprintf(header, sizeof header, "10:00 CALLER %03d [1] - TOWN at 2400 baud 12/25/95\r\n", n);
+    std::snprintf(header, sizeof header, "10:00 CALLER %03d [1] - TOWN at 2400 baud 12/25/95\r\n",
+                  n);
     log += header;
     log += "10:05 Signed off.  Time logged: 5 minutes\r\n";
   }
@@ -392,8 +395,7 @@ TEST(StatusScreen, FailuresOfTheReportRun) {
          s.put(7, 15, "Your specified ACTIVITY log is EMPTY: ACT.LOG!", Y);
          return s;
        }},
-      {"step 200: no dated line", entire.c_str(), "BBS up\r\n08:00 Event: maintenance\r\n",
-       nothing,
+      {"step 200: no dated line", entire.c_str(), "BBS up\r\n08:00 Event: maintenance\r\n", nothing,
        [] {
          ExpectedScreen s = statusFrame();
          s.put(7, 15, "Your specified ACTIVITY log is EMPTY: ACT.LOG!", Y);
@@ -416,8 +418,7 @@ TEST(StatusScreen, FailuresOfTheReportRun) {
          return s;
        }},
       {"rule 13: header without a speed", daily.c_str(),
-       "BBS up\r\n08:00 Event: maintenance\r\n10:00 SOMEONE [1] - NOWHERE 12/25/95\r\n",
-       nothing,
+       "BBS up\r\n08:00 Event: maintenance\r\n10:00 SOMEONE [1] - NOWHERE 12/25/95\r\n", nothing,
        [] {
          ExpectedScreen s = statusFrame();
          Spinner spinner;

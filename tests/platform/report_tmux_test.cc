@@ -11,6 +11,7 @@
 namespace logtaly {
 namespace {
 
+using testing::ExpectedFrame;
 using testing::glyphsOf;
 using testing::PaneCell;
 using testing::PaneRow;
@@ -22,43 +23,11 @@ constexpr int ANSI_BRIGHT_WHITE = 97;
 constexpr int ANSI_LIGHT_RED = 91;
 constexpr int ANSI_BLUE_BACKGROUND = 44;
 
-// Rows 1 to 22 of the status box as glyphs, with texts placed on them.
-class ExpectedBox {
- public:
-  ExpectedBox() : rows_(22, std::vector<std::string>(80, " ")) {
-    for (auto& row : rows_) row.front() = row.back() = "│";
-    for (int column = 1; column <= 80; ++column) {
-      rows_.front()[column - 1] = rows_.back()[column - 1] = "═";
-    }
-    rows_.front().front() = "╒";
-    rows_.front().back() = "╕";
-    rows_.back().front() = "╘";
-    rows_.back().back() = "╛";
-    put(1, 31, "[ Logtaly v2.0 ]");
-  }
-  // ASCII `text` from (row, column), one glyph per character.
-  void put(int row, int column, const std::string& text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      rows_[row - 1][column - 1 + i] = std::string(1, text[i]);
-    }
-  }
-  void putGlyph(int row, int column, const std::string& glyph) {
-    rows_[row - 1][column - 1] = glyph;
-  }
-  std::string row(int row) const {
-    std::string text;
-    for (const std::string& glyph : rows_[row - 1]) text += glyph;
-    return text;
-  }
-
- private:
-  std::vector<std::vector<std::string>> rows_;
-};
-
 TEST(ReportInTmux, EntireRunFinalScreen) {
   if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
   testing::TempDir work;
-  work.write("LOGTALY.CFG", "ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\nOUT.BUL\r\nY\r\nN\r\nE\r\nN\r\nY\r\n");
+  work.write("LOGTALY.CFG",
+             "ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\nOUT.BUL\r\nY\r\nN\r\nE\r\nN\r\nY\r\n");
   work.write("ACT.LOG",
              "BBS up at 08:00                     12/20/95\r\n"
              "14:02 SAMPLE USER [Level 10] - ANYTOWN, ST at 2400 baud 12/20/95\r\n"
@@ -70,7 +39,7 @@ TEST(ReportInTmux, EntireRunFinalScreen) {
   ASSERT_EQ(pane.waitForExit(), 0);
   EXPECT_TRUE(work.exists("OUT.BUL"));
 
-  ExpectedBox box;
+  ExpectedFrame box("[ Logtaly v2.0 ]", 31);
   box.put(4, 29, "Checking CONFIG File..");
   box.put(6, 25, "Searching for Today's Date ( )");
   box.putGlyph(6, 53, "√");
@@ -99,16 +68,16 @@ TEST(ReportInTmux, EntireRunFinalScreen) {
     int row, column, foreground;
   };
   for (const Expected& e : {
-           Expected{1, 1, ANSI_YELLOW},          // the box
-           Expected{1, 31, ANSI_BRIGHT_WHITE},   // the banner
-           Expected{4, 29, ANSI_BRIGHT_WHITE},   // the labels, done
+           Expected{1, 1, ANSI_YELLOW},         // the box
+           Expected{1, 31, ANSI_BRIGHT_WHITE},  // the banner
+           Expected{4, 29, ANSI_BRIGHT_WHITE},  // the labels, done
            Expected{6, 25, ANSI_BRIGHT_WHITE},
-           Expected{6, 53, ANSI_LIGHT_RED},      // the check mark
+           Expected{6, 53, ANSI_LIGHT_RED},  // the check mark
            Expected{6, 54, ANSI_BRIGHT_WHITE},
            Expected{8, 25, ANSI_BRIGHT_WHITE},
            Expected{11, 18, ANSI_BRIGHT_WHITE},
-           Expected{20, 5, ANSI_BRIGHT_WHITE},   // caller count
-           Expected{21, 5, ANSI_BRIGHT_WHITE},   // free memory, above 200000
+           Expected{20, 5, ANSI_BRIGHT_WHITE},  // caller count
+           Expected{21, 5, ANSI_BRIGHT_WHITE},  // free memory, above 200000
            Expected{21, 80, ANSI_YELLOW},
        }) {
     const PaneCell& cell = cells[e.row - 1][e.column - 1];

@@ -14,11 +14,10 @@ using testing::glyphsOf;
 using testing::PaneCell;
 using testing::PaneRow;
 using testing::repeated;
-using testing::TmuxPane;
 using testing::tmuxInstalled;
+using testing::TmuxPane;
 
-const std::string kTopEdge =
-    "╒" + repeated("═", 29) + "[ Logtaly v2.0 ]" + repeated("═", 33) + "╕";
+const std::string kTopEdge = "╒" + repeated("═", 29) + "[ Logtaly v2.0 ]" + repeated("═", 33) + "╕";
 const std::string kSideRow = "│" + std::string(78, ' ') + "│";
 constexpr int ANSI_YELLOW = 93;
 constexpr int ANSI_BRIGHT_WHITE = 97;
@@ -91,8 +90,7 @@ TEST(TerminalInTmux, ControlBytesOfTheCfgShowAsGlyphs) {
   // title, switch to the alternate screen, shift to the graphics set,
   // backspace, form feed, bell.
   const std::string path = "LOG\x1b[2J\x1b]0;PWNED\x07\x1b[?1049h\x0e\x08\x0cLOG";
-  work.write("LOGTALY.CFG",
-             path + "\r\nThe BBS\r\nSysop\r\nOUT.TXT\r\nY\r\nN\r\nD\r\nN\r\nY\r\n");
+  work.write("LOGTALY.CFG", path + "\r\nThe BBS\r\nSysop\r\nOUT.TXT\r\nY\r\nN\r\nD\r\nN\r\nY\r\n");
   TmuxPane pane(80, 25, work.path());
   ASSERT_EQ(pane.waitForExit(), 1);
   const std::vector<PaneRow> rows = pane.screen(false);

@@ -141,6 +141,42 @@ inline std::string repeated(const std::string& glyph, int count) {
   return text;
 }
 
+// Rows 1 to 22 of a blue box (the status screen or the editor frame) as the
+// pane shows them: the double-lined edges with `title` from `titleColumn`, and
+// texts placed on it.
+class ExpectedFrame {
+ public:
+  ExpectedFrame(const std::string& title, int titleColumn)
+      : rows_(22, std::vector<std::string>(80, " ")) {
+    for (auto& row : rows_) row.front() = row.back() = "│";
+    for (int column = 1; column <= 80; ++column) {
+      rows_.front()[column - 1] = rows_.back()[column - 1] = "═";
+    }
+    rows_.front().front() = "╒";
+    rows_.front().back() = "╕";
+    rows_.back().front() = "╘";
+    rows_.back().back() = "╛";
+    put(1, titleColumn, title);
+  }
+  // ASCII `text` from (row, column), one glyph per character.
+  void put(int row, int column, const std::string& text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      rows_[row - 1][column - 1 + i] = std::string(1, text[i]);
+    }
+  }
+  void putGlyph(int row, int column, const std::string& glyph) {
+    rows_[row - 1][column - 1] = glyph;
+  }
+  std::string row(int row) const {
+    std::string text;
+    for (const std::string& glyph : rows_[row - 1]) text += glyph;
+    return text;
+  }
+
+ private:
+  std::vector<std::vector<std::string>> rows_;
+};
+
 // A tmux server of our own with one pane of the given size running logtaly
 // with `arguments` in `directory`. The pane's shell writes the exit status to
 // a file and then sleeps, printing nothing, so the screen and cursor stay as
@@ -149,15 +185,17 @@ class TmuxPane {
  public:
   TmuxPane(int width, int height, const std::string& directory,
            const std::vector<std::string>& arguments = {})
-      : socket_("logtaly-test-" + std::to_string(::getpid()) + "-" +
-                std::to_string(counter_++)),
+      : socket_("logtaly-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++)),
         directory_(directory) {
     config_.write("tmux.conf", "set -g status off\n");
     const std::string script = "\"$0\" \"$@\"; echo $? > .pane-status; exec sleep 60";
-    std::vector<std::string> command = {"-f", config_.file("tmux.conf"), "new-session", "-d",
-                                        "-x", std::to_string(width), "-y",
-                                        std::to_string(height), "-c", directory, "sh", "-c",
-                                        script, LOGTALY_BINARY};
+    std::vector<std::string> command = {"-f",          config_.file("tmux.conf"),
+                                        "new-session", "-d",
+                                        "-x",          std::to_string(width),
+                                        "-y",          std::to_string(height),
+                                        "-c",          directory,
+                                        "sh",          "-c",
+                                        script,        LOGTALY_BINARY};
     command.insert(command.end(), arguments.begin(), arguments.end());
     started_ = tmux(command).status == 0;
   }
