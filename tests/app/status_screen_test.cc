@@ -272,7 +272,7 @@ TEST(StatusScreen, EntireShowsTheDateLabelAtTheFirstCall) {
                 "14:02 SAMPLE USER [Level 10] - ANYTOWN, ST at 2400 baud 12/20/95\r\n" +
                     kCarrierLost + std::string(76, '-') +
                     "\r\n"
-                    "09:15 JANE DOE [Level 20] - SPRINGFIELD, IL at 14400 baud 12/21/95\r\n"
+                    "09:15 JANE DOE [Level 20] - SPRINGFIELD, IL at 14400/V42 baud 12/21/95\r\n"
                     "09:40 Exceeded time limit.  Time logged: 25 minutes\r\n");
   run.go();
   EXPECT_EQ(run.status, 0);
@@ -285,7 +285,8 @@ TEST(StatusScreen, EntireShowsTheDateLabelAtTheFirstCall) {
   spinner.advance(expected, 8, 51, BW);  // the next header found
   callStart(expected, spinner);
   callCounted(expected, 2, 500000);
-  callerShown(expected, "JANE DOE at 14400    ", "12/21");
+  // The speed as parsed, before the unknown text becomes "?????".
+  callerShown(expected, "JANE DOE at 14400/V42    ", "12/21");
   spinner.advance(expected, 8, 51, BW);
   writingStarted(expected);
   runEnded(expected, false, false);
@@ -354,6 +355,19 @@ TEST(StatusScreen, LocalLogonExcludedOrIncluded) {
     runEnded(expected, false, false);
     EXPECT_TRUE(sameScreen(expected, run.test.screen));
   }
+}
+
+TEST(StatusScreen, EntireWithoutCountedCallShowsTheNoDataNotice) {
+  ReportRun run(cfg("N", "E"),
+                "11:00 The Sysop [Level 99] - the console on locally 12/20/95\r\n"
+                "11:05 Signed off normally.  Time logged: 5 minutes\r\n");
+  run.go();
+  EXPECT_EQ(run.status, 0);
+  ExpectedScreen expected = statusFrame();
+  callStart(expected, Spinner{});
+  writingStarted(expected);
+  runEnded(expected, false, true);
+  EXPECT_TRUE(sameScreen(expected, run.test.screen));
 }
 
 // Each failure of a report run leaves the screen as far as the run got, with
