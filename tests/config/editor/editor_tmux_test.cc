@@ -1,0 +1,159 @@
+// A first-time editor session on a real terminal: "logtaly /C" in an 80x25
+// tmux pane, answered key by key like a user, with the first-time screen, the
+// review screen and the CFG file written checked at the end.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editor_test_util.h"
+#include "platform/tmux_pane.h"
+
+namespace logtaly::testing {
+namespace {
+
+constexpr int ANSI_LIGHT_GREY = 37;
+constexpr int ANSI_YELLOW = 93;
+constexpr int ANSI_BRIGHT_WHITE = 97;
+constexpr int ANSI_BLUE_BACKGROUND = 44;
+
+const std::string kTitle = "[ Logtaly v2.0 Config ]";
+constexpr int TITLE_COLUMN = 27;
+
+const std::string kCfgNameLabel = "Full path\\filename of CFG file (Don't add .CFG): ? ";
+const std::string kLogLabel = "Full path\\filename of ACTIVITY log: ? ";
+const std::string kBbsLabel = "Name of your BBS: ? ";
+const std::string kSysopLabel = "Full Sysop name: ? ";
+const std::string kOutputLabel = "Full path\\filename to create containing data: ? ";
+const std::string kRipLabel = "Create a .RIP file also? ";
+const std::string kLocalLabel = "Include local logons? ";
+const std::string kAppendLabel = "Append information to an existing file? ";
+const std::string kScopeLabel = "Create a bulletin of the [E]NTIRE log or just the [D]AILY log? ";
+const std::string kErrorsLabel = "Include BBS Errors in the OUTFILE? ";
+const std::string kErrorsNote = "  Enter \"E\" to exclude the BBS error line altogether.";
+
+struct CellColour {
+  int row, column, foreground;
+};
+
+void expectColours(TmuxPane& pane, std::initializer_list<CellColour> expected) {
+  const std::vector<PaneRow> cells = pane.screen(true);
+  ASSERT_GE(cells.size(), 22u);
+  for (const CellColour& e : expected) {
+    const PaneCell& cell = cells[e.row - 1][e.column - 1];
+    EXPECT_EQ(cell.foreground, e.foreground) << "row " << e.row << ", column " << e.column;
+    EXPECT_EQ(cell.background, ANSI_BLUE_BACKGROUND) << "row " << e.row << ", column " << e.column;
+  }
+}
+
+void expectRows(TmuxPane& pane, const ExpectedFrame& frame) {
+  const std::vector<PaneRow> rows = pane.screen(false);
+  ASSERT_GE(rows.size(), 22u);
+  for (int row = 1; row <= 22; ++row) {
+    EXPECT_EQ(glyphsOf(rows[row - 1], 1, 80), frame.row(row)) << "row " << row;
+  }
+}
+
+TEST(EditorInTmux, FirstTimeSessionWritesTheCfgFile) {
+  if (!tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+  TempDir work;
+  TmuxPane pane(80, 25, work.path(), {"/C"});
+
+  // Each answer is typed once its question shows.
+  struct Answer {
+    int row, column;
+    std::string question;
+    std::string keys;
+    bool enter;
+  };
+  const Answer answers[] = {
+      {5, 3, kCfgNameLabel, "mybbs", true},     {9, 3, kLogLabel, "activity.log", true},
+      {11, 3, kBbsLabel, "The Pit", true},      {13, 3, kSysopLabel, "Joe Sysop", true},
+      {15, 3, kOutputLabel, "today.bul", true}, {16, 5, kRipLabel, "y", false},
+      {17, 3, kLocalLabel, "n", false},         {18, 3, kAppendLabel, "n", false},
+      {19, 3, kScopeLabel, "e", false},
+  };
+  for (const Answer& a : answers) {
+    ASSERT_TRUE(pane.waitForText(a.row, a.column, a.question)) << a.question;
+    pane.type(a.keys);
+    if (a.enter) pane.press("Enter");
+  }
+  ASSERT_TRUE(pane.waitForText(21, 3, kErrorsNote));
+
+  ExpectedFrame firstTime(kTitle, TITLE_COLUMN);
+  firstTime.put(3, 4, "This is the FULL path\\filename of the CFG file you wish to create.");
+  firstTime.put(5, 3, kCfgNameLabel + "mybbs");
+  firstTime.put(7, 4, "This is the FULL path\\filename of your ACTIVITY log to be read.");
+  firstTime.put(9, 3, kLogLabel + "activity.log");
+  firstTime.put(11, 3, kBbsLabel + "The Pit");
+  firstTime.put(13, 3, kSysopLabel + "Joe Sysop");
+  firstTime.put(15, 3, kOutputLabel + "today.bul");
+  firstTime.put(16, 5, kRipLabel + "Y");
+  firstTime.put(17, 3, kLocalLabel + "N");
+  firstTime.put(18, 3, kAppendLabel + "N");
+  firstTime.put(19, 3, kScopeLabel + "E");
+  firstTime.put(20, 3, kErrorsLabel);
+  firstTime.put(21, 3, kErrorsNote);
+  expectRows(pane, firstTime);
+  expectColours(pane, {
+                          {1, 27, ANSI_BRIGHT_WHITE},  // the title
+                          {3, 4, ANSI_YELLOW},         // the first explanatory line
+                          {5, 3, ANSI_BRIGHT_WHITE},   // a typed question
+                          {7, 4, ANSI_YELLOW},
+                          {16, 5, ANSI_LIGHT_GREY},  // the RIP question and its echo
+                          {16, 30, ANSI_LIGHT_GREY},
+                          {17, 3, ANSI_BRIGHT_WHITE},
+                          {19, 29, ANSI_YELLOW},  // the bracketed E and D
+                          {19, 30, ANSI_BRIGHT_WHITE},
+                          {19, 54, ANSI_YELLOW},
+                          {19, 66, ANSI_BRIGHT_WHITE},  // the scope echo
+                          {21, 3, ANSI_LIGHT_GREY},     // the note
+                      });
+  // The last key is read where the note left the cursor: row 22, column 1.
+  EXPECT_EQ(pane.value("#{cursor_x},#{cursor_y}"), "0,21");
+
+  pane.type("e");
+  ASSERT_TRUE(pane.waitForText(16, 7, "Change anything? "));
+  ExpectedFrame review(kTitle, TITLE_COLUMN);
+  const char* items[][2] = {
+      {"(1) CFG File:                ", "MYBBS.CFG"},
+      {"(2) ACTIVITY Log:            ", "ACTIVITY.LOG"},
+      {"(3) BBS Name:                ", "The Pit"},
+      {"(4) Sysop's Name:            ", "Joe Sysop"},
+      {"(5) Output Filename:         ", "TODAY.BUL"},
+      {"(6) Create .RIP file?        ", "Y"},
+      {"(7) Include Local Logons?    ", "N"},
+      {"(8) Append to existing file? ", "N"},
+      {"(9) ENTIRE or DAILY log?     ", "ENTIRE"},
+      {"(0) Include BBS Errors?      ", "E"},
+  };
+  int row = 3;
+  for (const auto& item : items) review.put(row++, 4, std::string(item[0]) + item[1]);
+  review.put(14, 4, "(D)one");
+  review.put(16, 7, "Change anything? ");
+  expectRows(pane, review);
+  expectColours(pane, {
+                          {3, 4, ANSI_YELLOW},  // labels and values
+                          {3, 33, ANSI_YELLOW},
+                          {12, 33, ANSI_YELLOW},
+                          {14, 4, ANSI_YELLOW},
+                          {16, 7, ANSI_BRIGHT_WHITE},
+                      });
+  EXPECT_EQ(pane.value("#{cursor_x},#{cursor_y}"), "23,15");  // after "Change anything? "
+
+  pane.type("d");
+  ASSERT_EQ(pane.waitForExit(), 0);
+  review.put(21, 3, "Writing File..........");
+  expectRows(pane, review);
+  expectColours(pane, {{21, 3, ANSI_YELLOW}, {21, 24, ANSI_YELLOW}});
+  EXPECT_EQ(pane.value("#{cursor_x},#{cursor_y}"), "0,22");  // row 23, column 1
+  EXPECT_EQ(work.read("MYBBS.CFG"), cfgFileText({"ACTIVITY.LOG", "The Pit", "Joe Sysop",
+                                                 "TODAY.BUL", "N", "N", "E", "Y", "E"}));
+  // The probes of LOGTALY.CFG and of the bulletin left nothing behind.
+  EXPECT_FALSE(work.exists("LOGTALY.CFG"));
+  EXPECT_FALSE(work.exists("TODAY.BUL"));
+  EXPECT_FALSE(work.exists("LOGTALY.ERR"));
+}
+
+}  // namespace
+}  // namespace logtaly::testing
