@@ -22,7 +22,9 @@ class BufferedInputFile : public InputFile {
  public:
   static constexpr std::size_t BUFFER_SIZE = 1 << 20;
 
-  explicit BufferedInputFile(std::unique_ptr<ByteSource> source);
+  // `bufferSize` is where the buffer starts; it grows to hold a longer line.
+  explicit BufferedInputFile(std::unique_ptr<ByteSource> source,
+                             std::size_t bufferSize = BUFFER_SIZE);
   bool atEnd() override;
   int peekByte() override;
   int getByte() override;
