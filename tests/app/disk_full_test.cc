@@ -23,6 +23,7 @@ namespace logtaly {
 namespace {
 
 using testing::crlfLines;
+using testing::isErrorLine;
 using testing::RunResult;
 using testing::TempDir;
 
@@ -134,18 +135,6 @@ TEST(DiskFull, InMemoryEachWritingStepIsLoggedAndTheOldBulletinKept) {
       EXPECT_EQ(r.test.screen.cursorRow(), 13);
     }
   }
-}
-
-// "Error  <code>  occurred in line  <step>  on MM-DD-YYYY at HH:MM:SS!!" with
-// the machine's date and time.
-::testing::AssertionResult isErrorLine(const std::string& line, int code, int step) {
-  const std::string head =
-      "Error  " + std::to_string(code) + "  occurred in line  " + std::to_string(step) + "  on ";
-  if (line.rfind(head, 0) != 0 || line.size() != head.size() + 24 ||
-      line.compare(head.size() + 10, 4, " at ") != 0 || line.compare(line.size() - 2, 2, "!!") != 0) {
-    return ::testing::AssertionFailure() << "not the expected error line: " << line;
-  }
-  return ::testing::AssertionSuccess();
 }
 
 // The error log holds the earlier line and then exactly one error line.
