@@ -2,11 +2,14 @@
 // input (lines of any length, NUL bytes, no line ends, lone CRs, 0xFF). The
 // first byte picks the settings: bit 0 the scope (D/E), bit 1 "/O", bit 2
 // local logons, bit 3 the RIP file, bit 4 appending, bit 5 a small text
-// budget (code 14 during the scan). Every run must end with a whole bulletin,
-// with the empty-log message, or with one logged error line of code 6; a
-// failed run leaves the earlier bulletin as it was.
+// budget (code 14 during the scan), bit 6 long runs: a byte 0x01 followed by
+// a byte stands for LONG_RUN copies of that byte, so that short inputs make
+// lines far past the 32767 columns of the header searches. Every run must end with a whole bulletin,
+// with the empty-log message, or with one logged error line of a defined
+// failure; a failed run leaves the earlier bulletin as it was.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "app/report_run.h"
@@ -25,6 +28,8 @@ constexpr const char* kOldBulletin = "EARLIER BULLETIN\r\n";
 constexpr const char* kOldRip = "EARLIER RIP\r\n";
 constexpr const char* kEnd = "@PAUSE@\r\n";
 constexpr std::int64_t SMALL_TEXT_BUDGET = 2000;
+constexpr std::size_t LONG_RUN = 20000;
+constexpr char RUN_MARK = '\x01';
 
 bool endsWith(const std::string& text, std::string_view tail) {
   return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
@@ -38,6 +43,18 @@ std::string cfgFile(std::uint8_t choice) {
          pick(4, "Y", "N") + pick(0, "E", "D") + pick(3, "Y", "N") + "Y\r\n";
 }
 
+std::string expandRuns(std::string_view bytes) {
+  std::string out;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == RUN_MARK && i + 1 < bytes.size()) {
+      out.append(LONG_RUN, bytes[++i]);
+    } else {
+      out += bytes[i];
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -46,6 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::uint8_t choice = data[0];
   const bool append = (choice >> 4) & 1;
   const bool createRip = (choice >> 3) & 1;
+  const bool entire = choice & 1;
 
   Screen screen;
   ScriptKeyboard keyboard;
@@ -53,7 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FixedMemory memory{500000, (choice >> 5) & 1 ? SMALL_TEXT_BUDGET : INT64_MAX};
   MemoryFileSystem files;
   files.files["LOGTALY.CFG"] = cfgFile(choice);
-  files.files["ACTIVITY.LOG"] = std::string(fuzz::asText(data + 1, size - 1));
+  const std::string_view log = fuzz::asText(data + 1, size - 1);
+  files.files["ACTIVITY.LOG"] = (choice >> 6) & 1 ? expandRuns(log) : std::string(log);
   files.files["OUT.BUL"] = kOldBulletin;
   files.files["OUT.RIP"] = kOldRip;
   Platform platform{screen, keyboard, clock, memory, files};
@@ -83,8 +102,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (bulletin != kOldBulletin || rip != kOldRip) fuzz::undefinedOutcome("a failed run changed the outputs");
   if (files.exists("LOGTALY.ERR")) {
     const std::string& logged = files.files["LOGTALY.ERR"];
-    if (logged.rfind("Error  6  occurred in line  2", 0) != 0 || logged.find("\r\n") != logged.size() - 2) {
-      fuzz::undefinedOutcome("not one error line of code 6 in steps 2x");
+    // Code 9 in step 1800: an ENTIRE run of over 100 calls none of which
+    // stored a row; the quarter division's last cut falls on slot -1.
+    const bool overflow = logged.rfind("Error  6  occurred in line  2", 0) == 0;
+    const bool noSlot = entire && logged.rfind("Error  9  occurred in line  1800  ", 0) == 0;
+    if (!(overflow || noSlot) || logged.find("\r\n") != logged.size() - 2) {
+      std::fprintf(stderr, "logged: %s\n", logged.c_str());
+      fuzz::undefinedOutcome("not one error line of a defined failure");
     }
     return 0;
   }

@@ -1,8 +1,10 @@
-// Failures during the scan, in whole report runs: text memory running out
-// (code 14) resumes at the writing stage with what was gathered and ends with
-// the three warning lines; a header whose origin or speed never ends (code 6
-// in step 28 or 29) is logged, and its search ends with the line however long
-// the line is.
+// Failures of a report run after its log is open: text memory running out
+// during the scan (code 14) resumes at the writing stage with what was
+// gathered and ends with the three warning lines; a header whose origin or
+// speed never ends (code 6 in step 28 or 29) is logged, and its search ends
+// with the line however long the line is; a row index outside the buffer in
+// the writer (code 9) ends the run through the error line instead of
+// resuming the writer again.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -111,6 +113,25 @@ TEST(UnendingHeader, IsLoggedInTheStepOfItsSearch) {
     EXPECT_EQ(test.files.files["LOGTALY.ERR"], line + "\r\n");
     EXPECT_FALSE(test.files.exists("OUT.BUL"));
   }
+}
+
+// ENTIRE counts stored rows: with over 100 calls of which none stored a row
+// the box end is 1, a quarter is 0, and the last cut of the division falls on
+// slot -1.
+TEST(RowIndex, OutsideTheBufferInTheWriterIsLoggedOnce) {
+  testing::TestPlatform test;
+  test.files.files["LOGTALY.CFG"] =
+      "ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\nOUT.BUL\r\nY\r\nN\r\nE\r\nN\r\nY\r\n";
+  std::string log;
+  for (int i = 0; i < 101; ++i) log += "10:00 NO BRACKETS HERE 12/25/95\r\n";
+  test.files.files["ACT.LOG"] = log;
+  test.files.files["OUT.BUL"] = "OLD BULLETIN\r\n";
+  RunOptions options;
+  options.cfgPath = "LOGTALY.CFG";
+  EXPECT_EQ(runReport(test.platform, options), 1);
+  EXPECT_EQ(test.files.files["LOGTALY.ERR"],
+            "Error  9  occurred in line  1800  on 12-25-1995 at 13:45:07!!\r\n");
+  EXPECT_EQ(test.files.files["OUT.BUL"], "OLD BULLETIN\r\n");
 }
 
 }  // namespace
