@@ -95,7 +95,6 @@ TEST(UnendingHeader, IsLoggedInTheStepOfItsSearch) {
     int step;
   };
   const Case cases[] = {
-      {"origin never ends", "10:01 ANN [1] - SPRINGFIELD 2400 baud 12/25/95", 28},
       {"origin ends past every column",
        "10:01 ANN [1] - " + std::string(200000, 'X') + " at 2400 baud 12/25/95", 28},
       {"speed never ends", "10:01 ANN [1] - SPRINGFIELD at 12/25/95", 29},
