@@ -17,8 +17,8 @@ namespace logtaly::fuzz {
 // the input as a crash.
 [[noreturn]] inline void undefinedOutcome(const char* what, const Failure* failure = nullptr) {
   if (failure != nullptr) {
-    std::fprintf(stderr, "undefined outcome: %s (code %d, step %d)\n", what,
-                 failure->errorCode, failure->step);
+    std::fprintf(stderr, "undefined outcome: %s (code %d, step %d)\n", what, failure->errorCode,
+                 failure->step);
   } else {
     std::fprintf(stderr, "undefined outcome: %s\n", what);
   }

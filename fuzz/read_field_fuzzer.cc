@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (++fields > size || valueBytes > size) fuzz::undefinedOutcome("readField made up bytes");
     }
   } catch (const Failure& failure) {
-    if (failure.errorCode != ERR_INPUT_PAST_END) fuzz::undefinedOutcome("readField failed", &failure);
+    if (failure.errorCode != ERR_INPUT_PAST_END)
+      fuzz::undefinedOutcome("readField failed", &failure);
     if (!file->atEnd()) fuzz::undefinedOutcome("code 62 before the end of the file");
   }
   return 0;

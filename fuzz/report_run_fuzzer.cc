@@ -4,9 +4,9 @@
 // local logons, bit 3 the RIP file, bit 4 appending, bit 5 a small text
 // budget (code 14 during the scan), bit 6 long runs: a byte 0x01 followed by
 // a byte stands for LONG_RUN copies of that byte, so that short inputs make
-// lines far past the 32767 columns of the header searches. Every run must end with a whole bulletin,
-// with the empty-log message, or with one logged error line of a defined
-// failure; a failed run leaves the earlier bulletin as it was.
+// lines far past the 32767 columns of the header searches. Every run must end with a whole
+// bulletin, with the empty-log message, or with one logged error line of a defined failure; a
+// failed run leaves the earlier bulletin as it was.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -32,7 +32,8 @@ constexpr std::size_t LONG_RUN = 20000;
 constexpr char RUN_MARK = '\x01';
 
 bool endsWith(const std::string& text, std::string_view tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 std::string cfgFile(std::uint8_t choice) {
@@ -91,15 +92,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string& bulletin = files.files["OUT.BUL"];
   const std::string& rip = files.files["OUT.RIP"];
   if (status == 0) {
-    if (files.exists("LOGTALY.ERR")) fuzz::undefinedOutcome("an error was logged in a run that ended well");
+    if (files.exists("LOGTALY.ERR"))
+      fuzz::undefinedOutcome("an error was logged in a run that ended well");
     if (!endsWith(bulletin, kEnd)) fuzz::undefinedOutcome("the bulletin is not whole");
-    if (append != (bulletin.rfind(kOldBulletin, 0) == 0)) fuzz::undefinedOutcome("append rule broken");
+    if (append != (bulletin.rfind(kOldBulletin, 0) == 0))
+      fuzz::undefinedOutcome("append rule broken");
     if (createRip && !endsWith(rip, kEnd)) fuzz::undefinedOutcome("the RIP file is not whole");
     if (!createRip && rip != kOldRip) fuzz::undefinedOutcome("RIP file touched");
     return 0;
   }
   if (status != 1) fuzz::undefinedOutcome("unknown exit status");
-  if (bulletin != kOldBulletin || rip != kOldRip) fuzz::undefinedOutcome("a failed run changed the outputs");
+  if (bulletin != kOldBulletin || rip != kOldRip)
+    fuzz::undefinedOutcome("a failed run changed the outputs");
   if (files.exists("LOGTALY.ERR")) {
     const std::string& logged = files.files["LOGTALY.ERR"];
     // Code 9 in step 1800: an ENTIRE run of over 100 calls none of which
@@ -112,7 +116,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     return 0;
   }
-  if (screen.rowText(7).find("Your specified ACTIVITY log is EMPTY: ACTIVITY.LOG!") == std::string::npos) {
+  if (screen.rowText(7).find("Your specified ACTIVITY log is EMPTY: ACTIVITY.LOG!") ==
+      std::string::npos) {
     fuzz::undefinedOutcome("a failed run without a message");
   }
   return 0;

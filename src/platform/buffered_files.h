@@ -37,8 +37,8 @@ class BufferedInputFile : public InputFile {
 
   std::unique_ptr<ByteSource> source_;
   std::vector<char> buffer_;
-  std::size_t begin_ = 0;  // first unread byte
-  std::size_t end_ = 0;    // one past the last byte read from the source
+  std::size_t begin_ = 0;    // first unread byte
+  std::size_t end_ = 0;      // one past the last byte read from the source
   std::size_t scanned_ = 0;  // bytes after begin_ already known to hold no LF
   bool exhausted_ = false;
 };

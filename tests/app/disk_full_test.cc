@@ -2,10 +2,9 @@
 // 61 in the step that wrote (46 header, 49 rows, 47 footer), shown at the
 // cursor, and the bulletin a previous run left stays as it was, whether the
 // new one replaces it or is appended to it.
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -38,8 +37,8 @@ std::string errorLineAt(int code, int step) {
 
 std::string cfgFile(const std::string& outputPath, const std::string& append,
                     const std::string& scope) {
-  return "ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\n" + outputPath + "\r\nY\r\n" + append + "\r\n" + scope +
-         "\r\nN\r\nY\r\n";
+  return "ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\n" + outputPath + "\r\nY\r\n" + append + "\r\n" +
+         scope + "\r\nN\r\nY\r\n";
 }
 
 // `calls` calls, each with a header and an end line, all dated 12/25/95.
@@ -117,8 +116,7 @@ TEST(DiskFull, InMemoryEachWritingStepIsLoggedAndTheOldBulletinKept) {
   };
   // The header is flushed at the end of step 46, the rows at the end of 49,
   // the footer when the file is closed in 47.
-  const Case cases[] = {
-      {sizes.header - 1, 46}, {sizes.header + 1, 49}, {sizes.total - 1, 47}};
+  const Case cases[] = {{sizes.header - 1, 46}, {sizes.header + 1, 49}, {sizes.total - 1, 47}};
   for (const std::string append : {"N", "Y"}) {
     for (const Case& c : cases) {
       SCOPED_TRACE("append " + append + ", step " + std::to_string(c.step));

@@ -4,9 +4,8 @@
 // their fixed message; the RIP template gives way to the built-in preamble;
 // the RIP file is logged as an error; an error log that cannot be written
 // still leaves the error line on the screen.
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <string>
@@ -90,21 +89,47 @@ TEST(OpenFailure, FixedMessageEndsTheRunWithoutLogging) {
   outputMissingDirectory.outputPath = "NOWHERE/OUT.BUL";
   const std::string cfgMessage = "Bad input filename: ";
   const MessageCase cases[] = {
-      {"CFG file is a directory", {"CFGDIR"}, {}, [](const TempDir& d) { makeDirectory(d, "CFGDIR"); },
-       5, cfgMessage + "CFGDIR!" + std::string(52, ' ') + "│"},
-      {"CFG file unreadable", {"LOCKED.CFG"}, {},
-       [](const TempDir& d) { makeUnreadable(d, "LOCKED.CFG", cfgFile({})); }, 5,
+      {"CFG file is a directory",
+       {"CFGDIR"},
+       {},
+       [](const TempDir& d) { makeDirectory(d, "CFGDIR"); },
+       5,
+       cfgMessage + "CFGDIR!" + std::string(52, ' ') + "│"},
+      {"CFG file unreadable",
+       {"LOCKED.CFG"},
+       {},
+       [](const TempDir& d) { makeUnreadable(d, "LOCKED.CFG", cfgFile({})); },
+       5,
        cfgMessage + "LOCKED.CFG!" + std::string(48, ' ') + "│"},
-      {"log is a directory", {}, logDirectory, [](const TempDir& d) { makeDirectory(d, "ACTDIR"); },
-       7, framed(15, "No ACTIVITY log found (Line 1): ACTDIR!")},
-      {"log unreadable", {}, {}, [](const TempDir& d) { makeUnreadable(d, "ACT.LOG", kLog); }, 7,
+      {"log is a directory",
+       {},
+       logDirectory,
+       [](const TempDir& d) { makeDirectory(d, "ACTDIR"); },
+       7,
+       framed(15, "No ACTIVITY log found (Line 1): ACTDIR!")},
+      {"log unreadable",
+       {},
+       {},
+       [](const TempDir& d) { makeUnreadable(d, "ACT.LOG", kLog); },
+       7,
        framed(15, "No ACTIVITY log found (Line 1): ACT.LOG!")},
-      {"bulletin is a directory", {}, outputDirectory,
-       [](const TempDir& d) { makeDirectory(d, "OUTDIR"); }, 15,
+      {"bulletin is a directory",
+       {},
+       outputDirectory,
+       [](const TempDir& d) { makeDirectory(d, "OUTDIR"); },
+       15,
        framed(15, "Bad Output File (Line 4): OUTDIR!")},
-      {"bulletin read-only", {}, {}, [](const TempDir& d) { makeReadOnly(d, "OUT.BUL", kOldBulletin); },
-       15, framed(15, "Bad Output File (Line 4): OUT.BUL!")},
-      {"bulletin in a missing directory", {}, outputMissingDirectory, [](const TempDir&) {}, 15,
+      {"bulletin read-only",
+       {},
+       {},
+       [](const TempDir& d) { makeReadOnly(d, "OUT.BUL", kOldBulletin); },
+       15,
+       framed(15, "Bad Output File (Line 4): OUT.BUL!")},
+      {"bulletin in a missing directory",
+       {},
+       outputMissingDirectory,
+       [](const TempDir&) {},
+       15,
        framed(15, "Bad Output File (Line 4): NOWHERE/OUT.BUL!")},
   };
   for (const MessageCase& c : cases) {

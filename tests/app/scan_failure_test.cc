@@ -22,8 +22,7 @@ namespace {
 using testing::crlfLines;
 using testing::textAt;
 
-const std::string kCfg =
-    "ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\nOUT.BUL\r\nY\r\nN\r\nD\r\nN\r\nY\r\n";
+const std::string kCfg = "ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\nOUT.BUL\r\nY\r\nN\r\nD\r\nN\r\nY\r\n";
 
 // Three calls of 12/25/95 (the test platform's day) after the line that the
 // date search passes over.
@@ -65,7 +64,8 @@ TEST(TextMemory, RunningOutWritesWhatWasGatheredAndWarns) {
   ASSERT_EQ(fullTable.size(), 3u);
   // Room for the first two rows only: keeping the third fails with code 14.
   testing::TestPlatform test;
-  test.memory = FixedMemory{500000, static_cast<std::int64_t>(fullTable[0].size() + fullTable[1].size())};
+  test.memory =
+      FixedMemory{500000, static_cast<std::int64_t>(fullTable[0].size() + fullTable[1].size())};
   EXPECT_EQ(runInMemory(test, kThreeCalls), 0);
   EXPECT_FALSE(test.files.exists("LOGTALY.ERR"));
   // The third call was counted, so its slot is written, empty.
@@ -73,9 +73,12 @@ TEST(TextMemory, RunningOutWritesWhatWasGatheredAndWarns) {
             (std::vector<std::string>{fullTable[0], fullTable[1], ""}));
   EXPECT_EQ(test.files.files["OUT.BUL"].substr(test.files.files["OUT.BUL"].size() - 9),
             "@PAUSE@\r\n");
-  EXPECT_EQ(textAt(test.screen, 14, 14, 54), " Trouble was encountered on reading the ACTIVITY log. ");
-  EXPECT_EQ(textAt(test.screen, 15, 14, 54), "Because the ACTIVITY log was so long, some information");
-  EXPECT_EQ(textAt(test.screen, 16, 14, 54), "     may not be complete. Run with the /O option.     ");
+  EXPECT_EQ(textAt(test.screen, 14, 14, 54),
+            " Trouble was encountered on reading the ACTIVITY log. ");
+  EXPECT_EQ(textAt(test.screen, 15, 14, 54),
+            "Because the ACTIVITY log was so long, some information");
+  EXPECT_EQ(textAt(test.screen, 16, 14, 54),
+            "     may not be complete. Run with the /O option.     ");
 }
 
 TEST(TextMemory, EnoughRoomShowsNoWarning) {
@@ -107,8 +110,8 @@ TEST(UnendingHeader, IsLoggedInTheStepOfItsSearch) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(runInMemory(test, "BBS up\r\n" + c.header + "\r\n10:20 Signed off\r\n"), 1);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-    const std::string line = "Error  6  occurred in line  " + std::to_string(c.step) +
-                             "  on 12-25-1995 at 13:45:07!!";
+    const std::string line =
+        "Error  6  occurred in line  " + std::to_string(c.step) + "  on 12-25-1995 at 13:45:07!!";
     EXPECT_EQ(test.files.files["LOGTALY.ERR"], line + "\r\n");
     EXPECT_FALSE(test.files.exists("OUT.BUL"));
   }

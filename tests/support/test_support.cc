@@ -55,7 +55,7 @@ std::string TempDir::read(const std::string& name) const {
 }
 
 bool TempDir::exists(const std::string& name) const {
-  struct stat info{};
+  struct stat info {};
   return ::stat(file(name).c_str(), &info) == 0;
 }
 
@@ -110,9 +110,10 @@ RunResult runLogtaly(const std::string& directory, const std::vector<std::string
   const bool time = digitsAt(t, 2) && line.compare(t + 2, 1, ":") == 0 && digitsAt(t + 3, 2) &&
                     line.compare(t + 5, 1, ":") == 0 && digitsAt(t + 6, 2);
   if (line.rfind(head, 0) != 0 || line.size() != head.size() + 24 || !date ||
-      line.compare(d + 10, 4, " at ") != 0 || !time || line.compare(line.size() - 2, 2, "!!") != 0) {
-    return ::testing::AssertionFailure() << "not the error line of code " << code << " in step "
-                                         << step << ": " << line;
+      line.compare(d + 10, 4, " at ") != 0 || !time ||
+      line.compare(line.size() - 2, 2, "!!") != 0) {
+    return ::testing::AssertionFailure()
+           << "not the error line of code " << code << " in step " << step << ": " << line;
   }
   return ::testing::AssertionSuccess();
 }
