@@ -2,11 +2,14 @@
 // input (lines of any length, NUL bytes, no line ends, lone CRs, 0xFF). The
 // first byte picks the settings: bit 0 the scope (D/E), bit 1 "/O", bit 2
 // local logons, bit 3 the RIP file, bit 4 appending, bit 5 a small text
-// budget (code 14 during the scan), bit 6 long runs: a byte 0x01 followed by
-// a byte stands for LONG_RUN copies of that byte, so that short inputs make
-// lines far past the 32767 columns of the header searches. Every run must end with a whole
-// bulletin, with the empty-log message, or with one logged error line of a defined failure; a
-// failed run leaves the earlier bulletin as it was.
+// budget (code 14 during the scan), bit 6 repetition marks in the log:
+//   0x01 b  stands for LONG_RUN copies of byte b, so that short inputs make
+//           lines far past the 32767 columns of the header searches;
+//   0x02 k  repeats the log expanded so far k more times (up to MAX_LOG
+//           bytes), so that short inputs reach the row limit and batches.
+// Every run must end with a whole bulletin, with the empty-log message, or
+// with one logged error line of a defined failure; a failed run leaves the
+// earlier bulletin as it was.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -30,6 +33,8 @@ constexpr const char* kEnd = "@PAUSE@\r\n";
 constexpr std::int64_t SMALL_TEXT_BUDGET = 2000;
 constexpr std::size_t LONG_RUN = 20000;
 constexpr char RUN_MARK = '\x01';
+constexpr char REPEAT_MARK = '\x02';
+constexpr std::size_t MAX_LOG = 1 << 21;
 
 bool endsWith(const std::string& text, std::string_view tail) {
   return text.size() >= tail.size() &&
@@ -44,11 +49,15 @@ std::string cfgFile(std::uint8_t choice) {
          pick(4, "Y", "N") + pick(0, "E", "D") + pick(3, "Y", "N") + "Y\r\n";
 }
 
-std::string expandRuns(std::string_view bytes) {
+std::string expandMarks(std::string_view bytes) {
   std::string out;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
+  for (std::size_t i = 0; i < bytes.size() && out.size() <= MAX_LOG; ++i) {
     if (bytes[i] == RUN_MARK && i + 1 < bytes.size()) {
       out.append(LONG_RUN, bytes[++i]);
+    } else if (bytes[i] == REPEAT_MARK && i + 1 < bytes.size()) {
+      const std::string sofar = out;
+      const int times = static_cast<unsigned char>(bytes[++i]);
+      for (int k = 0; k < times && out.size() <= MAX_LOG; ++k) out += sofar;
     } else {
       out += bytes[i];
     }
@@ -73,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   MemoryFileSystem files;
   files.files["LOGTALY.CFG"] = cfgFile(choice);
   const std::string_view log = fuzz::asText(data + 1, size - 1);
-  files.files["ACTIVITY.LOG"] = (choice >> 6) & 1 ? expandRuns(log) : std::string(log);
+  files.files["ACTIVITY.LOG"] = (choice >> 6) & 1 ? expandMarks(log) : std::string(log);
   files.files["OUT.BUL"] = kOldBulletin;
   files.files["OUT.RIP"] = kOldRip;
   Platform platform{screen, keyboard, clock, memory, files};
