@@ -87,17 +87,22 @@ struct InMemoryRun {
   Platform platform{test.screen, test.keyboard, test.clock, test.memory, files};
 };
 
-// Sizes of the whole bulletin of the test log and of its header block (the
-// ten lines up to the table's top edge), from a run with room enough.
+// Sizes of a bulletin of `calls` rows: its header block (the ten lines up to
+// the table's top edge), the header with the rows, and the whole, from a run
+// with room enough.
 struct ReportSizes {
   std::size_t header = 0;
+  std::size_t withRows = 0;
   std::size_t total = 0;
 };
 
-ReportSizes sizesOf(const std::string& bulletin) {
+ReportSizes sizesOf(const std::string& bulletin, std::size_t calls) {
   const std::vector<std::string> lines = crlfLines(bulletin);
   ReportSizes sizes;
-  for (std::size_t i = 0; i < 10 && i < lines.size(); ++i) sizes.header += lines[i].size() + 2;
+  for (std::size_t i = 0; i < 10 + calls && i < lines.size(); ++i) {
+    (i < 10 ? sizes.header : sizes.withRows) += lines[i].size() + 2;
+  }
+  sizes.withRows += sizes.header;
   sizes.total = bulletin.size();
   return sizes;
 }
@@ -107,7 +112,7 @@ TEST(DiskFull, InMemoryEachWritingStepIsLoggedAndTheOldBulletinKept) {
   {
     InMemoryRun good("N");
     ASSERT_EQ(good.run(), 0);
-    sizes = sizesOf(good.test.files.files["OUT.BUL"]);
+    sizes = sizesOf(good.test.files.files["OUT.BUL"], 3);
   }
   ASSERT_GT(sizes.header, 0u);
   struct Case {
@@ -205,28 +210,24 @@ std::vector<std::string> namesIn(const std::string& directory) {
 
 // The real file system: a replaced bulletin is written under a temporary name
 // that is removed on failure, an appended one is cut back to its old length.
-TEST(DiskFull, RealFileInRowsOrFooterKeepsTheOldBulletin) {
-  // Enough rows that the limit inside them lies above the size of the
-  // program's screen output, which the same limit governs.
-  const int CALLS = 120;
+// The limit also cuts the program's screen output short, which the run
+// ignores; only the files are looked at.
+TEST(DiskFull, RealFileInEachWritingStepKeepsTheOldBulletin) {
+  const int CALLS = 3;
   ReportSizes sizes;
-  std::size_t screenBytes = 0;
   {
     TempDir dir;
     dir.write("LOGTALY.CFG", cfgFile("OUT.BUL", "N", "E"));
     dir.write("ACT.LOG", logOf(CALLS));
-    const RunResult result = testing::runLogtaly(dir.path(), {});
-    ASSERT_EQ(result.status, 0);
-    sizes = sizesOf(dir.read("OUT.BUL"));
-    screenBytes = result.output.size();
+    ASSERT_EQ(testing::runLogtaly(dir.path(), {}).status, 0);
+    sizes = sizesOf(dir.read("OUT.BUL"), CALLS);
   }
-  const std::size_t inRows = sizes.header + (sizes.total - sizes.header) / 2;
-  ASSERT_GT(inRows, screenBytes + 1000);
+  const std::size_t inRows = (sizes.header + sizes.withRows) / 2;
   struct Case {
     std::size_t fileSize;  // of the new report's part of the file
     int step;
   };
-  const Case cases[] = {{inRows, 49}, {sizes.total - 1, 47}};
+  const Case cases[] = {{sizes.header / 2, 46}, {inRows, 49}, {sizes.total - 1, 47}};
   for (const std::string append : {"N", "Y"}) {
     for (const Case& c : cases) {
       SCOPED_TRACE("append " + append + ", step " + std::to_string(c.step));
