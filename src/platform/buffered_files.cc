@@ -7,8 +7,8 @@
 
 namespace logtaly {
 
-BufferedInputFile::BufferedInputFile(std::unique_ptr<ByteSource> source)
-    : source_(std::move(source)), buffer_(BUFFER_SIZE) {}
+BufferedInputFile::BufferedInputFile(std::unique_ptr<ByteSource> source, std::size_t bufferSize)
+    : source_(std::move(source)), buffer_(bufferSize < 1 ? 1 : bufferSize) {}
 
 bool BufferedInputFile::refill() {
   if (exhausted_) return false;

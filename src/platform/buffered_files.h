@@ -22,7 +22,9 @@ class BufferedInputFile : public InputFile {
  public:
   static constexpr std::size_t BUFFER_SIZE = 1 << 20;
 
-  explicit BufferedInputFile(std::unique_ptr<ByteSource> source);
+  // `bufferSize` is where the buffer starts; it grows to hold a longer line.
+  explicit BufferedInputFile(std::unique_ptr<ByteSource> source,
+                             std::size_t bufferSize = BUFFER_SIZE);
   bool atEnd() override;
   int peekByte() override;
   int getByte() override;
@@ -35,8 +37,8 @@ class BufferedInputFile : public InputFile {
 
   std::unique_ptr<ByteSource> source_;
   std::vector<char> buffer_;
-  std::size_t begin_ = 0;  // first unread byte
-  std::size_t end_ = 0;    // one past the last byte read from the source
+  std::size_t begin_ = 0;    // first unread byte
+  std::size_t end_ = 0;      // one past the last byte read from the source
   std::size_t scanned_ = 0;  // bytes after begin_ already known to hold no LF
   bool exhausted_ = false;
 };

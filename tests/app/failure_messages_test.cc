@@ -120,16 +120,7 @@ TEST(FailureMessages, EntireLogWithoutDatedLineIsEmpty) {
 namespace logtaly {
 namespace {
 
-// "Error  6  occurred in line  <step>  on MM-DD-YYYY at HH:MM:SS!!"
-::testing::AssertionResult isErrorLine(const std::string& line, int code, int step) {
-  const std::string head =
-      "Error  " + std::to_string(code) + "  occurred in line  " + std::to_string(step) + "  on ";
-  if (line.rfind(head, 0) != 0 || line.size() != head.size() + 24 ||
-      line.compare(head.size() + 10, 4, " at ") != 0 || line.compare(line.size() - 2, 2, "!!") != 0) {
-    return ::testing::AssertionFailure() << "not the expected error line: " << line;
-  }
-  return ::testing::AssertionSuccess();
-}
+using testing::isErrorLine;
 
 TEST(ErrorLog, UnparsableHeaderIsLoggedWithItsStep) {
   TempDir dir;

@@ -55,7 +55,7 @@ std::string TempDir::read(const std::string& name) const {
 }
 
 bool TempDir::exists(const std::string& name) const {
-  struct stat info{};
+  struct stat info {};
   return ::stat(file(name).c_str(), &info) == 0;
 }
 
@@ -92,6 +92,30 @@ RunResult runLogtaly(const std::string& directory, const std::vector<std::string
   std::remove(inputPath.c_str());
   std::remove(outputPath.c_str());
   return result;
+}
+
+::testing::AssertionResult isErrorLine(const std::string& line, int code, int step) {
+  const std::string head =
+      "Error  " + std::to_string(code) + "  occurred in line  " + std::to_string(step) + "  on ";
+  const auto digitsAt = [&line](std::size_t at, std::size_t count) {
+    for (std::size_t i = at; i < at + count; ++i) {
+      if (i >= line.size() || line[i] < '0' || line[i] > '9') return false;
+    }
+    return true;
+  };
+  const std::size_t d = head.size();
+  const bool date = digitsAt(d, 2) && line.compare(d + 2, 1, "-") == 0 && digitsAt(d + 3, 2) &&
+                    line.compare(d + 5, 1, "-") == 0 && digitsAt(d + 6, 4);
+  const std::size_t t = d + 14;
+  const bool time = digitsAt(t, 2) && line.compare(t + 2, 1, ":") == 0 && digitsAt(t + 3, 2) &&
+                    line.compare(t + 5, 1, ":") == 0 && digitsAt(t + 6, 2);
+  if (line.rfind(head, 0) != 0 || line.size() != head.size() + 24 || !date ||
+      line.compare(d + 10, 4, " at ") != 0 || !time ||
+      line.compare(line.size() - 2, 2, "!!") != 0) {
+    return ::testing::AssertionFailure()
+           << "not the error line of code " << code << " in step " << step << ": " << line;
+  }
+  return ::testing::AssertionSuccess();
 }
 
 std::string todayKeyNow() {

@@ -2,6 +2,8 @@
 // the real executable in a temporary directory.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -58,6 +60,11 @@ struct RunResult {
 // fed from `input` and standard output captured (so not a terminal).
 RunResult runLogtaly(const std::string& directory, const std::vector<std::string>& arguments,
                      const std::string& input = {});
+
+// Whether `line` is the error line of `code` in `step`, "Error  <code>  occurred
+// in line  <step>  on MM-DD-YYYY at HH:MM:SS!!", at any date and time (for
+// runs of the executable, which read the machine's clock).
+::testing::AssertionResult isErrorLine(const std::string& line, int code, int step);
 
 // Today's date as the DAILY search key MM/DD/YY, from the machine's clock.
 std::string todayKeyNow();

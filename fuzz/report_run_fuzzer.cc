@@ -1,0 +1,134 @@
+// A whole report run on an in-memory machine whose ACTIVITY log is the fuzz
+// input (lines of any length, NUL bytes, no line ends, lone CRs, 0xFF). The
+// first byte picks the settings: bit 0 the scope (D/E), bit 1 "/O", bit 2
+// local logons, bit 3 the RIP file, bit 4 appending, bit 5 a small text
+// budget (code 14 during the scan), bit 6 repetition marks in the log:
+//   0x01 b  stands for LONG_RUN copies of byte b, so that short inputs make
+//           lines far past the 32767 columns of the header searches;
+//   0x02 k  repeats the log expanded so far k more times (up to MAX_LOG
+//           bytes), so that short inputs reach the row limit and batches.
+// Every run must end with a whole bulletin, with the empty-log message, or
+// with one logged error line of a defined failure; a failed run leaves the
+// earlier bulletin as it was.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "app/report_run.h"
+#include "app/run_options.h"
+#include "fuzz_support.h"
+#include "platform/clock.h"
+#include "platform/memory.h"
+#include "platform/memory_files.h"
+#include "platform/platform.h"
+#include "platform/screen.h"
+#include "platform/script_keyboard.h"
+
+namespace {
+
+constexpr const char* kOldBulletin = "EARLIER BULLETIN\r\n";
+constexpr const char* kOldRip = "EARLIER RIP\r\n";
+constexpr const char* kEnd = "@PAUSE@\r\n";
+constexpr std::int64_t SMALL_TEXT_BUDGET = 2000;
+constexpr std::size_t LONG_RUN = 20000;
+constexpr char RUN_MARK = '\x01';
+constexpr char REPEAT_MARK = '\x02';
+constexpr std::size_t MAX_LOG = 1 << 21;
+
+bool endsWith(const std::string& text, std::string_view tail) {
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+std::string cfgFile(std::uint8_t choice) {
+  const auto pick = [choice](int bit, const char* set, const char* clear) {
+    return std::string((choice >> bit) & 1 ? set : clear) + "\r\n";
+  };
+  return "ACTIVITY.LOG\r\nThe Fuzzy Board\r\nSam Sysop\r\nOUT.BUL\r\n" + pick(2, "Y", "N") +
+         pick(4, "Y", "N") + pick(0, "E", "D") + pick(3, "Y", "N") + "Y\r\n";
+}
+
+std::string expandMarks(std::string_view bytes) {
+  std::string out;
+  for (std::size_t i = 0; i < bytes.size() && out.size() <= MAX_LOG; ++i) {
+    if (bytes[i] == RUN_MARK && i + 1 < bytes.size()) {
+      out.append(LONG_RUN, bytes[++i]);
+    } else if (bytes[i] == REPEAT_MARK && i + 1 < bytes.size()) {
+      const std::string sofar = out;
+      const int times = static_cast<unsigned char>(bytes[++i]);
+      for (int k = 0; k < times && out.size() <= MAX_LOG; ++k) out += sofar;
+    } else {
+      out += bytes[i];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace logtaly;
+  if (size == 0) return 0;
+  const std::uint8_t choice = data[0];
+  const bool append = (choice >> 4) & 1;
+  const bool createRip = (choice >> 3) & 1;
+  const bool entire = choice & 1;
+
+  Screen screen;
+  ScriptKeyboard keyboard;
+  FixedClock clock{DateTime{1995, 12, 25, 13, 45, 7}};
+  FixedMemory memory{500000, (choice >> 5) & 1 ? SMALL_TEXT_BUDGET : INT64_MAX};
+  MemoryFileSystem files;
+  files.files["LOGTALY.CFG"] = cfgFile(choice);
+  const std::string_view log = fuzz::asText(data + 1, size - 1);
+  files.files["ACTIVITY.LOG"] = (choice >> 6) & 1 ? expandMarks(log) : std::string(log);
+  files.files["OUT.BUL"] = kOldBulletin;
+  files.files["OUT.RIP"] = kOldRip;
+  Platform platform{screen, keyboard, clock, memory, files};
+
+  RunOptions options;
+  options.cfgPath = "LOGTALY.CFG";
+  options.longLogMode = (choice >> 1) & 1;
+
+  int status = -1;
+  try {
+    status = runReport(platform, options);
+  } catch (const Failure& failure) {
+    fuzz::undefinedOutcome("a failure escaped the report run", &failure);
+  }
+
+  const std::string& bulletin = files.files["OUT.BUL"];
+  const std::string& rip = files.files["OUT.RIP"];
+  if (status == 0) {
+    if (files.exists("LOGTALY.ERR"))
+      fuzz::undefinedOutcome("an error was logged in a run that ended well");
+    if (!endsWith(bulletin, kEnd)) fuzz::undefinedOutcome("the bulletin is not whole");
+    if (append != (bulletin.rfind(kOldBulletin, 0) == 0))
+      fuzz::undefinedOutcome("append rule broken");
+    if (createRip && !endsWith(rip, kEnd)) fuzz::undefinedOutcome("the RIP file is not whole");
+    if (!createRip && rip != kOldRip) fuzz::undefinedOutcome("RIP file touched");
+    return 0;
+  }
+  if (status != 1) fuzz::undefinedOutcome("unknown exit status");
+  if (bulletin != kOldBulletin || rip != kOldRip)
+    fuzz::undefinedOutcome("a failed run changed the outputs");
+  if (files.exists("LOGTALY.ERR")) {
+    const std::string& logged = files.files["LOGTALY.ERR"];
+    // Code 6: a counter past 32767, or a header search that never ends.
+    // Code 9 in step 1800: an ENTIRE run of over 100 calls none of which
+    // stored a row; the quarter division's last cut falls on slot -1.
+    const bool overflow = logged.rfind("Error  6  occurred in line  ", 0) == 0;
+    const bool noSlot = entire && logged.rfind("Error  9  occurred in line  1800  ", 0) == 0;
+    if (!(overflow || noSlot) || logged.find("\r\n") != logged.size() - 2) {
+      std::fprintf(stderr, "logged: %s\n", logged.c_str());
+      fuzz::undefinedOutcome("not one error line of a defined failure");
+    }
+    return 0;
+  }
+  if (screen.rowText(7).find("Your specified ACTIVITY log is EMPTY: ACTIVITY.LOG!") ==
+      std::string::npos) {
+    fuzz::undefinedOutcome("a failed run without a message");
+  }
+  return 0;
+}

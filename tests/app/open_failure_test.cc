@@ -1,0 +1,261 @@
+// Files that cannot be opened, at every open of a report run, through the real
+// executable: missing, without read or write permission, or a directory where
+// a file is expected. The CFG file, the log and the bulletin end the run with
+// their fixed message; the RIP template gives way to the built-in preamble;
+// the RIP file is logged as an error; an error log that cannot be written
+// still leaves the error line on the screen.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "report/report_test_text.h"
+#include "support/test_support.h"
+
+namespace logtaly {
+namespace {
+
+using testing::crlfLines;
+using testing::isErrorLine;
+using testing::RunResult;
+using testing::TempDir;
+
+constexpr const char* kOldBulletin = "OLD BULLETIN\r\n";
+constexpr const char* kEarlierError = "an earlier line\r\n";
+
+struct Settings {
+  std::string activityLogPath = "ACT.LOG";
+  std::string outputPath = "OUT.BUL";
+  std::string createRip = "N";
+};
+
+std::string cfgFile(const Settings& s) {
+  return s.activityLogPath + "\r\nThe Pit\r\nJoe Sysop\r\n" + s.outputPath + "\r\nY\r\nN\r\nE\r\n" +
+         s.createRip + "\r\nY\r\n";
+}
+
+const std::string kLog =
+    "10:01 ANN SMITH [1] - SPRINGFIELD at 2400 baud 12/25/95\r\n"
+    "10:20 Off by carrier  Time logged: 19 min\r\n"
+    "10:30 BOB JONES [2] - SHELBYVILLE at 14400 baud 12/25/95\r\n"
+    "10:45 Signed off  Time logged: 15 min\r\n";
+
+std::vector<std::string> rowsOf(const std::string& output) {
+  std::vector<std::string> rows;
+  std::size_t start = 0;
+  for (std::size_t end; (end = output.find('\n', start)) != std::string::npos; start = end + 1) {
+    rows.push_back(output.substr(start, end - start));
+  }
+  return rows;
+}
+
+// A status-frame row holding `text` from `column`, blank up to the border.
+std::string framed(int column, const std::string& text) {
+  return "│" + std::string(static_cast<std::size_t>(column - 2), ' ') + text +
+         std::string(80 - static_cast<std::size_t>(column) - text.size(), ' ') + "│";
+}
+
+void makeDirectory(const TempDir& dir, const std::string& name) {
+  ASSERT_EQ(::mkdir(dir.file(name).c_str(), 0755), 0);
+}
+
+void makeUnreadable(const TempDir& dir, const std::string& name, const std::string& bytes) {
+  dir.write(name, bytes);
+  ASSERT_EQ(::chmod(dir.file(name).c_str(), 0), 0);
+}
+
+void makeReadOnly(const TempDir& dir, const std::string& name, const std::string& bytes) {
+  dir.write(name, bytes);
+  ASSERT_EQ(::chmod(dir.file(name).c_str(), 0444), 0);
+}
+
+struct MessageCase {
+  const char* what;
+  std::vector<std::string> arguments;
+  Settings settings;
+  std::function<void(const TempDir&)> setUp;
+  int row;
+  std::string rowText;
+};
+
+TEST(OpenFailure, FixedMessageEndsTheRunWithoutLogging) {
+  Settings logDirectory;
+  logDirectory.activityLogPath = "ACTDIR";
+  Settings outputDirectory;
+  outputDirectory.outputPath = "OUTDIR";
+  Settings outputMissingDirectory;
+  outputMissingDirectory.outputPath = "NOWHERE/OUT.BUL";
+  const std::string cfgMessage = "Bad input filename: ";
+  const MessageCase cases[] = {
+      {"CFG file is a directory",
+       {"CFGDIR"},
+       {},
+       [](const TempDir& d) { makeDirectory(d, "CFGDIR"); },
+       5,
+       cfgMessage + "CFGDIR!" + std::string(52, ' ') + "│"},
+      {"CFG file unreadable",
+       {"LOCKED.CFG"},
+       {},
+       [](const TempDir& d) { makeUnreadable(d, "LOCKED.CFG", cfgFile({})); },
+       5,
+       cfgMessage + "LOCKED.CFG!" + std::string(48, ' ') + "│"},
+      {"log is a directory",
+       {},
+       logDirectory,
+       [](const TempDir& d) { makeDirectory(d, "ACTDIR"); },
+       7,
+       framed(15, "No ACTIVITY log found (Line 1): ACTDIR!")},
+      {"log unreadable",
+       {},
+       {},
+       [](const TempDir& d) { makeUnreadable(d, "ACT.LOG", kLog); },
+       7,
+       framed(15, "No ACTIVITY log found (Line 1): ACT.LOG!")},
+      {"bulletin is a directory",
+       {},
+       outputDirectory,
+       [](const TempDir& d) { makeDirectory(d, "OUTDIR"); },
+       15,
+       framed(15, "Bad Output File (Line 4): OUTDIR!")},
+      {"bulletin read-only",
+       {},
+       {},
+       [](const TempDir& d) { makeReadOnly(d, "OUT.BUL", kOldBulletin); },
+       15,
+       framed(15, "Bad Output File (Line 4): OUT.BUL!")},
+      {"bulletin in a missing directory",
+       {},
+       outputMissingDirectory,
+       [](const TempDir&) {},
+       15,
+       framed(15, "Bad Output File (Line 4): NOWHERE/OUT.BUL!")},
+  };
+  for (const MessageCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    if (c.arguments.empty()) dir.write("LOGTALY.CFG", cfgFile(c.settings));
+    c.setUp(dir);
+    if (!dir.exists(c.settings.activityLogPath)) dir.write(c.settings.activityLogPath, kLog);
+    const RunResult result = testing::runLogtaly(dir.path(), c.arguments);
+    EXPECT_EQ(result.status, 1);
+    const std::vector<std::string> rows = rowsOf(result.output);
+    ASSERT_GE(rows.size(), static_cast<std::size_t>(c.row));
+    EXPECT_EQ(rows[static_cast<std::size_t>(c.row - 1)], c.rowText);
+    EXPECT_FALSE(dir.exists("LOGTALY.ERR"));
+  }
+}
+
+// The RIP file is opened at the writer's entry, before any status line of the
+// writing stage: the error line stands where the scan's last spinner write
+// left the cursor, row 9.
+TEST(OpenFailure, RipFileThatCannotBeOpenedIsLoggedInStep1899) {
+  struct Case {
+    const char* what;
+    std::function<void(const TempDir&)> setUp;
+    int code;
+  };
+  const Case cases[] = {
+      {"a directory", [](const TempDir& d) { makeDirectory(d, "OUT.RIP"); }, 75},
+      {"read-only", [](const TempDir& d) { makeReadOnly(d, "OUT.RIP", "OLD RIP\r\n"); }, 70},
+  };
+  Settings settings;
+  settings.createRip = "Y";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    dir.write("LOGTALY.CFG", cfgFile(settings));
+    dir.write("ACT.LOG", kLog);
+    dir.write("OUT.BUL", kOldBulletin);
+    dir.write("LOGTALY.ERR", kEarlierError);
+    c.setUp(dir);
+    const RunResult result = testing::runLogtaly(dir.path(), {});
+    EXPECT_EQ(result.status, 1);
+    const std::string log = dir.read("LOGTALY.ERR");
+    ASSERT_EQ(log.rfind(kEarlierError, 0), 0u);
+    ASSERT_GE(log.size(), 19u);
+    const std::string line = log.substr(17, log.size() - 19);
+    EXPECT_TRUE(isErrorLine(line, c.code, 1899));
+    EXPECT_EQ(log.substr(log.size() - 2), "\r\n");
+    const std::vector<std::string> rows = rowsOf(result.output);
+    ASSERT_GE(rows.size(), 9u);
+    EXPECT_EQ(rows[8].rfind(line, 0), 0u) << rows[8];
+    EXPECT_EQ(dir.read("OUT.BUL"), kOldBulletin);
+  }
+}
+
+TEST(OpenFailure, ErrorLogThatCannotBeWrittenStillShowsTheLine) {
+  struct Case {
+    const char* what;
+    std::function<void(const TempDir&)> setUp;
+  };
+  const Case cases[] = {
+      {"a directory", [](const TempDir& d) { makeDirectory(d, "LOGTALY.ERR"); }},
+      {"read-only", [](const TempDir& d) { makeReadOnly(d, "LOGTALY.ERR", kEarlierError); }},
+  };
+  Settings settings;
+  settings.createRip = "Y";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    dir.write("LOGTALY.CFG", cfgFile(settings));
+    dir.write("ACT.LOG", kLog);
+    makeDirectory(dir, "OUT.RIP");
+    c.setUp(dir);
+    const RunResult result = testing::runLogtaly(dir.path(), {});
+    EXPECT_EQ(result.status, 1);
+    const std::vector<std::string> rows = rowsOf(result.output);
+    ASSERT_GE(rows.size(), 9u);
+    EXPECT_TRUE(isErrorLine(rows[8].substr(0, rows[8].find("!!") + 2), 75, 1899)) << rows[8];
+    if (std::string(c.what) == "read-only") {
+      EXPECT_EQ(dir.read("LOGTALY.ERR"), kEarlierError);
+    }
+  }
+}
+
+// The seven built-in lines, line 4 carrying the plain report-for text.
+void expectBuiltInPreamble(const std::vector<std::string>& lines) {
+  ASSERT_GE(lines.size(), 7u);
+  EXPECT_EQ(lines[0], "!|1K|*|w05082C0Z11|1B0000020PVO040F000F080100000F07000000|Y00000100");
+  EXPECT_EQ(lines[1], "!|1U0E0AHB910000<><>|S0201|B0E0AH98Z|Y08000200");
+  EXPECT_EQ(lines[2], "!|1B0000020PW00204000F080700000F07000000");
+  EXPECT_EQ(lines[3].rfind("!|1U0Z0IGO1H0000<> REP0RT F0R: ", 0), 0u) << lines[3];
+  EXPECT_EQ(lines[3].substr(lines[3].size() - 2), "<>");
+  EXPECT_EQ(lines[4], "!|1B0000020PW0010F00080F0000000F07000000|1U0W1QGR820000<><>");
+  EXPECT_EQ(lines[5], "!|1B0000020S9I020F000F080700020407000000|1U2X8A6T8U1V00<>Continue<>C^M");
+  EXPECT_EQ(lines[6], "!|1UA48AEE8U2B00<>Stop<>S^M|#|#|#");
+}
+
+TEST(OpenFailure, RipTemplateThatCannotBeReadGivesTheBuiltInPreamble) {
+  struct Case {
+    const char* what;
+    std::function<void(const TempDir&)> setUp;
+  };
+  const Case cases[] = {
+      {"missing", [](const TempDir&) {}},
+      {"a directory", [](const TempDir& d) { makeDirectory(d, "LOGTALY.RIP"); }},
+      {"unreadable", [](const TempDir& d) { makeUnreadable(d, "LOGTALY.RIP", "!|TEMPLATE\r\n"); }},
+  };
+  Settings settings;
+  settings.createRip = "Y";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    dir.write("LOGTALY.CFG", cfgFile(settings));
+    dir.write("ACT.LOG", kLog);
+    c.setUp(dir);
+    const RunResult result = testing::runLogtaly(dir.path(), {});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_FALSE(dir.exists("LOGTALY.ERR"));
+    const std::string rip = dir.read("OUT.RIP");
+    const std::vector<std::string> lines = crlfLines(rip);
+    expectBuiltInPreamble(lines);
+    std::size_t preamble = 0;
+    for (std::size_t i = 0; i < 7 && i < lines.size(); ++i) preamble += lines[i].size() + 2;
+    EXPECT_EQ(rip.substr(preamble), dir.read("OUT.BUL"));
+  }
+}
+
+}  // namespace
+}  // namespace logtaly
