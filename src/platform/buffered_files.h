@@ -20,13 +20,18 @@ class ByteSource {
 
 class BufferedInputFile : public InputFile {
  public:
-  static constexpr std::size_t BUFFER_SIZE = 1 << 20;
+  // Small enough to stay in the processor's second-level cache while a scan
+  // looks at every byte, large enough that reads are few.
+  static constexpr std::size_t BUFFER_SIZE = 256 * 1024;
 
   explicit BufferedInputFile(std::unique_ptr<ByteSource> source);
   bool atEnd() override;
   int peekByte() override;
   int getByte() override;
   bool readLine(std::span<char>& line) override;
+  std::span<char> unreadBytes() override;
+  void take(std::size_t count) override;
+  bool readMore() override;
 
  private:
   // Reads more after the unread bytes, moving them to the front of the buffer
@@ -34,9 +39,11 @@ class BufferedInputFile : public InputFile {
   bool refill();
 
   std::unique_ptr<ByteSource> source_;
-  std::vector<char> buffer_;
-  std::size_t begin_ = 0;  // first unread byte
-  std::size_t end_ = 0;    // one past the last byte read from the source
+  // Left uninitialised: only the bytes read are ever touched.
+  std::unique_ptr<char[]> buffer_;
+  std::size_t capacity_ = BUFFER_SIZE;
+  std::size_t begin_ = 0;    // first unread byte
+  std::size_t end_ = 0;      // one past the last byte read from the source
   std::size_t scanned_ = 0;  // bytes after begin_ already known to hold no LF
   bool exhausted_ = false;
 };

@@ -43,6 +43,16 @@ void advanceSpinner(Screen& screen, char& glyph, int row, int column) {
   screen.writeLine(std::string_view(&glyph, 1));
 }
 
+void advanceSpinnerBy(Screen& screen, char& glyph, std::size_t steps, int row, int column) {
+  if (steps == 0) return;
+  // The first step may bring a glyph from outside the cycle into it; after
+  // that the cycle repeats every four.
+  glyph = nextSpinnerGlyph(glyph);
+  for (std::size_t k = (steps - 1) % 4; k > 0; --k) glyph = nextSpinnerGlyph(glyph);
+  screen.locate(row, column);
+  screen.writeLine(std::string_view(&glyph, 1));
+}
+
 void showCallStart(Screen& screen, char spinnerGlyph) {
   screen.setColour(BRIGHT_WHITE, BLUE);
   screen.locate(4, 29);
