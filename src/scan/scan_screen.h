@@ -5,13 +5,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "platform/screen.h"
 #include "scan/call_record.h"
 
 namespace logtaly {
 
-constexpr const char* READING_DATA_LABEL = "Reading through the data ( )";
+constexpr std::string_view READING_DATA_LABEL = "Reading through the data ( )";
 
 // Free memory above this many bytes shows in white, below it in blinking red;
 // exactly this figure shows nothing.
