@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -115,10 +116,8 @@ class Screen {
   // `count` characters from the cursor on, all on the cursor's row.
   void putRun(const char* text, std::size_t count) {
     const int at = index(row_, column_);
-    for (std::size_t i = 0; i < count; ++i) {
-      chars_[at + i] = static_cast<unsigned char>(text[i]);
-      attributes_[at + i] = attribute_;
-    }
+    std::memcpy(chars_.data() + at, text, count);
+    std::memset(attributes_.data() + at, attribute_, count);
     column_ += static_cast<int>(count);
   }
   void writeWrapping(std::string_view text);
