@@ -7,9 +7,10 @@ namespace logtaly {
 
 std::string_view numberTextIn(std::span<char, NUMBER_TEXT_SIZE> buffer, long long value) {
   buffer[0] = value < 0 ? '-' : ' ';
-  const unsigned long long magnitude =
-      value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
-  char* const end = std::to_chars(buffer.data() + 1, buffer.data() + buffer.size() - 1, magnitude).ptr;
+  const unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
+                                                 : static_cast<unsigned long long>(value);
+  char* const end =
+      std::to_chars(buffer.data() + 1, buffer.data() + buffer.size() - 1, magnitude).ptr;
   *end = ' ';
   return std::string_view(buffer.data(), static_cast<std::size_t>(end + 1 - buffer.data()));
 }

@@ -103,9 +103,11 @@ class Screen {
   void setObserver(ScreenObserver* observer) { observer_ = observer; }
 
  private:
+  using Plane = std::array<unsigned char, static_cast<std::size_t>(ROWS) * COLUMNS>;
+
   static int index(int row, int column) { return (row - 1) * COLUMNS + (column - 1); }
-  static constexpr std::array<unsigned char, ROWS * COLUMNS> filled(unsigned char value) {
-    std::array<unsigned char, ROWS * COLUMNS> plane{};
+  static constexpr Plane filled(unsigned char value) {
+    Plane plane{};
     plane.fill(value);
     return plane;
   }
@@ -135,8 +137,8 @@ class Screen {
   }
 
   // The cells as two planes, so a write is two block copies.
-  std::array<unsigned char, ROWS * COLUMNS> chars_ = filled(' ');
-  std::array<unsigned char, ROWS * COLUMNS> attributes_ = filled(0x07);
+  Plane chars_ = filled(' ');
+  Plane attributes_ = filled(0x07);
   int row_ = 1;
   int column_ = 1;  // COLUMNS + 1 while a wrap is pending
   int foreground_ = LIGHT_GREY;

@@ -94,13 +94,15 @@ constexpr FirstByteIndex indexTests() {
   return index;
 }
 
-constexpr FirstByteIndex kFirstBytes = indexTests();
-static_assert([] {
+constexpr bool everyTestAtColumn7Or9() {
   for (const KeywordTest& test : kKeywordTests) {
     if (test.column != 7 && test.column != 9) return false;
   }
   return true;
-}(), "every test looks at column 7 or 9");
+}
+static_assert(everyTestAtColumn7Or9(), "the index knows columns 7 and 9 only");
+
+constexpr FirstByteIndex kFirstBytes = indexTests();
 
 // Steps 1350 to 1310: "[" in column 14 and, for the first "]" in columns 15
 // to 30 that is followed (after one character) by DOWNLOADED or UPLOADED, one

@@ -94,8 +94,9 @@ __attribute__((target("avx2"))) std::size_t countLfAvx2(const char* p, std::size
       sums = _mm256_sub_epi8(sums, _mm256_cmpeq_epi8(bytes, lf));
     }
     const __m256i wide = _mm256_sad_epu8(sums, _mm256_setzero_si256());
-    count += static_cast<std::size_t>(_mm256_extract_epi64(wide, 0) + _mm256_extract_epi64(wide, 1) +
-                                      _mm256_extract_epi64(wide, 2) + _mm256_extract_epi64(wide, 3));
+    count +=
+        static_cast<std::size_t>(_mm256_extract_epi64(wide, 0) + _mm256_extract_epi64(wide, 1) +
+                                 _mm256_extract_epi64(wide, 2) + _mm256_extract_epi64(wide, 3));
   }
   return count + countLfByBytes(p + i, n - i);
 }
@@ -140,6 +141,8 @@ std::optional<KeyedLine> findLineEndingIn(std::span<const char> bytes, std::stri
   return line;
 }
 
-std::size_t countLineEnds(std::span<const char> bytes) { return countLf(bytes.data(), bytes.size()); }
+std::size_t countLineEnds(std::span<const char> bytes) {
+  return countLf(bytes.data(), bytes.size());
+}
 
 }  // namespace logtaly

@@ -44,14 +44,15 @@ bool searchToday(RunContext& run, std::span<char>& line) {
     if (bytes.empty()) break;
     const std::optional<KeyedLine> found = findLineEndingIn(bytes, todayKey);
     if (found) {
-      advanceSpinnerBy(screen, glyph, countLineEnds(bytes.first(found->start)),
-                       SEARCH_SPINNER_ROW, SEARCH_SPINNER_COLUMN);
+      advanceSpinnerBy(screen, glyph, countLineEnds(bytes.first(found->start)), SEARCH_SPINNER_ROW,
+                       SEARCH_SPINNER_COLUMN);
       line = bytes.subspan(found->start, found->length);
       log.take(found->next);
       return true;
     }
     const auto* lastEnd = static_cast<const char*>(memrchr(bytes.data(), '\n', bytes.size()));
-    const std::size_t whole = lastEnd == nullptr ? 0 : static_cast<std::size_t>(lastEnd - bytes.data()) + 1;
+    const std::size_t whole =
+        lastEnd == nullptr ? 0 : static_cast<std::size_t>(lastEnd - bytes.data()) + 1;
     advanceSpinnerBy(screen, glyph, countLineEnds(bytes.first(whole)), SEARCH_SPINNER_ROW,
                      SEARCH_SPINNER_COLUMN);
     log.take(whole);

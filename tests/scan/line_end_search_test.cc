@@ -76,8 +76,13 @@ TEST(CountLineEnds, CountsEveryLf) {
     std::string unit;
   };
   // Counts past 255 per lane, and lengths around the block width.
-  const Case kCases[] = {{0, "ab\n"}, {1, "ab\n"}, {11, "ab\n"}, {3000, "ab\n"}, {9000, "\n"},
-                         {5, "\r\n\r"}, {700, "0123456789abcdefghijklmnopqrstuvwxyz\n"}};
+  const Case kCases[] = {{0, "ab\n"},
+                         {1, "ab\n"},
+                         {11, "ab\n"},
+                         {3000, "ab\n"},
+                         {9000, "\n"},
+                         {5, "\r\n\r"},
+                         {700, "0123456789abcdefghijklmnopqrstuvwxyz\n"}};
   for (const Case& c : kCases) {
     std::string bytes;
     for (std::size_t i = 0; i < c.lines; ++i) bytes += c.unit;

@@ -192,9 +192,8 @@ std::vector<SearchCase> searchCases() {
   // line (12 bytes) and one long line come before it.
   for (int cut = -3; cut <= 12; ++cut) {
     const std::size_t before = BUFFER - 12 - kToday.size() + static_cast<std::size_t>(cut + 3) - 3;
-    cases.push_back({"key across the buffer end", std::string(before - 2, 'y') + "\r\n" + kToday +
-                                                      "\r\n",
-                     true, 1});
+    cases.push_back({"key across the buffer end",
+                     std::string(before - 2, 'y') + "\r\n" + kToday + "\r\n", true, 1});
   }
   return cases;
 }
