@@ -3,12 +3,14 @@
 // the screen map.
 #pragma once
 
+#include <string_view>
+
 #include "platform/screen.h"
 
 namespace logtaly {
 
-constexpr const char* CHECKING_CONFIG_LABEL = "Checking CONFIG File..";
-constexpr const char* SEARCHING_TODAY_LABEL = "Searching for Today's Date ( )";
+constexpr std::string_view CHECKING_CONFIG_LABEL = "Checking CONFIG File..";
+constexpr std::string_view SEARCHING_TODAY_LABEL = "Searching for Today's Date ( )";
 
 // Step 4: clears the screen and draws the frame, the banner and the yellow
 // "Checking CONFIG File..". Leaves the cursor at row 5, column 1.

@@ -8,17 +8,24 @@
 namespace logtaly {
 
 BufferedInputFile::BufferedInputFile(std::unique_ptr<ByteSource> source, std::size_t bufferSize)
-    : source_(std::move(source)), buffer_(bufferSize < 1 ? 1 : bufferSize) {}
+    : source_(std::move(source)),
+      buffer_(new char[bufferSize < 1 ? 1 : bufferSize]),
+      capacity_(bufferSize < 1 ? 1 : bufferSize) {}
 
 bool BufferedInputFile::refill() {
   if (exhausted_) return false;
   if (begin_ > 0) {
-    std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+    std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
     end_ -= begin_;
     begin_ = 0;
   }
-  if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);
-  const std::size_t got = source_->read(buffer_.data() + end_, buffer_.size() - end_);
+  if (end_ == capacity_) {
+    std::unique_ptr<char[]> larger(new char[capacity_ * 2]);
+    std::memcpy(larger.get(), buffer_.get(), end_);
+    buffer_ = std::move(larger);
+    capacity_ *= 2;
+  }
+  const std::size_t got = source_->read(buffer_.get() + end_, capacity_ - end_);
   if (got == 0) {
     exhausted_ = true;
     return false;
@@ -42,7 +49,7 @@ int BufferedInputFile::getByte() {
 
 bool BufferedInputFile::readLine(std::span<char>& line) {
   for (;;) {
-    char* start = buffer_.data() + begin_;
+    char* start = buffer_.get() + begin_;
     const std::size_t available = end_ - begin_;
     auto* lf = static_cast<char*>(std::memchr(start + scanned_, '\n', available - scanned_));
     if (lf != nullptr) {
@@ -57,13 +64,25 @@ bool BufferedInputFile::readLine(std::span<char>& line) {
     if (!refill()) {
       if (begin_ == end_) return false;
       // The last line has no line end.
-      line = std::span<char>(buffer_.data() + begin_, end_ - begin_);
+      line = std::span<char>(buffer_.get() + begin_, end_ - begin_);
       begin_ = end_;
       scanned_ = 0;
       return true;
     }
   }
 }
+
+std::span<char> BufferedInputFile::unreadBytes() {
+  if (atEnd()) return {};
+  return std::span<char>(buffer_.get() + begin_, end_ - begin_);
+}
+
+void BufferedInputFile::take(std::size_t count) {
+  begin_ += count;
+  scanned_ = 0;
+}
+
+bool BufferedInputFile::readMore() { return refill(); }
 
 BufferedOutputFile::BufferedOutputFile(std::unique_ptr<ByteSink> sink) : sink_(std::move(sink)) {
   buffer_.reserve(BUFFER_SIZE);

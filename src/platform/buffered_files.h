@@ -20,7 +20,9 @@ class ByteSource {
 
 class BufferedInputFile : public InputFile {
  public:
-  static constexpr std::size_t BUFFER_SIZE = 1 << 20;
+  // Small enough to stay in the processor's second-level cache while a scan
+  // looks at every byte, large enough that reads are few.
+  static constexpr std::size_t BUFFER_SIZE = 256 * 1024;
 
   // `bufferSize` is where the buffer starts; it grows to hold a longer line.
   explicit BufferedInputFile(std::unique_ptr<ByteSource> source,
@@ -29,6 +31,9 @@ class BufferedInputFile : public InputFile {
   int peekByte() override;
   int getByte() override;
   bool readLine(std::span<char>& line) override;
+  std::span<char> unreadBytes() override;
+  void take(std::size_t count) override;
+  bool readMore() override;
 
  private:
   // Reads more after the unread bytes, moving them to the front of the buffer
@@ -36,7 +41,9 @@ class BufferedInputFile : public InputFile {
   bool refill();
 
   std::unique_ptr<ByteSource> source_;
-  std::vector<char> buffer_;
+  // Left uninitialised: only the bytes read are ever touched.
+  std::unique_ptr<char[]> buffer_;
+  std::size_t capacity_ = BUFFER_SIZE;
   std::size_t begin_ = 0;    // first unread byte
   std::size_t end_ = 0;      // one past the last byte read from the source
   std::size_t scanned_ = 0;  // bytes after begin_ already known to hold no LF

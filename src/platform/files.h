@@ -4,6 +4,7 @@
 // permission denied, 76 path not found, ...), in the step last passed.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -30,6 +31,17 @@ class InputFile {
   // end counts. The bytes stay valid, and may be changed in place, until the
   // next read.
   virtual bool readLine(std::span<char>& line) = 0;
+
+  // Batched reading, for a scan that splits lines itself. The unread bytes in
+  // the buffer, refilled first when none are left; empty only at the end of
+  // the file. The bytes stay valid, and may be changed in place, until the
+  // next read.
+  virtual std::span<char> unreadBytes() = 0;
+  // Takes the first `count` bytes of unreadBytes(); `count` is at most its size.
+  virtual void take(std::size_t count) = 0;
+  // Reads more bytes after the unread ones, which are kept (the buffer grows
+  // when they fill it). False when the file has no more.
+  virtual bool readMore() = 0;
 };
 
 class OutputFile {

@@ -1,6 +1,7 @@
 #include "platform/memory.h"
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <cstdio>
 #include <cstring>
@@ -29,9 +30,15 @@ std::int64_t availableFromMeminfo() {
   return result;
 }
 
-}  // namespace
+// A millisecond count that only goes forward; the coarse clock is read without
+// entering the kernel.
+long long monotonicMs() {
+  timespec now{};
+  ::clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+  return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
 
-std::int64_t SystemMemory::freeBytes() {
+std::int64_t readFreeBytes() {
   std::int64_t available = availableFromMeminfo();
   rlimit limit{};
   if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
@@ -39,6 +46,17 @@ std::int64_t SystemMemory::freeBytes() {
     if (available < 0 || cap < available) available = cap;
   }
   return available < 0 ? 0 : available;
+}
+
+}  // namespace
+
+std::int64_t SystemMemory::freeBytes() {
+  const long long nowMs = monotonicMs();
+  if (lastReading_ < 0 || nowMs - readAtMs_ >= READING_LIFE_MS) {
+    lastReading_ = readFreeBytes();
+    readAtMs_ = nowMs;
+  }
+  return lastReading_;
 }
 
 void FixedMemory::reserveText(std::size_t bytes) {

@@ -10,7 +10,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -52,14 +54,35 @@ class Screen {
   // Fills the screen with blanks in the colours in force and homes the cursor.
   void clear();
   // `foreground` 0-15, or 16-31 for the same colours blinking; `background` 0-7.
-  void setColour(int foreground, int background);
-  void setForeground(int foreground);
-  // Rows and columns count from 1.
-  void locate(int row, int column);
-  // Writes text at the cursor and leaves the cursor after it.
-  void write(std::string_view text);
+  void setColour(int foreground, int background) {
+    foreground_ = foreground & 0x1F;
+    background_ = background & 0x07;
+    attribute_ = attributeOf(foreground_, background_);
+  }
+  void setForeground(int foreground) { setColour(foreground, background_); }
+  // Rows and columns count from 1; positions off the screen go to its edge.
+  void locate(int row, int column) {
+    row_ = row < 1 ? 1 : (row > ROWS ? ROWS : row);
+    column_ = column < 1 ? 1 : (column > COLUMNS ? COLUMNS : column);
+  }
+  // Writes text at the cursor and leaves the cursor after it. The scan writes
+  // for every line it reads, so text that fits on the cursor's row is put in
+  // place here; the rest goes through the wrapping path.
+  void write(std::string_view text) {
+    if (text.empty()) return;
+    if (text.size() > static_cast<std::size_t>(COLUMNS + 1 - column_)) {
+      writeWrapping(text);
+      return;
+    }
+    putRun(text.data(), text.size());
+    changed();
+  }
   // Writes text, then moves the cursor to column 1 of the next row.
-  void writeLine(std::string_view text = {});
+  void writeLine(std::string_view text = {}) {
+    write(text);
+    newLine();
+    changed();
+  }
   void beep();
 
   int cursorRow() const { return row_; }
@@ -70,25 +93,57 @@ class Screen {
   int background() const { return background_; }
   unsigned long beepCount() const { return beeps_; }
 
-  const Cell& cell(int row, int column) const { return cells_[index(row, column)]; }
+  Cell cell(int row, int column) const {
+    const int i = index(row, column);
+    return Cell{chars_[i], attributes_[i]};
+  }
   // The 80 CP437 bytes of a row, blanks included.
   std::string rowText(int row) const;
 
   void setObserver(ScreenObserver* observer) { observer_ = observer; }
 
  private:
+  using Plane = std::array<unsigned char, static_cast<std::size_t>(ROWS) * COLUMNS>;
+
   static int index(int row, int column) { return (row - 1) * COLUMNS + (column - 1); }
-  unsigned char attribute() const;
-  void newLine();
+  static constexpr Plane filled(unsigned char value) {
+    Plane plane{};
+    plane.fill(value);
+    return plane;
+  }
+  static unsigned char attributeOf(int foreground, int background) {
+    const int blink = foreground >= 16 ? 0x80 : 0;
+    return static_cast<unsigned char>(blink | (background << 4) | (foreground & 0x0F));
+  }
+  // `count` characters from the cursor on, all on the cursor's row.
+  void putRun(const char* text, std::size_t count) {
+    const int at = index(row_, column_);
+    std::memcpy(chars_.data() + at, text, count);
+    std::memset(attributes_.data() + at, attribute_, count);
+    column_ += static_cast<int>(count);
+  }
+  void writeWrapping(std::string_view text);
+  void newLine() {
+    column_ = 1;
+    if (row_ < ROWS) {
+      ++row_;
+    } else {
+      scrollUp();
+    }
+  }
+  void scrollUp();
   void changed() {
     if (observer_ != nullptr) observer_->screenChanged();
   }
 
-  std::array<Cell, ROWS * COLUMNS> cells_{};
+  // The cells as two planes, so a write is two block copies.
+  Plane chars_ = filled(' ');
+  Plane attributes_ = filled(0x07);
   int row_ = 1;
   int column_ = 1;  // COLUMNS + 1 while a wrap is pending
   int foreground_ = LIGHT_GREY;
   int background_ = BLACK;
+  unsigned char attribute_ = attributeOf(LIGHT_GREY, BLACK);  // of the colours in force
   unsigned long beeps_ = 0;
   ScreenObserver* observer_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "report/caller_row.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "config/text.h"
 #include "errors/error_codes.h"
@@ -12,15 +13,15 @@ namespace logtaly {
 
 namespace {
 
-constexpr const char* kLeftBorder = "@07@\xB3   ";
-constexpr const char* kRightBorder = "@07@\xB3";
-constexpr const char* kOnColour = "@0F@";
-constexpr const char* kCallerColour = "@0C@";
-constexpr const char* kFromColour = "@0D@";
-constexpr const char* kOffColour = "@0A@";
-constexpr const char* kBaudColour = "@0D@";
-constexpr const char* kLastColumnColour = "@0F@";
-constexpr const char* kMinsColour = "@07@";
+constexpr std::string_view kLeftBorder = "@07@\xB3   ";
+constexpr std::string_view kRightBorder = "@07@\xB3";
+constexpr std::string_view kOnColour = "@0F@";
+constexpr std::string_view kCallerColour = "@0C@";
+constexpr std::string_view kFromColour = "@0D@";
+constexpr std::string_view kOffColour = "@0A@";
+constexpr std::string_view kBaudColour = "@0D@";
+constexpr std::string_view kLastColumnColour = "@0F@";
+constexpr std::string_view kMinsColour = "@07@";
 
 constexpr const char* kCarrierDropCell = "@CF@C";
 constexpr const char* kNewUserCell = "@0A@N";
@@ -36,18 +37,70 @@ constexpr std::size_t FROM_WIDTH = 21;
 constexpr std::size_t BAUD_WIDTH = 5;
 constexpr std::size_t MINS_WIDTH = 3;
 
+// Counts the bytes of a row, so the row can be made at its length at once.
+struct RowLength {
+  std::size_t size = 0;
+  void put(std::string_view text) { size += text.size(); }
+  void put(char) { ++size; }
+  void blanks(std::size_t count) { size += count; }
+};
+
+// Fills a row made of blanks at its final length: the padding is there
+// already and only the texts are copied.
+struct RowFiller {
+  char* at;
+  void put(std::string_view text) {
+    std::memcpy(at, text.data(), text.size());
+    at += text.size();
+  }
+  void put(char c) { *at++ = c; }
+  void blanks(std::size_t count) { at += count; }
+};
+
 // A text wider than its column ("115200", four-digit minutes) gets no leading
 // blanks and gives its surplus back from the blanks after it, so the row
 // stays 79 wide.
-void appendFitted(std::string& row, const char* colour, const std::string& text,
-                  std::size_t width, std::size_t trailing, bool blanksBeforeColour) {
+template <typename Sink>
+void putFitted(Sink& row, std::string_view colour, std::string_view text, std::size_t width,
+               std::size_t trailing, bool blanksBeforeColour) {
   const std::size_t leading = text.size() < width ? width - text.size() : 0;
   const std::size_t surplus = text.size() > width ? text.size() - width : 0;
-  if (blanksBeforeColour) row.append(leading, ' ');
-  row += colour;
-  if (!blanksBeforeColour) row.append(leading, ' ');
-  row += text;
-  row.append(trailing - std::min(surplus, trailing), ' ');
+  if (blanksBeforeColour) row.blanks(leading);
+  row.put(colour);
+  if (!blanksBeforeColour) row.blanks(leading);
+  row.put(text);
+  row.blanks(trailing - std::min(surplus, trailing));
+}
+
+template <typename Sink>
+void putCallerRow(Sink& row, const CallRecord& call, bool entireScope) {
+  row.put(kLeftBorder);
+  row.put(kOnColour);
+  row.put(call.timeOn);
+  row.put(' ');
+  const std::string_view name = std::string_view(call.callerName).substr(0, NAME_WIDTH - 1);
+  row.put(kCallerColour);
+  row.put(name);
+  row.blanks(NAME_WIDTH - name.size());
+  const std::string_view from = std::string_view(call.callerFrom).substr(0, FROM_WIDTH);
+  row.put(kFromColour);
+  row.put(from);
+  row.blanks(FROM_WIDTH - from.size());
+  row.put(kOffColour);
+  row.put(call.timeOff);
+  row.put(' ');
+  putFitted(row, kBaudColour, call.connectSpeed, BAUD_WIDTH, 2, true);
+  row.put(call.flagText);
+  row.blanks(4);
+  row.put(kLastColumnColour);
+  if (entireScope) {
+    row.put(kMinsColour);
+    row.put(call.callDate);
+    row.blanks(2);
+  } else {
+    putFitted(row, kMinsColour, call.minutesOnline, MINS_WIDTH, 4, false);
+  }
+  row.put(kRightBorder);
 }
 
 void clearFlags(CallRecord& call) {
@@ -87,35 +140,11 @@ std::string flagCellsFor(const CallRecord& call) {
 }
 
 std::string buildCallerRow(const CallRecord& call, bool entireScope) {
-  std::string row;
-  row.reserve(160);
-  row += kLeftBorder;
-  row += kOnColour;
-  row += call.timeOn;
-  row += ' ';
-  const std::string_view name = std::string_view(call.callerName).substr(0, NAME_WIDTH - 1);
-  row += kCallerColour;
-  row += name;
-  row.append(NAME_WIDTH - name.size(), ' ');
-  const std::string_view from = std::string_view(call.callerFrom).substr(0, FROM_WIDTH);
-  row += kFromColour;
-  row += from;
-  row.append(FROM_WIDTH - from.size(), ' ');
-  row += kOffColour;
-  row += call.timeOff;
-  row += ' ';
-  appendFitted(row, kBaudColour, call.connectSpeed, BAUD_WIDTH, 2, true);
-  row += call.flagText;
-  row += "    ";
-  row += kLastColumnColour;
-  if (entireScope) {
-    row += kMinsColour;
-    row += call.callDate;
-    row += "  ";
-  } else {
-    appendFitted(row, kMinsColour, call.minutesOnline, MINS_WIDTH, 4, false);
-  }
-  row += kRightBorder;
+  RowLength length;
+  putCallerRow(length, call, entireScope);
+  std::string row(length.size, ' ');
+  RowFiller filler{row.data()};
+  putCallerRow(filler, call, entireScope);
   return row;
 }
 

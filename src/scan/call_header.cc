@@ -30,27 +30,30 @@ struct NameAndOrigin {
 };
 
 // Steps 26 and 27: the name up to the first blank followed by "[" (columns 8
-// to 86), then the "]" and blank within 60 columns.
+// to 86), then the "]" and blank within 60 columns. The searches run over the
+// line with find, which gives the first position as the column walk would.
 NameAndOrigin findNameAndOrigin(std::string_view line) {
   NameAndOrigin found;
   long bracketStart = 7;
   long width = UNMATCHED_NAME_WIDTH;
-  for (long w = 2; w <= 80; ++w) {
-    if (columnChar(line, 6 + w) == ' ' && columnChar(line, 7 + w) == '[') {
-      found.nameEnd = 5 + w;
-      bracketStart = 8 + w;
-      width = 1;
-      break;
-    }
+  // The blank of " [" lies at index 5 + w for the widths w from 2 to 80.
+  const std::size_t delimiter = line.find(" [", 7);
+  if (delimiter != std::string_view::npos && delimiter <= 85) {
+    const long w = static_cast<long>(delimiter) - 5;
+    found.nameEnd = 5 + w;
+    bracketStart = 8 + w;
+    width = 1;
   }
-  for (;;) {
-    if (columnChar(line, bracketStart + width - 1) == ']' &&
-        columnChar(line, bracketStart + width) == ' ') {
-      found.originStart = bracketStart + width + 3;
-      return found;
-    }
-    if (++width > BRACKET_WIDTHS) return found;
+  // The "]" lies at index bracketStart + width - 2; the first width is tried
+  // even when it is past BRACKET_WIDTHS.
+  const auto first = static_cast<std::size_t>(bracketStart + width - 2);
+  const std::size_t last =
+      width > BRACKET_WIDTHS ? first : static_cast<std::size_t>(bracketStart + BRACKET_WIDTHS - 2);
+  const std::size_t close = line.find("] ", first);
+  if (close != std::string_view::npos && close <= last) {
+    found.originStart = static_cast<long>(close) + 5;
   }
+  return found;
 }
 
 struct OriginEnd {
@@ -59,11 +62,13 @@ struct OriginEnd {
 };
 
 // Step 28: the first blank after the origin's start that is followed by "at "
-// or "on ".
+// or "on ". Only blanks are looked at; the one at index p is in column
+// origin + w - 1 for w = p + 2 - origin.
 OriginEnd findOriginEnd(std::string_view line, long origin) {
-  for (long w = 1; origin + w <= LAST_COLUMN && origin + w - 1 <= static_cast<long>(line.size());
-       ++w) {
-    if (columnChar(line, origin + w - 1) != ' ') continue;
+  for (std::size_t p = line.find(' ', static_cast<std::size_t>(origin - 1));
+       p != std::string_view::npos; p = line.find(' ', p + 1)) {
+    const long w = static_cast<long>(p) + 2 - origin;
+    if (origin + w > LAST_COLUMN) break;
     if (fieldIs(line, origin + w, "at ")) return {w, false};
     if (fieldIs(line, origin + w, "on ")) return {w, true};
   }
@@ -103,13 +108,13 @@ bool parseCallHeader(std::string_view line, const std::string& includeLocal, Cal
   if (includeLocal == "Y" && containsFrom(line, speed, kLocally)) {
     call.connectSpeed = kLocalSpeed;
   } else {
-    long w = 3;
-    for (;; ++w) {
-      const long column = speed + w - 1;
-      if (column > LAST_COLUMN || column > static_cast<long>(line.size())) fail(ERR_OVERFLOW);
-      if (columnChar(line, column) == ' ') break;
+    // The speed runs up to the first blank from its third column (index
+    // speed + 1) on; a line or column count that ends first overflows.
+    const std::size_t blank = line.find(' ', static_cast<std::size_t>(speed + 1));
+    if (blank == std::string_view::npos || static_cast<long>(blank) + 1 > LAST_COLUMN) {
+      fail(ERR_OVERFLOW);
     }
-    call.connectSpeed = columns(line, speed, w - 1);
+    call.connectSpeed = columns(line, speed, static_cast<long>(blank) + 1 - speed);
   }
   call.callDate = lastChars(line, 8).substr(0, 5);
   return true;
@@ -125,7 +130,7 @@ bool hasLocalForm(std::string_view line) {
 void classifySpeed(CallRecord& call, LogStatistics& stats) {
   passStep(29);
   struct SpeedCounter {
-    const char* speed;
+    std::string_view speed;
     std::int16_t LogStatistics::*counter;  // null: counted nowhere
   };
   static constexpr SpeedCounter kSpeeds[] = {
@@ -161,18 +166,14 @@ void lookUpMinutes(std::string_view line, CallRecord& call, ScanState& scan) {
     return;
   }
   passStep(2000);
-  long found = 0;
-  for (long c = 17; c <= static_cast<long>(line.size()); ++c) {
-    if (fieldIs(line, c, kTimeLogged)) {
-      found = c;
-      break;
-    }
-  }
-  if (found == 0) {
+  // The first "TIME LOGGED: " from column 17 on.
+  const std::size_t found = line.find(kTimeLogged, 16);
+  if (found == std::string_view::npos) {
     call.minutesOnline = kNoMinutes;
     return;
   }
-  const std::string_view minutes = columns(line, found + static_cast<long>(kTimeLogged.size()), 5);
+  const std::string_view minutes =
+      columns(line, static_cast<long>(found + 1 + kTimeLogged.size()), 5);
   passStep(2005);
   const auto blank = minutes.find(' ');
   passStep(2010);

@@ -1,5 +1,9 @@
 #include "scan/line_classifier.h"
 
+#include <bit>
+#include <cstdint>
+#include <iterator>
+
 #include "config/text.h"
 #include "errors/step.h"
 #include "scan/call_header.h"
@@ -68,6 +72,37 @@ constexpr KeywordTest kKeywordTests[] = {
     {9, "FAST LOG", Effect::Count, &LogStatistics::fastLogons},
     {9, "SEARCHED", Effect::PassOver},
 };
+
+static_assert(std::size(kKeywordTests) <= 32, "one bit per test");
+
+// For each byte, the tests whose keyword starts with it (in the test's
+// column): the line's bytes in columns 7 and 9 pick the few tests worth
+// making, in their order.
+struct FirstByteIndex {
+  std::uint32_t atColumn7[256] = {};
+  std::uint32_t atColumn9[256] = {};
+};
+
+constexpr FirstByteIndex indexTests() {
+  FirstByteIndex index;
+  for (std::size_t t = 0; t < std::size(kKeywordTests); ++t) {
+    const KeywordTest& test = kKeywordTests[t];
+    const auto first = static_cast<unsigned char>(test.keyword.front());
+    std::uint32_t* column = test.column == 7 ? index.atColumn7 : index.atColumn9;
+    column[first] |= std::uint32_t{1} << t;
+  }
+  return index;
+}
+
+constexpr bool everyTestAtColumn7Or9() {
+  for (const KeywordTest& test : kKeywordTests) {
+    if (test.column != 7 && test.column != 9) return false;
+  }
+  return true;
+}
+static_assert(everyTestAtColumn7Or9(), "the index knows columns 7 and 9 only");
+
+constexpr FirstByteIndex kFirstBytes = indexTests();
 
 // Steps 1350 to 1310: "[" in column 14 and, for the first "]" in columns 15
 // to 30 that is followed (after one character) by DOWNLOADED or UPLOADED, one
@@ -140,7 +175,11 @@ void dashEnd(CallRecord& call, ScanState& scan) {
 bool classifyEventLine(std::string_view line, LogStatistics& stats, CallRecord& call,
                        ScanState& scan) {
   passStep(38);
-  for (const KeywordTest& test : kKeywordTests) {
+  std::uint32_t candidates =
+      kFirstBytes.atColumn7[static_cast<unsigned char>(columnChar(line, 7))] |
+      kFirstBytes.atColumn9[static_cast<unsigned char>(columnChar(line, 9))];
+  for (; candidates != 0; candidates &= candidates - 1) {
+    const KeywordTest& test = kKeywordTests[std::countr_zero(candidates)];
     if (!fieldIs(line, test.column, test.keyword)) continue;
     switch (test.effect) {
       case Effect::PassOver:
@@ -179,10 +218,11 @@ bool isCallHeader(std::string_view line, const std::string& logScope, std::strin
   if (columnChar(line, 3) != ':') return false;
   static constexpr std::string_view kEndWords[] = {"EXCEEDED", "OFF BY", "NO ACT",    "SIGNED",
                                                    "EVENT",    "READY",  "FORCED OFF", "BBS ERROR"};
+  const char atColumn7 = line.size() > 6 ? upperCaseLetter(line[6]) : '\0';
   for (std::string_view word : kEndWords) {
-    if (line.size() < 6 + word.size()) continue;
+    if (line.size() < 6 + word.size() || atColumn7 != word[0]) continue;
     bool same = true;
-    for (std::size_t i = 0; i < word.size() && same; ++i) {
+    for (std::size_t i = 1; i < word.size() && same; ++i) {
       same = upperCaseLetter(line[6 + i]) == word[i];
     }
     if (same) return false;

@@ -1,5 +1,7 @@
 #include "scan/log_scanner.h"
 
+#include <cstring>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -9,6 +11,7 @@
 #include "report/caller_row.h"
 #include "scan/call_header.h"
 #include "scan/line_classifier.h"
+#include "scan/line_end_search.h"
 #include "scan/log_columns.h"
 #include "scan/scan_screen.h"
 
@@ -27,23 +30,44 @@ constexpr int READ_SPINNER_COLUMN = 51;
 std::string_view viewOf(std::span<char> line) { return {line.data(), line.size()}; }
 
 // Step 25: reads from the log's second line on until a line ends in today's
-// date. False when the log ends first (todayNotFound is then set).
+// date. False when the log ends first (todayNotFound is then set). The search
+// looks at whole buffers of lines at once; the spinner is written once per
+// buffer, as the lines passed over would have left it.
 bool searchToday(RunContext& run, std::span<char>& line) {
   passStep(25);
   InputFile& log = *run.files.log;
+  Screen& screen = run.platform.screen;
+  char& glyph = run.scan.spinnerGlyph;
   const std::string_view todayKey = run.scan.todayKey;
   for (;;) {
-    if (log.atEnd()) {
-      run.scan.todayNotFound = true;
-      return false;
-    }
-    log.readLine(line);
-    if (line.size() >= todayKey.size() && lastChars(viewOf(line), todayKey.size()) == todayKey) {
+    const std::span<char> bytes = log.unreadBytes();
+    if (bytes.empty()) break;
+    const std::optional<KeyedLine> found = findLineEndingIn(bytes, todayKey);
+    if (found) {
+      advanceSpinnerBy(screen, glyph, countLineEnds(bytes.first(found->start)), SEARCH_SPINNER_ROW,
+                       SEARCH_SPINNER_COLUMN);
+      line = bytes.subspan(found->start, found->length);
+      log.take(found->next);
       return true;
     }
-    advanceSpinner(run.platform.screen, run.scan.spinnerGlyph, SEARCH_SPINNER_ROW,
-                   SEARCH_SPINNER_COLUMN);
+    const auto* lastEnd = static_cast<const char*>(memrchr(bytes.data(), '\n', bytes.size()));
+    const std::size_t whole =
+        lastEnd == nullptr ? 0 : static_cast<std::size_t>(lastEnd - bytes.data()) + 1;
+    advanceSpinnerBy(screen, glyph, countLineEnds(bytes.first(whole)), SEARCH_SPINNER_ROW,
+                     SEARCH_SPINNER_COLUMN);
+    log.take(whole);
+    if (whole == bytes.size() || log.readMore()) continue;
+    // The last line has no line end.
+    const std::span<char> last = log.unreadBytes();
+    log.take(last.size());
+    if (last.size() >= todayKey.size() && lastChars(viewOf(last), todayKey.size()) == todayKey) {
+      line = last;
+      return true;
+    }
+    advanceSpinnerBy(screen, glyph, 1, SEARCH_SPINNER_ROW, SEARCH_SPINNER_COLUMN);
   }
+  run.scan.todayNotFound = true;
+  return false;
 }
 
 // Step 32: today's date is not in the log.

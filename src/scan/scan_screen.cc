@@ -1,5 +1,6 @@
 #include "scan/scan_screen.h"
 
+#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -10,14 +11,14 @@ namespace logtaly {
 
 namespace {
 
-constexpr const char* kCheckMark = "\xFB";
-constexpr const char* kCallerLabel = "Caller #";
-constexpr const char* kFreeMemoryLabel = "Free memory: ";
-constexpr const char* kCallerSpeedJoin = " at ";
-constexpr const char* kCallerTail = "    ";
-constexpr const char* kLocalCallerTail = " on locally.";
-constexpr const char* kDateLabel = "Date on ";
-constexpr const char* kDateTail = "   ";
+constexpr std::string_view kCheckMark = "\xFB";
+constexpr std::string_view kCallerLabel = "Caller #";
+constexpr std::string_view kFreeMemoryLabel = "Free memory: ";
+constexpr std::string_view kCallerSpeedJoin = " at ";
+constexpr std::string_view kCallerTail = "    ";
+constexpr std::string_view kLocalCallerTail = " on locally.";
+constexpr std::string_view kDateLabel = "Date on ";
+constexpr std::string_view kDateTail = "   ";
 constexpr std::size_t CALLER_WIDTH = 50;
 // The local form shows the name from its fifth character.
 constexpr std::size_t LOCAL_NAME_START = 4;
@@ -43,6 +44,16 @@ void advanceSpinner(Screen& screen, char& glyph, int row, int column) {
   screen.writeLine(std::string_view(&glyph, 1));
 }
 
+void advanceSpinnerBy(Screen& screen, char& glyph, std::size_t steps, int row, int column) {
+  if (steps == 0) return;
+  // The first step may bring a glyph from outside the cycle into it; after
+  // that the cycle repeats every four.
+  glyph = nextSpinnerGlyph(glyph);
+  for (std::size_t k = (steps - 1) % 4; k > 0; --k) glyph = nextSpinnerGlyph(glyph);
+  screen.locate(row, column);
+  screen.writeLine(std::string_view(&glyph, 1));
+}
+
 void showCallStart(Screen& screen, char spinnerGlyph) {
   screen.setColour(BRIGHT_WHITE, BLUE);
   screen.locate(4, 29);
@@ -64,13 +75,16 @@ void showCallStart(Screen& screen, char spinnerGlyph) {
 void showCallerCount(Screen& screen, int callCount, std::int64_t freeBytes) {
   screen.setColour(BRIGHT_WHITE, BLUE);
   screen.locate(20, 5);
+  // The figures are written from buffers here: this runs at every call.
+  char digits[NUMBER_TEXT_SIZE];
   screen.write(kCallerLabel);
-  screen.writeLine(std::to_string(callCount));
+  const char* const countEnd = std::to_chars(digits, digits + sizeof digits, callCount).ptr;
+  screen.writeLine(std::string_view(digits, static_cast<std::size_t>(countEnd - digits)));
   if (freeBytes != LOW_MEMORY_BYTES) {
     screen.setColour(freeBytes > LOW_MEMORY_BYTES ? BRIGHT_WHITE : BLINKING_RED, BLUE);
     screen.locate(21, 5);
     screen.write(kFreeMemoryLabel);
-    screen.writeLine(numberText(freeBytes));
+    screen.writeLine(numberTextIn(digits, freeBytes));
   }
   screen.setColour(BRIGHT_WHITE, BLUE);
 }

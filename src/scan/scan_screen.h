@@ -3,14 +3,16 @@
 // lines. The writes made for every line read (the spinner) allocate nothing.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "platform/screen.h"
 #include "scan/call_record.h"
 
 namespace logtaly {
 
-constexpr const char* READING_DATA_LABEL = "Reading through the data ( )";
+constexpr std::string_view READING_DATA_LABEL = "Reading through the data ( )";
 
 // Free memory above this many bytes shows in white, below it in blinking red;
 // exactly this figure shows nothing.
@@ -21,6 +23,11 @@ char nextSpinnerGlyph(char glyph);
 
 // Advances `glyph` and writes it at (row, column) in the colours set last.
 void advanceSpinner(Screen& screen, char& glyph, int row, int column);
+
+// Leaves `glyph` and the screen as `steps` calls of advanceSpinner would, with
+// one write (none for 0 steps): each write covers the same cell and leaves the
+// cursor in the same place.
+void advanceSpinnerBy(Screen& screen, char& glyph, std::size_t steps, int row, int column);
 
 // Header work, item 1: the three labels in their done or running colours, the
 // check mark, the row 8 spinner as it stands; leaves yellow set.

@@ -156,6 +156,72 @@ TEST_F(ScanFixture, DailySearchTakesAnyLineEndingToday) {
   EXPECT_TRUE(has(2, "@0C@SECOND "));
 }
 
+// The date search over logs larger than the read buffer (256 KiB): the
+// spinner has advanced once for every line passed over.
+struct SearchCase {
+  const char* what;
+  std::string afterFirstLine;
+  bool found;
+  std::size_t linesPassed;
+};
+
+void PrintTo(const SearchCase& c, std::ostream* out) { *out << c.what; }
+
+constexpr std::size_t BUFFER = 256 * 1024;
+const std::string kToday = header("14:02", "TODAY", "2400", "12/25/95");
+
+// `count` lines of 10 bytes with their CR LF that never end in a date.
+std::string otherLines(std::size_t count) {
+  std::string text;
+  for (std::size_t i = 0; i < count; ++i) text += "10:00 xx\r\n";
+  return text;
+}
+
+std::vector<SearchCase> searchCases() {
+  std::vector<SearchCase> cases = {
+      {"many buffers of lines, no today", otherLines(100001), false, 100001},
+      {"no today, the last line without an end", otherLines(70000) + "10:00 x", false, 70001},
+      {"today's header is the last line, without an end", otherLines(70001) + kToday, true, 70001},
+      {"today's header after many buffers", otherLines(70002) + kToday + "\r\n", true, 70002},
+      {"a lone CR before the line end is no match",
+       otherLines(3) + "A 12/25/95\r\r\n" + kToday + "\n", true, 4},
+      {"a line longer than the buffer", std::string(BUFFER + 999, 'x') + "\r\n" + kToday + "\r\n",
+       true, 1},
+  };
+  // Today's header with its key, CR or LF cut at the buffer's end: the first
+  // line (12 bytes) and one long line come before it.
+  for (int cut = -3; cut <= 12; ++cut) {
+    const std::size_t before = BUFFER - 12 - kToday.size() + static_cast<std::size_t>(cut + 3) - 3;
+    cases.push_back({"key across the buffer end",
+                     std::string(before - 2, 'y') + "\r\n" + kToday + "\r\n", true, 1});
+  }
+  return cases;
+}
+
+class DailySearch : public ScanFixture, public ::testing::WithParamInterface<SearchCase> {};
+
+TEST_P(DailySearch, FindsTodayAcrossBuffersAndCountsTheLinesPassed) {
+  const SearchCase& c = GetParam();
+  test.files.files[kLogPath] = "log opened\r\n" + c.afterFirstLine;
+  run.files.log = test.files.openForReading(kLogPath);
+  std::span<char> first;
+  ASSERT_TRUE(run.files.log->readLine(first));
+  run.scan.phase = ScanPhase::DateSearch;
+
+  const ScanStop stop = scanLog(run);
+  EXPECT_EQ(stop, c.found ? ScanStop::EndOfLog : ScanStop::TodayNotFound);
+  EXPECT_EQ(run.scan.todayNotFound, !c.found);
+  EXPECT_EQ(run.scan.spinnerGlyph, "|/-\\"[c.linesPassed % 4]);
+  if (c.found) {
+    EXPECT_EQ(run.stats.callCount, 1);
+    EXPECT_EQ(run.call.callerName, "TODAY");
+    EXPECT_EQ(run.call.callDate, "12/25");
+    expectCell(8, 51, static_cast<unsigned char>(run.scan.spinnerGlyph), BRIGHT_WHITE);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Logs, DailySearch, ::testing::ValuesIn(searchCases()));
+
 TEST_F(ScanFixture, CallWithoutEndTakesInTheNextCall) {
   openDaily({
       "12/25/95 log opened",
