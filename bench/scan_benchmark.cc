@@ -11,6 +11,7 @@
 #include "config/text.h"
 #include "platform/clock.h"
 #include "platform/memory.h"
+#include "platform/buffered_files.h"
 #include "platform/memory_files.h"
 #include "platform/script_keyboard.h"
 #include "scan/line_classifier.h"
@@ -45,8 +46,11 @@ std::string makeLog(int lines) {
 void BM_DailyDateSearch(benchmark::State& state) {
   const int lines = 1'000'000;
   MemoryFileSystem files;
+  files.readBufferSize = BufferedInputFile::BUFFER_SIZE;
   files.files["ACT.LOG"] = makeLog(lines);
   for (auto _ : state) {
+    // Opening copies the in-memory log; only the search itself is timed.
+    state.PauseTiming();
     Screen screen;
     ScriptKeyboard keyboard;
     FixedClock clock(DateTime{2026, 12, 24, 12, 0, 0});
@@ -58,6 +62,7 @@ void BM_DailyDateSearch(benchmark::State& state) {
     run.files.log = files.openForReading("ACT.LOG");
     std::span<char> first;
     run.files.log->readLine(first);
+    state.ResumeTiming();
     benchmark::DoNotOptimize(scanLog(run));
   }
   state.SetItemsProcessed(state.iterations() * lines);

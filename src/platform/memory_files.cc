@@ -11,10 +11,6 @@ namespace logtaly {
 
 namespace {
 
-// Small files need no large buffer, and a small one makes every longer line
-// take the buffer's refill and growth paths.
-constexpr std::size_t INPUT_BUFFER_SIZE = 256;
-
 class StringSource : public ByteSource {
  public:
   explicit StringSource(std::string data) : data_(std::move(data)) {}
@@ -83,7 +79,7 @@ std::unique_ptr<InputFile> MemoryFileSystem::openForReading(std::string_view pat
   const auto it = files.find(name);
   if (it == files.end()) fail(ERR_FILE_NOT_FOUND);
   return std::make_unique<BufferedInputFile>(std::make_unique<StringSource>(it->second),
-                                             INPUT_BUFFER_SIZE);
+                                             readBufferSize);
 }
 
 std::unique_ptr<OutputFile> MemoryFileSystem::openForWriting(std::string_view path) {

@@ -17,6 +17,9 @@ class MemoryFileSystem : public FileSystem {
   std::map<std::string, int> failOpen;
   // Writing more than this many bytes in all fails with code 61 (disk full).
   std::size_t diskSpace = static_cast<std::size_t>(-1);
+  // The read buffer a file starts with. Small files need no large buffer, and
+  // a small one makes every longer line take the refill and growth paths.
+  std::size_t readBufferSize = 256;
 
   std::unique_ptr<InputFile> openForReading(std::string_view path) override;
   std::unique_ptr<OutputFile> openForWriting(std::string_view path) override;
