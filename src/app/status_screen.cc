@@ -2,32 +2,18 @@
 
 #include <string>
 
+#include "platform/screen_frame.h"
+
 namespace logtaly {
 
 namespace {
-const std::string kTopEdge = "\xD5" + std::string(78, '\xCD') + "\xB8";
-const std::string kBottomEdge = "\xD4" + std::string(78, '\xCD') + "\xBE";
 constexpr const char* kBanner = "[ Logtaly v2.0 ]";
 }  // namespace
 
 void setUpStatusScreen(Screen& screen) {
   screen.clear();
   screen.setColour(YELLOW, BLUE);
-  const std::string blankRow(Screen::COLUMNS, ' ');
-  for (int row = 1; row <= 22; ++row) {
-    screen.locate(row, 1);
-    screen.writeLine(blankRow);
-  }
-  screen.locate(1, 1);
-  screen.writeLine(kTopEdge);
-  for (int row = 2; row <= 21; ++row) {
-    screen.locate(row, 1);
-    screen.writeLine("\xB3");
-    screen.locate(row, 80);
-    screen.writeLine("\xB3");
-  }
-  screen.locate(22, 1);
-  screen.writeLine(kBottomEdge);
+  drawScreenFrame(screen, 22);
   screen.setColour(BRIGHT_WHITE, BLUE);
   screen.locate(1, 31);
   screen.writeLine(kBanner);
