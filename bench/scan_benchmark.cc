@@ -8,12 +8,12 @@
 
 #include "app/report_run.h"
 #include "app/run_context.h"
-#include "config/text.h"
-#include "platform/clock.h"
-#include "platform/memory.h"
+#include "base/text.h"
+#include "support/fixed_clock.h"
+#include "support/fixed_memory.h"
 #include "platform/buffered_files.h"
-#include "platform/memory_files.h"
-#include "platform/script_keyboard.h"
+#include "support/memory_files.h"
+#include "platform/terminal/script_keyboard.h"
 #include "scan/line_classifier.h"
 #include "scan/log_scanner.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "errors/error_codes.h"
+#include "base/error_codes.h"
 #include "fuzz_support.h"
 #include "scan/call_header.h"
 

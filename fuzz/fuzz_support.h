@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "errors/failure.h"
+#include "base/failure.h"
 
 namespace logtaly::fuzz {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "config/text.h"
+#include "base/text.h"
 #include "fuzz_support.h"
 #include "scan/line_classifier.h"
 

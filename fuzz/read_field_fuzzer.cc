@@ -6,9 +6,9 @@
 #include <string>
 
 #include "config/read_field.h"
-#include "errors/error_codes.h"
+#include "base/error_codes.h"
 #include "fuzz_support.h"
-#include "platform/memory_files.h"
+#include "support/memory_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace logtaly;

@@ -18,12 +18,12 @@
 #include "app/report_run.h"
 #include "app/run_options.h"
 #include "fuzz_support.h"
-#include "platform/clock.h"
-#include "platform/memory.h"
-#include "platform/memory_files.h"
+#include "support/fixed_clock.h"
+#include "support/fixed_memory.h"
+#include "support/memory_files.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
-#include "platform/script_keyboard.h"
+#include "platform/terminal/script_keyboard.h"
 
 namespace {
 

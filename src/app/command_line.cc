@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "errors/step.h"
-#include "config/text.h"
+#include "base/step.h"
+#include "base/text.h"
 
 namespace logtaly {
 

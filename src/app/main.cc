@@ -2,11 +2,11 @@
 #include <string>
 
 #include "app/program.h"
-#include "platform/clock.h"
-#include "platform/console.h"
+#include "platform/posix/system_clock.h"
+#include "platform/terminal/console.h"
 #include "platform/keyboard.h"
-#include "platform/memory.h"
-#include "platform/posix_files.h"
+#include "platform/posix/system_memory.h"
+#include "platform/posix/posix_files.h"
 #include "platform/screen.h"
 
 int main(int argc, char** argv) {

@@ -3,7 +3,7 @@
 #include "app/command_line.h"
 #include "app/report_run.h"
 #include "config/editor/config_editor.h"
-#include "errors/step.h"
+#include "base/step.h"
 
 namespace logtaly {
 

@@ -1,7 +1,7 @@
 #include "config/load_config.h"
 
 #include "config/read_field.h"
-#include "errors/step.h"
+#include "base/step.h"
 
 namespace logtaly {
 

@@ -1,7 +1,7 @@
 #include "config/read_field.h"
 
-#include "errors/error_codes.h"
-#include "errors/failure.h"
+#include "base/error_codes.h"
+#include "base/failure.h"
 
 namespace logtaly {
 

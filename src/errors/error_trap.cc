@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "errors/error_codes.h"
+#include "base/error_codes.h"
 #include "errors/error_line.h"
-#include "errors/step.h"
+#include "base/step.h"
 
 namespace logtaly {
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "errors/failure.h"
+#include "base/failure.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/screen.h"

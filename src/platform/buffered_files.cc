@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "errors/error_codes.h"
-#include "errors/failure.h"
+#include "base/error_codes.h"
+#include "base/failure.h"
 
 namespace logtaly {
 

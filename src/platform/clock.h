@@ -18,21 +18,4 @@ class Clock {
   virtual DateTime now() = 0;
 };
 
-// The local time of the machine.
-class SystemClock : public Clock {
- public:
-  DateTime now() override;
-};
-
-// A clock that always tells the same time.
-class FixedClock : public Clock {
- public:
-  explicit FixedClock(DateTime time) : time_(time) {}
-  DateTime now() override { return time_; }
-  void set(DateTime time) { time_ = time; }
-
- private:
-  DateTime time_;
-};
-
 }  // namespace logtaly

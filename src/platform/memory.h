@@ -19,34 +19,4 @@ class MemoryInfo {
   virtual void reserveText(std::size_t bytes) = 0;
 };
 
-// The machine's available memory, bounded by the process's address-space limit.
-// Reading it costs several system calls, and the scan asks at every call, so a
-// reading is used again for READING_LIFE_MS: no screen frame could show a
-// fresher one.
-class SystemMemory : public MemoryInfo {
- public:
-  static constexpr long READING_LIFE_MS = 1000 / 30;
-
-  std::int64_t freeBytes() override;
-  void reserveText(std::size_t) override {}
-
- private:
-  std::int64_t lastReading_ = -1;
-  long long readAtMs_ = 0;
-};
-
-// A fixed figure for tests; text runs out after `textBudget` bytes.
-class FixedMemory : public MemoryInfo {
- public:
-  explicit FixedMemory(std::int64_t freeBytes, std::int64_t textBudget = INT64_MAX)
-      : free_(freeBytes), textBudget_(textBudget) {}
-  std::int64_t freeBytes() override { return free_; }
-  void reserveText(std::size_t bytes) override;
-  void setFreeBytes(std::int64_t bytes) { free_ = bytes; }
-
- private:
-  std::int64_t free_;
-  std::int64_t textBudget_;
-};
-
 }  // namespace logtaly

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "config/text.h"
-#include "errors/error_codes.h"
-#include "errors/failure.h"
-#include "errors/step.h"
+#include "base/text.h"
+#include "base/error_codes.h"
+#include "base/failure.h"
+#include "base/step.h"
 #include "report/rip_writer.h"
 #include "report/statistics_block.h"
 #include "report/table_division.h"

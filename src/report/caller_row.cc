@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "config/text.h"
-#include "errors/error_codes.h"
-#include "errors/failure.h"
-#include "errors/step.h"
+#include "base/text.h"
+#include "base/error_codes.h"
+#include "base/failure.h"
+#include "base/step.h"
 #include "scan/call_header.h"
 
 namespace logtaly {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "config/read_field.h"
-#include "config/text.h"
+#include "base/text.h"
 #include "errors/error_trap.h"
-#include "errors/step.h"
+#include "base/step.h"
 
 namespace logtaly {
 

@@ -1,6 +1,6 @@
 #include "report/statistics_block.h"
 
-#include "errors/step.h"
+#include "base/step.h"
 
 namespace logtaly {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "errors/error_codes.h"
-#include "errors/failure.h"
-#include "errors/step.h"
+#include "base/error_codes.h"
+#include "base/failure.h"
+#include "base/step.h"
 
 namespace logtaly {
 

@@ -1,8 +1,8 @@
 #include "scan/call_header.h"
 
-#include "errors/error_codes.h"
-#include "errors/failure.h"
-#include "errors/step.h"
+#include "base/error_codes.h"
+#include "base/failure.h"
+#include "base/step.h"
 #include "scan/log_columns.h"
 
 namespace logtaly {

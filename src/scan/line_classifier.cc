@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <iterator>
 
-#include "config/text.h"
-#include "errors/step.h"
+#include "base/text.h"
+#include "base/step.h"
 #include "scan/call_header.h"
 #include "scan/log_columns.h"
 

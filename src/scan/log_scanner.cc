@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "app/status_screen.h"
-#include "config/text.h"
-#include "errors/step.h"
+#include "base/text.h"
+#include "base/step.h"
 #include "report/caller_row.h"
 #include "scan/call_header.h"
 #include "scan/line_classifier.h"

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "errors/error_codes.h"
-#include "errors/failure.h"
+#include "base/error_codes.h"
+#include "base/failure.h"
 
 namespace logtaly {
 

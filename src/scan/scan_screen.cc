@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/status_screen.h"
-#include "errors/error_line.h"
+#include "base/number_text.h"
 
 namespace logtaly {
 

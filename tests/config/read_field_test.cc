@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "errors/error_codes.h"
-#include "errors/failure.h"
-#include "platform/memory_files.h"
+#include "base/error_codes.h"
+#include "base/failure.h"
+#include "support/memory_files.h"
 
 namespace logtaly {
 namespace {

@@ -12,15 +12,5 @@ TEST(ErrorLine, MatchesTheLoggedForm) {
             "Error  6  occurred in line  1320  on 01-02-2026 at 03:04:05!!");
 }
 
-TEST(ErrorLine, NumbersHaveABlankOrMinusBeforeAndABlankAfter) {
-  EXPECT_EQ(numberText(0), " 0 ");
-  EXPECT_EQ(numberText(123456), " 123456 ");
-  EXPECT_EQ(numberText(-5), "-5 ");
-  // The free memory of a large machine, and the ends of the range.
-  EXPECT_EQ(numberText(25271169024), " 25271169024 ");
-  EXPECT_EQ(numberText(9223372036854775807), " 9223372036854775807 ");
-  EXPECT_EQ(numberText(-9223372036854775807 - 1), "-9223372036854775808 ");
-}
-
 }  // namespace
 }  // namespace logtaly

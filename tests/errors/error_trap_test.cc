@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "errors/error_codes.h"
+#include "base/error_codes.h"
 #include "support/test_support.h"
 
 namespace logtaly {

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "errors/error_codes.h"
-#include "errors/failure.h"
+#include "base/error_codes.h"
+#include "base/failure.h"
 #include "report/header_builder.h"
 #include "report/report_test_text.h"
 #include "support/test_support.h"

@@ -5,7 +5,7 @@
 #include <regex>
 #include <string>
 
-#include "errors/failure.h"
+#include "base/failure.h"
 #include "support/test_support.h"
 
 namespace logtaly {

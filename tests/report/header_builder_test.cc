@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "errors/error_codes.h"
-#include "errors/failure.h"
+#include "base/error_codes.h"
+#include "base/failure.h"
 #include "report/report_test_text.h"
 #include "support/test_support.h"
 

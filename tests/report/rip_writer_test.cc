@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "errors/error_codes.h"
-#include "errors/failure.h"
+#include "base/error_codes.h"
+#include "base/failure.h"
 #include "support/test_support.h"
 
 namespace logtaly {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "errors/failure.h"
+#include "base/failure.h"
 #include "scan/counters_text.h"
 
 namespace logtaly {

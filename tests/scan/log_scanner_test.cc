@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "errors/failure.h"
+#include "base/failure.h"
 #include "scan/counters_text.h"
 #include "support/test_support.h"
 

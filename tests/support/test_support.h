@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/memory.h"
-#include "platform/memory_files.h"
+#include "support/fixed_clock.h"
+#include "support/fixed_memory.h"
+#include "support/memory_files.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
-#include "platform/script_keyboard.h"
+#include "platform/terminal/script_keyboard.h"
 
 namespace logtaly::testing {
 

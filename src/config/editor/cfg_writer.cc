@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "errors/step.h"
+#include "base/step.h"
 
 namespace logtaly {
 

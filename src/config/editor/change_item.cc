@@ -5,8 +5,8 @@
 #include "config/editor/editor_questions.h"
 #include "config/editor/probe_file.h"
 #include "config/editor/prompts.h"
-#include "config/text.h"
-#include "errors/step.h"
+#include "base/text.h"
+#include "base/step.h"
 
 namespace logtaly {
 

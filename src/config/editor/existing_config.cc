@@ -4,7 +4,7 @@
 
 #include "config/editor/probe_file.h"
 #include "config/read_field.h"
-#include "errors/step.h"
+#include "base/step.h"
 
 namespace logtaly {
 

@@ -1,7 +1,7 @@
 #include "config/editor/prompts.h"
 
 #include "config/editor/line_input.h"
-#include "config/text.h"
+#include "base/text.h"
 
 namespace logtaly {
 

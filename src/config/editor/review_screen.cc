@@ -3,8 +3,8 @@
 #include <string>
 
 #include "config/editor/editor_frame.h"
-#include "config/text.h"
-#include "errors/step.h"
+#include "base/text.h"
+#include "base/step.h"
 
 namespace logtaly {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "config/editor/config_editor.h"
-#include "errors/step.h"
+#include "base/step.h"
 #include "platform/keyboard.h"
 #include "support/test_support.h"
 

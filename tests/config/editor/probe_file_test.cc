@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "editor_test_util.h"
-#include "errors/failure.h"
+#include "base/failure.h"
 
 namespace logtaly::testing {
 namespace {
