@@ -56,14 +56,15 @@ void BM_DailyDateSearch(benchmark::State& state) {
     FixedClock clock(DateTime{2026, 12, 24, 12, 0, 0});
     FixedMemory memory(500000);
     Platform platform{screen, keyboard, clock, memory, files};
-    RunContext run(platform);
+    RunContext run(platform, RunOptions{});
     run.config.logScope.assign(1, 'D');
     run.scan.todayKey = todayKeyFor(clock.now());
     run.files.log = files.openForReading("ACT.LOG");
     std::span<char> first;
     run.files.log->readLine(first);
+    ScanInput input{*run.files.log, run.config, run.stats, run.call, run.scan};
     state.ResumeTiming();
-    benchmark::DoNotOptimize(scanLog(run));
+    benchmark::DoNotOptimize(scanLog(input, run.status, run.collector));
   }
   state.SetItemsProcessed(state.iterations() * lines);
 }

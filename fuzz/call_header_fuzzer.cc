@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool parsed = false;
     const bool localForm = hasLocalForm(line);
     try {
-      parsed = parseCallHeader(line, includeLocal, call, stats);
+      parsed = parseCallHeader(line, includeLocal, call);
     } catch (const Failure& failure) {
       if (failure.errorCode != ERR_OVERFLOW || (failure.step != 28 && failure.step != 29)) {
         fuzz::undefinedOutcome("parseCallHeader failed", &failure);

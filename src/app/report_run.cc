@@ -4,13 +4,14 @@
 #include <span>
 
 #include "app/run_context.h"
-#include "app/status_screen.h"
-#include "config/load_config.h"
+#include "app/writing_stage.h"
 #include "base/error_codes.h"
-#include "errors/error_trap.h"
 #include "base/failure.h"
 #include "base/step.h"
-#include "report/bulletin_writer.h"
+#include "config/load_config.h"
+#include "errors/error_line.h"
+#include "errors/error_log.h"
+#include "errors/error_trap.h"
 #include "report/header_builder.h"
 #include "scan/log_scanner.h"
 
@@ -24,18 +25,18 @@ enum class Stage { Start, Scanning, Writing };
 void prepareRun(RunContext& run) {
   Platform& platform = run.platform;
   passStep(4);
-  setUpStatusScreen(platform.screen);
+  run.status.setUp();
   run.config = loadConfig(platform.files, run.options.cfgPath);
 
   passStep(15);
   run.files.log = platform.files.openForReading(run.config.activityLogPath);
   if (run.config.logScope == "E") {
     passStep(200);
-    run.firstHeaderLine = findFirstLogDate(*run.files.log);
-    run.firstLogDate = run.firstHeaderLine.substr(run.firstHeaderLine.size() - 8);
-    run.header = buildEntireHeader(run.config, run.firstLogDate, platform.clock.now());
+    run.scan.firstHeaderLine = findFirstLogDate(*run.files.log);
+    const std::string firstLogDate =
+        run.scan.firstHeaderLine.substr(run.scan.firstHeaderLine.size() - 8);
+    run.header = buildEntireHeader(run.config, firstLogDate, platform.clock.now());
     run.stats.callCount = 0;
-    run.scan.rowCursor = 1;
     run.scan.phase = ScanPhase::FirstHeader;
     return;
   }
@@ -47,10 +48,43 @@ void prepareRun(RunContext& run) {
   const DateTime today = platform.clock.now();
   run.header = buildDailyHeader(run.config, today);
   passStep(22);
-  showDateSearchStarted(platform.screen);
-  run.scan.spinnerGlyph = '|';
+  run.status.showDateSearchStarted();
   run.scan.todayKey = todayKeyFor(today);
   run.scan.phase = ScanPhase::DateSearch;
+}
+
+// The scan, from where it stands; true when it stopped for a batch.
+bool scan(RunContext& run) {
+  ScanInput input{*run.files.log, run.config, run.stats, run.call, run.scan};
+  switch (scanLog(input, run.status, run.collector)) {
+    case ScanStop::TodayNotFound:
+      run.todayNotFound = true;
+      run.files.log.reset();
+      return false;
+    case ScanStop::RowLimit:
+      run.logTooLong = true;
+      return false;
+    case ScanStop::BatchFull:
+      return true;
+    case ScanStop::EndOfLog:
+      break;
+  }
+  return false;
+}
+
+// A failure ends the run: its message, or the error line shown and logged.
+void endAfterFailure(RunContext& run, const Failure& failure, TrapAction action) {
+  if (action == TrapAction::LogErrorLine) {
+    passStep(1000);
+    const std::string line = errorLine(failure.errorCode, failure.step, run.platform.clock.now());
+    run.status.showErrorLine(line);
+    run.files.closeAll();
+    appendToErrorLog(run.platform.files, line);
+    return;
+  }
+  run.files.closeAll();
+  run.status.showFailureMessage(
+      action, FailureNames{run.options.cfgPath, run.config.activityLogPath, run.config.outputPath});
 }
 
 }  // namespace
@@ -62,8 +96,7 @@ std::string todayKeyFor(const DateTime& today) {
 }
 
 int runReport(Platform& platform, const RunOptions& options) {
-  RunContext run(platform);
-  run.options = options;
+  RunContext run(platform, options);
   Stage stage = Stage::Start;
   bool batchHandOver = false;
   for (;;) {
@@ -73,25 +106,27 @@ int runReport(Platform& platform, const RunOptions& options) {
         stage = Stage::Scanning;
       }
       if (stage == Stage::Scanning) {
-        const ScanStop stop = scanLog(run);
-        batchHandOver = stop == ScanStop::BatchFull;
+        batchHandOver = scan(run);
         stage = Stage::Writing;
       }
       run.writingBegun = true;
-      if (writeBulletin(run, batchHandOver) == WriterResult::RunEnded) return 0;
+      if (writeReport(run, batchHandOver) == WritingResult::RunEnded) return 0;
       run.writingBegun = false;
       run.scan.phase = ScanPhase::BetweenCalls;
       stage = Stage::Scanning;
     } catch (const Failure& failure) {
-      // The report run's resume point: the trap decides.
-      TrapContext trap = trapContextFor(run);
-      const TrapResult result = applyErrorTrap(failure, trap);
-      if (result.action != TrapAction::StartWriting) {
-        run.files.closeAll();
-        return result.failed ? 1 : 0;
+      // The report run's resume point: the trap decides, the run acts.
+      const TrapAction action = decideAfterFailure(
+          failure, run.writingBegun ? RunStage::ReportWriting : RunStage::ReportBeforeWriting);
+      if (action == TrapAction::StartWriting) {
+        run.logTooLong = true;
+        stage = Stage::Writing;
+        batchHandOver = false;
+        continue;
       }
-      stage = Stage::Writing;
-      batchHandOver = false;
+      endAfterFailure(run, failure, action);
+      run.files.closeAll();
+      return 1;
     }
   }
 }

@@ -1,36 +1,224 @@
 #include "app/status_screen.h"
 
+#include <charconv>
 #include <string>
 
+#include "base/number_text.h"
 #include "platform/screen_frame.h"
 
 namespace logtaly {
 
 namespace {
-constexpr const char* kBanner = "[ Logtaly v2.0 ]";
+
+constexpr std::string_view kBanner = "[ Logtaly v2.0 ]";
+constexpr std::string_view kCheckMark = "\xFB";
+constexpr std::string_view kCallerLabel = "Caller #";
+constexpr std::string_view kFreeMemoryLabel = "Free memory: ";
+constexpr std::string_view kCallerSpeedJoin = " at ";
+constexpr std::string_view kCallerTail = "    ";
+constexpr std::string_view kLocalCallerTail = " on locally.";
+constexpr std::string_view kDateLabel = "Date on ";
+constexpr std::string_view kDateTail = "   ";
+constexpr std::size_t CALLER_WIDTH = 50;
+// The local form shows the name from its fifth character.
+constexpr std::size_t LOCAL_NAME_START = 4;
+
+constexpr std::string_view kReadingDoneLabel = "Reading through the data (|)";
+constexpr std::string_view kNowWritingLabel = "Now writing File: ";
+constexpr std::string_view kTroubleLines[] = {
+    " Trouble was encountered on reading the ACTIVITY log. ",
+    "Because the ACTIVITY log was so long, some information",
+    "     may not be complete. Run with the /O option.     ",
+};
+constexpr std::string_view kNoDataNotice = "Cannot find data for today....";
+// Blanks over the "Now writing File: " line between batches.
+constexpr std::size_t WRITING_LINE_BLANKS = 51;
+
+constexpr std::string_view kBadInputFilename = "Bad input filename: ";
+constexpr std::string_view kConfigProblems = "Config file problems. Re-run \"LOGTALY.EXE /C\"";
+constexpr std::string_view kNoActivityLog = "No ACTIVITY log found (Line 1): ";
+constexpr std::string_view kActivityLogEmpty = "Your specified ACTIVITY log is EMPTY: ";
+constexpr std::string_view kBadOutputFile = "Bad Output File (Line 4): ";
+
+std::string joined(std::string_view label, std::string_view name) {
+  std::string text(label);
+  text += name;
+  text += '!';
+  return text;
+}
+
 }  // namespace
 
-void setUpStatusScreen(Screen& screen) {
-  screen.clear();
-  screen.setColour(YELLOW, BLUE);
-  drawScreenFrame(screen, 22);
-  screen.setColour(BRIGHT_WHITE, BLUE);
-  screen.locate(1, 31);
-  screen.writeLine(kBanner);
-  screen.setColour(YELLOW, BLUE);
-  screen.locate(4, 29);
-  screen.writeLine(CHECKING_CONFIG_LABEL);
+void StatusScreen::setUp() {
+  screen_.clear();
+  screen_.setColour(YELLOW, BLUE);
+  drawScreenFrame(screen_, 22);
+  screen_.setColour(BRIGHT_WHITE, BLUE);
+  screen_.locate(1, 31);
+  screen_.writeLine(kBanner);
+  screen_.setColour(YELLOW, BLUE);
+  screen_.locate(4, 29);
+  screen_.writeLine(CHECKING_CONFIG_LABEL);
+  spinnerGlyph_ = '|';
 }
 
-void showDateSearchStarted(Screen& screen) {
-  screen.setColour(BRIGHT_WHITE, BLUE);
-  screen.locate(4, 29);
-  screen.writeLine(CHECKING_CONFIG_LABEL);
-  screen.setColour(YELLOW, BLUE);
-  screen.locate(6, 25);
-  screen.writeLine(SEARCHING_TODAY_LABEL);
-  screen.locate(6, 53);
-  screen.writeLine("|");
+void StatusScreen::showDateSearchStarted() {
+  screen_.setColour(BRIGHT_WHITE, BLUE);
+  screen_.locate(4, 29);
+  screen_.writeLine(CHECKING_CONFIG_LABEL);
+  screen_.setColour(YELLOW, BLUE);
+  screen_.locate(6, 25);
+  screen_.writeLine(SEARCHING_TODAY_LABEL);
+  spinnerGlyph_ = '|';
+  screen_.locate(SEARCH_SPINNER_ROW, SEARCH_SPINNER_COLUMN);
+  screen_.writeLine(std::string_view(&spinnerGlyph_, 1));
 }
+
+void StatusScreen::advanceSpinnerBy(std::size_t steps, int row, int column) {
+  if (steps == 0) return;
+  // The first step may bring a glyph from outside the cycle into it; after
+  // that the cycle repeats every four.
+  spinnerGlyph_ = nextSpinnerGlyph(spinnerGlyph_);
+  for (std::size_t k = (steps - 1) % 4; k > 0; --k) spinnerGlyph_ = nextSpinnerGlyph(spinnerGlyph_);
+  screen_.locate(row, column);
+  screen_.writeLine(std::string_view(&spinnerGlyph_, 1));
+}
+
+void StatusScreen::dateNotFound() {
+  // The search label done, its spinner overwritten by the empty parentheses.
+  screen_.setColour(BRIGHT_WHITE, BLUE);
+  screen_.locate(6, 25);
+  screen_.writeLine(SEARCHING_TODAY_LABEL);
+}
+
+void StatusScreen::callStarted() {
+  screen_.setColour(BRIGHT_WHITE, BLUE);
+  screen_.locate(4, 29);
+  screen_.writeLine(CHECKING_CONFIG_LABEL);
+  screen_.locate(6, 25);
+  screen_.writeLine(SEARCHING_TODAY_LABEL);
+  screen_.setColour(LIGHT_RED, BLUE);
+  screen_.locate(SEARCH_SPINNER_ROW, SEARCH_SPINNER_COLUMN);
+  screen_.writeLine(kCheckMark);
+  screen_.setColour(YELLOW, BLUE);
+  screen_.locate(8, 25);
+  screen_.writeLine(READING_DATA_LABEL);
+  screen_.setColour(BRIGHT_WHITE, BLUE);
+  screen_.locate(READ_SPINNER_ROW, READ_SPINNER_COLUMN);
+  screen_.writeLine(std::string_view(&spinnerGlyph_, 1));
+  screen_.setColour(YELLOW, BLUE);
+}
+
+void StatusScreen::callerCounted(int callCount) {
+  const std::int64_t freeBytes = memory_.freeBytes();
+  screen_.setColour(BRIGHT_WHITE, BLUE);
+  screen_.locate(20, 5);
+  // The figures are written from buffers here: this runs at every call.
+  char digits[NUMBER_TEXT_SIZE];
+  screen_.write(kCallerLabel);
+  const char* const countEnd = std::to_chars(digits, digits + sizeof digits, callCount).ptr;
+  screen_.writeLine(std::string_view(digits, static_cast<std::size_t>(countEnd - digits)));
+  if (freeBytes != LOW_MEMORY_BYTES) {
+    screen_.setColour(freeBytes > LOW_MEMORY_BYTES ? BRIGHT_WHITE : BLINKING_RED, BLUE);
+    screen_.locate(21, 5);
+    screen_.write(kFreeMemoryLabel);
+    screen_.writeLine(numberTextIn(digits, freeBytes));
+  }
+  screen_.setColour(BRIGHT_WHITE, BLUE);
+}
+
+void StatusScreen::callerShown(const CallRecord& call) {
+  const std::string_view name = call.callerName;
+  screen_.locate(20, 45);
+  if (call.localCall) {
+    screen_.write(name.size() > LOCAL_NAME_START ? name.substr(LOCAL_NAME_START, CALLER_WIDTH)
+                                                 : std::string_view());
+    screen_.writeLine(kLocalCallerTail);
+  } else {
+    screen_.write(name.substr(0, CALLER_WIDTH));
+    screen_.write(kCallerSpeedJoin);
+    screen_.write(call.connectSpeed);
+    screen_.writeLine(kCallerTail);
+  }
+  screen_.locate(21, 45);
+  screen_.write(kDateLabel);
+  screen_.write(call.callDate);
+  screen_.writeLine(kDateTail);
+}
+
+void StatusScreen::showWritingStarted(bool todayNotFound, std::string_view outputPath) {
+  if (!todayNotFound) {
+    screen_.setColour(BRIGHT_WHITE, BLUE);
+    screen_.locate(8, 25);
+    screen_.writeLine(kReadingDoneLabel);
+  }
+  screen_.setColour(YELLOW, BLUE);
+  screen_.locate(11, 18);
+  screen_.write(kNowWritingLabel);
+  screen_.writeLine(outputPath);
+}
+
+void StatusScreen::showBatchWritten() {
+  screen_.locate(11, 18);
+  screen_.writeLine(std::string(WRITING_LINE_BLANKS, ' '));
+}
+
+void StatusScreen::showRunEnded(bool logTooLong, bool noCalls, std::string_view outputPath) {
+  screen_.setColour(BRIGHT_WHITE, BLUE);
+  if (logTooLong) {
+    for (int i = 0; i < 3; ++i) {
+      screen_.locate(14 + i, 14);
+      screen_.writeLine(kTroubleLines[i]);
+    }
+  }
+  screen_.locate(23, 1);
+  screen_.setColour(BRIGHT_WHITE, BLUE);
+  screen_.locate(11, 18);
+  screen_.write(kNowWritingLabel);
+  screen_.writeLine(outputPath);
+  if (noCalls) {
+    screen_.setColour(YELLOW, BLUE);
+    screen_.locate(16, 25);
+    screen_.writeLine(kNoDataNotice);
+  }
+}
+
+std::string StatusScreen::showFailureMessage(TrapAction action, const FailureNames& names) {
+  std::string text;
+  int row = 0;
+  int column = 0;
+  switch (action) {
+    case TrapAction::BadInputFilename:
+      text = joined(kBadInputFilename, names.cfgPath);
+      break;
+    case TrapAction::ConfigProblems:
+      text = kConfigProblems;
+      break;
+    case TrapAction::NoActivityLog:
+      text = joined(kNoActivityLog, names.activityLogPath);
+      row = 7, column = 15;
+      break;
+    case TrapAction::ActivityLogEmpty:
+      text = joined(kActivityLogEmpty, names.activityLogPath);
+      row = 7, column = 15;
+      break;
+    case TrapAction::BadOutputFile:
+      text = joined(kBadOutputFile, names.outputPath);
+      row = 15, column = 15;
+      break;
+    default:
+      return text;
+  }
+  // The first two stand at the cursor, below the CONFIG label, in the
+  // colours set last; the others at their place in yellow.
+  if (row != 0) {
+    screen_.setColour(YELLOW, BLUE);
+    screen_.locate(row, column);
+  }
+  screen_.writeLine(text);
+  return text;
+}
+
+void StatusScreen::showErrorLine(std::string_view line) { screen_.writeLine(line); }
 
 }  // namespace logtaly

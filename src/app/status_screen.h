@@ -1,23 +1,107 @@
-// The report run's status screen: the blue box, the banner and the progress
-// labels. The scan and the writer write their own updates at the places of
-// the screen map.
+// The report run's status screen: every row, column, colour and text the
+// report writes on the console. It is the scan's progress (a final class
+// whose per-line calls inline), and it shows the writing stage, the closing
+// messages and the failure messages.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
+#include "errors/error_trap.h"
+#include "platform/memory.h"
 #include "platform/screen.h"
+#include "scan/call_record.h"
 
 namespace logtaly {
 
 constexpr std::string_view CHECKING_CONFIG_LABEL = "Checking CONFIG File..";
 constexpr std::string_view SEARCHING_TODAY_LABEL = "Searching for Today's Date ( )";
+constexpr std::string_view READING_DATA_LABEL = "Reading through the data ( )";
 
-// Step 4: clears the screen and draws the frame, the banner and the yellow
-// "Checking CONFIG File..". Leaves the cursor at row 5, column 1.
-void setUpStatusScreen(Screen& screen);
+// Free memory above this many bytes shows in white, below it in blinking red;
+// exactly this figure shows nothing.
+constexpr std::int64_t LOW_MEMORY_BYTES = 200000;
 
-// End of step 22 (DAILY): the CONFIG label done, the search label and its
-// spinner "|" in yellow.
-void showDateSearchStarted(Screen& screen);
+// The glyph after `glyph` in the spinner's cycle | / - \; any other glyph
+// is followed by "|".
+constexpr char nextSpinnerGlyph(char glyph) {
+  switch (glyph) {
+    case '|':
+      return '/';
+    case '/':
+      return '-';
+    case '-':
+      return '\\';
+    default:
+      return '|';
+  }
+}
+
+// The names the failure messages quote; empty where not known yet.
+struct FailureNames {
+  std::string cfgPath;
+  std::string activityLogPath;
+  std::string outputPath;
+};
+
+class StatusScreen final {
+ public:
+  StatusScreen(Screen& screen, MemoryInfo& memory) : screen_(screen), memory_(memory) {}
+
+  // Step 4: clears the screen and draws the frame, the banner and the yellow
+  // "Checking CONFIG File..". Leaves the cursor at row 5, column 1.
+  void setUp();
+  // End of step 22 (DAILY): the CONFIG label done, the search label and its
+  // spinner "|" in yellow.
+  void showDateSearchStarted();
+
+  // The scan's progress.
+  void dateSearchPassed(std::size_t lines) {
+    advanceSpinnerBy(lines, SEARCH_SPINNER_ROW, SEARCH_SPINNER_COLUMN);
+  }
+  void dateNotFound();
+  void lineRead() { advanceSpinner(READ_SPINNER_ROW, READ_SPINNER_COLUMN); }
+  void callStarted();
+  void callerCounted(int callCount);
+  void callerShown(const CallRecord& call);
+
+  // The writing stage: the reading label done (unless today was not found)
+  // and "Now writing File: " in yellow.
+  void showWritingStarted(bool todayNotFound, std::string_view outputPath);
+  // "/O": the writing line blanked before reading goes on.
+  void showBatchWritten();
+  // The closing messages: the three warning lines, the writing line done,
+  // the no-data notice.
+  void showRunEnded(bool logTooLong, bool noCalls, std::string_view outputPath);
+
+  // The fixed message of `action` at its place; returns its text.
+  std::string showFailureMessage(TrapAction action, const FailureNames& names);
+  // The error line at the cursor.
+  void showErrorLine(std::string_view line);
+
+  char spinnerGlyph() const { return spinnerGlyph_; }
+
+ private:
+  static constexpr int SEARCH_SPINNER_ROW = 6;
+  static constexpr int SEARCH_SPINNER_COLUMN = 53;
+  static constexpr int READ_SPINNER_ROW = 8;
+  static constexpr int READ_SPINNER_COLUMN = 51;
+
+  // Advances the spinner and writes it at (row, column) in the colours set last.
+  void advanceSpinner(int row, int column) {
+    spinnerGlyph_ = nextSpinnerGlyph(spinnerGlyph_);
+    screen_.locate(row, column);
+    screen_.writeLine(std::string_view(&spinnerGlyph_, 1));
+  }
+  // Leaves the spinner and the screen as `steps` advances would, with one
+  // write (none for 0 steps): each covers the same cell and cursor.
+  void advanceSpinnerBy(std::size_t steps, int row, int column);
+
+  Screen& screen_;
+  MemoryInfo& memory_;
+  char spinnerGlyph_ = '|';
+};
 
 }  // namespace logtaly

@@ -1,113 +1,42 @@
 #include "errors/error_trap.h"
 
-#include <string>
-
 #include "base/error_codes.h"
-#include "errors/error_line.h"
-#include "base/step.h"
 
 namespace logtaly {
 
-namespace {
-
-const std::string kBadInputFilename = "Bad input filename: ";
-const std::string kConfigProblems = "Config file problems. Re-run \"LOGTALY.EXE /C\"";
-const std::string kNoActivityLog = "No ACTIVITY log found (Line 1): ";
-const std::string kActivityLogEmpty = "Your specified ACTIVITY log is EMPTY: ";
-const std::string kBadOutputFile = "Bad Output File (Line 4): ";
-const std::string kExistingCfgErrors =
-    "Your existing LOGTALY.CFG file has errors! Delete or run with /R perimeter.";
-
-TrapResult endWithMessage() { return {TrapAction::End, true}; }
-
-void showAt(Screen& screen, int row, int column, const std::string& text) {
-  screen.setColour(YELLOW, BLUE);
-  screen.locate(row, column);
-  screen.writeLine(text);
-}
-
-void blankAndBeep(Screen& screen, int row, int column, int blanks) {
-  screen.beep();
-  screen.locate(row, column);
-  screen.write(std::string(blanks, ' '));
-}
-
-void closeAll(TrapContext& context) {
-  if (context.closeAllFiles) context.closeAllFiles();
-}
-
-// Rule 13: the error line on the screen and appended to the error log.
-TrapResult logAndEnd(const Failure& failure, TrapContext& context) {
-  passStep(1000);
-  const std::string line = errorLine(failure.errorCode, failure.step, context.clock.now());
-  context.screen.writeLine(line);
-  closeAll(context);
-  try {
-    auto log = context.files.openForAppending(ERROR_LOG_NAME);
-    log->writeLine(line);
-    log->close();
-  } catch (const Failure&) {
-    // The error log cannot be written: the line is on the screen, and the
-    // program ends in order all the same.
-  }
-  return {TrapAction::End, true};
-}
-
-}  // namespace
-
-TrapResult applyErrorTrap(const Failure& failure, TrapContext& context) {
-  Screen& screen = context.screen;
+TrapAction decideAfterFailure(const Failure& failure, RunStage stage) {
+  // The steps with a fixed outcome come first, whatever the error code.
   switch (failure.step) {
     case 5:
-      closeAll(context);
-      screen.writeLine(kBadInputFilename + context.cfgPath + "!");
-      return endWithMessage();
+      return TrapAction::BadInputFilename;
     case 6:
-      closeAll(context);
-      screen.writeLine(kConfigProblems);
-      return endWithMessage();
+      return TrapAction::ConfigProblems;
     case 15:
-      closeAll(context);
-      showAt(screen, 7, 15, kNoActivityLog + context.activityLogPath + "!");
-      return endWithMessage();
+      return TrapAction::NoActivityLog;
     case 16:
     case 200:
-      closeAll(context);
-      showAt(screen, 7, 15, kActivityLogEmpty + context.activityLogPath + "!");
-      return endWithMessage();
+      return TrapAction::ActivityLogEmpty;
     case 48:
-      closeAll(context);
-      showAt(screen, 15, 15, kBadOutputFile + context.outputPath + "!");
-      return endWithMessage();
+      return TrapAction::BadOutputFile;
     case 96:
-      closeAll(context);
-      screen.writeLine(kExistingCfgErrors);
-      return endWithMessage();
+      return TrapAction::ExistingCfgErrors;
     case 58:
-      blankAndBeep(screen, 5, 54, 25);
-      return {TrapAction::AskCfgNameAgain, false};
+      return TrapAction::AskCfgNameAgain;
     case 77:
-      blankAndBeep(screen, 15, 43, 35);
-      return {TrapAction::AskOutputAgain, false};
+      return TrapAction::AskOutputAgain;
     case 87:
-      blankAndBeep(screen, 19, 34, 45);
-      return {TrapAction::ReviewCfgNameAgain, false};
+      return TrapAction::ReviewCfgNameAgain;
     case 125:
-      blankAndBeep(screen, 17, 48, 30);
-      return {TrapAction::ReviewOutputAgain, false};
+      return TrapAction::ReviewOutputAgain;
     case 1900:
-      return {TrapAction::WriteRipPreamble, false};
+      return TrapAction::WriteRipPreamble;
     default:
       break;
   }
   const bool textOrIndex = failure.errorCode == ERR_SUBSCRIPT_OUT_OF_RANGE ||
                            failure.errorCode == ERR_OUT_OF_STRING_SPACE;
-  // Only a report run has a writing stage to resume at.
-  if (textOrIndex && context.logTooLong != nullptr && !context.writingBegun) {
-    *context.logTooLong = true;
-    return {TrapAction::StartWriting, false};
-  }
-  return logAndEnd(failure, context);
+  if (textOrIndex && stage == RunStage::ReportBeforeWriting) return TrapAction::StartWriting;
+  return TrapAction::LogErrorLine;
 }
 
 }  // namespace logtaly

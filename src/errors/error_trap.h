@@ -1,56 +1,43 @@
 // The error trap: the one place that decides what follows a failure.
 //
-// From the step number and the error code alone it shows a fixed message and
-// ends the program, resumes at a fixed point, or shows the error line, closes
-// every open file, appends the line to LOGTALY.ERR and ends. Callers catch a
-// Failure only at their resume points and do what the trap returns.
+// From the step number and the error code alone, and from where the program
+// stands, it picks one action: a fixed message and the end of the program, a
+// way back to a fixed point (an editor question, the built-in RIP preamble,
+// the writing stage), or the error line, logged, and the end. It only
+// decides; the resume points of the report run and of the editor act on the
+// decision.
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "base/failure.h"
-#include "platform/clock.h"
-#include "platform/files.h"
-#include "platform/screen.h"
 
 namespace logtaly {
 
-constexpr const char* ERROR_LOG_NAME = "LOGTALY.ERR";
-
 enum class TrapAction {
-  End,                  // the program ends
-  AskCfgNameAgain,      // editor: resume at step 55
-  AskOutputAgain,       // editor: resume at step 75
-  ReviewCfgNameAgain,   // review menu: resume at step 85
-  ReviewOutputAgain,    // review menu: resume at step 120
-  WriteRipPreamble,     // RIP writer: resume at step 1950
-  StartWriting,         // report run: resume at the writing stage
+  // A fixed message, then the end.
+  BadInputFilename,   // step 5: the CFG file cannot be opened
+  ConfigProblems,     // step 6: the CFG file holds fewer than nine values
+  NoActivityLog,      // step 15: the ACTIVITY log cannot be opened
+  ActivityLogEmpty,   // step 16 or 200: the log is empty or has no dated line
+  BadOutputFile,      // step 48: the bulletin cannot be opened
+  ExistingCfgErrors,  // step 96: the editor cannot load LOGTALY.CFG
+  // A beep, the answer blanked, and the question asked again.
+  AskCfgNameAgain,     // editor: resume at step 55
+  AskOutputAgain,      // editor: resume at step 75
+  ReviewCfgNameAgain,  // review menu: resume at step 85
+  ReviewOutputAgain,   // review menu: resume at step 120
+  // Resume without a message.
+  WriteRipPreamble,  // the RIP writer goes on with its built-in preamble
+  StartWriting,      // codes 9 and 14: the log counts as too long; write what was read
+  // The error line on the screen and in LOGTALY.ERR, then the end.
+  LogErrorLine,
 };
 
-struct TrapContext {
-  Screen& screen;
-  Clock& clock;
-  FileSystem& files;
-  // Texts the fixed messages name; empty where not known yet.
-  std::string cfgPath;
-  std::string activityLogPath;
-  std::string outputPath;
-  // Set by the rule for codes 9 and 14.
-  bool* logTooLong = nullptr;
-  // True once the writing stage has begun: codes 9 and 14 then end the run
-  // through the error line, so the writer is never entered twice.
-  bool writingBegun = false;
-  // Closes every open file of the run (giving up unfinished output).
-  std::function<void()> closeAllFiles;
-};
+// Where the program stands when a failure reaches the trap. Only a report run
+// that has not begun writing can resume at the writing stage; after that,
+// codes 9 and 14 end the run through the error line, so the writer is never
+// entered twice.
+enum class RunStage { Editor, ReportBeforeWriting, ReportWriting };
 
-struct TrapResult {
-  TrapAction action;
-  // True when the program ends on a failure message or an error line.
-  bool failed;
-};
-
-TrapResult applyErrorTrap(const Failure& failure, TrapContext& context);
+TrapAction decideAfterFailure(const Failure& failure, RunStage stage);
 
 }  // namespace logtaly

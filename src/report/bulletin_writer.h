@@ -1,25 +1,33 @@
-// The writing stage: the bulletin file (and the RIP file when asked), from the
-// header block through the caller table to the statistics and "@PAUSE@", and
-// the closing messages of the status screen.
+// The bulletin file, from the header block through the caller table to the
+// statistics and "@PAUSE@". Every line goes to the RIP file too when one is
+// open. The run's writing stage calls these in order; with "/O" the rows
+// come in several batches between one header block and one footer.
 #pragma once
 
-#include "app/run_context.h"
+#include "config/config.h"
+#include "platform/files.h"
+#include "report/bulletin_header.h"
+#include "report/report_files.h"
+#include "report/row_buffer.h"
+#include "scan/log_statistics.h"
 
 namespace logtaly {
 
-enum class WriterResult {
-  BatchWritten,  // "/O": a batch was written; the scan goes on between calls
-  RunEnded,      // the bulletin is complete and the run is over
-};
+// Step 48: opens the bulletin, appending when appendOutput is "Y", else
+// creating or replacing it.
+void openBulletin(FileSystem& fileSystem, const Config& config, ReportFiles& files);
 
-// Enters the writing stage (steps 32, 45, 48, 46, 49, 47). `batchHandOver` is
-// true when the scan stopped because a batch of rows is ready (and the log
-// has not ended): the rows are written into the open files, the buffer is
-// emptied and counts from slot 1 again (run.scan.batchBase = callCount), and
-// BatchWritten is returned. The first write opens the files and writes the
-// header; later ones add rows only. Otherwise the footer follows, the files
-// are closed, the closing messages are shown and RunEnded is returned.
-// Rows are slots 1 to callCount - batchBase (at most 300).
-WriterResult writeBulletin(RunContext& run, bool batchHandOver);
+// Step 46: the header block up to the table's top edge, and the no-callers
+// line when `noCallers`.
+void writeHeaderBlock(const BulletinHeader& header, bool noCallers, ReportFiles& files);
+
+// Step 49: slots 1 to `slots` in order, an empty slot as an empty line; then
+// every slot is emptied.
+void writeRows(RowBuffer& rows, int slots, ReportFiles& files);
+
+// Step 47: the table's bottom edge, the statistics, the credit line and the
+// closing lines; then both files are completed.
+void writeFooter(const BulletinHeader& header, const LogStatistics& stats, const Config& config,
+                 ReportFiles& files);
 
 }  // namespace logtaly

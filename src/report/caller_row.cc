@@ -3,11 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "base/text.h"
-#include "base/error_codes.h"
-#include "base/failure.h"
 #include "base/step.h"
-#include "scan/call_header.h"
 
 namespace logtaly {
 
@@ -73,7 +69,7 @@ void putFitted(Sink& row, std::string_view colour, std::string_view text, std::s
 }
 
 template <typename Sink>
-void putCallerRow(Sink& row, const CallRecord& call, bool entireScope) {
+void putCallerRow(Sink& row, const CallRecord& call, std::string_view flagText, bool entireScope) {
   row.put(kLeftBorder);
   row.put(kOnColour);
   row.put(call.timeOn);
@@ -90,7 +86,7 @@ void putCallerRow(Sink& row, const CallRecord& call, bool entireScope) {
   row.put(call.timeOff);
   row.put(' ');
   putFitted(row, kBaudColour, call.connectSpeed, BAUD_WIDTH, 2, true);
-  row.put(call.flagText);
+  row.put(flagText);
   row.blanks(4);
   row.put(kLastColumnColour);
   if (entireScope) {
@@ -101,25 +97,6 @@ void putCallerRow(Sink& row, const CallRecord& call, bool entireScope) {
     putFitted(row, kMinsColour, call.minutesOnline, MINS_WIDTH, 4, false);
   }
   row.put(kRightBorder);
-}
-
-void clearFlags(CallRecord& call) {
-  call.flagCarrierDrop = false;
-  call.flagNewUser = false;
-  call.flagTimeExceeded = false;
-  call.flagSleep = false;
-  call.flagForcedOff = false;
-  call.flagsPreset = false;
-}
-
-// Step 1800: the rows go to the writer as a batch.
-RowLimit handOverBatch(RunContext& run) {
-  passStep(1800);
-  ScanState& scan = run.scan;
-  if (scan.batchMode) scan.continuationBatch = true;
-  scan.nextBatchAt = run.stats.callCount + 250;
-  scan.batchMode = true;
-  return RowLimit::HandOverBatch;
 }
 
 }  // namespace
@@ -139,55 +116,29 @@ std::string flagCellsFor(const CallRecord& call) {
   return cells;
 }
 
-std::string buildCallerRow(const CallRecord& call, bool entireScope) {
+std::string buildCallerRow(const CallRecord& call, std::string_view flagText, bool entireScope) {
   RowLength length;
-  putCallerRow(length, call, entireScope);
+  putCallerRow(length, call, flagText, entireScope);
   std::string row(length.size, ' ');
   RowFiller filler{row.data()};
-  putCallerRow(filler, call, entireScope);
+  putCallerRow(filler, call, flagText, entireScope);
   return row;
 }
 
-RowLimit composeCallerRow(RunContext& run, std::string_view endLine) {
-  CallRecord& call = run.call;
-  ScanState& scan = run.scan;
+std::string composeCallerRow(const CallRecord& call, bool entireScope) {
   passStep(38);
-  if (call.localCall && run.config.includeLocal == "N") return RowLimit::Continue;
-  if (!call.flagsPreset) {
-    // Cell 1 belongs to step 38, cell 2 to step 34, cell 3 to step 35.
-    call.flagText = flagCellsFor(call);
-    passStep(34);
-    passStep(35);
-  }
-  passStep(37);
-  const bool entireScope = run.config.logScope == "E";
-  if (entireScope) passStep(230);
-  clearFlags(call);
-  if (!entireScope) {
-    lookUpMinutes(endLine, call, scan);
+  if (call.flagsPreset) {
     passStep(37);
+    if (entireScope) passStep(230);
+    return buildCallerRow(call, call.flagText, entireScope);
   }
-  std::string row = buildCallerRow(call, entireScope);
-  run.platform.memory.reserveText(row.size());
-  const int slot = run.stats.callCount - scan.batchBase;
-  if (slot < 0 || slot >= ROW_SLOTS) fail(ERR_SUBSCRIPT_OUT_OF_RANGE);
-  run.rows[static_cast<std::size_t>(slot)] = std::move(row);
-  ++scan.rowsInBatch;
-
-  const int k = entireScope ? scan.rowCursor : run.stats.callCount;
-  if (run.options.longLogMode) {
-    const bool firstBatchFull = !scan.batchMode && k == BATCH_ROWS;
-    if (firstBatchFull || scan.rowsInBatch >= BATCH_ROWS || slot == ROW_SLOTS - 1) {
-      return handOverBatch(run);
-    }
-  } else if (k >= BATCH_ROWS) {
-    passStep(1350);
-    scan.logTooLong = true;
-    scan.rowLimitReached = true;
-    return RowLimit::StopReading;
-  }
-  if (entireScope) ++scan.rowCursor;
-  return RowLimit::Continue;
+  // Cell 1 belongs to step 38, cell 2 to step 34, cell 3 to step 35.
+  const std::string flagText = flagCellsFor(call);
+  passStep(34);
+  passStep(35);
+  passStep(37);
+  if (entireScope) passStep(230);
+  return buildCallerRow(call, flagText, entireScope);
 }
 
 }  // namespace logtaly

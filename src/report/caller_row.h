@@ -1,31 +1,24 @@
-// The caller row: one 79-column coloured line of the caller table per
-// finished call, stored in the row buffer, and the row limit applied after it.
+// The caller row: one 79-column coloured line of the caller table for each
+// finished call.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "app/run_context.h"
+#include "scan/call_record.h"
 
 namespace logtaly {
-
-enum class RowLimit {
-  Continue,       // back to the scan, between calls
-  HandOverBatch,  // "/O": a batch is ready for the writer
-  StopReading,    // without "/O": the 249th row was stored; logTooLong is set
-};
 
 // The three info cells joined (carrier drop; new user; exceeded, sleep or
 // forced off), from the call's flags.
 std::string flagCellsFor(const CallRecord& call);
 
-// The row text of `call` with its flagText as it stands: 79 visible columns,
-// ending in MINS (DAILY) or DATE (`entireScope`).
-std::string buildCallerRow(const CallRecord& call, bool entireScope);
+// The row text of `call` with `flagText` as its info cells: 79 visible
+// columns, ending in MINS (DAILY) or DATE (`entireScope`).
+std::string buildCallerRow(const CallRecord& call, std::string_view flagText, bool entireScope);
 
-// Builds the row of the call just ended, stores it in its slot and applies the
-// row limit. `endLine` is the upper-cased line that ended the call (the DAILY
-// minutes look-up reads it again).
-RowLimit composeCallerRow(RunContext& run, std::string_view endLine);
+// Steps 38 to 37 (and 230 for ENTIRE): the row of the call just ended, its
+// info cells from its flags, or the text a dash line preset.
+std::string composeCallerRow(const CallRecord& call, bool entireScope);
 
 }  // namespace logtaly

@@ -4,7 +4,6 @@
 
 #include "config/read_field.h"
 #include "base/text.h"
-#include "errors/error_trap.h"
 #include "base/step.h"
 
 namespace logtaly {
@@ -30,24 +29,6 @@ constexpr const char* kBuiltInAfter[] = {
     "!|1UA48AEE8U2B00<>Stop<>S^M|#|#|#",
 };
 
-// Step 1900: every item of the template becomes one line.
-void copyTemplate(RunContext& run) {
-  passStep(1900);
-  run.files.ripTemplate = run.platform.files.openForReading(RIP_TEMPLATE_NAME);
-  InputFile& ripTemplate = *run.files.ripTemplate;
-  while (!ripTemplate.atEnd()) run.files.rip->writeLine(readField(ripTemplate));
-}
-
-// Step 1950.
-void writeBuiltInPreamble(RunContext& run) {
-  passStep(1950);
-  run.files.ripTemplate.reset();
-  OutputFile& rip = *run.files.rip;
-  for (const char* text : kBuiltInBefore) rip.writeLine(text);
-  rip.writeLine(kReportButtonStart + run.header.reportForPlain + kReportButtonEnd);
-  for (const char* text : kBuiltInAfter) rip.writeLine(text);
-}
-
 }  // namespace
 
 std::string ripFileName(std::string_view outputPath) {
@@ -64,23 +45,28 @@ bool ripNameIsBulletin(std::string_view outputPath) {
   return upperCase(ripFileName(outputPath)) == upperCase(outputPath);
 }
 
-void openRipFile(RunContext& run) {
+void openRipFile(FileSystem& fileSystem, const Config& config, ReportFiles& files) {
   passStep(1800);
-  const std::string name = ripFileName(run.config.outputPath);
+  const std::string name = ripFileName(config.outputPath);
   passStep(1899);
-  FileSystem& files = run.platform.files;
-  run.files.rip =
-      run.config.appendOutput == "Y" ? files.openForAppending(name) : files.openForWriting(name);
-  try {
-    copyTemplate(run);
-  } catch (const Failure& failure) {
-    // Resume point: a template that cannot be opened or read gives way to
-    // the built-in preamble. Failures of other steps are not ours.
-    if (failure.step != 1900) throw;
-    TrapContext trap = trapContextFor(run);
-    if (applyErrorTrap(failure, trap).action != TrapAction::WriteRipPreamble) throw;
-    writeBuiltInPreamble(run);
-  }
+  files.rip = config.appendOutput == "Y" ? fileSystem.openForAppending(name)
+                                         : fileSystem.openForWriting(name);
+}
+
+void copyRipTemplate(FileSystem& fileSystem, ReportFiles& files) {
+  passStep(1900);
+  files.ripTemplate = fileSystem.openForReading(RIP_TEMPLATE_NAME);
+  InputFile& ripTemplate = *files.ripTemplate;
+  while (!ripTemplate.atEnd()) files.rip->writeLine(readField(ripTemplate));
+}
+
+void writeBuiltInRipPreamble(const BulletinHeader& header, ReportFiles& files) {
+  passStep(1950);
+  files.ripTemplate.reset();
+  OutputFile& rip = *files.rip;
+  for (const char* text : kBuiltInBefore) rip.writeLine(text);
+  rip.writeLine(kReportButtonStart + header.reportForPlain + kReportButtonEnd);
+  for (const char* text : kBuiltInAfter) rip.writeLine(text);
 }
 
 }  // namespace logtaly

@@ -7,7 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/run_context.h"
+#include "config/config.h"
+#include "platform/files.h"
+#include "report/bulletin_header.h"
+#include "report/report_files.h"
 
 namespace logtaly {
 
@@ -23,11 +26,17 @@ std::string ripFileName(std::string_view outputPath);
 // compared ignoring case (the bulletin already ends in ".RIP").
 bool ripNameIsBulletin(std::string_view outputPath);
 
-// Steps 1800 to 1950: opens the RIP file (appending when appendOutput is "Y")
-// into run.files.rip and writes the preamble: every item of the template, one
-// per line, or the seven built-in lines when the template cannot be opened or
-// read (after the items already copied). The template stays open in
-// run.files.ripTemplate until the run ends.
-void openRipFile(RunContext& run);
+// Steps 1800 and 1899: opens the RIP file into files.rip, appending when
+// appendOutput is "Y".
+void openRipFile(FileSystem& fileSystem, const Config& config, ReportFiles& files);
+
+// Step 1900: every item of the template, one per line. The template stays
+// open in files.ripTemplate until the run ends. A template that cannot be
+// opened or read fails in step 1900, after the items already copied.
+void copyRipTemplate(FileSystem& fileSystem, ReportFiles& files);
+
+// Step 1950: closes the template and writes the seven built-in lines, whose
+// report button names the period of `header`.
+void writeBuiltInRipPreamble(const BulletinHeader& header, ReportFiles& files);
 
 }  // namespace logtaly

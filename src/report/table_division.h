@@ -6,7 +6,7 @@
 // that holds no row is left as it is by every operation here.
 #pragma once
 
-#include "scan/scan_state.h"
+#include "report/row_buffer.h"
 
 namespace logtaly {
 

@@ -82,8 +82,7 @@ bool containsFrom(std::string_view line, long column, std::string_view text) {
 
 }  // namespace
 
-bool parseCallHeader(std::string_view line, const std::string& includeLocal, CallRecord& call,
-                     LogStatistics&) {
+bool parseCallHeader(std::string_view line, const std::string& includeLocal, CallRecord& call) {
   passStep(25);
   call.timeOn = columns(line, 1, 5);
   passStep(26);

@@ -15,8 +15,7 @@ namespace logtaly {
 // callDate of `call` from the header as read, and may set localCall. Returns
 // false when the header is given up (no closing bracket found). A header whose
 // origin or speed never ends fails with code 6 in step 28 or 29.
-bool parseCallHeader(std::string_view line, const std::string& includeLocal, CallRecord& call,
-                     LogStatistics& stats);
+bool parseCallHeader(std::string_view line, const std::string& includeLocal, CallRecord& call);
 
 // True iff the header's origin ends at " on " (the local form): the delimiter
 // search of parseCallHeader run dry, so the scan can leave such a call out

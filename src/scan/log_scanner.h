@@ -1,9 +1,29 @@
 // The scan: walks the ACTIVITY log line by line through the call state
-// machine, counts every event, has each finished call turned into a row, and
-// keeps the status screen moving.
+// machine, counts every event into the statistics, hands each finished call
+// to a sink and reports its progress as it goes.
+//
+// The scan is a template over its progress and its call sink, so the calls
+// made for every line (the spinner) inline; the per-line path reads into the
+// log's buffer, upper-cases in place and allocates nothing.
 #pragma once
 
-#include "app/run_context.h"
+#include <cstring>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "base/step.h"
+#include "base/text.h"
+#include "config/config.h"
+#include "platform/files.h"
+#include "scan/call_header.h"
+#include "scan/call_record.h"
+#include "scan/line_classifier.h"
+#include "scan/line_end_search.h"
+#include "scan/log_columns.h"
+#include "scan/log_statistics.h"
+#include "scan/scan_events.h"
+#include "scan/scan_state.h"
 
 namespace logtaly {
 
@@ -11,14 +31,170 @@ namespace logtaly {
 enum class ScanStop {
   EndOfLog,       // the log ended (between calls, or inside a call)
   TodayNotFound,  // DAILY: today's date is not in the log
-  RowLimit,       // without "/O": the 249th row was stored (logTooLong set)
+  RowLimit,       // without "/O": the sink stopped reading at the row limit
   BatchFull,      // with "/O": a batch of rows is ready; the scan resumes after it
 };
 
-// Runs the scan from run.scan.phase until the writing stage is due.
+// What the scan works on.
+struct ScanInput {
+  InputFile& log;
+  const Config& config;  // includeLocal and logScope
+  LogStatistics& stats;
+  CallRecord& call;
+  ScanState& state;
+};
+
+// Runs the scan from state.phase until the writing stage is due.
 // DateSearch starts the DAILY date search at the log's second line;
-// FirstHeader starts with header work on run.firstHeaderLine (ENTIRE);
+// FirstHeader starts with header work on state.firstHeaderLine (ENTIRE);
 // BetweenCalls goes on after a batch was written.
-ScanStop scanLog(RunContext& run);
+template <ScanProgress Progress, CallSink Calls>
+ScanStop scanLog(ScanInput& in, Progress& progress, Calls& calls);
+
+// A local logon left out while includeLocal is "N": "locally" anywhere, or a
+// header whose origin ends at " on ".
+bool isExcludedLocal(std::string_view line, const Config& config);
+
+// After a call's row was handed over: its flags start clear for the next call.
+void clearCallFlags(CallRecord& call);
+
+namespace scan_detail {
+
+enum class State { HeaderWork, InCall, BetweenCalls };
+
+inline std::string_view viewOf(std::span<char> line) { return {line.data(), line.size()}; }
+
+// Step 25: reads from the log's second line on until a line ends in today's
+// date. False when the log ends first. The search looks at whole buffers of
+// lines at once and reports the lines passed once per buffer.
+template <ScanProgress Progress>
+bool searchToday(InputFile& log, std::string_view todayKey, Progress& progress,
+                 std::span<char>& line) {
+  passStep(25);
+  for (;;) {
+    const std::span<char> bytes = log.unreadBytes();
+    if (bytes.empty()) break;
+    const std::optional<KeyedLine> found = findLineEndingIn(bytes, todayKey);
+    if (found) {
+      progress.dateSearchPassed(countLineEnds(bytes.first(found->start)));
+      line = bytes.subspan(found->start, found->length);
+      log.take(found->next);
+      return true;
+    }
+    const auto* lastEnd = static_cast<const char*>(memrchr(bytes.data(), '\n', bytes.size()));
+    const std::size_t whole =
+        lastEnd == nullptr ? 0 : static_cast<std::size_t>(lastEnd - bytes.data()) + 1;
+    progress.dateSearchPassed(countLineEnds(bytes.first(whole)));
+    log.take(whole);
+    if (whole == bytes.size() || log.readMore()) continue;
+    // The last line has no line end.
+    const std::span<char> last = log.unreadBytes();
+    log.take(last.size());
+    if (last.size() >= todayKey.size() && lastChars(viewOf(last), todayKey.size()) == todayKey) {
+      line = last;
+      return true;
+    }
+    progress.dateSearchPassed(1);
+  }
+  return false;
+}
+
+// Steps 25 to 29 for a header line as read. Returns the state that follows.
+template <ScanProgress Progress>
+State headerWork(ScanInput& in, std::string_view line, Progress& progress) {
+  passStep(25);
+  progress.callStarted();
+  if (isExcludedLocal(line, in.config)) {
+    in.call.localCall = true;
+    return State::BetweenCalls;
+  }
+  countOne(in.stats.callCount);
+  // The caller number is turned into text by the shared routine of step 1950.
+  passStep(1950);
+  progress.callerCounted(in.stats.callCount);
+  if (!parseCallHeader(line, in.config.includeLocal, in.call)) return State::BetweenCalls;
+  progress.callerShown(in.call);
+  classifySpeed(in.call, in.stats);
+  return State::InCall;
+}
+
+// A call ended at `endLine` (upper-cased): its minutes (DAILY), then its row.
+// An excluded local logon gets neither.
+template <CallSink Calls>
+AfterCall endCall(ScanInput& in, std::string_view endLine, Calls& calls) {
+  CallRecord& call = in.call;
+  if (call.localCall && in.config.includeLocal == "N") return AfterCall::Continue;
+  if (in.config.logScope != "E") lookUpMinutes(endLine, call, in.state);
+  const AfterCall after = calls.callEnded(call);
+  clearCallFlags(call);
+  return after;
+}
+
+}  // namespace scan_detail
+
+template <ScanProgress Progress, CallSink Calls>
+ScanStop scanLog(ScanInput& in, Progress& progress, Calls& calls) {
+  using scan_detail::State;
+  using scan_detail::viewOf;
+  InputFile& log = in.log;
+  ScanState& state = in.state;
+  std::span<char> line;
+  State next = State::BetweenCalls;
+  switch (state.phase) {
+    case ScanPhase::DateSearch:
+      if (!scan_detail::searchToday(log, state.todayKey, progress, line)) {
+        passStep(32);
+        progress.dateNotFound();
+        in.stats.callCount = 0;
+        return ScanStop::TodayNotFound;
+      }
+      next = State::HeaderWork;
+      break;
+    case ScanPhase::FirstHeader:
+      line = std::span<char>(state.firstHeaderLine.data(), state.firstHeaderLine.size());
+      next = State::HeaderWork;
+      break;
+    case ScanPhase::BetweenCalls:
+      break;
+  }
+  for (;;) {
+    switch (next) {
+      case State::HeaderWork:
+        next = scan_detail::headerWork(in, viewOf(line), progress);
+        break;
+      case State::InCall: {
+        passStep(30);
+        // The open call gets no row; its slot stays empty.
+        if (log.atEnd()) return ScanStop::EndOfLog;
+        log.readLine(line);
+        upperCaseInPlace(line);
+        progress.lineRead();
+        if (!classifyEventLine(viewOf(line), in.stats, in.call, state)) break;
+        switch (scan_detail::endCall(in, viewOf(line), calls)) {
+          case AfterCall::HandOverBatch:
+            state.phase = ScanPhase::BetweenCalls;
+            return ScanStop::BatchFull;
+          case AfterCall::StopReading:
+            return ScanStop::RowLimit;
+          case AfterCall::Continue:
+            break;
+        }
+        next = State::BetweenCalls;
+        break;
+      }
+      case State::BetweenCalls:
+        passStep(31);
+        if (log.atEnd()) return ScanStop::EndOfLog;
+        passStep(32);
+        log.readLine(line);
+        in.call.localCall = false;
+        if (isCallHeader(viewOf(line), in.config.logScope, state.todayKey)) {
+          progress.lineRead();
+          next = State::HeaderWork;
+        }
+        break;
+    }
+  }
+}
 
 }  // namespace logtaly

@@ -14,7 +14,7 @@
 
 #include "app/report_run.h"
 #include "app/run_options.h"
-#include "errors/error_trap.h"
+#include "errors/error_log.h"
 #include "report/report_test_text.h"
 #include "support/test_support.h"
 

@@ -80,8 +80,7 @@ class ParseCallHeader : public ::testing::TestWithParam<ParseCase> {};
 TEST_P(ParseCallHeader, TakesTheFieldsApart) {
   const ParseCase& c = GetParam();
   CallRecord call;
-  LogStatistics stats;
-  ASSERT_EQ(parseCallHeader(c.line, c.includeLocal, call, stats), c.used);
+  ASSERT_EQ(parseCallHeader(c.line, c.includeLocal, call), c.used);
   EXPECT_EQ(call.timeOn, c.line.substr(0, 5));
   EXPECT_EQ(call.callerName, c.name);
   if (!c.used) return;
@@ -89,15 +88,13 @@ TEST_P(ParseCallHeader, TakesTheFieldsApart) {
   EXPECT_EQ(call.connectSpeed, c.speed);
   EXPECT_EQ(call.localCall, c.localCall);
   EXPECT_EQ(call.callDate, "12/25");
-  EXPECT_EQ(countersText(stats), "") << "parsing counts nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Headers, ParseCallHeader, ::testing::ValuesIn(kParseCases));
 
 TEST(ParseCallHeaderDate, IsTheFirstFiveOfTheLastEight) {
   CallRecord call;
-  LogStatistics stats;
-  ASSERT_TRUE(parseCallHeader("09:00 NAME [1] - TOWN at 2400 01/15/95", "Y", call, stats));
+  ASSERT_TRUE(parseCallHeader("09:00 NAME [1] - TOWN at 2400 01/15/95", "Y", call));
   EXPECT_EQ(call.callDate, "01/15");
 }
 
@@ -119,9 +116,8 @@ TEST(ParseCallHeaderOverflow, FailsInTheStepOfTheSearch) {
   };
   for (const UnendingCase& c : cases) {
     CallRecord call;
-    LogStatistics stats;
     try {
-      parseCallHeader(c.line, "Y", call, stats);
+      parseCallHeader(c.line, "Y", call);
       ADD_FAILURE() << "no failure: " << c.what;
     } catch (const Failure& failure) {
       EXPECT_EQ(failure.errorCode, 6) << c.what;

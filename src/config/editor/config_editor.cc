@@ -1,11 +1,18 @@
 #include "config/editor/config_editor.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "config/editor/cfg_writer.h"
 #include "config/editor/change_item.h"
 #include "config/editor/editor_session.h"
 #include "config/editor/existing_config.h"
 #include "config/editor/first_time_questions.h"
 #include "config/editor/review_screen.h"
+#include "base/step.h"
+#include "errors/error_line.h"
+#include "errors/error_log.h"
 #include "errors/error_trap.h"
 
 namespace logtaly {
@@ -45,18 +52,49 @@ void runFrom(EditorSession& session, ResumePoint at, bool newConfig) {
   }
 }
 
-TrapContext trapContextFor(EditorSession& session) {
-  Platform& platform = session.platform;
-  // No writing stage to resume at: codes 9 and 14 end through the error line.
-  return TrapContext{platform.screen,
-                     platform.clock,
-                     platform.files,
-                     session.values.cfgFileName,
-                     session.values.activityLogPath,
-                     session.values.outputPath,
-                     /*logTooLong=*/nullptr,
-                     /*writingBegun=*/false,
-                     [&session] { session.files.closeAll(); }};
+constexpr std::string_view kExistingCfgErrors =
+    "Your existing LOGTALY.CFG file has errors! Delete or run with /R perimeter.";
+
+// A name that cannot be created: a beep, and the typed answer blanked.
+void blankAnswer(Screen& screen, int row, int column, int blanks) {
+  screen.beep();
+  screen.locate(row, column);
+  screen.write(std::string(static_cast<std::size_t>(blanks), ' '));
+}
+
+// Acts on the trap's decision. Returns where the editor goes on, or nothing
+// when the program ends.
+std::optional<ResumePoint> actOn(TrapAction action, const Failure& failure,
+                                 EditorSession& session) {
+  Screen& screen = session.platform.screen;
+  switch (action) {
+    case TrapAction::AskCfgNameAgain:
+      blankAnswer(screen, 5, 54, 25);
+      return ResumePoint::CfgName;
+    case TrapAction::AskOutputAgain:
+      blankAnswer(screen, 15, 43, 35);
+      return ResumePoint::OutputFile;
+    case TrapAction::ReviewCfgNameAgain:
+      blankAnswer(screen, 19, 34, 45);
+      return ResumePoint::ReviewCfgName;
+    case TrapAction::ReviewOutputAgain:
+      blankAnswer(screen, 17, 48, 30);
+      return ResumePoint::ReviewOutput;
+    case TrapAction::ExistingCfgErrors:
+      session.files.closeAll();
+      screen.writeLine(kExistingCfgErrors);
+      return std::nullopt;
+    default: {
+      // Any other failure: the error line at the cursor and in LOGTALY.ERR.
+      passStep(1000);
+      const std::string line =
+          errorLine(failure.errorCode, failure.step, session.platform.clock.now());
+      screen.writeLine(line);
+      session.files.closeAll();
+      appendToErrorLog(session.platform.files, line);
+      return std::nullopt;
+    }
+  }
 }
 
 }  // namespace
@@ -70,18 +108,13 @@ int runConfigEditor(Platform& platform, bool newConfig) {
       return 0;
     } catch (const Failure& failure) {
       // The editor's resume points: the trap decides where to go on.
-      TrapContext context = trapContextFor(session);
-      const TrapResult result = applyErrorTrap(failure, context);
+      const std::optional<ResumePoint> next =
+          actOn(decideAfterFailure(failure, RunStage::Editor), failure, session);
       // Nothing stays open across a resume; a CFG file written part-way is
       // given up, so the old one stays whole and the next probe can open it.
       session.files.closeAll();
-      switch (result.action) {
-        case TrapAction::AskCfgNameAgain: at = ResumePoint::CfgName; break;
-        case TrapAction::AskOutputAgain: at = ResumePoint::OutputFile; break;
-        case TrapAction::ReviewCfgNameAgain: at = ResumePoint::ReviewCfgName; break;
-        case TrapAction::ReviewOutputAgain: at = ResumePoint::ReviewOutput; break;
-        default: return 1;
-      }
+      if (!next) return 1;
+      at = *next;
     }
   }
 }

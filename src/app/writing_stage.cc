@@ -1,0 +1,65 @@
+#include "app/writing_stage.h"
+
+#include "base/error_codes.h"
+#include "base/failure.h"
+#include "base/step.h"
+#include "errors/error_trap.h"
+#include "report/bulletin_writer.h"
+#include "report/rip_writer.h"
+#include "report/table_division.h"
+
+namespace logtaly {
+
+namespace {
+
+// Steps 1800 to 1950: the RIP file and its preamble.
+void startRipFile(RunContext& run) {
+  FileSystem& files = run.platform.files;
+  openRipFile(files, run.config, run.files.report);
+  try {
+    copyRipTemplate(files, run.files.report);
+  } catch (const Failure& failure) {
+    // Resume point: a template that cannot be opened or read gives way to
+    // the built-in preamble when the trap says so.
+    if (decideAfterFailure(failure, RunStage::ReportWriting) != TrapAction::WriteRipPreamble) throw;
+    writeBuiltInRipPreamble(run.header, run.files.report);
+  }
+}
+
+}  // namespace
+
+WritingResult writeReport(RunContext& run, bool batchHandOver) {
+  passStep(32);
+  // Files are opened, and the header written, once per run; later batches
+  // only add rows to them.
+  const bool firstWrite = !run.batchWritten;
+  if (firstWrite && run.config.createRip == "Y") {
+    // The RIP file would be the bulletin itself: refused as a bad output file
+    // before either is opened.
+    if (ripNameIsBulletin(run.config.outputPath)) failInStep(ERR_BAD_FILE_NAME, 48);
+    startRipFile(run);
+    passStep(32);
+  }
+  run.status.showWritingStarted(run.todayNotFound, run.config.outputPath);
+
+  const int slots = run.collector.slotsToWrite();
+  divideTable(run.rows, slots, run.collector.boxEnd(batchHandOver, slots));
+  const bool noCalls = run.stats.callCount == 0;
+  if (firstWrite) {
+    openBulletin(run.platform.files, run.config, run.files.report);
+    writeHeaderBlock(run.header, noCalls, run.files.report);
+  }
+  if (!firstWrite || !noCalls) writeRows(run.rows, slots, run.files.report);
+  if (batchHandOver) {
+    run.batchWritten = true;
+    run.collector.startNextBatch();
+    run.status.showBatchWritten();
+    return WritingResult::BatchWritten;
+  }
+  writeFooter(run.header, run.stats, run.config, run.files.report);
+  run.status.showRunEnded(run.logTooLong, noCalls, run.config.outputPath);
+  run.files.closeAll();
+  return WritingResult::RunEnded;
+}
+
+}  // namespace logtaly

@@ -1,0 +1,18 @@
+// The error log: LOGTALY.ERR in the current directory, one error line
+// appended per logged failure.
+#pragma once
+
+#include <string_view>
+
+#include "platform/files.h"
+
+namespace logtaly {
+
+constexpr const char* ERROR_LOG_NAME = "LOGTALY.ERR";
+
+// Appends `line` with CR LF to the error log, creating it when missing. A log
+// that cannot be opened or written is passed over: the line is on the screen
+// already, and the program ends in order all the same.
+void appendToErrorLog(FileSystem& files, std::string_view line) noexcept;
+
+}  // namespace logtaly
