@@ -38,8 +38,8 @@ struct KeywordTest {
   bool CallRecord::*flag = nullptr;
 };
 
-// Tests 1 to 30, in the order they are made. Tests 31 (the line's end) and 32
-// (a digit in column 9) follow in code.
+// The keyword tests, in the order they are made. Two more follow in code:
+// the line's end, and a digit in column 9.
 constexpr KeywordTest kKeywordTests[] = {
     {9, "8 DATABITS", Effect::PassOver},
     {9, "7 DATABITS", Effect::PassOver},

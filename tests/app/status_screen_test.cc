@@ -1,5 +1,5 @@
 // The report run's status screen, cell by cell. Each case builds the screen it
-// expects by applying, in order, the writes of the status screen map (row,
+// expects by applying, in order, the status screen's writes (row,
 // column, text, colour, line end) to a blank 80x25 grid, runs the report on the
 // in-memory platform and compares every byte, every attribute and the cursor.
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ using testing::TestPlatform;
 constexpr int ROWS = 25;
 constexpr int COLUMNS = 80;
 
-// Colour numbers as the screen map names them; all on blue.
+// The colour numbers of the status screen; all on blue.
 constexpr int Y = 14;    // yellow
 constexpr int BW = 15;   // bright white
 constexpr int LR = 12;   // light red
@@ -423,7 +423,7 @@ TEST(StatusScreen, FailuresOfTheReportRun) {
          s.put(15, 15, "Bad Output File (Line 4): OUT.BUL!", Y);
          return s;
        }},
-      {"rule 13: disk full in the header block", daily.c_str(), kOneCallToday.c_str(),
+      {"disk full in the header block: the error line", daily.c_str(), kOneCallToday.c_str(),
        [](MemoryFileSystem& fs) { fs.diskSpace = 0; },
        [] {
          ExpectedScreen s = oneCallTodayScanned(500000);
@@ -431,7 +431,7 @@ TEST(StatusScreen, FailuresOfTheReportRun) {
          s.putAtCursor("Error  61  occurred in line  46  on 12-25-1995 at 13:45:07!!", Y);
          return s;
        }},
-      {"rule 13: header without a speed", daily.c_str(),
+      {"header without a speed: the error line", daily.c_str(),
        "BBS up\r\n08:00 Event: maintenance\r\n10:00 SOMEONE [1] - NOWHERE 12/25/95\r\n", nothing,
        [] {
          ExpectedScreen s = statusFrame();

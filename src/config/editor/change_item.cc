@@ -18,7 +18,7 @@ const std::string_view kBbsErrorsLabel = "Include BBS Errors in OUTFILE? ";
 constexpr int HELP_ROW = 17;
 constexpr int HELP_COLUMN = 4;
 constexpr int QUESTION_ROW = 17;
-// Item 1 and item 2 ask below their explanatory line.
+// Keys 1 and 2 ask below their explanatory line.
 constexpr int LOWER_QUESTION_ROW = 19;
 // Where a refused CFG name is blanked.
 constexpr int CFG_ANSWER_COLUMN = 34;
@@ -31,7 +31,7 @@ void showHelpLine(Screen& screen, std::string_view help) {
   screen.setColour(BRIGHT_WHITE, BLUE);
 }
 
-// Items 6, 7 and 8: a label, the key, its echo just after the label.
+// Keys 6, 7 and 8: a label, the key, its echo just after the label.
 void askSwitch(Platform& platform, std::string_view label, std::string& value) {
   platform.screen.locate(QUESTION_ROW, QUESTION_COLUMN);
   platform.screen.write(label);
@@ -46,7 +46,7 @@ void changeActivityLog(EditorSession& session) {
       askRequired(session.platform, 90, LOWER_QUESTION_ROW, kActivityLogLabel, normalisedPath);
 }
 
-// Item 9: the echo falls where the letters' line ends left the cursor.
+// Key 9: the echo falls where the letters' line ends left the cursor.
 void changeLogScope(EditorSession& session) {
   Screen& screen = session.platform.screen;
   writeLogScopeQuestion(screen, QUESTION_ROW);
@@ -55,7 +55,7 @@ void changeLogScope(EditorSession& session) {
   updateLogScopeWord(session.values);
 }
 
-// Item 0: the echo falls where the note left the cursor.
+// Key 0: the echo falls where the note left the cursor.
 void changeBbsErrors(EditorSession& session) {
   Screen& screen = session.platform.screen;
   screen.locate(QUESTION_ROW, QUESTION_COLUMN);

@@ -71,7 +71,7 @@ TEST(ChangeItem, EachScreenAsksStoresAndPassesItsStep) {
     EXPECT_EQ(session.values.*c.field, c.expected) << "item " << c.key;
     EXPECT_EQ(t.screen.beepCount(), c.beeps) << "item " << c.key;
     EXPECT_EQ(lastStep(), c.step) << "item " << c.key;
-    // The probes of items 1 and 5 leave nothing behind.
+    // The probes of the CFG and bulletin names (keys 1 and 5) leave nothing behind.
     EXPECT_TRUE(t.files.files.empty()) << "item " << c.key;
   }
 }

@@ -182,7 +182,7 @@ TEST(ReviewMenu, DoneRewritesTheLoadedFileWithTheValuesAsRead) {
 TEST(ReviewMenu, ChangesAreShownAndWrittenInCfgLineOrder) {
   TestPlatform t;
   t.files.files["LOGTALY.CFG"] = kExistingCfg;
-  // Item 9 "d", item 6 "y", item 3 in quotes with its comma, item 1 "new".
+  // Key 9 "d", key 6 "y", key 3 in quotes with its comma, key 1 "new".
   EXPECT_EQ(runEditor(t, "9d6y3\"A, B\"\n1new\nD"), 0);
   EXPECT_EQ(textFrom(t.screen, 3, 4), "(1) CFG File:                NEW.CFG");
   EXPECT_EQ(textFrom(t.screen, 11, 4), "(9) ENTIRE or DAILY log?     DAILY");
@@ -283,7 +283,7 @@ TEST(ConfigEditorResume, CfgFileThatCannotBeWrittenAsksForTheOutputFileAndKeepsT
   t.files.files["LOGTALY.CFG"] = kExistingCfg;
   t.files.diskSpace = 0;
   int refills = 0;
-  // "D" fails (disk full), item 5 is asked at row 17, then the review screen.
+  // "D" fails (disk full), the bulletin name (key 5) is asked at row 17, then the review screen.
   t.keyboard = ScriptKeyboard("Dnew.txt\n", [&](std::string& more) {
     if (refills++ > 0) return false;
     EXPECT_EQ(t.screen.beepCount(), 1u);
