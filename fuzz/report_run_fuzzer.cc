@@ -73,7 +73,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::uint8_t choice = data[0];
   const bool append = (choice >> 4) & 1;
   const bool createRip = (choice >> 3) & 1;
-  const bool entire = choice & 1;
 
   Screen screen;
   ScriptKeyboard keyboard;
@@ -116,11 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (files.exists("LOGTALY.ERR")) {
     const std::string& logged = files.files["LOGTALY.ERR"];
     // Code 6: a counter past 32767, or a header search that never ends.
-    // Code 9 in step 1800: an ENTIRE run of over 100 calls none of which
-    // stored a row; the quarter division's last cut falls on slot -1.
     const bool overflow = logged.rfind("Error  6  occurred in line  ", 0) == 0;
-    const bool noSlot = entire && logged.rfind("Error  9  occurred in line  1800  ", 0) == 0;
-    if (!(overflow || noSlot) || logged.find("\r\n") != logged.size() - 2) {
+    if (!overflow || logged.find("\r\n") != logged.size() - 2) {
       std::fprintf(stderr, "logged: %s\n", logged.c_str());
       fuzz::undefinedOutcome("not one error line of a defined failure");
     }

@@ -13,20 +13,23 @@ namespace {
 // "@07@" and a side border, at either end of a stored row.
 constexpr std::size_t BORDER_LENGTH = 5;
 
-std::string& slotAt(RowBuffer& rows, int slot) {
-  if (slot < 0 || slot >= ROW_SLOTS) fail(ERR_SUBSCRIPT_OUT_OF_RANGE);
-  return rows[static_cast<std::size_t>(slot)];
-}
+// The table's rows stand in slots 1 to 300. A cut that falls outside them
+// (a quarter of 0 when over 100 calls were counted but no row was stored puts
+// the last cut on slot -1) changes nothing, like a cut on an empty slot.
+bool inTable(int slot) { return slot >= 1 && slot < ROW_SLOTS; }
 
 void replaceBorders(RowBuffer& rows, int slot, const char* left, const char* right) {
-  std::string& row = slotAt(rows, slot);
+  if (!inTable(slot)) return;
+  std::string& row = rows[static_cast<std::size_t>(slot)];
   if (row.empty()) return;
   if (row.size() < 2 * BORDER_LENGTH) fail(ERR_INVALID_ARGUMENT);
   row.replace(row.size() - BORDER_LENGTH, BORDER_LENGTH, right);
   row.replace(0, BORDER_LENGTH, left);
 }
 
-bool holdsRow(RowBuffer& rows, int slot) { return !slotAt(rows, slot).empty(); }
+bool holdsRow(const RowBuffer& rows, int slot) {
+  return inTable(slot) && !rows[static_cast<std::size_t>(slot)].empty();
+}
 
 // Closes the box at `slot` and opens the next one after it, or at it when the
 // slot after it lies at or beyond the box end.

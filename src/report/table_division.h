@@ -3,7 +3,8 @@
 // boxes between its top and bottom edges.
 //
 // Every stored row starts with "@07@\xB3" and ends with "@07@\xB3". A slot
-// that holds no row is left as it is by every operation here.
+// that holds no row, or that lies outside slots 1 to 300, is left as it is by
+// every operation here.
 #pragma once
 
 #include "report/row_buffer.h"

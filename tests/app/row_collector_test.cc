@@ -110,8 +110,11 @@ TEST(RowCollector, LongLogModeHandsOverBatchesAndCountsFromSlotOneAfter) {
 
 TEST(RowCollector, LongLogModeHandsOverWhenTheLastSlotFills) {
   Collector c("D", /*longLogMode=*/true);
+  for (int i = 1; i < 249; ++i) ASSERT_EQ(c.next(), AfterCall::Continue) << i;
+  ASSERT_EQ(c.next(), AfterCall::HandOverBatch);
+  c.collector.startNextBatch();
   // Calls given up leave slots empty: 100 rows reach slot 300.
-  c.stats.callCount = 200;
+  c.stats.callCount += 200;
   for (int i = 1; i < 100; ++i) ASSERT_EQ(c.next(), AfterCall::Continue) << i;
   EXPECT_EQ(c.next(), AfterCall::HandOverBatch);
   EXPECT_FALSE(c.rows[300].empty());

@@ -2,9 +2,8 @@
 // during the scan (code 14) resumes at the writing stage with what was
 // gathered and ends with the three warning lines; a header whose origin or
 // speed never ends (code 6 in step 28 or 29) is logged, and its search ends
-// with the line however long the line is; a row index outside the buffer in
-// the writer (code 9) ends the run through the error line instead of
-// resuming the writer again.
+// with the line however long the line is; calls that all lack a row still
+// give a bulletin.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -21,6 +20,12 @@ namespace {
 
 using testing::crlfLines;
 using testing::textAt;
+
+std::string repeatedText(const std::string& text, int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += text;
+  return out;
+}
 
 const std::string kCfg = "ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\nOUT.BUL\r\nY\r\nN\r\nD\r\nN\r\nY\r\n";
 
@@ -117,23 +122,42 @@ TEST(UnendingHeader, IsLoggedInTheStepOfItsSearch) {
   }
 }
 
-// ENTIRE counts stored rows: with over 100 calls of which none stored a row
-// the box end is 1, a quarter is 0, and the last cut of the division falls on
-// slot -1.
-TEST(RowIndex, OutsideTheBufferInTheWriterIsLoggedOnce) {
-  testing::TestPlatform test;
-  test.files.files["LOGTALY.CFG"] =
-      "ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\nOUT.BUL\r\nY\r\nN\r\nE\r\nN\r\nY\r\n";
-  std::string log;
-  for (int i = 0; i < 101; ++i) log += "10:00 NO BRACKETS HERE 12/25/95\r\n";
-  test.files.files["ACT.LOG"] = log;
-  test.files.files["OUT.BUL"] = "OLD BULLETIN\r\n";
-  RunOptions options;
-  options.cfgPath = "LOGTALY.CFG";
-  EXPECT_EQ(runReport(test.platform, options), 1);
-  EXPECT_EQ(test.files.files["LOGTALY.ERR"],
-            "Error  9  occurred in line  1800  on 12-25-1995 at 13:45:07!!\r\n");
-  EXPECT_EQ(test.files.files["OUT.BUL"], "OLD BULLETIN\r\n");
+// Over 100 calls counted and none stored (every header lacks its bracket
+// field): the table division has no row to cut, and the bulletin is written
+// with the calls' empty slots as the table's empty lines, in both scopes and
+// with or without "/O".
+TEST(GivenUpCalls, OverAHundredStillGiveABulletin) {
+  const std::string edge = "\xC4@05@\xC4\xC4@08@" + repeatedText("\xC4", 13) +
+                           "\xF9 \xF9  \xF9" + std::string(32, ' ') + "\xF9  \xF9 \xF9" +
+                           repeatedText("\xC4", 14) + "@05@\xC4\xC4@0F@\xC4";
+  const std::string tableTop = "@0F@\xDA" + edge + "\xBF";
+  const std::string tableBottom = "@0F@\xC0" + edge + "\xD9";
+  const std::string callsLabel = "@05@N@0D@U@07@M@08@BER @05@0@0D@F @05@C@0D@A@07@L@08@LS.: @0F@";
+  std::string log = "BBS up\r\n";
+  for (int i = 0; i < 150; ++i) log += "10:00 NO BRACKETS HERE 12/25/95\r\n";
+  std::string first;
+  for (const char* scope : {"D", "E"}) {
+    for (const bool longLogMode : {false, true}) {
+      SCOPED_TRACE(std::string(scope) + (longLogMode ? " /O" : ""));
+      testing::TestPlatform test;
+      test.files.files["LOGTALY.CFG"] = "ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\nOUT.BUL\r\nY\r\nN\r\n" +
+                                        std::string(scope) + "\r\nN\r\nY\r\n";
+      test.files.files["ACT.LOG"] = log;
+      test.files.files["OUT.BUL"] = "OLD BULLETIN\r\n";
+      RunOptions options;
+      options.cfgPath = "LOGTALY.CFG";
+      options.longLogMode = longLogMode;
+      EXPECT_EQ(runReport(test.platform, options), 0);
+      EXPECT_FALSE(test.files.exists("LOGTALY.ERR"));
+      const std::vector<std::string> lines = crlfLines(test.files.files["OUT.BUL"]);
+      ASSERT_GT(lines.size(), 162u);
+      EXPECT_EQ(lines[9], tableTop);
+      for (std::size_t slot = 1; slot <= 150; ++slot) EXPECT_EQ(lines[9 + slot], "") << slot;
+      EXPECT_EQ(lines[160], tableBottom);
+      EXPECT_EQ(lines[162].find(callsLabel + "   150@09@"), 1u) << lines[162];
+      EXPECT_EQ(lines.back(), "@PAUSE@");
+    }
+  }
 }
 
 }  // namespace

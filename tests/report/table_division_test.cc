@@ -128,5 +128,17 @@ TEST(TableDivision, LastCutAtTheBoxEndOpensTheSameRow) {
   EXPECT_EQ(shapes(rows, 120), expected);
 }
 
+TEST(TableDivision, CutsOutsideTheTableChangeNothing) {
+  // Over 100 calls counted but no row stored: the box end is 1, a quarter is
+  // 0, and the last cut falls on slot -1.
+  RowBuffer rows;
+  rows[0] = "not a row";
+  EXPECT_NO_THROW(divideTable(rows, 150, 1));
+  EXPECT_EQ(rows[0], "not a row");
+  for (int slot = 1; slot < ROW_SLOTS; ++slot) EXPECT_TRUE(rows[slot].empty()) << slot;
+  EXPECT_NO_THROW(closeBoxAt(rows, -1));
+  EXPECT_NO_THROW(openBoxAt(rows, ROW_SLOTS));
+}
+
 }  // namespace
 }  // namespace logtaly
