@@ -78,12 +78,16 @@ std::string cutNameBar(const std::string& left, const std::string& name, const s
          blanks(static_cast<long>(room) - static_cast<long>(name.size())) + right;
 }
 
-// The lines both scopes share: the box edges and the sysop line.
+// The lines both scopes share: the box edges and the sysop line. A sysop
+// name too long for the line is cut, keeping its start, so the line fills
+// the 79 columns exactly with no pad blanks; a shorter name is centred.
 void fillCommonLines(const Config& config, BulletinHeader& header) {
   header.boxTop = kBoxTop;
   header.boxBottom = kBoxBottom;
-  header.sysopLine = centreLine(kSysopLabelPlain + config.sysopName,
-                                std::string("@0F@") + kSysopLabelColoured + config.sysopName);
+  const std::size_t room = LINE_WIDTH - std::string_view(kSysopLabelPlain).size();
+  const std::string name = config.sysopName.substr(0, room);
+  header.sysopLine =
+      centreLine(kSysopLabelPlain + name, std::string("@0F@") + kSysopLabelColoured + name);
 }
 
 }  // namespace

@@ -81,6 +81,38 @@ TEST(HeaderBuilder, SysopLineCentredByItsPlainText) {
   }
 }
 
+// Long sysop names: every header line stays within 80 visible columns, and
+// a name too long for the sysop line is cut to its first 67 characters, so
+// the line is exactly 79 columns without pad blanks. Up to 67 characters the
+// name is centred as any other (79 or, by the rounding, 80 columns).
+TEST(HeaderBuilder, LongSysopNamesFitTheLine) {
+  const std::string label = "@09@Y@0B@0@07@U@08@R @09@S@0B@Y@07@S@08@0P: @09@";
+  const struct {
+    int length;
+    std::size_t shown;  // characters of the name in the line
+    int blanks;         // on each side
+  } cases[] = {{64, 64, 2}, {66, 66, 0}, {67, 67, 0}, {68, 67, 0},
+               {69, 67, 0}, {79, 67, 0}, {80, 67, 0}, {255, 67, 0}};
+  for (const auto& c : cases) {
+    std::string name;
+    for (int i = 0; i < c.length; ++i) name += static_cast<char>('A' + i % 26);
+    for (Scope scope : {Scope::Daily, Scope::Entire}) {
+      const BulletinHeader header = headerFor(scope, configNamed("BBS", name));
+      EXPECT_EQ(header.sysopLine, repeated(c.blanks, ' ') + "@0F@" + label +
+                                      name.substr(0, c.shown) + repeated(c.blanks, ' '))
+          << c.length;
+      if (c.length > 67) {
+        EXPECT_EQ(visibleText(header.sysopLine).size(), 79u) << c.length;
+      }
+      for (const std::string* line : {&header.boxTop, &header.nameBar, &header.boxBottom,
+                                      &header.sysopLine, &header.reportForLine, &header.statsForLine,
+                                      &header.legendLine, &header.columnHeaderLine}) {
+        EXPECT_LE(visibleText(*line).size(), 80u) << c.length << ": " << *line;
+      }
+    }
+  }
+}
+
 TEST(HeaderBuilder, DailyPeriodLines) {
   const BulletinHeader header = buildDailyHeader(configNamed("BBS"), kChristmas);
   EXPECT_EQ(header.reportForPlain, "REP0RT F0R: 12-25-1995");
