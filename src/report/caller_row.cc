@@ -1,6 +1,7 @@
 #include "report/caller_row.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "base/step.h"
@@ -33,10 +34,38 @@ constexpr std::size_t FROM_WIDTH = 21;
 constexpr std::size_t BAUD_WIDTH = 5;
 constexpr std::size_t MINS_WIDTH = 3;
 
+// A byte a terminal would act on rather than show.
+constexpr bool isControl(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 0x20 || byte == 0x7F;
+}
+
+// True iff `text` holds a control byte; eight bytes at a time, since names
+// rarely hold one.
+bool holdsControl(std::string_view text) {
+  constexpr std::uint64_t ONES = 0x0101010101010101ULL;
+  constexpr std::uint64_t HIGHS = 0x8080808080808080ULL;
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t x;
+    std::memcpy(&x, text.data() + i, 8);
+    // A byte below 0x20, or a byte equal to 0x7F, sets its high bit here.
+    const std::uint64_t below = (x - ONES * 0x20) & ~x & HIGHS;
+    const std::uint64_t del = x ^ (ONES * 0x7F);
+    const std::uint64_t isDel = (del - ONES) & ~del & HIGHS;
+    if ((below | isDel) != 0) return true;
+  }
+  for (; i < text.size(); ++i) {
+    if (isControl(text[i])) return true;
+  }
+  return false;
+}
+
 // Counts the bytes of a row, so the row can be made at its length at once.
 struct RowLength {
   std::size_t size = 0;
   void put(std::string_view text) { size += text.size(); }
+  void putFromLog(std::string_view text) { size += text.size(); }
   void put(char) { ++size; }
   void blanks(std::size_t count) { size += count; }
 };
@@ -49,6 +78,18 @@ struct RowFiller {
     std::memcpy(at, text.data(), text.size());
     at += text.size();
   }
+  // Text a caller typed (name, city) or the log gave (speed): a control
+  // byte becomes "?", so no caller can send escape sequences to the
+  // terminals of the callers who read the bulletin.
+  void putFromLog(std::string_view text) {
+    std::memcpy(at, text.data(), text.size());
+    if (holdsControl(text)) {
+      for (std::size_t i = 0; i < text.size(); ++i) {
+        if (isControl(at[i])) at[i] = '?';
+      }
+    }
+    at += text.size();
+  }
   void put(char c) { *at++ = c; }
   void blanks(std::size_t count) { at += count; }
 };
@@ -58,13 +99,17 @@ struct RowFiller {
 // stays 79 wide.
 template <typename Sink>
 void putFitted(Sink& row, std::string_view colour, std::string_view text, std::size_t width,
-               std::size_t trailing, bool blanksBeforeColour) {
+               std::size_t trailing, bool blanksBeforeColour, bool fromLog) {
   const std::size_t leading = text.size() < width ? width - text.size() : 0;
   const std::size_t surplus = text.size() > width ? text.size() - width : 0;
   if (blanksBeforeColour) row.blanks(leading);
   row.put(colour);
   if (!blanksBeforeColour) row.blanks(leading);
-  row.put(text);
+  if (fromLog) {
+    row.putFromLog(text);
+  } else {
+    row.put(text);
+  }
   row.blanks(trailing - std::min(surplus, trailing));
 }
 
@@ -76,16 +121,16 @@ void putCallerRow(Sink& row, const CallRecord& call, std::string_view flagText, 
   row.put(' ');
   const std::string_view name = std::string_view(call.callerName).substr(0, NAME_WIDTH - 1);
   row.put(kCallerColour);
-  row.put(name);
+  row.putFromLog(name);
   row.blanks(NAME_WIDTH - name.size());
   const std::string_view from = std::string_view(call.callerFrom).substr(0, FROM_WIDTH);
   row.put(kFromColour);
-  row.put(from);
+  row.putFromLog(from);
   row.blanks(FROM_WIDTH - from.size());
   row.put(kOffColour);
   row.put(call.timeOff);
   row.put(' ');
-  putFitted(row, kBaudColour, call.connectSpeed, BAUD_WIDTH, 2, true);
+  putFitted(row, kBaudColour, call.connectSpeed, BAUD_WIDTH, 2, true, true);
   row.put(flagText);
   row.blanks(4);
   row.put(kLastColumnColour);
@@ -94,7 +139,7 @@ void putCallerRow(Sink& row, const CallRecord& call, std::string_view flagText, 
     row.put(call.callDate);
     row.blanks(2);
   } else {
-    putFitted(row, kMinsColour, call.minutesOnline, MINS_WIDTH, 4, false);
+    putFitted(row, kMinsColour, call.minutesOnline, MINS_WIDTH, 4, false, false);
   }
   row.put(kRightBorder);
 }
