@@ -117,6 +117,32 @@ TEST(FlagCellsFor, FirstRuleOfEachCellWins) {
   }
 }
 
+// Control bytes a caller typed into a name or city (an escape sequence, a
+// bell) reach the bulletin as "?", so they cannot act on other callers'
+// terminals; everything else, "@" and CP437 graphics included, is kept.
+TEST(BuildCallerRow, ControlBytesFromTheLogBecomeQuestionMarks) {
+  CallRecord call = sampleCall();
+  call.callerName = std::string("EVIL\x1B[2J\x07") + '\0' + "@X";
+  call.callerFrom = "TOWN\x7F\x1A\x0D\xB3";
+  call.connectSpeed = "24\x1B" "0";
+  const std::string row = buildCallerRow(call, call.flagText, false);
+  EXPECT_NE(row.find("@0C@EVIL?[2J??@X"), std::string::npos) << row;
+  EXPECT_NE(row.find("@0D@TOWN???\xB3"), std::string::npos) << row;
+  EXPECT_NE(row.find("@0D@24?0"), std::string::npos) << row;
+  for (const char c : row) {
+    const auto byte = static_cast<unsigned char>(c);
+    EXPECT_TRUE(byte >= 0x20 && byte != 0x7F) << "control byte " << int(byte);
+  }
+  EXPECT_EQ(visibleWidth(row), 79u);
+
+  // Graphics and "@" stay; a control byte is found wherever it stands.
+  call.callerName = "\x80\xFF\xB3@0C@ABCDEFGHIJ";
+  call.callerFrom = "ABCDEFGHIJKLMNOPQRS\x1F";
+  const std::string kept = buildCallerRow(call, call.flagText, false);
+  EXPECT_NE(kept.find("@0C@\x80\xFF\xB3@0C@ABCDEFGHIJ "), std::string::npos) << kept;
+  EXPECT_NE(kept.find("@0D@ABCDEFGHIJKLMNOPQRS?"), std::string::npos) << kept;
+}
+
 // The info cells come from the flags, unless a dash line preset them.
 TEST(ComposeCallerRow, FlagCellsFromTheFlagsOrThePresetText) {
   CallRecord call = sampleCall();
