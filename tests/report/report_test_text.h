@@ -1,11 +1,18 @@
-// Helpers for reading bulletin text in tests: the visible text of a line and
-// a file split into its CR LF lines.
+// Texts for bulletins in tests: the visible text of a line, a file split into
+// its CR LF lines, and the bulletin of the test run written out by hand (its
+// settings, header block, statistics block, closing lines and RIP preamble),
+// so every test of the writer compares with the same expectations.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "config/config.h"
+
 namespace logtaly::testing {
+
+using Lines = std::vector<std::string>;
 
 // The line without its "@XX@" colour codes and "@CLS@": what a caller sees.
 inline std::string visibleText(const std::string& line) {
@@ -29,8 +36,8 @@ inline std::string visibleText(const std::string& line) {
 
 // The lines of a file whose every line ends in CR LF; a last piece without
 // CR LF is returned too, so a missing line end shows in a comparison.
-inline std::vector<std::string> crlfLines(const std::string& file) {
-  std::vector<std::string> lines;
+inline Lines crlfLines(const std::string& file) {
+  Lines lines;
   std::size_t start = 0;
   for (std::size_t end; (end = file.find("\r\n", start)) != std::string::npos; start = end + 2) {
     lines.push_back(file.substr(start, end - start));
@@ -41,6 +48,172 @@ inline std::vector<std::string> crlfLines(const std::string& file) {
 
 inline std::string repeated(int count, char c) {
   return std::string(static_cast<std::size_t>(count), c);
+}
+
+inline Lines joined(std::initializer_list<Lines> parts) {
+  Lines all;
+  for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+// What an earlier run left in the bulletin.
+inline const std::string kOldBulletin = "OLD BULLETIN\r\n";
+
+// The settings of the test run: "ACE BBS" (7 characters), sysop
+// "JOHN Q. SYSOP" (13), a DAILY bulletin OUT.BUL that replaces the old one,
+// local logons and BBS errors shown, no RIP file.
+inline Config testRunSettings() {
+  Config c;
+  c.bbsName = "ACE BBS";
+  c.sysopName = "JOHN Q. SYSOP";
+  c.outputPath = "OUT.BUL";
+  c.includeLocal = "Y";
+  c.appendOutput = "N";
+  c.logScope = "D";
+  c.createRip = "N";
+  c.bbsErrors = "Y";
+  return c;
+}
+
+// A row as stored (the caller-row example: a new user at 2400 baud) without
+// its two side borders.
+inline const std::string kRowMiddle = "   @0F@14:02 @0C@SAMPLE USER" + repeated(9, ' ') +
+                                      "@0D@ANYTOWN, ST" + repeated(10, ' ') +
+                                      "@0A@14:20  @0D@2400  @08@*@0A@N@08@*    @0F@@07@ 18    ";
+
+inline std::string storedRow(const std::string& middle = kRowMiddle) {
+  return "@07@\xB3" + middle + "@07@\xB3";
+}
+// The same row closing a box, or opening one.
+inline std::string bottomCorners(const std::string& middle) {
+  return "@0F@\xC0" + middle + "@0F@\xD9";
+}
+inline std::string topCorners(const std::string& middle) {
+  return "@0F@\xDA" + middle + "@0F@\xBF";
+}
+
+// The header block of the test run's DAILY bulletin of 12-25-1995, up to the
+// table's top edge.
+inline Lines testRunHeaderLines() {
+  const std::string dots = "\xF9 \xF9  \xF9" + repeated(32, ' ') + "\xF9  \xF9 \xF9";
+  const std::string shade = repeated(10, '\xB1');
+  return {
+      "@CLS@@0F@\xDA\xC4@05@\xC4\xC4@0D@\xC4\xC4@07@\xC4\xC4@08@" + repeated(9, '\xC4') + dots +
+          repeated(10, '\xC4') + "@07@\xC4\xC4@0D@\xC4\xC4@05@\xC4\xC4@0F@\xC4\xBF",
+      "@0F@\xB3" + shade + repeated(25, ' ') + "ACE BBS" + repeated(25, ' ') + shade + "\xB3",
+      "@0F@\xC0\xC4@05@\xC4\xC4@0D@\xC4\xC4@07@\xC4\xC4@08@" + repeated(9, '\xC4') + dots +
+          repeated(10, '\xC4') + "@07@\xC4\xC4@0D@\xC4\xC4@05@\xC4\xC4@0F@\xC4\xD9",
+      repeated(27, ' ') + "@0F@@09@Y@0B@0@07@U@08@R @09@S@0B@Y@07@S@08@0P: @09@JOHN Q. SYSOP" +
+          repeated(27, ' '),
+      repeated(28, ' ') + "@0B@@02@R@0A@E@07@P@08@0RT @02@F@0A@0@07@R@08@: @02@12-25-1995" +
+          repeated(28, ' '),
+      "",
+      "@05@C=C@0D@A@07@R@08@RiER @05@D@0D@R@07@0@08@P  @02@N=N@0A@E@07@W @02@U@0A@S@07@E@08@R  "
+      "@09@X=E@0B@X@07@C@08@EEDED @09@T@0B@i@07@M@08@E  @04@S=S@0C@L@07@E@08@EP @04@D@0C@i@07@S@08@"
+      "C0NNECT  @05@F=F@0D@0@07@R@08@CED @05@0@0D@F@07@F",
+      "@07@" + repeated(79, '\xCD'),
+      "@07@\xAE   @0F@0N    @04@C@0C@A@07@L@08@LER" + repeated(14, ' ') + "@05@F@0D@R@07@0@08@M" +
+          repeated(17, ' ') +
+          "@02@0@0A@F@07@F    @05@B@0D@A@07@U@08@D  @04@i@0C@N@07@F@08@0   @0F@MiNS  @07@\xAF",
+      "@0F@\xDA\xC4@05@\xC4\xC4@08@" + repeated(13, '\xC4') + dots + repeated(14, '\xC4') +
+          "@05@\xC4\xC4@0F@\xC4\xBF",
+  };
+}
+
+// The line a table without callers holds.
+inline const std::string kNoCallersLine =
+    "@07@\xB3" + repeated(31, ' ') + "NO CALLERS YET!" + repeated(31, ' ') + "\xB3";
+
+// The table's bottom edge and the test run's "STATS F0R" line.
+inline Lines testRunTableEndLines() {
+  const std::string dots = "\xF9 \xF9  \xF9" + repeated(32, ' ') + "\xF9  \xF9 \xF9";
+  return {
+      "@0F@\xC0\xC4@05@\xC4\xC4@08@" + repeated(13, '\xC4') + dots + repeated(14, '\xC4') +
+          "@05@\xC4\xC4@0F@\xC4\xD9",
+      repeated(18, ' ') + "@06@" + repeated(10, '\xCD') + " @0E@STATS F0R 12-25-1995 @06@" +
+          repeated(10, '\xCD') + repeated(18, ' '),
+  };
+}
+
+// The figures the statistics block shows; local logons and BBS errors are
+// texts, as they show "N/A" when excluded.
+struct ShownCounts {
+  int calls = 0, dropped = 0, exceeded = 0, newUsers = 0, fast = 0, sleep = 0, forced = 0, chat = 0,
+      questionnaires = 0, comments = 0, mailUploads = 0, mailDownloads = 0, messages = 0,
+      downloads = 0, uploads = 0, viewed = 0, newsletters = 0, bulletins = 0, birthdays = 0,
+      doors = 0, paged = 0, stats = 0, newFiles = 0, c1200 = 0, c2400 = 0, c9600 = 0, c14400 = 0,
+      c19200 = 0, c38400 = 0;
+  std::string local = "0";
+  std::string bbsErrors = "0";
+};
+
+// The eleven lines of the statistics block with BBS errors on line 3.
+inline Lines statisticsLines(const ShownCounts& c) {
+  // Right-aligned in `width` columns.
+  const auto r = [](const std::string& value, int width) {
+    return repeated(width - static_cast<int>(value.size()), ' ') + value;
+  };
+  const auto n = [](int value) { return std::to_string(value); };
+  return {
+      " @05@N@0D@U@07@M@08@BER @05@0@0D@F @05@C@0D@A@07@L@08@LS.: @0F@" + r(n(c.calls), 6) +
+          "@09@D@0B@R@07@0@08@PPED @09@C@0B@A@07@R@08@RiERS: @0F@" + r(n(c.dropped), 6) +
+          "@05@T@0D@i@07@M@08@E @05@E@0D@X@07@C@08@EEDED..........: @0F@" + n(c.exceeded),
+      " @05@N@0D@E@07@W @05@U@0D@S@07@E@08@RS.......: @0F@" + r(n(c.newUsers), 6) +
+          "@09@L@0B@0@07@C@08@AL @09@L@0B@0@07@G@08@0NS....: @0F@" + r(c.local, 6) +
+          "@05@F@0D@A@07@S@08@T @05@L@0D@0@07@G@08@0NS @05@A@0D@L@07@L@08@0WED....: @0F@" +
+          n(c.fast),
+      " @05@S@0D@L@07@E@08@EP @05@D@0D@i@07@S@08@C0NNECT: @0F@" + r(n(c.sleep), 6) +
+          "@09@F@0B@0@07@R@08@CED @09@0@0B@F@07@F@08@......: @0F@" + r(n(c.forced), 6) +
+          "@05@B@0D@B@07@S  @05@E@0D@R@07@R@08@0RS.............: @0F@" + c.bbsErrors,
+      " @05@w@0D@c@07@C@08@HAT @05@E@0D@X@07@E@08@CUTED.: @0F@" + r(n(c.chat), 6) +
+          "@09@Q@0B@u@07@e@08@stionaire @09@A@0B@n@07@s@08@: @0F@" + r(n(c.questionnaires), 6) +
+          "@05@C@0D@0@07@M@08@MENTS @05@T@0D@0 @05@S@0D@Y@07@S@08@0P......: @0F@" + n(c.comments),
+      " @05@w@0D@c@07@M@08@AiL @05@U@0D@P@07@L@08@0ADS..: @0F@" + r(n(c.mailUploads), 6) +
+          "@09@w@0B@c@07@M@08@AiL @09@D@0B@0@07@W@08@NL0ADS: @0F@" + r(n(c.mailDownloads), 6) +
+          "@05@0@0D@N@07@-@08@LiNE @05@M@0D@E@07@S@08@SAGES LEFT..: @0F@" + n(c.messages),
+      " @05@F@0D@i@07@L@08@ES @05@D@0D@0@07@W@08@NL0ADED: @0F@" + r(n(c.downloads), 6) +
+          "@09@F@0B@i@07@L@08@ES @09@U@0B@P@07@L@08@0ADED..: @0F@" + r(n(c.uploads), 6) +
+          "@05@C@0D@0@07@M@08@PRESSED @05@F@0D@i@07@L@08@ES @05@V@0D@i@07@E@08@WED: @0F@" +
+          n(c.viewed),
+      " @05@N@0D@E@07@W@08@SLETTER @05@R@0D@E@07@A@08@D.: @0F@" + r(n(c.newsletters), 6) +
+          "@09@B@0B@U@07@L@08@LETiNS @09@R@0B@E@07@A@08@D..: @0F@" + r(n(c.bulletins), 6) +
+          "@05@B@0D@i@07@R@08@THDAYS   @05@T@0D@0@07@D@08@AY......: @0F@" + n(c.birthdays),
+      " @05@D@0D@0@07@0@08@RS @05@E@0D@N@07@T@08@ERED...: @0F@" + r(n(c.doors), 6) +
+          "@09@S@0B@Y@07@S@08@0P @09@P@0B@A@07@G@08@ED.....: @0F@" + r(n(c.paged), 6) +
+          "@05@S@0D@T@07@A@08@TiSTiCS  @05@V@0D@i@07@E@08@WED.....: @0F@" + n(c.stats),
+      " @05@N@0D@E@07@W @05@F@0D@i@07@L@08@ES @05@L@0D@i@07@S@08@TED: @0F@" + r(n(c.newFiles), 6),
+      "  @0D@1@07@2@08@00 @05@B@0D@A@07@U@08@D @05@C@0D@A@07@L@08@LS: @0F@" + r(n(c.c1200), 7) +
+          "@0B@2@07@4@08@00 @09@B@0B@A@07@U@08@D @09@C@0B@A@07@L@08@LS: @0F@" + r(n(c.c2400), 7) +
+          "@0D@9@07@6@08@00  @05@B@0D@A@07@U@08@D @05@C@0D@A@07@L@08@LS......: @0F@" + n(c.c9600),
+      " @05@1@0D@4@07@4@08@00 @05@B@0D@A@07@U@08@D @05@C@0D@A@07@L@08@LS: @0F@" +
+          r(n(c.c14400), 6) +
+          "@09@1@0B@9@07@2@08@00 @09@B@0B@A@07@U@08@D @09@C@0B@A@07@L@08@LS: @0F@" +
+          r(n(c.c19200), 6) +
+          "@05@3@0D@8@07@4@08@00+ @05@B@0D@A@07@U@08@D @05@C@0D@A@07@L@08@LS......: @0F@" +
+          n(c.c38400),
+  };
+}
+
+// The seven lines of the built-in RIP preamble, whose report button names
+// the test run's period.
+inline const std::string kTestRunRipPreamble =
+    "!|1K|*|w05082C0Z11|1B0000020PVO040F000F080100000F07000000|Y00000100\r\n"
+    "!|1U0E0AHB910000<><>|S0201|B0E0AH98Z|Y08000200\r\n"
+    "!|1B0000020PW00204000F080700000F07000000\r\n"
+    "!|1U0Z0IGO1H0000<> REP0RT F0R: 12-25-1995<>\r\n"
+    "!|1B0000020PW0010F00080F0000000F07000000|1U0W1QGR820000<><>\r\n"
+    "!|1B0000020S9I020F000F080700020407000000|1U2X8A6T8U1V00<>Continue<>C^M\r\n"
+    "!|1UA48AEE8U2B00<>Stop<>S^M|#|#|#\r\n";
+
+// The credit line, the closing rule, an empty line and "@PAUSE@".
+inline Lines closingLines() {
+  return {
+      repeated(8, ' ') + "@04@Logtaly v2.0 - (C) 1995 The Logtaly Authors. All rights reserved" +
+          repeated(8, ' '),
+      "@08@" + repeated(79, '\xCD'),
+      "",
+      "@PAUSE@",
+  };
 }
 
 }  // namespace logtaly::testing

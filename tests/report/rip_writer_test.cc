@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 #include "base/error_codes.h"
 #include "base/failure.h"
+#include "report/report_test_text.h"
 #include "support/test_support.h"
 
 namespace logtaly {
@@ -39,82 +41,113 @@ TEST(RipFileName, ClashWithTheBulletinIgnoresCase) {
   EXPECT_FALSE(ripNameIsBulletin("OUTRIP"));
 }
 
-const std::string kBuiltInPreamble =
-    "!|1K|*|w05082C0Z11|1B0000020PVO040F000F080100000F07000000|Y00000100\r\n"
-    "!|1U0E0AHB910000<><>|S0201|B0E0AH98Z|Y08000200\r\n"
-    "!|1B0000020PW00204000F080700000F07000000\r\n"
-    "!|1U0Z0IGO1H0000<> REP0RT F0R: 12-25-1995<>\r\n"
-    "!|1B0000020PW0010F00080F0000000F07000000|1U0W1QGR820000<><>\r\n"
-    "!|1B0000020S9I020F000F080700020407000000|1U2X8A6T8U1V00<>Continue<>C^M\r\n"
-    "!|1UA48AEE8U2B00<>Stop<>S^M|#|#|#\r\n";
-
-struct RipRun {
+// The RIP file of the test run's bulletin OUT.BUL, and the template in the
+// current directory when there is one.
+struct RipFiles {
   testing::TestPlatform test;
-  RunContext run{test.platform};
+  Config config = testing::testRunSettings();
+  BulletinHeader header;
+  ReportFiles files;
 
-  explicit RipRun(std::optional<std::string> ripTemplate, const std::string& append = "N") {
-    run.config.outputPath = "OUT.BUL";
-    run.config.appendOutput = append;
-    run.config.createRip = "Y";
-    run.header.reportForPlain = "REP0RT F0R: 12-25-1995";
+  explicit RipFiles(std::optional<std::string> ripTemplate, const std::string& append = "N") {
+    config.appendOutput = append;
+    config.createRip = "Y";
+    header.reportForPlain = "REP0RT F0R: 12-25-1995";
     if (ripTemplate) test.files.files["LOGTALY.RIP"] = *ripTemplate;
   }
 
   // The RIP file as completed.
   std::string ripFile() {
-    run.files.rip->close();
+    files.rip->close();
     return test.files.files["OUT.RIP"];
   }
 };
 
-TEST(OpenRipFile, PreambleFromTheTemplateOrBuiltIn) {
+TEST(CopyRipTemplate, EveryItemOnALineOfItsOwn) {
   struct Case {
     const char* what;
-    std::optional<std::string> ripTemplate;
+    std::string ripTemplate;
     std::string preamble;
   };
   const Case cases[] = {
-      {"no template", std::nullopt, kBuiltInPreamble},
       {"empty template", "", ""},
       {"one line per line", "!|LINE ONE\r\n!|LINE TWO\r\n", "!|LINE ONE\r\n!|LINE TWO\r\n"},
       {"commas split a line", "!|A,!|B\r\n", "!|A\r\n!|B\r\n"},
       {"leading blanks lost", "   !|INDENTED  \r\n", "!|INDENTED\r\n"},
       {"quoted item keeps its comma", "\"!|A,B\"\r\n", "!|A,B\r\n"},
-      // Blanks after the last comma are read past the end: the built-in
-      // lines follow what was copied.
-      {"read past the end", "!|FIRST,   ", "!|FIRST\r\n" + kBuiltInPreamble},
   };
   for (const Case& c : cases) {
-    RipRun rip(c.ripTemplate);
-    openRipFile(rip.run);
+    RipFiles rip(c.ripTemplate);
+    openRipFile(rip.test.files, rip.config, rip.files);
+    copyRipTemplate(rip.test.files, rip.files);
     EXPECT_EQ(rip.ripFile(), c.preamble) << c.what;
   }
 }
 
-TEST(OpenRipFile, TemplateStaysOpenUntilTheEndOfTheRun) {
-  RipRun copied("!|A\r\n");
-  openRipFile(copied.run);
-  EXPECT_NE(copied.run.files.ripTemplate, nullptr);
+TEST(CopyRipTemplate, TemplateThatCannotBeOpenedOrReadFailsInStep1900AfterTheItemsCopied) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> ripTemplate;
+    int code;
+    std::string copied;
+  };
+  const Case cases[] = {
+      {"no template", std::nullopt, ERR_FILE_NOT_FOUND, ""},
+      // Blanks after the last comma are read past the end.
+      {"read past the end", "!|FIRST,   ", ERR_INPUT_PAST_END, "!|FIRST\r\n"},
+  };
+  for (const Case& c : cases) {
+    RipFiles rip(c.ripTemplate);
+    openRipFile(rip.test.files, rip.config, rip.files);
+    try {
+      copyRipTemplate(rip.test.files, rip.files);
+      ADD_FAILURE() << c.what << ": no failure";
+    } catch (const Failure& failure) {
+      EXPECT_EQ(failure.errorCode, c.code) << c.what;
+      EXPECT_EQ(failure.step, 1900) << c.what;
+    }
+    EXPECT_EQ(rip.ripFile(), c.copied) << c.what;
+  }
+}
 
-  RipRun builtIn("!|A,  ");
-  openRipFile(builtIn.run);
-  EXPECT_EQ(builtIn.run.files.ripTemplate, nullptr);
+TEST(BuiltInRipPreamble, SevenLinesAfterWhatWasCopiedNamingTheReportPeriod) {
+  for (const std::string copied : {"", "!|FIRST\r\n"}) {
+    RipFiles rip(std::nullopt);
+    openRipFile(rip.test.files, rip.config, rip.files);
+    rip.files.rip->write(copied);
+    writeBuiltInRipPreamble(rip.header, rip.files);
+    EXPECT_EQ(rip.ripFile(), copied + testing::kTestRunRipPreamble) << copied;
+  }
+}
+
+TEST(CopyRipTemplate, TemplateStaysOpenUntilTheBuiltInPreambleOrTheEndOfTheRun) {
+  RipFiles copied("!|A\r\n");
+  openRipFile(copied.test.files, copied.config, copied.files);
+  copyRipTemplate(copied.test.files, copied.files);
+  EXPECT_NE(copied.files.ripTemplate, nullptr);
+
+  RipFiles builtIn("!|A,  ");
+  openRipFile(builtIn.test.files, builtIn.config, builtIn.files);
+  EXPECT_THROW(copyRipTemplate(builtIn.test.files, builtIn.files), Failure);
+  writeBuiltInRipPreamble(builtIn.header, builtIn.files);
+  EXPECT_EQ(builtIn.files.ripTemplate, nullptr);
 }
 
 TEST(OpenRipFile, AppendsAfterTheOldContent) {
   for (const std::string append : {"Y", "N"}) {
-    RipRun rip("!|NEW\r\n", append);
+    RipFiles rip("!|NEW\r\n", append);
     rip.test.files.files["OUT.RIP"] = "OLD\r\n";
-    openRipFile(rip.run);
+    openRipFile(rip.test.files, rip.config, rip.files);
+    copyRipTemplate(rip.test.files, rip.files);
     EXPECT_EQ(rip.ripFile(), append == "Y" ? "OLD\r\n!|NEW\r\n" : "!|NEW\r\n");
   }
 }
 
-TEST(OpenRipFile, FileThatCannotBeOpenedFailsAtStep1899) {
-  RipRun rip(std::nullopt);
+TEST(OpenRipFile, FileThatCannotBeOpenedFailsInStep1899) {
+  RipFiles rip(std::nullopt);
   rip.test.files.failOpen["OUT.RIP"] = ERR_PATH_NOT_FOUND;
   try {
-    openRipFile(rip.run);
+    openRipFile(rip.test.files, rip.config, rip.files);
     FAIL() << "no failure";
   } catch (const Failure& failure) {
     EXPECT_EQ(failure.errorCode, ERR_PATH_NOT_FOUND);

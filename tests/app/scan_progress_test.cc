@@ -1,0 +1,145 @@
+// The status screen as the scan moves it: the labels done, the spinners, the
+// caller number, the free memory and the caller line.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "app/scan_run.h"
+#include "scan/scan_test_logs.h"
+#include "support/test_support.h"
+
+namespace logtaly {
+namespace {
+
+using testing::callHeader;
+using testing::ScanRun;
+using testing::SearchCase;
+using testing::textAt;
+
+// The cell at (row, column) holds `ch` in `foreground` (16 and over: blinking)
+// on blue.
+void expectCell(const Screen& screen, int row, int column, unsigned char ch, int foreground) {
+  const Cell& cell = screen.cell(row, column);
+  EXPECT_EQ(cell.ch, ch) << row << "," << column;
+  EXPECT_EQ(cell.foreground(), foreground & 0x0F) << row << "," << column;
+  EXPECT_EQ(cell.blink(), foreground >= 16) << row << "," << column;
+  EXPECT_EQ(cell.background(), BLUE) << row << "," << column;
+}
+
+TEST(ScanOnStatusScreen, DailyCallsMoveTheSpinnerAndShowTheLastCaller) {
+  ScanRun r;
+  r.openDaily(testing::twoCallsTodayAfterYesterday());
+  r.scan();
+  const Screen& screen = r.test.screen;
+  // Spinner: two lines searched (/ -), two read in the first call (\ |), the
+  // second header found (/), one line in the second call (-).
+  EXPECT_EQ(r.run.status.spinnerGlyph(), '-');
+  expectCell(screen, 8, 51, '-', BRIGHT_WHITE);
+  EXPECT_EQ(textAt(screen, 4, 29, 22), "Checking CONFIG File..");
+  expectCell(screen, 4, 29, 'C', BRIGHT_WHITE);
+  EXPECT_EQ(textAt(screen, 6, 25, 30), "Searching for Today's Date (\xFB)");
+  expectCell(screen, 6, 25, 'S', BRIGHT_WHITE);
+  expectCell(screen, 6, 53, 0xFB, LIGHT_RED);
+  EXPECT_EQ(textAt(screen, 8, 25, 28), "Reading through the data (-)");
+  expectCell(screen, 8, 25, 'R', YELLOW);
+  EXPECT_EQ(textAt(screen, 20, 5, 10), "Caller #2 ");
+  expectCell(screen, 20, 5, 'C', BRIGHT_WHITE);
+  EXPECT_EQ(textAt(screen, 21, 5, 22), "Free memory:  500000  ");
+  expectCell(screen, 21, 5, 'F', BRIGHT_WHITE);
+  // The first caller line "SAMPLE USER at 2400    " is overwritten only as far
+  // as the second reaches.
+  EXPECT_EQ(textAt(screen, 20, 45, 24), "SECOND at 9600    0     ");
+  EXPECT_EQ(textAt(screen, 21, 45, 17), "Date on 12/25    ");
+}
+
+TEST(ScanOnStatusScreen, TodayNotFoundLeavesTheSearchLabelDoneWithoutItsSpinner) {
+  ScanRun r;
+  r.openDaily(testing::noCallToday());
+  EXPECT_EQ(r.scan(), ScanStop::TodayNotFound);
+  const Screen& screen = r.test.screen;
+  EXPECT_EQ(r.run.status.spinnerGlyph(), '-');
+  EXPECT_EQ(textAt(screen, 6, 25, 30), "Searching for Today's Date ( )");
+  expectCell(screen, 6, 25, 'S', BRIGHT_WHITE);
+  expectCell(screen, 6, 53, ' ', BRIGHT_WHITE);
+}
+
+// The spinner has advanced once for every line the search passed over.
+class SearchSpinner : public ::testing::TestWithParam<SearchCase> {};
+
+TEST_P(SearchSpinner, AdvancesOncePerLinePassed) {
+  const SearchCase& c = GetParam();
+  ScanRun r;
+  r.openDailyText("log opened\r\n" + c.afterFirstLine);
+  EXPECT_EQ(r.scan(), c.found ? ScanStop::EndOfLog : ScanStop::TodayNotFound);
+  const char glyph = r.run.status.spinnerGlyph();
+  EXPECT_EQ(glyph, "|/-\\"[c.linesPassed % 4]);
+  if (c.found) expectCell(r.test.screen, 8, 51, static_cast<unsigned char>(glyph), BRIGHT_WHITE);
+}
+
+INSTANTIATE_TEST_SUITE_P(Logs, SearchSpinner, ::testing::ValuesIn(testing::searchCases()));
+
+TEST(ScanOnStatusScreen, ExcludedLocalLogonShowsNoCaller) {
+  ScanRun r;
+  r.run.config.includeLocal = "N";
+  r.openDaily(testing::twoLocalLogons());
+  r.scan();
+  const Screen& screen = r.test.screen;
+  expectCell(screen, 6, 53, 0xFB, LIGHT_RED);
+  EXPECT_EQ(textAt(screen, 20, 5, 8), "        ") << "no Caller #";
+  EXPECT_EQ(textAt(screen, 20, 45, 8), "        ");
+  EXPECT_EQ(screen.foreground(), YELLOW);
+}
+
+TEST(ScanOnStatusScreen, IncludedLocalLogonShowsItsLocalForm) {
+  ScanRun r;
+  r.openDaily(testing::oneLocalLogon());
+  r.scan();
+  EXPECT_EQ(textAt(r.test.screen, 20, 45, 17), "SYSOP on locally.");
+  expectCell(r.test.screen, 20, 45, 'S', BRIGHT_WHITE);
+}
+
+TEST(ScanOnStatusScreen, CallerLineShowsTheSpeedAsParsed) {
+  ScanRun r;
+  r.openDaily(testing::speedWithSuffix());
+  r.scan();
+  EXPECT_EQ(textAt(r.test.screen, 20, 45, 22), "CALLER at 2400/ARQ    ");
+}
+
+TEST(ScanOnStatusScreen, FreeMemoryColourAndTheExactFigure) {
+  const struct {
+    std::int64_t free;
+    std::string text;
+    int colour;
+  } cases[] = {
+      {500000, "Free memory:  500000 ", BRIGHT_WHITE},
+      {200001, "Free memory:  200001 ", BRIGHT_WHITE},
+      {150000, "Free memory:  150000 ", BLINKING_RED},
+      {200000, "                     ", LIGHT_GREY},  // nothing written
+  };
+  for (const auto& c : cases) {
+    ScanRun r;
+    r.test.memory.setFreeBytes(c.free);
+    r.openDaily({"first", callHeader("14:00", "A", "2400", "12/25/95")});
+    r.scan();
+    const Screen& screen = r.test.screen;
+    EXPECT_EQ(textAt(screen, 21, 5, 21), c.text) << c.free;
+    EXPECT_EQ(screen.cell(21, 5).foreground(), c.colour & 0x0F) << c.free;
+    EXPECT_EQ(screen.cell(21, 5).blink(), c.colour >= 16) << c.free;
+    EXPECT_EQ(screen.foreground(), BRIGHT_WHITE) << "white is set again";
+  }
+}
+
+TEST(ScanOnStatusScreen, EntireMovesTheSpinnerFromTheFirstHeaderOn) {
+  ScanRun r;
+  r.openEntire(testing::entireWithAGivenUpHeader());
+  r.scan();
+  // Spinner: first header (|, not advanced), one line (/), the given-up
+  // header (-), the third header (\), one line (|).
+  EXPECT_EQ(r.run.status.spinnerGlyph(), '|');
+  expectCell(r.test.screen, 6, 53, 0xFB, LIGHT_RED);
+  EXPECT_EQ(textAt(r.test.screen, 21, 45, 16), "Date on 12/22   ");
+}
+
+}  // namespace
+}  // namespace logtaly

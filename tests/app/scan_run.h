@@ -1,0 +1,56 @@
+// A report run as it stands when the scan begins, on the in-memory platform,
+// scanned the way the run scans: the status screen is the scan's progress and
+// the row collector its sink.
+#pragma once
+
+#include <string>
+
+#include "app/run_context.h"
+#include "app/run_options.h"
+#include "scan/log_scanner.h"
+#include "scan/scan_test_logs.h"
+#include "support/test_support.h"
+
+namespace logtaly::testing {
+
+struct ScanRun {
+  explicit ScanRun(const RunOptions& options = {}) : run(test.platform, options) {
+    run.config.includeLocal = "Y";
+    run.config.logScope = "D";
+    run.scan.todayKey = kTodayKey;
+  }
+
+  // A DAILY log with its first line set aside.
+  void openDaily(const LogLines& lines) {
+    run.files.log = openDailyLog(test.files, lines);
+    run.scan.phase = ScanPhase::DateSearch;
+  }
+  void openDailyText(const std::string& text) {
+    run.files.log = openDailyLogText(test.files, text);
+    run.scan.phase = ScanPhase::DateSearch;
+  }
+
+  // An ENTIRE log with its first dated line already read.
+  void openEntire(const EntireLog& entire) {
+    run.config.logScope = "E";
+    run.files.log = openLog(test.files, entire.rest);
+    run.scan.firstHeaderLine = entire.firstHeader;
+    run.scan.phase = ScanPhase::FirstHeader;
+  }
+
+  // The scan from where it stands.
+  ScanStop scan() {
+    ScanInput input{*run.files.log, run.config, run.stats, run.call, run.scan};
+    return scanLog(input, run.status, run.collector);
+  }
+
+  // Whether the row in `slot` holds `piece`.
+  bool has(int slot, const std::string& piece) const {
+    return run.rows[static_cast<std::size_t>(slot)].find(piece) != std::string::npos;
+  }
+
+  TestPlatform test;
+  RunContext run;
+};
+
+}  // namespace logtaly::testing

@@ -1,0 +1,298 @@
+// The writing stage of a report run: the RIP file and its preamble, the
+// status screen's writing line, the table cut into boxes, batches between one
+// header block and one footer, and the closing screen.
+#include "app/writing_stage.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "base/error_codes.h"
+#include "base/failure.h"
+#include "report/header_builder.h"
+#include "report/report_test_text.h"
+#include "support/test_support.h"
+
+namespace logtaly {
+namespace {
+
+using testing::bottomCorners;
+using testing::closingLines;
+using testing::crlfLines;
+using testing::joined;
+using testing::kNoCallersLine;
+using testing::kRowMiddle;
+using testing::Lines;
+using testing::repeated;
+using testing::ShownCounts;
+using testing::statisticsLines;
+using testing::storedRow;
+using testing::testRunHeaderLines;
+using testing::testRunTableEndLines;
+using testing::textAt;
+using testing::topCorners;
+
+// The test run on the in-memory platform, as the scan leaves it.
+struct WritingRun {
+  explicit WritingRun(const RunOptions& options = {}) : run(test.platform, options) {
+    run.config = testing::testRunSettings();
+    run.header = buildDailyHeader(run.config, test.clock.now());
+  }
+
+  // Slots 1 to `count` hold the stored row; as many calls were counted.
+  void fillRows(int count) {
+    for (int slot = 1; slot <= count; ++slot) {
+      run.rows[static_cast<std::size_t>(slot)] = storedRow();
+    }
+    run.stats.callCount = static_cast<std::int16_t>(count);
+  }
+
+  Lines bulletin() { return crlfLines(test.files.files["OUT.BUL"]); }
+  Lines ripFile() { return crlfLines(test.files.files["OUT.RIP"]); }
+
+  testing::TestPlatform test;
+  RunContext run;
+};
+
+TEST(WritingStage, DailyRunWithTwoRowsCutIntoTwoBoxes) {
+  WritingRun w;
+  w.fillRows(2);
+  w.run.stats.newUsers = 1;
+  w.run.stats.droppedCarriers = 1;
+  w.run.stats.calls2400 = 1;
+  w.run.stats.calls14400 = 1;
+  w.run.stats.localLogons = 3;
+
+  EXPECT_EQ(writeReport(w.run, false), WritingResult::RunEnded);
+
+  ShownCounts shown;
+  shown.calls = 2;
+  shown.dropped = 1;
+  shown.newUsers = 1;
+  shown.local = "3";
+  shown.c2400 = 1;
+  shown.c14400 = 1;
+  const Lines expected = joined({
+      testRunHeaderLines(),
+      {bottomCorners(kRowMiddle), topCorners(kRowMiddle)},
+      testRunTableEndLines(),
+      statisticsLines(shown),
+      closingLines(),
+  });
+  EXPECT_EQ(w.bulletin(), expected);
+  EXPECT_FALSE(w.test.files.exists("OUT.RIP"));
+}
+
+TEST(WritingStage, RunWithoutCallsGetsTheNoCallersLineAndTheNoDataNotice) {
+  WritingRun w;
+  w.run.config.includeLocal = "N";
+  w.run.config.bbsErrors = "N";
+  w.run.todayNotFound = true;
+
+  EXPECT_EQ(writeReport(w.run, false), WritingResult::RunEnded);
+
+  ShownCounts shown;
+  shown.local = "N/A";
+  shown.bbsErrors = "N/A";
+  const Lines expected = joined({
+      testRunHeaderLines(),
+      {kNoCallersLine},
+      testRunTableEndLines(),
+      statisticsLines(shown),
+      closingLines(),
+  });
+  EXPECT_EQ(w.bulletin(), expected);
+
+  // The closing screen: no "Reading through the data" line, the notice in
+  // yellow, the cursor below it.
+  const Screen& screen = w.test.screen;
+  EXPECT_EQ(textAt(screen, 8, 25, 28), repeated(28, ' '));
+  EXPECT_EQ(textAt(screen, 11, 18, 25), "Now writing File: OUT.BUL");
+  EXPECT_EQ(screen.cell(11, 18).foreground(), BRIGHT_WHITE);
+  EXPECT_EQ(textAt(screen, 16, 25, 30), "Cannot find data for today....");
+  EXPECT_EQ(screen.cell(16, 25).foreground(), YELLOW);
+  EXPECT_EQ(screen.cell(16, 25).background(), BLUE);
+  EXPECT_EQ(screen.cursorRow(), 17);
+  EXPECT_EQ(screen.cursorColumn(), 1);
+}
+
+TEST(WritingStage, ClosingScreenOfARunWithCallers) {
+  for (const bool logTooLong : {false, true}) {
+    WritingRun w;
+    w.fillRows(1);
+    w.run.logTooLong = logTooLong;
+    w.test.files.files["ACTIVITY.LOG"] = "";
+    w.run.files.log = w.test.files.openForReading("ACTIVITY.LOG");
+    writeReport(w.run, false);
+    const Screen& screen = w.test.screen;
+    EXPECT_EQ(textAt(screen, 8, 25, 28), "Reading through the data (|)");
+    EXPECT_EQ(screen.cell(8, 25).foreground(), BRIGHT_WHITE);
+    EXPECT_EQ(textAt(screen, 11, 18, 25), "Now writing File: OUT.BUL");
+    EXPECT_EQ(screen.cell(11, 42).foreground(), BRIGHT_WHITE);
+    const Lines warning = {
+        " Trouble was encountered on reading the ACTIVITY log. ",
+        "Because the ACTIVITY log was so long, some information",
+        "     may not be complete. Run with the /O option.     ",
+    };
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(textAt(screen, 14 + i, 14, 54),
+                logTooLong ? warning[static_cast<std::size_t>(i)] : repeated(54, ' '));
+    }
+    if (logTooLong) {
+      EXPECT_EQ(screen.cell(14, 14).foreground(), BRIGHT_WHITE);
+    }
+    EXPECT_EQ(screen.rowText(16).find("Cannot find"), std::string::npos);
+    EXPECT_EQ(screen.cursorRow(), 12);
+    EXPECT_EQ(screen.cursorColumn(), 1);
+    EXPECT_EQ(w.run.files.report.bulletin, nullptr);
+    EXPECT_EQ(w.run.files.log, nullptr);
+  }
+}
+
+TEST(WritingStage, RipFileGetsThePreambleAndEveryLine) {
+  WritingRun w;
+  w.fillRows(1);
+  w.run.config.createRip = "Y";
+  writeReport(w.run, false);
+  const Lines bulletin = w.bulletin();
+  const Lines rip = w.ripFile();
+  ASSERT_EQ(rip.size(), bulletin.size() + 7);
+  EXPECT_EQ(rip[3], "!|1U0Z0IGO1H0000<> REP0RT F0R: 12-25-1995<>");
+  EXPECT_EQ(Lines(rip.begin() + 7, rip.end()), bulletin);
+}
+
+TEST(WritingStage, RipTemplateThatCannotBeOpenedOrReadGivesWayToTheBuiltInPreamble) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> ripTemplate;
+    std::string preamble;
+  };
+  const Case cases[] = {
+      {"no template", std::nullopt, testing::kTestRunRipPreamble},
+      {"one line per line", "!|LINE ONE\r\n!|LINE TWO\r\n", "!|LINE ONE\r\n!|LINE TWO\r\n"},
+      // Blanks after the last comma are read past the end: the built-in
+      // lines follow what was copied.
+      {"read past the end", "!|FIRST,   ", "!|FIRST\r\n" + testing::kTestRunRipPreamble},
+  };
+  for (const Case& c : cases) {
+    WritingRun w;
+    w.fillRows(1);
+    w.run.config.createRip = "Y";
+    if (c.ripTemplate) w.test.files.files["LOGTALY.RIP"] = *c.ripTemplate;
+    EXPECT_EQ(writeReport(w.run, false), WritingResult::RunEnded) << c.what;
+    EXPECT_EQ(w.test.files.files["OUT.RIP"], c.preamble + w.test.files.files["OUT.BUL"]) << c.what;
+  }
+}
+
+TEST(WritingStage, RipTemplateStaysOpenUntilTheRunEnds) {
+  RunOptions options;
+  options.longLogMode = true;
+  WritingRun w(options);
+  w.run.config.createRip = "Y";
+  w.test.files.files["LOGTALY.RIP"] = "!|A\r\n";
+  w.fillRows(249);
+  EXPECT_EQ(writeReport(w.run, true), WritingResult::BatchWritten);
+  EXPECT_NE(w.run.files.report.ripTemplate, nullptr);
+  EXPECT_EQ(writeReport(w.run, false), WritingResult::RunEnded);
+  EXPECT_EQ(w.run.files.report.ripTemplate, nullptr);
+}
+
+TEST(WritingStage, BulletinThatCannotBeOpenedOrRipFileThatWouldBeTheBulletinFailInStep48) {
+  struct Case {
+    std::string outputPath;
+    std::string createRip;
+    int code;
+  };
+  // A RIP file that would be the bulletin itself is refused before either
+  // file is opened.
+  const Case cases[] = {{"OUT.BUL", "N", ERR_PATH_NOT_FOUND},
+                        {"OUT.RIP", "Y", ERR_BAD_FILE_NAME},
+                        {"out.rip", "Y", ERR_BAD_FILE_NAME}};
+  for (const Case& c : cases) {
+    WritingRun w;
+    w.run.config.outputPath = c.outputPath;
+    w.run.config.createRip = c.createRip;
+    w.test.files.failOpen["OUT.BUL"] = ERR_PATH_NOT_FOUND;
+    try {
+      writeReport(w.run, false);
+      ADD_FAILURE() << c.outputPath;
+    } catch (const Failure& failure) {
+      EXPECT_EQ(failure.errorCode, c.code) << c.outputPath;
+      EXPECT_EQ(failure.step, 48) << c.outputPath;
+    }
+    EXPECT_TRUE(w.test.files.files.empty()) << c.outputPath;
+  }
+}
+
+TEST(WritingStage, BatchesShareOneHeaderAndOneFooter) {
+  RunOptions options;
+  options.longLogMode = true;
+  WritingRun w(options);
+  w.run.config.createRip = "Y";
+  for (int slot = 1; slot <= 249; ++slot) {
+    w.run.rows[static_cast<std::size_t>(slot)] = storedRow("first " + std::to_string(slot));
+  }
+  w.run.stats.callCount = 249;
+
+  EXPECT_EQ(writeReport(w.run, true), WritingResult::BatchWritten);
+  EXPECT_TRUE(w.run.batchWritten);
+  EXPECT_TRUE(std::all_of(w.run.rows.begin(), w.run.rows.end(),
+                          [](const std::string& row) { return row.empty(); }));
+  EXPECT_EQ(w.run.collector.slotsToWrite(), 0) << "the slots count from 1 again";
+  EXPECT_EQ(textAt(w.test.screen, 11, 18, 51), repeated(51, ' '));
+  EXPECT_NE(w.run.files.report.bulletin, nullptr);
+
+  // Three more calls; the second never ended, so its slot is empty.
+  w.run.rows[1] = storedRow("second 1");
+  w.run.rows[3] = storedRow("second 3");
+  w.run.stats.callCount = 252;
+  EXPECT_EQ(writeReport(w.run, false), WritingResult::RunEnded);
+
+  const Lines lines = w.bulletin();
+  ASSERT_EQ(lines.size(), 10u + 249 + 3 + 2 + 11 + 4);
+  EXPECT_EQ(Lines(lines.begin(), lines.begin() + 10), testRunHeaderLines());
+  // The first batch is cut as a table stopped at the row limit.
+  EXPECT_EQ(lines[10 + 61], bottomCorners("first 62"));
+  EXPECT_EQ(lines[10 + 62], topCorners("first 63"));
+  EXPECT_EQ(lines[10 + 246], bottomCorners("first 247"));
+  EXPECT_EQ(lines[10 + 247], topCorners("first 248"));
+  EXPECT_EQ(lines[10 + 248], storedRow("first 249"));
+  // The last batch is divided on its own three slots.
+  EXPECT_EQ(lines[259], bottomCorners("second 1"));
+  EXPECT_EQ(lines[260], "");
+  EXPECT_EQ(lines[261], storedRow("second 3"));
+  EXPECT_EQ(Lines(lines.begin() + 262, lines.begin() + 264), testRunTableEndLines());
+  EXPECT_EQ(lines.back(), "@PAUSE@");
+
+  const std::string rip = w.test.files.files["OUT.RIP"];
+  EXPECT_EQ(rip.find("!|1K|*|"), rip.rfind("!|1K|*|"));
+  EXPECT_EQ(rip.substr(rip.find("@CLS@")), w.test.files.files["OUT.BUL"]);
+}
+
+TEST(WritingStage, EntireRunCutsByTheStoredRowCount) {
+  // 120 calls, of which the 5th was given up: 119 rows stored, so the row
+  // cursor stands at 120 and the fourth cut closes slot 119 and opens it
+  // again; slot 120 keeps its sides.
+  WritingRun w;
+  w.run.config.logScope = "E";
+  for (int n = 1; n <= 120; ++n) {
+    w.run.stats.callCount = static_cast<std::int16_t>(n);
+    if (n != 5) {
+      EXPECT_EQ(w.run.collector.callEnded(w.run.call), AfterCall::Continue);
+    }
+  }
+  // The rows as the writer's examples have them.
+  for (std::string& row : w.run.rows) {
+    if (!row.empty()) row = storedRow();
+  }
+  writeReport(w.run, false);
+  const Lines lines = w.bulletin();
+  EXPECT_EQ(lines[10 + 118], topCorners(kRowMiddle));
+  EXPECT_EQ(lines[10 + 119], storedRow());
+  EXPECT_EQ(lines[10 + 4], "");
+}
+
+}  // namespace
+}  // namespace logtaly
