@@ -16,6 +16,7 @@
 #include "app/run_options.h"
 #include "errors/error_log.h"
 #include "report/report_test_text.h"
+#include "support/fault_run.h"
 #include "support/test_support.h"
 
 namespace logtaly {
@@ -26,8 +27,8 @@ using testing::isErrorLine;
 using testing::RunResult;
 using testing::TempDir;
 
-constexpr const char* kOldBulletin = "OLD BULLETIN\r\n";
-constexpr const char* kEarlierError = "an earlier line\r\n";
+const std::string& kOldBulletin = testing::kOldBulletinText;
+const std::string& kEarlierError = testing::kEarlierErrorLine;
 
 // The error line of the test platform's fixed clock.
 std::string errorLineAt(int code, int step) {
@@ -37,8 +38,11 @@ std::string errorLineAt(int code, int step) {
 
 std::string cfgFile(const std::string& outputPath, const std::string& append,
                     const std::string& scope) {
-  return "ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\n" + outputPath + "\r\nY\r\n" + append + "\r\n" +
-         scope + "\r\nN\r\nY\r\n";
+  Config settings = testing::faultRunSettings();
+  settings.outputPath = outputPath;
+  settings.appendOutput = append;
+  settings.logScope = scope;
+  return testing::cfgFileText(settings);
 }
 
 // `calls` calls, each with a header and an end line, all dated 12/25/95.

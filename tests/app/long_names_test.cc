@@ -9,6 +9,7 @@
 #include "app/report_run.h"
 #include "app/run_options.h"
 #include "report/report_test_text.h"
+#include "support/fault_run.h"
 #include "support/test_support.h"
 
 namespace logtaly {
@@ -25,8 +26,10 @@ const std::string kLog =
 
 std::vector<std::string> bulletinFor(const std::string& scope, const std::string& sysop) {
   testing::TestPlatform test;
-  test.files.files["LOGTALY.CFG"] = "ACT.LOG\r\nThe Pit\r\n" + sysop + "\r\nOUT.BUL\r\nY\r\nN\r\n" +
-                                    scope + "\r\nN\r\nY\r\n";
+  Config settings = testing::faultRunSettings();
+  settings.sysopName = sysop;
+  settings.logScope = scope;
+  test.files.files["LOGTALY.CFG"] = testing::cfgFileText(settings);
   test.files.files["ACT.LOG"] = kLog;
   RunOptions options;
   options.cfgPath = "LOGTALY.CFG";

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "report/report_test_text.h"
+#include "support/fault_run.h"
 #include "support/test_support.h"
 
 namespace logtaly {
@@ -22,9 +23,11 @@ using testing::isErrorLine;
 using testing::RunResult;
 using testing::TempDir;
 
-constexpr const char* kOldBulletin = "OLD BULLETIN\r\n";
-constexpr const char* kEarlierError = "an earlier line\r\n";
+const std::string& kOldBulletin = testing::kOldBulletinText;
+const std::string& kEarlierError = testing::kEarlierErrorLine;
 
+// The fault run's settings in the ENTIRE scope, with the names that a case
+// changes.
 struct Settings {
   std::string activityLogPath = "ACT.LOG";
   std::string outputPath = "OUT.BUL";
@@ -32,8 +35,12 @@ struct Settings {
 };
 
 std::string cfgFile(const Settings& s) {
-  return s.activityLogPath + "\r\nThe Pit\r\nJoe Sysop\r\n" + s.outputPath + "\r\nY\r\nN\r\nE\r\n" +
-         s.createRip + "\r\nY\r\n";
+  Config settings = testing::faultRunSettings();
+  settings.activityLogPath = s.activityLogPath;
+  settings.outputPath = s.outputPath;
+  settings.logScope = "E";
+  settings.createRip = s.createRip;
+  return testing::cfgFileText(settings);
 }
 
 const std::string kLog =

@@ -13,6 +13,7 @@
 #include "app/report_run.h"
 #include "app/run_options.h"
 #include "report/report_test_text.h"
+#include "support/fault_run.h"
 #include "support/test_support.h"
 
 namespace logtaly {
@@ -27,7 +28,7 @@ std::string repeatedText(const std::string& text, int count) {
   return out;
 }
 
-const std::string kCfg = "ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\nOUT.BUL\r\nY\r\nN\r\nD\r\nN\r\nY\r\n";
+const std::string kCfg = testing::cfgFileText(testing::faultRunSettings());
 
 // Three calls of 12/25/95 (the test platform's day) after the line that the
 // date search passes over.
@@ -140,10 +141,11 @@ TEST(GivenUpCalls, OverAHundredStillGiveABulletin) {
     for (const bool longLogMode : {false, true}) {
       SCOPED_TRACE(std::string(scope) + (longLogMode ? " /O" : ""));
       testing::TestPlatform test;
-      test.files.files["LOGTALY.CFG"] = "ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\nOUT.BUL\r\nY\r\nN\r\n" +
-                                        std::string(scope) + "\r\nN\r\nY\r\n";
+      Config settings = testing::faultRunSettings();
+      settings.logScope = scope;
+      test.files.files["LOGTALY.CFG"] = testing::cfgFileText(settings);
       test.files.files["ACT.LOG"] = log;
-      test.files.files["OUT.BUL"] = "OLD BULLETIN\r\n";
+      test.files.files["OUT.BUL"] = testing::kOldBulletinText;
       RunOptions options;
       options.cfgPath = "LOGTALY.CFG";
       options.longLogMode = longLogMode;
