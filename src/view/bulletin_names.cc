@@ -38,7 +38,7 @@ void BulletinNamesReader::addLine(std::string_view line) {
       matching_ = line.size() >= kBarStart.size() + kBarEnd.size() &&
                   line.starts_with(kBarStart) && line.ends_with(kBarEnd);
       if (matching_) {
-        names_.bbsName = shownText(line.substr(
+        bbsName_ = shownText(line.substr(
             kBarStart.size(), line.size() - kBarStart.size() - kBarEnd.size()));
       }
       break;
@@ -49,13 +49,13 @@ void BulletinNamesReader::addLine(std::string_view line) {
       const std::size_t label = line.find(kSysopLabel);
       matching_ = label != std::string_view::npos;
       if (matching_) {
-        names_.sysopName = shownText(line.substr(label + kSysopLabel.size()));
         names_.found = true;
+        names_.bbsName = bbsName_;
+        names_.sysopName = shownText(line.substr(label + kSysopLabel.size()));
       }
       break;
     }
   }
-  if (!matching_) names_ = BulletinNames{};
 }
 
 }  // namespace logtaly

@@ -24,6 +24,7 @@ class BulletinNamesReader {
  private:
   int linesSeen_ = 0;
   bool matching_ = true;
+  std::string bbsName_;  // from the name bar, until the sysop line is seen
   BulletinNames names_;
 };
 
