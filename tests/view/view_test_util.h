@@ -2,10 +2,13 @@
 // example's bulletin made by logtaly, and logtaly-view run on files.
 #pragma once
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -58,6 +61,56 @@ inline ViewResult runView(const std::string& directory, const std::vector<std::s
   result.peakKib = usage.ru_maxrss;
   std::remove(outputPath.c_str());
   std::remove(errorPath.c_str());
+  return result;
+}
+
+}  // namespace logtaly::testing
+
+namespace logtaly::testing {
+
+// The full path of `name` on PATH, or "" when it is not installed.
+inline std::string findOnPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::string directories = path != nullptr ? path : "/usr/bin:/bin";
+  for (std::size_t start = 0; start <= directories.size();) {
+    std::size_t end = directories.find(':', start);
+    if (end == std::string::npos) end = directories.size();
+    const std::string candidate = directories.substr(start, end - start) + "/" + name;
+    if (end > start && ::access(candidate.c_str(), X_OK) == 0) return candidate;
+    start = end + 1;
+  }
+  return "";
+}
+
+// Runs a command with its standard error thrown away (browsers and renderers
+// talk a lot there) and no standard input; at most `seconds` long.
+inline CommandResult runQuietly(std::vector<std::string> arguments, int seconds = 30) {
+  arguments.insert(arguments.begin(), {"timeout", "-s", "KILL", std::to_string(seconds)});
+  int out[2];
+  if (::pipe(out) != 0) return {};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::dup2(out[1], STDOUT_FILENO);
+    const int null = ::open("/dev/null", O_RDWR);
+    ::dup2(null, STDERR_FILENO);
+    ::dup2(null, STDIN_FILENO);
+    ::close(out[0]);
+    ::close(out[1]);
+    std::vector<char*> argv;
+    for (auto& a : arguments) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ::execvp(argv[0], argv.data());
+    ::_exit(127);
+  }
+  ::close(out[1]);
+  CommandResult result;
+  char buffer[4096];
+  ssize_t got;
+  while ((got = ::read(out[0], buffer, sizeof buffer)) > 0) result.output.append(buffer, got);
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
 }
 
