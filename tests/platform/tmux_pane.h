@@ -70,6 +70,7 @@ struct PaneCell {
   std::string glyph;
   int foreground = 39;  // 39 and 49: the terminal's default colours
   int background = 49;
+  bool blink = false;
 };
 
 using PaneRow = std::vector<PaneCell>;
@@ -90,6 +91,9 @@ inline void applySgr(const std::string& parameters, PaneCell& style) {
     if (code == 0) {
       style.foreground = 39;
       style.background = 49;
+      style.blink = false;
+    } else if (code == 5 || code == 25) {
+      style.blink = code == 5;
     } else if ((code >= 30 && code <= 39) || (code >= 90 && code <= 97)) {
       style.foreground = code;
     } else if ((code >= 40 && code <= 49) || (code >= 100 && code <= 107)) {
@@ -178,13 +182,14 @@ class ExpectedFrame {
 };
 
 // A tmux server of our own with one pane of the given size running logtaly
-// with `arguments` in `directory`. The pane's shell writes the exit status to
-// a file and then sleeps, printing nothing, so the screen and cursor stay as
-// logtaly left them.
+// (or another `program`) with `arguments` in `directory`. The pane's shell
+// writes the exit status to a file and then sleeps, printing nothing, so the
+// screen and cursor stay as the program left them.
 class TmuxPane {
  public:
   TmuxPane(int width, int height, const std::string& directory,
-           const std::vector<std::string>& arguments = {})
+           const std::vector<std::string>& arguments = {},
+           const std::string& program = LOGTALY_BINARY)
       : socket_("logtaly-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++)),
         directory_(directory) {
     config_.write("tmux.conf", "set -g status off\n");
@@ -195,7 +200,7 @@ class TmuxPane {
                                         "-y",          std::to_string(height),
                                         "-c",          directory,
                                         "sh",          "-c",
-                                        script,        LOGTALY_BINARY};
+                                        script,        program};
     command.insert(command.end(), arguments.begin(), arguments.end());
     started_ = tmux(command).status == 0;
   }

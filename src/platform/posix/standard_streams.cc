@@ -1,0 +1,71 @@
+#include "platform/posix/standard_streams.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "base/failure.h"
+#include "platform/buffered_files.h"
+#include "platform/posix/posix_files.h"
+
+namespace logtaly {
+
+namespace {
+
+// A standard stream: written in place, never closed (the exit handlers may
+// still write to it), nothing to cut back on a failure.
+class StreamSink : public ByteSink {
+ public:
+  explicit StreamSink(int fd) : fd_(fd) {}
+  void write(const char* data, std::size_t size) override {
+    while (size > 0) {
+      const ssize_t put = ::write(fd_, data, size);
+      if (put < 0) {
+        if (errno == EINTR) continue;
+        fail(errorCodeFor(errno));
+      }
+      data += put;
+      size -= static_cast<std::size_t>(put);
+    }
+  }
+  void commit() override {}
+  void discard() noexcept override {}
+  std::uint64_t initialLength() const override { return 0; }
+
+ private:
+  const int fd_;
+};
+
+// Standard error passes every write straight on.
+class UnbufferedStream : public OutputFile {
+ public:
+  explicit UnbufferedStream(int fd) : sink_(fd) {}
+  void write(std::string_view bytes) override {
+    sink_.write(bytes.data(), bytes.size());
+    written_ += bytes.size();
+  }
+  void flush() override {}
+  std::uint64_t length() override { return written_; }
+  void close() override {}
+  void abandon() noexcept override {}
+
+ private:
+  StreamSink sink_;
+  std::uint64_t written_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<OutputFile> openStandardOutput() {
+  return std::make_unique<BufferedOutputFile>(std::make_unique<StreamSink>(STDOUT_FILENO));
+}
+
+std::unique_ptr<OutputFile> openStandardError() {
+  return std::make_unique<UnbufferedStream>(STDERR_FILENO);
+}
+
+bool standardOutputIsTerminal() { return ::isatty(STDOUT_FILENO) == 1; }
+
+bool standardInputIsTerminal() { return ::isatty(STDIN_FILENO) == 1; }
+
+}  // namespace logtaly

@@ -1,0 +1,23 @@
+// The program's standard output and standard error as files, and whether a
+// standard stream is a terminal. Output goes through the usual buffer; error
+// text is handed to the OS at once.
+#pragma once
+
+#include <memory>
+
+#include "platform/files.h"
+
+namespace logtaly {
+
+// Writes to standard output. close() flushes and leaves the stream open for
+// the exit handlers; write failures throw a Failure with the OS's reason.
+std::unique_ptr<OutputFile> openStandardOutput();
+
+// Writes to standard error, unbuffered: every write reaches the OS in order
+// with the output.
+std::unique_ptr<OutputFile> openStandardError();
+
+bool standardOutputIsTerminal();
+bool standardInputIsTerminal();
+
+}  // namespace logtaly

@@ -1,0 +1,94 @@
+#include "view/ansi_writer.h"
+
+#include "view/ansi_sgr.h"
+#include "view/bulletin_codes.h"
+
+namespace logtaly {
+
+namespace {
+
+constexpr const char* kClearScreen = "\x1b[2J\x1b[H";
+constexpr const char* kLineEnd = "\r\n";
+constexpr char END_OF_FILE = 0x1A;
+constexpr std::size_t SEND_SIZE = 32 * 1024;
+
+unsigned char shownByte(char c) {
+  const unsigned char byte = static_cast<unsigned char>(c);
+  return byte < 0x20 || byte == 0x7F ? '?' : byte;
+}
+
+}  // namespace
+
+bool AnsiWriter::textLine(std::string_view line) {
+  names_.addLine(line);
+  cells_.clear();
+  bool paused = false;
+  LinePieces pieces(line);
+  LinePiece piece;
+  while (pieces.next(piece)) {
+    switch (piece.kind) {
+      case PieceKind::Text:
+        for (const char c : piece.text) cells_.push_back({shownByte(c), attribute_, false});
+        break;
+      case PieceKind::Colour: attribute_ = piece.attribute; break;
+      case PieceKind::ClearScreen: cells_.push_back({' ', attribute_, true}); break;
+      case PieceKind::Pause: paused = true; break;
+    }
+  }
+  std::size_t count = cells_.size();
+  while (count > 0 && !cells_[count - 1].clear && cells_[count - 1].byte == ' ' &&
+         (cells_[count - 1].attribute & 0xF0) == 0) {
+    --count;
+  }
+  if (paused && count == 0) return true;
+  writeCells(count);
+  pending_ += kLineEnd;
+  ++lines_;
+  if (pending_.size() >= SEND_SIZE) send();
+  return true;
+}
+
+void AnsiWriter::writeCells(std::size_t count) {
+  // The line starts from the reset state when the last one left colours set.
+  bool resetFirst = shown_ != DEFAULT_ATTRIBUTE;
+  for (std::size_t i = 0; i < count; ++i) {
+    const Cell& cell = cells_[i];
+    if (cell.clear) {
+      pending_ += kClearScreen;
+      continue;
+    }
+    if (resetFirst) {
+      appendSgrFromReset(cell.attribute, pending_);
+      resetFirst = false;
+    } else {
+      appendSgrChange(shown_, cell.attribute, pending_);
+    }
+    shown_ = cell.attribute;
+    pending_ += static_cast<char>(cell.byte);
+  }
+}
+
+void AnsiWriter::finish(SauceFields fields) {
+  if (shown_ != DEFAULT_ATTRIBUTE) pending_ += "\x1b[0m";
+  shown_ = DEFAULT_ATTRIBUTE;
+  send();
+  const BulletinNames& names = names_.names();
+  if (names.found) {
+    fields.author = names.sysopName;
+    fields.group = names.bbsName;
+  }
+  fields.fileSize = written_;
+  fields.lines = lines_;
+  pending_ += END_OF_FILE;
+  pending_ += sauceRecord(fields);
+  send();
+  out_.flush();
+}
+
+void AnsiWriter::send() {
+  out_.write(pending_);
+  written_ += pending_.size();
+  pending_.clear();
+}
+
+}  // namespace logtaly

@@ -1,0 +1,57 @@
+// The view as an ANSI art file (.ANS): the text bytes in CP437 as they are,
+// the colour codes as ANSI.SYS escapes (view/ansi_sgr.h), one line per text
+// line ending in CR LF, and a SAUCE record at the end.
+//
+// "@CLS@" becomes ESC[2J ESC[H. A line that holds "@PAUSE@" and nothing else
+// to show is left out; elsewhere a pause is dropped. No control byte of the
+// text reaches the file as itself: 0x00-0x1F and 0x7F are written as "?", so
+// an ESC or an end-of-file byte 0x1A in a name cannot break the file. Blanks
+// on black at the end of a line show nothing and are left out: a line of 80
+// columns and CR LF would take two rows in most renderers. Every line starts
+// from the reset state, its first colour escape beginning with a reset, so a
+// line shows right on its own. RIPscrip command lines are not part of it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "view/bulletin_names.h"
+#include "view/sauce_record.h"
+#include "view/view_writer.h"
+
+namespace logtaly {
+
+class AnsiWriter : public ViewWriter {
+ public:
+  explicit AnsiWriter(OutputFile& out) : out_(out) {}
+
+  void ripCommands(const RipCommands&) override {}
+  bool textLine(std::string_view line) override;
+  // Ends the art: the colours reset, 0x1A and the SAUCE record, whose file
+  // size, lines and (for a Logtaly bulletin) author and group this fills in.
+  void finish(SauceFields fields);
+
+ private:
+  // A cell to write, or (clear) the screen cleared before the next one.
+  struct Cell {
+    unsigned char byte;
+    unsigned char attribute;
+    bool clear;
+  };
+
+  void writeCells(std::size_t count);
+  void send();
+
+  OutputFile& out_;
+  std::vector<Cell> cells_;  // the line being read
+  std::string pending_;      // output not yet handed to `out_`
+  unsigned char attribute_ = 0x07;
+  unsigned char shown_ = 0x07;  // what a renderer shows after the bytes so far
+  std::uint64_t written_ = 0;
+  long lines_ = 0;
+  BulletinNamesReader names_;
+};
+
+}  // namespace logtaly

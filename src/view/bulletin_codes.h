@@ -1,0 +1,40 @@
+// The codes of a bulletin line, read as the BBS reads them when it shows the
+// file: "@XX@", with X two upper-case hexadecimal digits (background, then
+// foreground), sets the colour; "@CLS@" clears the screen; "@PAUSE@" waits
+// for a key. Everything else is text, shown as it stands: lower-case or
+// malformed codes, and any "@" that starts no code.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace logtaly {
+
+// The PC text attribute a bulletin starts in: light grey on black.
+constexpr unsigned char DEFAULT_ATTRIBUTE = 0x07;
+
+enum class PieceKind { Text, Colour, ClearScreen, Pause };
+
+struct LinePiece {
+  PieceKind kind = PieceKind::Text;
+  std::string_view text;        // Text: the bytes, never empty
+  unsigned char attribute = 0;  // Colour: the PC attribute byte, 0xBF for "@BF@"
+};
+
+// The pieces of one line, left to right; text runs are as long as they can be.
+// Views into the line, which must outlive the reader; nothing is allocated.
+class LinePieces {
+ public:
+  explicit LinePieces(std::string_view line) : line_(line) {}
+  // The next piece; false at the end of the line.
+  bool next(LinePiece& piece);
+
+ private:
+  // The piece of a code at `at` (an "@"); false when none starts there.
+  bool codeAt(std::size_t at, LinePiece& piece, std::size_t& length) const;
+
+  std::string_view line_;
+  std::size_t position_ = 0;
+};
+
+}  // namespace logtaly

@@ -1,0 +1,222 @@
+#include "view/html_writer.h"
+
+#include "platform/terminal/cp437.h"
+#include "view/bulletin_codes.h"
+#include "view/pc_colours.h"
+
+namespace logtaly {
+
+namespace {
+
+constexpr int SCREEN_COLUMNS = 80;
+constexpr std::size_t SEND_SIZE = 32 * 1024;
+
+constexpr const char* kPageStart =
+    "<!DOCTYPE html>\n"
+    "<html lang=\"en\">\n"
+    "<head>\n"
+    "<meta charset=\"utf-8\">\n"
+    // Nothing but the page's own style may load or run, whatever a file holds.
+    "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
+    "style-src 'unsafe-inline'\">\n"
+    "<meta name=\"viewport\" content=\"width=device-width\">\n"
+    "<title>";
+// One block per screen; the line height is the font size, so the rows of box
+// characters touch.
+constexpr const char* kStyleStart =
+    "</title>\n"
+    "<style>\n"
+    "body{margin:16px;background:#202020}\n"
+    "pre{margin:0 0 16px;padding:0;width:80ch;background:#000000;color:#AAAAAA;"
+    "font-family:monospace;font-size:16px;line-height:1;overflow:hidden}\n"
+    ".k{animation:k 1s step-end infinite}\n"
+    "@keyframes k{50%{color:transparent}}\n"
+    "@media (prefers-reduced-motion:reduce){.k{animation:none}}\n"
+    ".more{color:#000000;background:#AAAAAA}\n";
+constexpr const char* kStyleEnd =
+    "</style>\n"
+    "</head>\n"
+    "<body>\n";
+constexpr const char* kPageEnd = "</body>\n</html>\n";
+// The line feed after the tag is dropped by the parser, so a screen that
+// starts with an empty line keeps it.
+constexpr const char* kBlockStart = "<pre>\n";
+constexpr const char* kBlockEnd = "</pre>\n";
+constexpr const char* kMoreLine = "<span class=\"more\">-- more --</span>\n";
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+void appendColour(std::string& out, std::uint32_t rgb) {
+  out += '#';
+  for (int shift = 20; shift >= 0; shift -= 4) out += kHexDigits[(rgb >> shift) & 0xF];
+}
+
+// One class per colour: f0-fF foreground, b0-bF background.
+std::string colourClasses() {
+  std::string css;
+  for (int colour = 0; colour < 16; ++colour) {
+    css += ".f";
+    css += kHexDigits[colour];
+    css += "{color:";
+    appendColour(css, kVgaPalette[colour]);
+    css += "}.b";
+    css += kHexDigits[colour];
+    css += "{background:";
+    appendColour(css, kVgaPalette[colour]);
+    css += "}\n";
+  }
+  return css;
+}
+
+// Text for HTML element content or an attribute value.
+void appendEscaped(std::string& out, char c) {
+  switch (c) {
+    case '&': out += "&amp;"; break;
+    case '<': out += "&lt;"; break;
+    case '>': out += "&gt;"; break;
+    case '"': out += "&quot;"; break;
+    case '\'': out += "&#39;"; break;
+    default: out += c;
+  }
+}
+
+}  // namespace
+
+void HtmlWriter::begin(std::string_view title) {
+  pending_ += kPageStart;
+  for (const char c : title) appendEscaped(pending_, c);
+  pending_ += kStyleStart;
+  pending_ += colourClasses();
+  pending_ += kStyleEnd;
+  sendAll();
+}
+
+void HtmlWriter::openPage() {
+  if (pageOpen_) return;
+  pending_ += kBlockStart;
+  pageOpen_ = true;
+  column_ = 0;
+}
+
+void HtmlWriter::closePage() {
+  if (!pageOpen_) return;
+  if (column_ > 0) endLine();
+  pending_ += kBlockEnd;
+  pageOpen_ = false;
+  afterMore_ = false;
+}
+
+void HtmlWriter::openSpan() {
+  const int foreground = foregroundOf(attribute_);
+  int background = backgroundOf(attribute_);
+  const bool blink = background >= 8 && !iceColours_;
+  if (blink) background &= 7;
+  if (foreground == 7 && background == 0 && !blink) return;  // the block's own colours
+  pending_ += "<span class=\"";
+  const char* separator = "";
+  if (foreground != 7) {
+    pending_ += 'f';
+    pending_ += kHexDigits[foreground];
+    separator = " ";
+  }
+  if (background != 0) {
+    pending_ += separator;
+    pending_ += 'b';
+    pending_ += kHexDigits[background];
+    separator = " ";
+  }
+  if (blink) {
+    pending_ += separator;
+    pending_ += 'k';
+  }
+  pending_ += "\">";
+  spanAttribute_ = attribute_;
+}
+
+void HtmlWriter::closeSpan() {
+  if (spanAttribute_ >= 0) pending_ += "</span>";
+  spanAttribute_ = -1;
+}
+
+void HtmlWriter::putText(std::string_view text) {
+  openPage();
+  if (spanAttribute_ != attribute_) {
+    closeSpan();
+    openSpan();
+  }
+  afterMore_ = false;
+  for (const char c : text) {
+    if (column_ == SCREEN_COLUMNS) {
+      pending_ += '\n';
+      column_ = 0;
+    }
+    const unsigned char byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7F) {
+      appendEscaped(pending_, c);
+    } else {
+      pending_ += cp437ToUtf8(byte);
+    }
+    ++column_;
+  }
+}
+
+void HtmlWriter::endLine() {
+  openPage();
+  closeSpan();
+  pending_ += '\n';
+  column_ = 0;
+}
+
+void HtmlWriter::showPause() {
+  openPage();
+  if (column_ > 0) endLine();
+  closeSpan();
+  pending_ += kMoreLine;
+  afterMore_ = true;
+}
+
+void HtmlWriter::ripCommands(const RipCommands& commands) {
+  const unsigned char attribute = attribute_;
+  attribute_ = DEFAULT_ATTRIBUTE;
+  putText(ripSummaryLine(commands));
+  endLine();
+  attribute_ = attribute;
+}
+
+bool HtmlWriter::textLine(std::string_view line) {
+  LinePieces pieces(line);
+  LinePiece piece;
+  while (pieces.next(piece)) {
+    switch (piece.kind) {
+      case PieceKind::Text: putText(piece.text); break;
+      case PieceKind::Colour: attribute_ = piece.attribute; break;
+      case PieceKind::ClearScreen: closePage(); break;
+      case PieceKind::Pause: showPause(); break;
+    }
+  }
+  // A line that ends in a pause has ended with its "-- more --" line.
+  if (!afterMore_) endLine();
+  afterMore_ = false;
+  send();
+  return true;
+}
+
+void HtmlWriter::finish() {
+  closePage();
+  pending_ += kPageEnd;
+  sendAll();
+  out_.flush();
+}
+
+void HtmlWriter::send() {
+  // Handed over in large pieces: the page of a long bulletin is written in
+  // one pass without holding more than this.
+  if (pending_.size() >= SEND_SIZE) sendAll();
+}
+
+void HtmlWriter::sendAll() {
+  out_.write(pending_);
+  pending_.clear();
+}
+
+}  // namespace logtaly

@@ -1,0 +1,51 @@
+// The view as one self-contained HTML5 page: no file beside it and no script.
+// Each screen of the bulletin ("@CLS@" starts a new one) is an 80-column
+// block of monospace text on black, in the VGA palette; rows are exactly one
+// glyph cell high, so box-drawing characters join. The attribute's top bit
+// blinks by a CSS animation, or with iCE colours is a bright background.
+// "@PAUSE@" shows as a "-- more --" line. Every text of the file is escaped,
+// and a line longer than 80 columns goes on in the next row, as on the screen.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/files.h"
+#include "view/view_writer.h"
+
+namespace logtaly {
+
+class HtmlWriter : public ViewWriter {
+ public:
+  HtmlWriter(OutputFile& out, bool iceColours) : out_(out), iceColours_(iceColours) {}
+
+  // The start of the page up to its body; `title` is UTF-8.
+  void begin(std::string_view title);
+  // Shown in light grey, as it stands.
+  void ripCommands(const RipCommands& commands) override;
+  bool textLine(std::string_view line) override;
+  // Closes the last block and the page.
+  void finish();
+
+ private:
+  void putText(std::string_view text);
+  void openSpan();
+  void closeSpan();
+  void endLine();
+  void showPause();
+  void openPage();
+  void closePage();
+  void send();
+  void sendAll();
+
+  OutputFile& out_;
+  const bool iceColours_;
+  std::string pending_;  // output not yet handed to `out_`
+  unsigned char attribute_ = 0x07;
+  int spanAttribute_ = -1;  // the attribute of the open <span>, -1 for none
+  bool pageOpen_ = false;
+  int column_ = 0;  // cells written in the current row
+  bool afterMore_ = false;  // nothing written since a "-- more --" line
+};
+
+}  // namespace logtaly

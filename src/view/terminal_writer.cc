@@ -1,0 +1,149 @@
+#include "view/terminal_writer.h"
+
+#include "platform/terminal/cp437.h"
+#include "view/bulletin_codes.h"
+#include "view/pc_colours.h"
+
+namespace logtaly {
+
+namespace {
+
+constexpr const char* kResetColours = "\x1b[0m";
+constexpr const char* kClearScreen = "\x1b[H\x1b[2J";
+constexpr std::string_view kMorePrompt = "-- more --";
+// Black on light grey, like a PC status line.
+constexpr unsigned char MORE_ATTRIBUTE = 0x70;
+// Back over the prompt, then erase to the end of the line.
+constexpr const char* kErasePrompt = "\x1b[10D\x1b[K";
+static_assert(kMorePrompt.size() == 10);
+
+constexpr int KEY_CR = 13;
+constexpr int KEY_LF = 10;
+
+void appendNumber(std::string& out, int n) {
+  if (n >= 100) out += static_cast<char>('0' + n / 100);
+  if (n >= 10) out += static_cast<char>('0' + n / 10 % 10);
+  out += static_cast<char>('0' + n % 10);
+}
+
+// The SGR escape for a PC attribute, from the reset state, so it never
+// depends on what came before: ESC[0;37;40m for light grey on black.
+void appendSgr(std::string& out, unsigned char attribute, bool iceColours) {
+  const int foreground = foregroundOf(attribute);
+  const int background = backgroundOf(attribute);
+  out += "\x1b[0;";
+  if (background >= 8 && !iceColours) out += "5;";
+  appendNumber(out, (foreground >= 8 ? 90 : 30) + kAnsiOfPc[foreground & 7]);
+  out += ';';
+  appendNumber(out, (background >= 8 && iceColours ? 100 : 40) + kAnsiOfPc[background & 7]);
+  out += 'm';
+}
+
+}  // namespace
+
+void TerminalWriter::startFile() { attribute_ = DEFAULT_ATTRIBUTE; }
+
+void TerminalWriter::putText(std::string_view text) {
+  if (!coloured_ || shownAttribute_ != attribute_) {
+    appendSgr(pending_, attribute_, options_.iceColours);
+    shownAttribute_ = attribute_;
+    coloured_ = true;
+  }
+  for (const char c : text) pending_ += cp437ToUtf8(static_cast<unsigned char>(c));
+  lineOpen_ = true;
+}
+
+void TerminalWriter::resetColours() {
+  if (coloured_) pending_ += kResetColours;
+  coloured_ = false;
+}
+
+void TerminalWriter::endLine() {
+  resetColours();
+  pending_ += '\n';
+  lineOpen_ = false;
+  send();
+}
+
+void TerminalWriter::clearScreen() {
+  resetColours();
+  if (options_.onTerminal) {
+    pending_ += kClearScreen;
+    lineOpen_ = false;
+    return;
+  }
+  if (lineOpen_) endLine();
+  pending_ += "\f\n";
+}
+
+bool TerminalWriter::pause() {
+  if (!options_.onTerminal || options_.pauseKeys == nullptr) return true;
+  resetColours();
+  appendSgr(pending_, MORE_ATTRIBUTE, options_.iceColours);
+  pending_ += kMorePrompt;
+  pending_ += kResetColours;
+  send();
+  out_.flush();
+  bool goOn = true;
+  try {
+    for (;;) {
+      const int key = options_.pauseKeys->readKey();
+      if (key == 0) {
+        options_.pauseKeys->readKey();  // the scan code of a cursor or function key
+        continue;
+      }
+      if (key == KEY_CR || key == KEY_LF || key == ' ') break;
+      if (key == 'q' || key == 'Q') {
+        goOn = false;
+        break;
+      }
+    }
+  } catch (const InputEnded&) {
+    // Ctrl-C at the prompt: the prompt goes and the program ends.
+    pending_ += kErasePrompt;
+    throw;
+  }
+  pending_ += kErasePrompt;
+  return goOn;
+}
+
+void TerminalWriter::ripCommands(const RipCommands& commands) {
+  const unsigned char attribute = attribute_;
+  attribute_ = DEFAULT_ATTRIBUTE;
+  putText(ripSummaryLine(commands));
+  endLine();
+  attribute_ = attribute;
+}
+
+bool TerminalWriter::textLine(std::string_view line) {
+  LinePieces pieces(line);
+  LinePiece piece;
+  while (pieces.next(piece)) {
+    switch (piece.kind) {
+      case PieceKind::Text: putText(piece.text); break;
+      case PieceKind::Colour: attribute_ = piece.attribute; break;
+      case PieceKind::ClearScreen: clearScreen(); break;
+      case PieceKind::Pause:
+        if (!pause()) return false;
+        break;
+    }
+  }
+  endLine();
+  return true;
+}
+
+void TerminalWriter::finish() {
+  resetColours();
+  if (lineOpen_) pending_ += '\n';
+  lineOpen_ = false;
+  send();
+  out_.flush();
+}
+
+void TerminalWriter::send() {
+  if (pending_.empty()) return;
+  out_.write(pending_);
+  pending_.clear();
+}
+
+}  // namespace logtaly

@@ -1,0 +1,15 @@
+// Reading a bulletin or RIP file for the view: line by line, each run of
+// RIPscrip command lines handed over as one summary and every other line as
+// text.
+#pragma once
+
+#include "platform/files.h"
+#include "view/view_writer.h"
+
+namespace logtaly {
+
+// Reads `file` to its end, or until the writer asks to stop (then false).
+// Lines end at LF, a CR before it dropped; read failures throw a Failure.
+bool viewFile(InputFile& file, ViewWriter& writer);
+
+}  // namespace logtaly

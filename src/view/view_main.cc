@@ -1,0 +1,32 @@
+// logtaly-view: the executable. Builds the real platform and runs the viewer.
+#include <string>
+#include <vector>
+
+#include "platform/posix/posix_files.h"
+#include "platform/posix/standard_streams.h"
+#include "platform/posix/system_clock.h"
+#include "platform/terminal/exit_text.h"
+#include "platform/terminal/prompt_keyboard.h"
+#include "view/view_program.h"
+
+namespace {
+
+// Written when the viewer is stopped from outside: cancel an escape sequence
+// cut short, reset the colours, end the line.
+constexpr const char* kExitText = "\x18\x1b[0m\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  logtaly::PosixFileSystem files;
+  logtaly::SystemClock clock;
+  const std::unique_ptr<logtaly::OutputFile> output = logtaly::openStandardOutput();
+  const std::unique_ptr<logtaly::OutputFile> errors = logtaly::openStandardError();
+  const bool onTerminal = logtaly::standardOutputIsTerminal();
+  logtaly::PromptKeyboard keys;
+  if (onTerminal) logtaly::installExitText(kExitText);
+  logtaly::ViewServices services{files, *output, *errors, clock, onTerminal,
+                                 onTerminal && logtaly::standardInputIsTerminal() ? &keys : nullptr};
+  return logtaly::runViewer(arguments, services);
+}

@@ -1,0 +1,39 @@
+// The command line of logtaly-view:
+//
+//   logtaly-view [--ice] [--no-pause] FILE...
+//   logtaly-view --html [--ice] [--title TEXT] FILE
+//   logtaly-view --ans [--ice] [--title TEXT] FILE
+//   logtaly-view --help
+//
+// Options may stand anywhere; "--" ends them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace logtaly {
+
+enum class ViewMode { Terminal, Html, Ansi };
+
+struct ViewOptions {
+  ViewMode mode = ViewMode::Terminal;
+  bool iceColours = false;
+  bool noPause = false;
+  bool titleGiven = false;
+  std::string title;
+  std::vector<std::string> files;
+};
+
+struct ViewCommand {
+  enum class Action { View, Help, UsageError };
+  Action action = Action::View;
+  ViewOptions options;
+  std::string error;  // for UsageError: what is wrong, one line
+};
+
+ViewCommand parseViewCommand(const std::vector<std::string>& arguments);
+
+// The usage text --help prints, lines ending in LF.
+extern const char* const kViewUsage;
+
+}  // namespace logtaly

@@ -1,0 +1,194 @@
+#include "view/view_program.h"
+
+#include <memory>
+
+#include "base/error_codes.h"
+#include "base/failure.h"
+#include "view/ansi_writer.h"
+#include "view/cp437_text.h"
+#include "view/html_writer.h"
+#include "view/terminal_writer.h"
+#include "view/view_file.h"
+#include "view/view_options.h"
+
+namespace logtaly {
+
+namespace {
+
+constexpr int EXIT_SHOWN = 0;
+constexpr int EXIT_NOT_SHOWN = 1;
+constexpr int EXIT_USAGE = 2;
+
+constexpr const char* kProgramName = "logtaly-view";
+
+std::string reasonFor(int code) {
+  switch (code) {
+    case ERR_FILE_NOT_FOUND: return "not found";
+    case ERR_PATH_NOT_FOUND: return "path not found";
+    case ERR_PERMISSION_DENIED: return "permission denied";
+    case ERR_PATH_FILE_ACCESS: return "not a file";
+    case ERR_BAD_FILE_NAME: return "bad file name";
+    case ERR_TOO_MANY_FILES: return "too many open files";
+    case ERR_DEVICE_IO: return "I/O error";
+    case ERR_DEVICE_UNAVAILABLE: return "device unavailable";
+    case ERR_DISK_FULL: return "disk full";
+    default: return "failed";
+  }
+}
+
+// The output, telling afterwards whether a failure came from it rather than
+// from the file being read.
+class WatchedOutput : public OutputFile {
+ public:
+  explicit WatchedOutput(OutputFile& out) : out_(out) {}
+  void write(std::string_view bytes) override { watch([&] { out_.write(bytes); }); }
+  void flush() override { watch([&] { out_.flush(); }); }
+  std::uint64_t length() override { return out_.length(); }
+  void close() override { watch([&] { out_.close(); }); }
+  void abandon() noexcept override { out_.abandon(); }
+  bool failed() const { return failed_; }
+
+ private:
+  template <typename Operation>
+  void watch(Operation operation) {
+    try {
+      operation();
+    } catch (const Failure&) {
+      failed_ = true;
+      throw;
+    }
+  }
+
+  OutputFile& out_;
+  bool failed_ = false;
+};
+
+class Viewer {
+ public:
+  Viewer(const ViewOptions& options, ViewServices& services)
+      : options_(options), services_(services), output_(services.output) {}
+
+  int run() {
+    try {
+      switch (options_.mode) {
+        case ViewMode::Terminal: showOnTerminal(); break;
+        case ViewMode::Html: writePage(); break;
+        case ViewMode::Ansi: writeArt(); break;
+      }
+      output_.close();
+    } catch (const Failure& failure) {
+      // Resume point: the output failed; nothing more can be shown.
+      report("standard output", failure.errorCode);
+      return EXIT_NOT_SHOWN;
+    } catch (const InputEnded&) {
+      // Resume point: Ctrl-C at a prompt; the terminal is already restored.
+      output_.close();
+      return EXIT_NOT_SHOWN;
+    }
+    return status_;
+  }
+
+ private:
+  void report(const std::string& name, int code) {
+    services_.errors.write(std::string(kProgramName) + ": " + name + ": " + reasonFor(code) +
+                           " (error " + std::to_string(code) + ")\n");
+    status_ = EXIT_NOT_SHOWN;
+  }
+
+  std::unique_ptr<InputFile> open(const std::string& name) {
+    try {
+      return services_.files.openForReading(name);
+    } catch (const Failure& failure) {
+      // Resume point: a file that cannot be opened is reported and skipped.
+      report(name, failure.errorCode);
+      return nullptr;
+    }
+  }
+
+  // Reads the whole file into `writer`; false when the user stopped.
+  bool show(const std::string& name, InputFile& file, ViewWriter& writer) {
+    try {
+      return viewFile(file, writer);
+    } catch (const Failure& failure) {
+      // Resume point: a read failure ends this file; an output failure all.
+      if (output_.failed()) throw;
+      report(name, failure.errorCode);
+      return true;
+    }
+  }
+
+  void showOnTerminal() {
+    TerminalViewOptions terminal;
+    terminal.iceColours = options_.iceColours;
+    terminal.onTerminal = services_.outputIsTerminal;
+    terminal.pauseKeys = options_.noPause ? nullptr : services_.pauseKeys;
+    TerminalWriter writer(output_, terminal);
+    try {
+      for (const std::string& name : options_.files) {
+        const std::unique_ptr<InputFile> file = open(name);
+        if (file == nullptr) continue;
+        writer.startFile();
+        const bool goOn = show(name, *file, writer);
+        writer.finish();
+        if (!goOn) break;
+      }
+    } catch (const InputEnded&) {
+      writer.finish();
+      throw;
+    }
+  }
+
+  void writePage() {
+    const std::string& name = options_.files.front();
+    const std::unique_ptr<InputFile> file = open(name);
+    if (file == nullptr) return;
+    HtmlWriter writer(output_, options_.iceColours);
+    writer.begin(options_.titleGiven ? options_.title : baseName(name));
+    show(name, *file, writer);
+    writer.finish();
+  }
+
+  void writeArt() {
+    const std::string& name = options_.files.front();
+    const std::unique_ptr<InputFile> file = open(name);
+    if (file == nullptr) return;
+    AnsiWriter writer(output_);
+    show(name, *file, writer);
+    SauceFields fields;
+    fields.title = utf8ToCp437(options_.titleGiven ? options_.title : baseName(name));
+    fields.date = services_.clock.now();
+    fields.iceColours = options_.iceColours;
+    writer.finish(fields);
+  }
+
+  static std::string baseName(const std::string& path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+  }
+
+  const ViewOptions& options_;
+  ViewServices& services_;
+  WatchedOutput output_;
+  int status_ = EXIT_SHOWN;
+};
+
+}  // namespace
+
+int runViewer(const std::vector<std::string>& arguments, ViewServices& services) {
+  const ViewCommand command = parseViewCommand(arguments);
+  switch (command.action) {
+    case ViewCommand::Action::Help:
+      services.output.write(kViewUsage);
+      services.output.close();
+      return EXIT_SHOWN;
+    case ViewCommand::Action::UsageError:
+      services.errors.write(std::string(kProgramName) + ": " + command.error + "\n" +
+                            kViewUsage);
+      return EXIT_USAGE;
+    case ViewCommand::Action::View: break;
+  }
+  Viewer viewer(command.options, services);
+  return viewer.run();
+}
+
+}  // namespace logtaly

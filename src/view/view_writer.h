@@ -1,0 +1,22 @@
+// What every form of the view (terminal, HTML page, ANSI art file) is handed
+// while a file is read: the RIPscrip command runs, summed up, and the
+// bulletin's text lines.
+#pragma once
+
+#include <string_view>
+
+#include "view/rip_commands.h"
+
+namespace logtaly {
+
+class ViewWriter {
+ public:
+  virtual ~ViewWriter() = default;
+  // A run of RIPscrip command lines, in the place of those lines.
+  virtual void ripCommands(const RipCommands& commands) = 0;
+  // One text line, without its line end. Returns false when the viewer is to
+  // stop (the user asked to at a "-- more --" prompt).
+  virtual bool textLine(std::string_view line) = 0;
+};
+
+}  // namespace logtaly

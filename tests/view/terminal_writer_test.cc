@@ -1,0 +1,175 @@
+// The terminal view: glyphs, SGR colours, the screen clear and the pause, on
+// a terminal and in a pipe.
+#include "view/terminal_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/terminal/script_keyboard.h"
+#include "support/string_output.h"
+
+namespace logtaly {
+namespace {
+
+using testing::StringOutput;
+
+// The SGR escapes the writer sends for a few attributes, written out.
+const std::string kGrey = "\x1b[0;37;40m";
+const std::string kWhite = "\x1b[0;97;40m";
+const std::string kReset = "\x1b[0m";
+const std::string kPrompt = "\x1b[0;30;47m-- more --\x1b[0m";
+const std::string kErase = "\x1b[10D\x1b[K";
+
+struct ViewRun {
+  std::string output;
+  std::vector<bool> shown;  // what textLine returned for each line
+};
+
+ViewRun view(const std::vector<std::string>& lines, TerminalViewOptions options = {}) {
+  StringOutput out;
+  TerminalWriter writer(out, options);
+  writer.startFile();
+  ViewRun run;
+  for (const std::string& line : lines) {
+    run.shown.push_back(writer.textLine(line));
+    if (!run.shown.back()) break;
+  }
+  writer.finish();
+  run.output = out.text;
+  return run;
+}
+
+TEST(TerminalWriter, ColoursInAPipe) {
+  struct Case {
+    std::vector<std::string> lines;
+    std::string output;
+  };
+  for (const Case& c : {
+           Case{{"Hi"}, kGrey + "Hi" + kReset + "\n"},
+           Case{{""}, "\n"},
+           Case{{"@0F@Hi"}, kWhite + "Hi" + kReset + "\n"},
+           // PC colours in ANSI numbers: PC blue is ANSI 4, PC red ANSI 1.
+           Case{{"@01@a@04@b@06@c@03@d"},
+                "\x1b[0;34;40ma\x1b[0;31;40mb\x1b[0;33;40mc\x1b[0;36;40md" + kReset + "\n"},
+           Case{{"@1E@x"}, "\x1b[0;93;44mx" + kReset + "\n"},
+           Case{{"@08@x@70@y"}, "\x1b[0;90;40mx\x1b[0;30;47my" + kReset + "\n"},
+           // The top bit blinks.
+           Case{{"@CF@C"}, "\x1b[0;5;97;41mC" + kReset + "\n"},
+           Case{{"@80@x"}, "\x1b[0;5;30;40mx" + kReset + "\n"},
+           // A code changes nothing until a character is shown; the same
+           // colour twice is one escape.
+           Case{{"@0C@@0F@a@0F@b@0A@"}, kWhite + "ab" + kReset + "\n"},
+           // The colour carries on to the next line, sent again there.
+           Case{{"@0F@a", "b", ""}, kWhite + "a" + kReset + "\n" + kWhite + "b" + kReset + "\n\n"},
+           // Codes that are none are shown.
+           Case{{"@0f@@0G@"}, kGrey + "@0f@@0G@" + kReset + "\n"},
+       }) {
+    EXPECT_EQ(view(c.lines).output, c.output) << c.lines.front();
+  }
+}
+
+TEST(TerminalWriter, IceColoursAreBrightBackgrounds) {
+  TerminalViewOptions ice;
+  ice.iceColours = true;
+  EXPECT_EQ(view({"@CF@C@80@x@4F@y"}, ice).output,
+            "\x1b[0;97;101mC\x1b[0;30;100mx\x1b[0;97;41my" + kReset + "\n");
+}
+
+TEST(TerminalWriter, GlyphsNeverControlBytes) {
+  // The box characters, a shade, and the control bytes as the PC pictures.
+  const std::string output = view({std::string("\xDA\xC4\xB3\xB1\x01\x1b\x07\x7F\x0C\r\x00", 11)}).output;
+  EXPECT_EQ(output, kGrey + "┌─│▒☺←•⌂♀♪ " + kReset + "\n");
+}
+
+TEST(TerminalWriter, ScreenClearAndPauseInAPipe) {
+  struct Case {
+    std::vector<std::string> lines;
+    std::string output;
+  };
+  for (const Case& c : {
+           // A form feed on a line of its own.
+           Case{{"@CLS@@0F@x"}, "\f\n" + kWhite + "x" + kReset + "\n"},
+           Case{{"a@CLS@b"}, kGrey + "a" + kReset + "\n\f\n" + kGrey + "b" + kReset + "\n"},
+           // A pause is left out; its line end stays.
+           Case{{"@PAUSE@"}, "\n"},
+           Case{{"a@PAUSE@b"}, kGrey + "ab" + kReset + "\n"},
+       }) {
+    EXPECT_EQ(view(c.lines).output, c.output) << c.lines.front();
+  }
+}
+
+TEST(TerminalWriter, ScreenClearOnATerminal) {
+  TerminalViewOptions terminal;
+  terminal.onTerminal = true;
+  EXPECT_EQ(view({"@0F@a@CLS@b"}, terminal).output,
+            kWhite + "a" + kReset + "\x1b[H\x1b[2J" + kWhite + "b" + kReset + "\n");
+}
+
+TEST(TerminalWriter, PausePrompts) {
+  struct Case {
+    std::string keys;
+    std::vector<std::string> lines;
+    std::string output;
+    std::vector<bool> shown;
+  };
+  for (const Case& c : {
+           Case{" ", {"x@PAUSE@y"},
+                kGrey + "x" + kReset + kPrompt + kErase + kGrey + "y" + kReset + "\n", {true}},
+           Case{"\r", {"@PAUSE@", "z"},
+                kPrompt + kErase + "\n" + kGrey + "z" + kReset + "\n", {true, true}},
+           // Other keys, and a cursor key (0 and its scan code), wait on.
+           Case{std::string("a\0H\n", 4), {"@PAUSE@"}, kPrompt + kErase + "\n", {true}},
+           // q stops: the prompt goes, the line is ended, nothing more shown.
+           Case{"q", {"x@PAUSE@y", "z"}, kGrey + "x" + kReset + kPrompt + kErase + "\n", {false}},
+           Case{"xQ", {"@PAUSE@", "z"}, kPrompt + kErase, {false}},
+       }) {
+    ScriptKeyboard keys(c.keys);
+    TerminalViewOptions terminal;
+    terminal.onTerminal = true;
+    terminal.pauseKeys = &keys;
+    const ViewRun run = view(c.lines, terminal);
+    EXPECT_EQ(run.output, c.output) << c.lines.front();
+    EXPECT_EQ(run.shown, c.shown) << c.lines.front();
+  }
+}
+
+TEST(TerminalWriter, CtrlCAtThePromptErasesIt) {
+  ScriptKeyboard noKeys;  // the input ends at once, as after Ctrl-C
+  TerminalViewOptions terminal;
+  terminal.onTerminal = true;
+  terminal.pauseKeys = &noKeys;
+  StringOutput out;
+  TerminalWriter writer(out, terminal);
+  writer.startFile();
+  EXPECT_THROW(writer.textLine("@0F@x@PAUSE@y"), InputEnded);
+  writer.finish();
+  EXPECT_EQ(out.text, kWhite + "x" + kReset + kPrompt + kErase + "\n");
+}
+
+TEST(TerminalWriter, NoPromptWithoutKeys) {
+  TerminalViewOptions terminal;
+  terminal.onTerminal = true;
+  EXPECT_EQ(view({"a@PAUSE@b"}, terminal).output, kGrey + "ab" + kReset + "\n");
+}
+
+TEST(TerminalWriter, RipSummaryInGreyAndTheColourKept) {
+  StringOutput out;
+  TerminalWriter writer(out, {});
+  writer.startFile();
+  writer.textLine("@0F@");
+  RipCommands commands;
+  commands.commands = 2;
+  commands.buttons = {"Go\x1b"};
+  writer.ripCommands(commands);
+  writer.textLine("x");
+  writer.startFile();
+  writer.textLine("y");
+  writer.finish();
+  EXPECT_EQ(out.text, "\n" + kGrey + "[RIPscrip: 2 commands; buttons: Go←]" + kReset + "\n" +
+                          kWhite + "x" + kReset + "\n" + kGrey + "y" + kReset + "\n");
+}
+
+}  // namespace
+}  // namespace logtaly

@@ -1,0 +1,75 @@
+// The command line of logtaly-view.
+#include "view/view_options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace logtaly {
+namespace {
+
+using Action = ViewCommand::Action;
+
+TEST(ViewOptions, CommandLines) {
+  struct Case {
+    std::vector<std::string> arguments;
+    Action action;
+    ViewMode mode;
+    bool ice, noPause;
+    std::string title;  // "-" when none was given
+    std::vector<std::string> files;
+  };
+  const ViewMode T = ViewMode::Terminal, H = ViewMode::Html, A = ViewMode::Ansi;
+  for (const Case& c : {
+           Case{{"A.BUL"}, Action::View, T, false, false, "-", {"A.BUL"}},
+           Case{{"A.BUL", "B.RIP"}, Action::View, T, false, false, "-", {"A.BUL", "B.RIP"}},
+           Case{{"--ice", "A", "--no-pause"}, Action::View, T, true, true, "-", {"A"}},
+           Case{{"--html", "A"}, Action::View, H, false, false, "-", {"A"}},
+           Case{{"A", "--html", "--ice", "--title", "My page"}, Action::View, H, true, false,
+                "My page", {"A"}},
+           Case{{"--ans", "--title=X Y", "A"}, Action::View, A, false, false, "X Y", {"A"}},
+           Case{{"--ans", "--ans", "A"}, Action::View, A, false, false, "-", {"A"}},
+           Case{{"--title", "", "--html", "A"}, Action::View, H, false, false, "", {"A"}},
+           // After "--" everything is a file; a lone "-" is a file name.
+           Case{{"--", "--ice"}, Action::View, T, false, false, "-", {"--ice"}},
+           Case{{"-"}, Action::View, T, false, false, "-", {"-"}},
+           Case{{"--help"}, Action::Help, T, false, false, "-", {}},
+           Case{{"A", "-h", "--bogus"}, Action::Help, T, false, false, "-", {}},
+       }) {
+    const ViewCommand command = parseViewCommand(c.arguments);
+    const std::string name = c.arguments.front();
+    EXPECT_EQ(command.action, c.action) << name;
+    if (command.action != Action::View) continue;
+    EXPECT_EQ(command.options.mode, c.mode) << name;
+    EXPECT_EQ(command.options.iceColours, c.ice) << name;
+    EXPECT_EQ(command.options.noPause, c.noPause) << name;
+    EXPECT_EQ(command.options.titleGiven ? command.options.title : "-", c.title) << name;
+    EXPECT_EQ(command.options.files, c.files) << name;
+  }
+}
+
+TEST(ViewOptions, UsageErrors) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string error;
+  };
+  for (const Case& c : {
+           Case{{}, "no file named"},
+           Case{{"--ice"}, "no file named"},
+           Case{{"-x", "A"}, "unknown option -x"},
+           Case{{"A", "--colour"}, "unknown option --colour"},
+           Case{{"--html", "--ans", "A"}, "--html and --ans cannot be used together"},
+           Case{{"--html", "A", "--title"}, "--title needs a text"},
+           Case{{"--title", "T", "A"}, "--title goes with --html or --ans"},
+           Case{{"--html", "--no-pause", "A"}, "--no-pause goes with the terminal view only"},
+           Case{{"--ans", "A", "B"}, "--html and --ans take one file"},
+       }) {
+    const ViewCommand command = parseViewCommand(c.arguments);
+    EXPECT_EQ(command.action, Action::UsageError) << c.error;
+    EXPECT_EQ(command.error, c.error);
+  }
+}
+
+}  // namespace
+}  // namespace logtaly

@@ -1,0 +1,160 @@
+// The viewer as a whole on in-memory files: what reaches the output and the
+// error output, and the exit status.
+#include "view/view_program.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/error_codes.h"
+#include "base/failure.h"
+#include "platform/terminal/script_keyboard.h"
+#include "support/fixed_clock.h"
+#include "support/memory_files.h"
+#include "support/string_output.h"
+
+namespace logtaly {
+namespace {
+
+using testing::StringOutput;
+
+struct ViewerRun {
+  int status = -1;
+  std::string output;
+  std::string errors;
+};
+
+struct Machine {
+  MemoryFileSystem files;
+  FixedClock clock{DateTime{1995, 12, 25, 13, 45, 7}};
+
+  ViewerRun run(const std::vector<std::string>& arguments, Keyboard* keys = nullptr,
+                bool onTerminal = false) {
+    StringOutput output, errors;
+    ViewServices services{files, output, errors, clock, onTerminal, keys};
+    ViewerRun result;
+    result.status = runViewer(arguments, services);
+    result.output = output.text;
+    result.errors = errors.text;
+    return result;
+  }
+};
+
+const std::string kGrey = "\x1b[0;37;40m";
+const std::string kReset = "\x1b[0m";
+
+TEST(ViewProgram, EveryFileShown) {
+  Machine machine;
+  machine.files.files["A.BUL"] = "one\r\n";
+  machine.files.files["B.BUL"] = "two\r\n";
+  const ViewerRun run = machine.run({"A.BUL", "B.BUL"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.output, kGrey + "one" + kReset + "\n" + kGrey + "two" + kReset + "\n");
+  EXPECT_EQ(run.errors, "");
+}
+
+TEST(ViewProgram, AFileThatCannotBeReadIsNamedAndTheOthersShown) {
+  Machine machine;
+  machine.files.files["A.BUL"] = "one";
+  machine.files.files["C.BUL"] = "three";
+  machine.files.failOpen["D.BUL"] = ERR_PERMISSION_DENIED;
+  const ViewerRun run = machine.run({"A.BUL", "B.BUL", "C.BUL", "D.BUL"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.output, kGrey + "one" + kReset + "\n" + kGrey + "three" + kReset + "\n");
+  EXPECT_EQ(run.errors,
+            "logtaly-view: B.BUL: not found (error 53)\n"
+            "logtaly-view: D.BUL: permission denied (error 70)\n");
+}
+
+TEST(ViewProgram, UsageAndHelp) {
+  Machine machine;
+  const ViewerRun usage = machine.run({"--frobnicate", "A"});
+  EXPECT_EQ(usage.status, 2);
+  EXPECT_EQ(usage.output, "");
+  EXPECT_TRUE(usage.errors.starts_with("logtaly-view: unknown option --frobnicate\nusage: "));
+  EXPECT_EQ(machine.run({}).status, 2);
+
+  const ViewerRun help = machine.run({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(help.output.starts_with("usage: logtaly-view [--ice] [--no-pause] FILE...\n"));
+  EXPECT_EQ(help.errors, "");
+}
+
+TEST(ViewProgram, QAtAPromptStopsEveryFile) {
+  Machine machine;
+  machine.files.files["A.BUL"] = "@PAUSE@\r\nnot shown\r\n";
+  machine.files.files["B.BUL"] = "nor this\r\n";
+  ScriptKeyboard keys("q");
+  const ViewerRun run = machine.run({"A.BUL", "B.BUL"}, &keys, true);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.output.find("shown"), std::string::npos);
+  EXPECT_EQ(run.output.find("this"), std::string::npos);
+}
+
+TEST(ViewProgram, CtrlCAtAPromptEndsWithStatusOne) {
+  Machine machine;
+  machine.files.files["A.BUL"] = "@PAUSE@\r\nnot shown\r\n";
+  ScriptKeyboard noKeys;
+  const ViewerRun run = machine.run({"A.BUL"}, &noKeys, true);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.output.find("shown"), std::string::npos);
+  EXPECT_TRUE(run.output.ends_with("\x1b[10D\x1b[K")) << run.output;
+}
+
+TEST(ViewProgram, PageAndArtOfAFile) {
+  Machine machine;
+  machine.files.files["DIR/A.BUL"] = "@CLS@@0F@Hi\r\n";
+  const ViewerRun page = machine.run({"--html", "DIR/A.BUL"});
+  EXPECT_EQ(page.status, 0);
+  EXPECT_NE(page.output.find("<title>A.BUL</title>"), std::string::npos);
+  EXPECT_NE(page.output.find("<pre>\n<span class=\"fF\">Hi</span>\n</pre>"), std::string::npos);
+
+  const ViewerRun art = machine.run({"--ans", "--ice", "DIR/A.BUL"});
+  EXPECT_EQ(art.status, 0);
+  const std::string body = "\x1b[2J\x1b[H\x1b[1mHi\r\n\x1b[0m";
+  ASSERT_EQ(art.output.size(), body.size() + 1 + 128);
+  EXPECT_EQ(art.output.substr(0, body.size() + 1), body + "\x1a");
+  const std::string sauce = art.output.substr(body.size() + 1);
+  EXPECT_EQ(sauce.substr(0, 7), "SAUCE00");
+  EXPECT_EQ(sauce.substr(7, 6), "A.BUL ");
+  EXPECT_EQ(sauce.substr(82, 8), "19951225");
+  EXPECT_EQ(sauce[105], 1);
+
+  const ViewerRun titled = machine.run({"--ans", "--title", "Caf\xC3\xA9 \xE2\x98\xBA", "DIR/A.BUL"});
+  EXPECT_EQ(titled.output.substr(body.size() + 1 + 7, 8), "Caf\x82 ?  ");
+}
+
+TEST(ViewProgram, PageOfAMissingFileIsNothing) {
+  Machine machine;
+  for (const char* mode : {"--html", "--ans"}) {
+    const ViewerRun run = machine.run({mode, "NONE.BUL"});
+    EXPECT_EQ(run.status, 1) << mode;
+    EXPECT_EQ(run.output, "") << mode;
+    EXPECT_EQ(run.errors, "logtaly-view: NONE.BUL: not found (error 53)\n") << mode;
+  }
+}
+
+// An output that fails after a number of bytes, as a full disk does.
+class FailingOutput : public StringOutput {
+ public:
+  void write(std::string_view bytes) override {
+    if (text.size() + bytes.size() > 10) fail(ERR_DISK_FULL);
+    StringOutput::write(bytes);
+  }
+};
+
+TEST(ViewProgram, AnOutputFailureEndsTheRun) {
+  MemoryFileSystem files;
+  files.files["A.BUL"] = "a long enough line\r\n";
+  files.files["B.BUL"] = "b";
+  FixedClock clock{DateTime{}};
+  FailingOutput output;
+  StringOutput errors;
+  ViewServices services{files, output, errors, clock, false, nullptr};
+  EXPECT_EQ(runViewer({"A.BUL", "B.BUL"}, services), 1);
+  EXPECT_EQ(errors.text, "logtaly-view: standard output: disk full (error 61)\n");
+}
+
+}  // namespace
+}  // namespace logtaly

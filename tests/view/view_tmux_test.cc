@@ -1,0 +1,185 @@
+// The terminal view in a real terminal: logtaly-view in a tmux pane, the pane
+// read back cell by cell with its colours.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/tmux_pane.h"
+#include "view/view_test_util.h"
+
+namespace logtaly {
+namespace {
+
+using testing::glyphsOf;
+using testing::PaneCell;
+using testing::PaneRow;
+using testing::repeated;
+using testing::TempDir;
+using testing::TmuxPane;
+
+// SGR numbers of the PC colours as the viewer sends them.
+constexpr int FG_MAGENTA = 35, FG_LIGHT_MAGENTA = 95, FG_LIGHT_GREY = 37, FG_DARK_GREY = 90;
+constexpr int FG_BRIGHT_WHITE = 97, FG_LIGHT_GREEN = 92, FG_BLACK = 30;
+constexpr int BG_BLACK = 40, BG_RED = 41, BG_LIGHT_RED = 101, BG_LIGHT_GREY = 47;
+
+struct ExpectedCell {
+  int row, column;
+  std::string glyph;
+  int foreground, background;
+  bool blink;
+};
+
+void expectCells(const std::vector<PaneRow>& rows, const std::vector<ExpectedCell>& cells) {
+  for (const ExpectedCell& e : cells) {
+    ASSERT_GE(rows.size(), static_cast<std::size_t>(e.row));
+    const PaneRow& row = rows[static_cast<std::size_t>(e.row - 1)];
+    ASSERT_GE(row.size(), static_cast<std::size_t>(e.column)) << "row " << e.row;
+    const PaneCell& cell = row[static_cast<std::size_t>(e.column - 1)];
+    EXPECT_EQ(cell.glyph, e.glyph) << e.row << "," << e.column;
+    EXPECT_EQ(cell.foreground, e.foreground) << e.row << "," << e.column;
+    EXPECT_EQ(cell.background, e.background) << e.row << "," << e.column;
+    EXPECT_EQ(cell.blink, e.blink) << e.row << "," << e.column;
+  }
+}
+
+// The example bulletin shown without pauses: the screen cleared, then its
+// lines from row 1 on (it has fewer lines than the pane).
+void checkExampleBulletin(bool ice) {
+  if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+  TempDir work;
+  ASSERT_TRUE(testing::makeExampleBulletin(work));
+  std::vector<std::string> arguments = {"--no-pause", "TODAY.BUL"};
+  if (ice) arguments.insert(arguments.begin(), "--ice");
+  TmuxPane pane(80, 40, work.path(), arguments, LOGTALY_VIEW_BINARY);
+  ASSERT_EQ(pane.waitForExit(), 0);
+
+  const std::vector<PaneRow> rows = pane.screen(true);
+  // The title box: its top edge, the name bar with "The Sample BBS" after
+  // 22 blanks, the bottom edge.
+  const std::string edge = repeated("─", 16) + "∙ ∙  ∙" + std::string(32, ' ') + "∙  ∙ ∙" +
+                           repeated("─", 17);
+  ASSERT_GE(rows.size(), 20u);
+  EXPECT_EQ(glyphsOf(rows[0], 1, 79), "┌" + edge + "┐");
+  EXPECT_EQ(glyphsOf(rows[1], 1, 79), "│" + repeated("▒", 10) + std::string(22, ' ') +
+                                          "The Sample BBS" + std::string(21, ' ') +
+                                          repeated("▒", 10) + "│");
+  EXPECT_EQ(glyphsOf(rows[2], 1, 79), "└" + edge + "┘");
+  // The first caller row and the first statistics line.
+  EXPECT_EQ(glyphsOf(rows[10], 1, 30), "│   14:02 SAMPLE USER         ");
+  EXPECT_EQ(glyphsOf(rows[19], 1, 25), " NUMBER 0F CALLS.:      7");
+
+  const int flagBackground = ice ? BG_LIGHT_RED : BG_RED;
+  expectCells(rows, {
+                        // The box edge in its four colours.
+                        {1, 1, "┌", FG_BRIGHT_WHITE, BG_BLACK, false},
+                        {1, 3, "─", FG_MAGENTA, BG_BLACK, false},
+                        {1, 5, "─", FG_LIGHT_MAGENTA, BG_BLACK, false},
+                        {1, 7, "─", FG_LIGHT_GREY, BG_BLACK, false},
+                        {1, 9, "─", FG_DARK_GREY, BG_BLACK, false},
+                        {1, 79, "┐", FG_BRIGHT_WHITE, BG_BLACK, false},
+                        {2, 34, "T", FG_BRIGHT_WHITE, BG_BLACK, false},
+                        // The carrier-drop flag: white on red with the top bit.
+                        {11, 65, "C", FG_BRIGHT_WHITE, flagBackground, !ice},
+                        {11, 66, "N", FG_LIGHT_GREEN, BG_BLACK, false},
+                        {11, 67, "*", FG_DARK_GREY, BG_BLACK, false},
+                        // The number of calls.
+                        {20, 2, "N", FG_MAGENTA, BG_BLACK, false},
+                        {20, 25, "7", FG_BRIGHT_WHITE, BG_BLACK, false},
+                    });
+  // Nothing after the bulletin's last lines, and the cursor on a fresh line.
+  for (std::size_t row = 32; row < rows.size(); ++row) {
+    EXPECT_EQ(glyphsOf(rows[row], 1, 80), "") << "row " << row + 1;
+  }
+  EXPECT_EQ(pane.value("#{cursor_x}"), "0");
+}
+
+TEST(ViewInTmux, ExampleBulletin) { checkExampleBulletin(false); }
+
+TEST(ViewInTmux, ExampleBulletinWithIceColours) { checkExampleBulletin(true); }
+
+// A small file with a pause: the prompt, and what each answer does.
+const char* kPausedFile = "@0F@before\r\n@PAUSE@\r\nafter\r\n";
+
+TEST(ViewInTmux, PausePromptWaitsForAKeyAndErasesItself) {
+  if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+  struct Case {
+    std::string key;
+    bool afterShown;
+  };
+  for (const Case& c : {Case{"Space", true}, Case{"Enter", true}, Case{"q", false}}) {
+    TempDir work;
+    work.write("P.BUL", kPausedFile);
+    TmuxPane pane(80, 10, work.path(), {"P.BUL"}, LOGTALY_VIEW_BINARY);
+    ASSERT_TRUE(pane.waitForText(2, 1, "-- more --")) << c.key;
+    const std::vector<PaneRow> rows = pane.screen(true);
+    expectCells(rows, {{1, 1, "b", FG_BRIGHT_WHITE, BG_BLACK, false},
+                       {2, 1, "-", FG_BLACK, BG_LIGHT_GREY, false}});
+    const std::vector<PaneRow> waiting = pane.screen(false);
+    ASSERT_GE(waiting.size(), 3u);
+    EXPECT_EQ(glyphsOf(waiting[2], 1, 80), "") << "nothing after the prompt yet";
+    pane.press(c.key);
+    ASSERT_EQ(pane.waitForExit(), 0) << c.key;
+    const std::vector<PaneRow> after = pane.screen(false);
+    ASSERT_GE(after.size(), 2u);
+    EXPECT_EQ(glyphsOf(after[0], 1, 80), "before");
+    EXPECT_EQ(glyphsOf(after[1], 1, 80), "") << c.key;  // the prompt erased
+    const std::string third = after.size() > 2 ? glyphsOf(after[2], 1, 80) : "";
+    EXPECT_EQ(third, c.afterShown ? "after" : "") << c.key;
+  }
+}
+
+// Runs the viewer from a shell in the pane that saves the terminal's
+// settings before and after it.
+const char* kSettingsScript =
+    "stty -a > stty.before; \"$1\" \"$2\"; s=$?; stty -a > stty.after; exit $s";
+
+// The viewer's own process: the child of the pane's shells.
+pid_t viewerProcess(TmuxPane& pane) {
+  std::string pid = pane.value("#{pane_pid}");
+  for (int depth = 0; depth < 2; ++depth) {
+    std::string children;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (children.empty() && std::chrono::steady_clock::now() < deadline) {
+      children = testing::readFile("/proc/" + pid + "/task/" + pid + "/children");
+      if (children.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    pid = children.substr(0, children.find(' '));
+  }
+  return pid.empty() ? -1 : static_cast<pid_t>(std::stol(pid));
+}
+
+TEST(ViewInTmux, CtrlCOrATerminateSignalAtThePromptLeavesTheTerminalAsItWas) {
+  if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+  for (const bool bySignal : {false, true}) {
+    TempDir work;
+    work.write("P.BUL", kPausedFile);
+    TmuxPane pane(80, 10, work.path(), {"-c", kSettingsScript, "sh", LOGTALY_VIEW_BINARY, "P.BUL"},
+                  "/bin/sh");
+    ASSERT_TRUE(pane.waitForText(2, 1, "-- more --"));
+    if (bySignal) {
+      const pid_t viewer = viewerProcess(pane);
+      ASSERT_GT(viewer, 0);
+      ASSERT_EQ(::kill(viewer, SIGTERM), 0);
+    } else {
+      pane.press("C-c");
+    }
+    EXPECT_EQ(pane.waitForExit(), 1) << bySignal;
+    ASSERT_TRUE(work.exists("stty.after"));
+    EXPECT_EQ(work.read("stty.after"), work.read("stty.before")) << bySignal;
+    const std::vector<PaneRow> after = pane.screen(true);
+    ASSERT_GE(after.size(), 2u);
+    EXPECT_EQ(glyphsOf(after[0], 1, 80), "before");
+    if (!bySignal) {
+      EXPECT_EQ(glyphsOf(after[1], 1, 80), "");  // the prompt erased
+    }
+    // The colours are the terminal's own again after the viewer.
+    EXPECT_EQ(glyphsOf(after.size() > 2 ? after[2] : PaneRow{}, 1, 80), "");
+  }
+}
+
+}  // namespace
+}  // namespace logtaly
