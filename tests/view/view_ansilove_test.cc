@@ -239,7 +239,13 @@ TEST_F(Ansilove, HostileBytesInACallerName) {
              "14:02 " + hostile + " [Level 10] - ANYTOWN, ST at 2400 baud 12/20/95\r\n"
              "14:20 Off by carrier loss.  Time logged: 18 minutes\r\n");
   ASSERT_EQ(testing::runLogtaly(work.path(), {}).status, 0);
-  ASSERT_NE(work.read("TODAY.BUL").find(hostile), std::string::npos);
+  // Logtaly writes such a name with "?" in place of its control bytes; a
+  // bulletin made elsewhere, or edited by hand, may still hold them raw.
+  std::string bulletin = work.read("TODAY.BUL");
+  const std::size_t cleaned = bulletin.find("EV?[31mIL?N?A?ME");
+  ASSERT_NE(cleaned, std::string::npos);
+  bulletin.replace(cleaned, hostile.size(), hostile);
+  work.write("TODAY.BUL", bulletin);
 
   const std::string art = testing::readFile(exportArt(work, "TODAY.BUL", false));
   ASSERT_GT(art.size(), 129u);
