@@ -82,8 +82,10 @@ int runReport(Platform& platform, const RunOptions& options) {
       run.writingBegun = false;
       run.scan.phase = ScanPhase::BetweenCalls;
       stage = Stage::Scanning;
-    } catch (const Failure& failure) {
-      // The report run's resume point: the trap decides.
+    } catch (...) {
+      // The report run's resume point: the trap decides (memory running out
+      // comes to it as code 14).
+      const Failure failure = caughtFailure();
       TrapContext trap = trapContextFor(run);
       const TrapResult result = applyErrorTrap(failure, trap);
       if (result.action != TrapAction::StartWriting) {

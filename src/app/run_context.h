@@ -21,6 +21,8 @@ namespace logtaly {
 // The files a run has open. Outputs not closed on the normal path are given up
 // (see OutputFile::abandon).
 struct RunFiles {
+  // The outputs' lock, from the writing stage's start to the run's end.
+  std::unique_ptr<FileLock> lock;
   std::unique_ptr<InputFile> log;
   std::unique_ptr<InputFile> ripTemplate;
   std::unique_ptr<OutputFile> bulletin;
@@ -33,6 +35,7 @@ struct RunFiles {
     if (rip) rip->abandon();
     bulletin.reset();
     rip.reset();
+    lock.reset();
   }
 };
 

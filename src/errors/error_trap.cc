@@ -43,7 +43,7 @@ TrapResult logAndEnd(const Failure& failure, TrapContext& context) {
   context.screen.writeLine(line);
   closeAll(context);
   try {
-    auto log = context.files.openForAppending(ERROR_LOG_NAME);
+    auto log = context.files.openLogForAppending(ERROR_LOG_NAME);
     log->writeLine(line);
     log->close();
   } catch (const Failure&) {

@@ -8,6 +8,7 @@
 #include "base/error_codes.h"
 #include "base/failure.h"
 #include "base/step.h"
+#include "report/output_names.h"
 #include "report/rip_writer.h"
 #include "report/statistics_block.h"
 #include "report/table_division.h"
@@ -138,8 +139,7 @@ void writeFooter(RunContext& run) {
   emit(run, "");
   emit(run, kPauseLine);
   flushOutputs(run);
-  run.files.bulletin->close();
-  if (run.files.rip) run.files.rip->close();
+  run.platform.files.closeTogether({run.files.rip.get(), run.files.bulletin.get()});
 }
 
 void showRunEnded(RunContext& run) {
@@ -182,6 +182,7 @@ WriterResult writeBulletin(RunContext& run, bool batchHandOver) {
   // Files are opened, and the header written, once per run; later batches
   // only add rows to them.
   const bool firstWrite = !run.batchWritten;
+  if (firstWrite) run.files.lock = run.platform.files.lockForWriting(outputNames(run.config));
   if (firstWrite && run.config.createRip == "Y") {
     // The RIP file would be the bulletin itself: refused as a bad output file
     // before either is opened.
