@@ -61,13 +61,22 @@ bool sameFile(int fd, const std::string& path) {
          held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
+// A directory without any write permission bit takes no new file, as it
+// takes no temporary file, even for root.
+bool takesNewFiles(const std::string& directory) {
+  struct stat info{};
+  return ::stat(directory.c_str(), &info) == 0 && (info.st_mode & 0222) != 0;
+}
+
 // Opens what is to be locked for `target`: its lock file, made when missing
 // (readable by all, so that runs of other users lock the same file), or the
 // target itself. -1 when neither can be opened.
 int openLockFor(const std::string& target, bool targetExists, std::string& lockPath,
                 bool& lockFileMade) {
   lockPath = lockFileFor(target);
-  int fd = ::open(lockPath.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  int fd = takesNewFiles(directoryOf(target))
+               ? ::open(lockPath.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644)
+               : -1;
   if (fd >= 0) {
     struct stat info{};
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
