@@ -30,6 +30,7 @@ struct HeldName {
 class PosixFileLock : public FileLock {
  public:
   ~PosixFileLock() override {
+    const StopSignalsHeld held;
     for (auto it = held_.rbegin(); it != held_.rend(); ++it) {
       // Removed while still held, so that no taker locks a file that is gone.
       if (it->lockFileMade) {
@@ -45,6 +46,7 @@ class PosixFileLock : public FileLock {
     }
     return false;
   }
+  // REQUIRES: the stop signals are held (the file is registered here).
   void add(HeldName name) {
     if (name.lockFileMade) registerPendingFile(name.lockPath);
     held_.push_back(std::move(name));
@@ -92,35 +94,51 @@ int openLockFor(const std::string& target, bool targetExists, std::string& lockP
   return ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
 }
 
+// One try: opens the lock file (making it when missing) and locks it without
+// waiting. The stop signals are held throughout, so that a lock file made
+// here is registered, or no longer ours, before a stop can come.
+enum class Try { Taken, Busy, NotLockable };
+
+Try tryLock(const std::string& target, bool targetExists, PosixFileLock& lock) {
+  const StopSignalsHeld held;
+  for (;;) {
+    std::string lockPath;
+    bool lockFileMade = false;
+    const int fd = openLockFor(target, targetExists, lockPath, lockFileMade);
+    if (fd < 0) return Try::NotLockable;
+    if (lock.holds(lockPath)) {
+      ::close(fd);
+      return Try::Taken;
+    }
+    int locked;
+    do {
+      locked = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
+      const bool busy = errno == EWOULDBLOCK;
+      ::close(fd);
+      return busy ? Try::Busy : Try::NotLockable;
+    }
+    // The name may have been removed or replaced since it was opened.
+    if (sameFile(fd, lockPath)) {
+      lock.add({fd, lockPath, lockFileMade});
+      return Try::Taken;
+    }
+    ::close(fd);
+  }
+}
+
 enum class Taken { Yes, NotLockable, TimedOut };
 
 Taken takeLock(const std::string& target, bool targetExists,
                std::chrono::steady_clock::time_point deadline, PosixFileLock& lock) {
   for (;;) {
-    std::string lockPath;
-    bool lockFileMade = false;
-    const int fd = openLockFor(target, targetExists, lockPath, lockFileMade);
-    if (fd < 0) return Taken::NotLockable;
-    if (lock.holds(lockPath)) {
-      ::close(fd);
-      return Taken::Yes;
-    }
-    for (;;) {
-      if (::flock(fd, LOCK_EX | LOCK_NB) == 0) break;
-      if (errno == EINTR) continue;
-      if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
-        const bool timedOut = errno == EWOULDBLOCK;
-        ::close(fd);
-        return timedOut ? Taken::TimedOut : Taken::NotLockable;
-      }
-      const timespec pause{0, RETRY_NANOSECONDS};
-      ::nanosleep(&pause, nullptr);
-    }
-    if (sameFile(fd, lockPath)) {
-      lock.add({fd, lockPath, lockFileMade});
-      return Taken::Yes;
-    }
-    ::close(fd);
+    const Try result = tryLock(target, targetExists, lock);
+    if (result == Try::Taken) return Taken::Yes;
+    if (result == Try::NotLockable) return Taken::NotLockable;
+    if (std::chrono::steady_clock::now() >= deadline) return Taken::TimedOut;
+    const timespec pause{0, RETRY_NANOSECONDS};
+    ::nanosleep(&pause, nullptr);
   }
 }
 

@@ -59,9 +59,7 @@ class ReplacingSink : public ByteSink {
       : fd_(fd),
         temporary_(std::move(temporary)),
         target_(std::move(target)),
-        initialLength_(initialLength) {
-    registerPendingFile(temporary_);
-  }
+        initialLength_(initialLength) {}
   ~ReplacingSink() override { discard(); }
   void write(const char* data, std::size_t size) override { writeAll(fd_, data, size); }
   // The content reaches the disk before the rename, so a crash after it
@@ -82,6 +80,7 @@ class ReplacingSink : public ByteSink {
       removeTemporary();
       throw;
     }
+    const StopSignalsHeld held;
     if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
       const int error = errno;
       removeTemporary();
@@ -101,6 +100,7 @@ class ReplacingSink : public ByteSink {
   void removeTemporary() noexcept {
     if (done_) return;
     done_ = true;
+    const StopSignalsHeld held;
     ::unlink(temporary_.c_str());
     unregisterPendingFile(temporary_);
   }

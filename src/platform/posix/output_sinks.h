@@ -24,8 +24,9 @@ void writeAll(int fd, const char* data, std::size_t size);
 // Writes straight into an open file; completing closes it.
 std::unique_ptr<ByteSink> inPlaceSink(int fd);
 
-// Writes the temporary file `fd`, named `temporary`, and renames it over
-// `target` when committed; given up, it is removed. `initialLength` is what
+// Writes the temporary file `fd`, named `temporary` (registered as pending by
+// its maker; the sink unregisters it), and renames it over `target` when
+// committed; given up, it is removed. `initialLength` is what
 // the temporary file held when handed over (the old content of an append).
 std::unique_ptr<ByteSink> replacingSink(int fd, std::string temporary, std::string target,
                                         std::uint64_t initialLength);

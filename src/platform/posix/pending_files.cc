@@ -17,6 +17,15 @@ std::array<char[PATH_MAX], PENDING_SLOTS> g_pending{};
 
 }  // namespace
 
+StopSignalsHeld::StopSignalsHeld() {
+  sigset_t stops;
+  sigemptyset(&stops);
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stops, signal);
+  ::sigprocmask(SIG_BLOCK, &stops, &before_);
+}
+
+StopSignalsHeld::~StopSignalsHeld() { ::sigprocmask(SIG_SETMASK, &before_, nullptr); }
+
 void registerPendingFile(const std::string& path) {
   for (auto& slot : g_pending) {
     if (slot[0] == '\0' && path.size() < PATH_MAX) {

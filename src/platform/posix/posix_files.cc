@@ -142,20 +142,24 @@ std::unique_ptr<OutputFile> PosixFileSystem::openOutput(std::string_view path, b
   if (directoryWritable && !otherNames) {
     // Beside the target, so the rename is atomic.
     std::string temporary = temporaryPatternFor(target);
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    int fd = -1;
+    {
+      const StopSignalsHeld held;
+      fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+      if (fd >= 0) registerPendingFile(temporary);
+    }
     if (fd >= 0) {
-      registerPendingFile(temporary);
       giveModeAndOwner(fd, exists, info);
       std::uint64_t oldLength = 0;
       try {
         if (append && exists) oldLength = copyOldContent(target, fd);
       } catch (const Failure&) {
         ::close(fd);
+        const StopSignalsHeld held;
         ::unlink(temporary.c_str());
         unregisterPendingFile(temporary);
         throw;
       }
-      unregisterPendingFile(temporary);  // the sink registers it for itself
       return buffered(replacingSink(fd, std::move(temporary), target, oldLength));
     }
     if (!exists) failWithOsError();
