@@ -302,8 +302,8 @@ TEST(ClosedOutput, APipeBulletinWhoseReaderQuitsIsLoggedAsCode57) {
   dir.write("LOGTALY.CFG", cfgText({}));
   // Far more than a pipe holds, so the writer is still writing when the
   // reader has gone.
-  dir.write("ACT.LOG", logOfCalls(240));
-  const pid_t child = startLogtaly(dir.path(), {});
+  dir.write("ACT.LOG", logOfCalls(2000));
+  const pid_t child = startLogtaly(dir.path(), {"/O"});
   std::thread reader([&dir] {
     const int fd = ::open(dir.file("OUT.BUL").c_str(), O_RDONLY);
     char byte;
