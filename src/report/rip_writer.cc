@@ -73,9 +73,11 @@ void openRipFile(RunContext& run) {
       run.config.appendOutput == "Y" ? files.openForAppending(name) : files.openForWriting(name);
   try {
     copyTemplate(run);
-  } catch (const Failure& failure) {
-    // Resume point: a template that cannot be opened or read gives way to
-    // the built-in preamble. Failures of other steps are not ours.
+  } catch (...) {
+    // Resume point: a template that cannot be opened or read (memory running
+    // out included, as code 14) gives way to the built-in preamble. Failures
+    // of other steps are not ours.
+    const Failure failure = caughtFailure();
     if (failure.step != 1900) throw;
     TrapContext trap = trapContextFor(run);
     if (applyErrorTrap(failure, trap).action != TrapAction::WriteRipPreamble) throw;

@@ -13,6 +13,7 @@
 #include "app/report_run.h"
 #include "app/run_options.h"
 #include "base/step.h"
+#include "platform/buffered_files.h"
 #include "report/report_test_text.h"
 #include "support/test_support.h"
 
@@ -194,6 +195,33 @@ TEST(MemoryRunningOut, WhileWritingEndsWithTheErrorLineAndTheOldBulletin) {
   EXPECT_EQ(files.files["LOGTALY.ERR"],
             "Error  14  occurred in line  49  on 12-25-1995 at 13:45:07!!\r\n");
   EXPECT_EQ(files.files["OUT.BUL"], kOld);
+}
+
+// A RIP template whose reading runs out of memory.
+class TemplateOutOfMemory : public MemoryFileSystem {
+ public:
+  std::unique_ptr<InputFile> openForReading(std::string_view path) override {
+    if (path != "LOGTALY.RIP") return MemoryFileSystem::openForReading(path);
+    struct Throwing : ByteSource {
+      std::size_t read(char*, std::size_t) override { throw std::bad_alloc(); }
+    };
+    return std::make_unique<BufferedInputFile>(std::make_unique<Throwing>(), 256);
+  }
+};
+
+TEST(MemoryRunningOut, InTheRipTemplateGivesTheBuiltInPreamble) {
+  testing::TestPlatform test;
+  TemplateOutOfMemory files;
+  files.files["LOGTALY.CFG"] = cfgWith("N", "Y");
+  files.files["ACT.LOG"] = kThreeCalls;
+  files.files["LOGTALY.RIP"] = "!|TEMPLATE\r\n";
+  Platform platform{test.screen, test.keyboard, test.clock, test.memory, files};
+  EXPECT_EQ(runOn(platform), 0);
+  EXPECT_FALSE(files.exists("LOGTALY.ERR"));
+  const std::vector<std::string> rip = crlfLines(files.files["OUT.RIP"]);
+  ASSERT_GE(rip.size(), 7u);
+  EXPECT_EQ(rip[0], "!|1K|*|w05082C0Z11|1B0000020PVO040F000F080100000F07000000|Y00000100");
+  EXPECT_EQ(rip.back(), "@PAUSE@");
 }
 
 }  // namespace
