@@ -2,17 +2,22 @@
 // input (lines of any length, NUL bytes, no line ends, lone CRs, 0xFF). The
 // first byte picks the settings: bit 0 the scope (D/E), bit 1 "/O", bit 2
 // local logons, bit 3 the RIP file, bit 4 appending, bit 5 a small text
-// budget (code 14 during the scan), bit 6 repetition marks in the log:
+// budget (code 14 during the scan), bit 7 a second choice byte that follows
+// (bit 0 another run holds the bulletin's lock, bit 1 the RIP file's; bit 2
+// no earlier bulletin or RIP file, so an append creates them), bit 6
+// repetition marks in the log:
 //   0x01 b  stands for LONG_RUN copies of byte b, so that short inputs make
 //           lines far past the 32767 columns of the header searches;
 //   0x02 k  repeats the log expanded so far k more times (up to MAX_LOG
 //           bytes), so that short inputs reach the row limit and batches.
 // Every run must end with a whole bulletin, with the empty-log message, or
-// with one logged error line of a defined failure; a failed run leaves the
-// earlier bulletin as it was.
+// with one logged error line of a defined failure (code 55 in step 32 when
+// the lock is held elsewhere); a failed run leaves the earlier bulletin as it
+// was, creates no file and lets go of every lock it took.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <set>
 #include <string>
 
 #include "app/report_run.h"
@@ -73,6 +78,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::uint8_t choice = data[0];
   const bool append = (choice >> 4) & 1;
   const bool createRip = (choice >> 3) & 1;
+  std::uint8_t more = 0;
+  if ((choice >> 7) & 1) {
+    if (size < 2) return 0;
+    more = data[1];
+    ++data;
+    --size;
+  }
+  const bool bulletinLockHeld = more & 1;
+  const bool ripLockHeld = createRip && ((more >> 1) & 1);
+  const bool noEarlierFiles = (more >> 2) & 1;
+  const std::string oldBulletin = noEarlierFiles ? "" : kOldBulletin;
+  const std::string oldRip = noEarlierFiles ? "" : kOldRip;
 
   Screen screen;
   ScriptKeyboard keyboard;
@@ -82,8 +99,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   files.files["LOGTALY.CFG"] = cfgFile(choice);
   const std::string_view log = fuzz::asText(data + 1, size - 1);
   files.files["ACTIVITY.LOG"] = (choice >> 6) & 1 ? expandMarks(log) : std::string(log);
-  files.files["OUT.BUL"] = kOldBulletin;
-  files.files["OUT.RIP"] = kOldRip;
+  if (!noEarlierFiles) {
+    files.files["OUT.BUL"] = kOldBulletin;
+    files.files["OUT.RIP"] = kOldRip;
+  }
+  // Another run holding a lock: the names stay locked after this run.
+  std::set<std::string> heldElsewhere;
+  if (bulletinLockHeld) heldElsewhere.insert("OUT.BUL");
+  if (ripLockHeld) heldElsewhere.insert("OUT.RIP");
+  files.locked = heldElsewhere;
   Platform platform{screen, keyboard, clock, memory, files};
 
   RunOptions options;
@@ -97,26 +121,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::undefinedOutcome("a failure escaped the report run", &failure);
   }
 
-  const std::string& bulletin = files.files["OUT.BUL"];
-  const std::string& rip = files.files["OUT.RIP"];
+  if (files.locked != heldElsewhere) fuzz::undefinedOutcome("a lock was not let go");
+  const std::string bulletin = files.exists("OUT.BUL") ? files.files["OUT.BUL"] : "";
+  const std::string rip = files.exists("OUT.RIP") ? files.files["OUT.RIP"] : "";
   if (status == 0) {
+    if (bulletinLockHeld || ripLockHeld) fuzz::undefinedOutcome("wrote without the lock");
     if (files.exists("LOGTALY.ERR"))
       fuzz::undefinedOutcome("an error was logged in a run that ended well");
     if (!endsWith(bulletin, kEnd)) fuzz::undefinedOutcome("the bulletin is not whole");
-    if (append != (bulletin.rfind(kOldBulletin, 0) == 0))
+    if (!noEarlierFiles && append != (bulletin.rfind(kOldBulletin, 0) == 0))
       fuzz::undefinedOutcome("append rule broken");
     if (createRip && !endsWith(rip, kEnd)) fuzz::undefinedOutcome("the RIP file is not whole");
-    if (!createRip && rip != kOldRip) fuzz::undefinedOutcome("RIP file touched");
+    if (!createRip && (rip != oldRip || files.exists("OUT.RIP") != !noEarlierFiles))
+      fuzz::undefinedOutcome("RIP file touched");
     return 0;
   }
   if (status != 1) fuzz::undefinedOutcome("unknown exit status");
-  if (bulletin != kOldBulletin || rip != kOldRip)
+  if (bulletin != oldBulletin || rip != oldRip)
     fuzz::undefinedOutcome("a failed run changed the outputs");
+  if (noEarlierFiles && (files.exists("OUT.BUL") || files.exists("OUT.RIP")))
+    fuzz::undefinedOutcome("a failed run left a file it created");
   if (files.exists("LOGTALY.ERR")) {
     const std::string& logged = files.files["LOGTALY.ERR"];
     // Code 6: a counter past 32767, or a header search that never ends.
     const bool overflow = logged.rfind("Error  6  occurred in line  ", 0) == 0;
-    if (!overflow || logged.find("\r\n") != logged.size() - 2) {
+    const bool locked = (bulletinLockHeld || ripLockHeld) &&
+                        logged.rfind("Error  55  occurred in line  32  ", 0) == 0;
+    if (!(overflow || locked) || logged.find("\r\n") != logged.size() - 2) {
       std::fprintf(stderr, "logged: %s\n", logged.c_str());
       fuzz::undefinedOutcome("not one error line of a defined failure");
     }

@@ -114,8 +114,10 @@ int runReport(Platform& platform, const RunOptions& options) {
       run.writingBegun = false;
       run.scan.phase = ScanPhase::BetweenCalls;
       stage = Stage::Scanning;
-    } catch (const Failure& failure) {
-      // The report run's resume point: the trap decides, the run acts.
+    } catch (...) {
+      // The report run's resume point: the trap decides, the run acts
+      // (memory running out comes to it as code 14).
+      const Failure failure = caughtFailure();
       const TrapAction action = decideAfterFailure(
           failure, run.writingBegun ? RunStage::ReportWriting : RunStage::ReportBeforeWriting);
       if (action == TrapAction::StartWriting) {

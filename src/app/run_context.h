@@ -23,13 +23,17 @@ namespace logtaly {
 
 // The files a run has open.
 struct RunFiles {
+  // The outputs' lock, from the writing stage's start to the run's end.
+  std::unique_ptr<FileLock> lock;
   std::unique_ptr<InputFile> log;
   ReportFiles report;
 
-  // Closes every file; outputs not completed are given up.
+  // Closes every file; outputs not completed are given up. The lock goes
+  // last.
   void closeAll() noexcept {
     log.reset();
     report.closeAll();
+    lock.reset();
   }
 };
 

@@ -5,6 +5,7 @@
 #include "base/step.h"
 #include "errors/error_trap.h"
 #include "report/bulletin_writer.h"
+#include "report/output_names.h"
 #include "report/rip_writer.h"
 #include "report/table_division.h"
 
@@ -18,9 +19,11 @@ void startRipFile(RunContext& run) {
   openRipFile(files, run.config, run.files.report);
   try {
     copyRipTemplate(files, run.files.report);
-  } catch (const Failure& failure) {
-    // Resume point: a template that cannot be opened or read gives way to
-    // the built-in preamble when the trap says so.
+  } catch (...) {
+    // Resume point: a template that cannot be opened or read (memory running
+    // out included, as code 14) gives way to the built-in preamble when the
+    // trap says so.
+    const Failure failure = caughtFailure();
     if (decideAfterFailure(failure, RunStage::ReportWriting) != TrapAction::WriteRipPreamble) throw;
     writeBuiltInRipPreamble(run.header, run.files.report);
   }
@@ -33,6 +36,9 @@ WritingResult writeReport(RunContext& run, bool batchHandOver) {
   // Files are opened, and the header written, once per run; later batches
   // only add rows to them.
   const bool firstWrite = !run.batchWritten;
+  // Another run writing the same bulletin is waited for, and holds it off in
+  // turn until this run ends.
+  if (firstWrite) run.files.lock = run.platform.files.lockForWriting(outputNames(run.config));
   if (firstWrite && run.config.createRip == "Y") {
     // The RIP file would be the bulletin itself: refused as a bad output file
     // before either is opened.
@@ -56,7 +62,7 @@ WritingResult writeReport(RunContext& run, bool batchHandOver) {
     run.status.showBatchWritten();
     return WritingResult::BatchWritten;
   }
-  writeFooter(run.header, run.stats, run.config, run.files.report);
+  writeFooter(run.platform.files, run.header, run.stats, run.config, run.files.report);
   run.status.showRunEnded(run.logTooLong, noCalls, run.config.outputPath);
   run.files.closeAll();
   return WritingResult::RunEnded;

@@ -1,9 +1,23 @@
 #include "base/failure.h"
 
+#include <new>
+
+#include "base/error_codes.h"
+
 namespace logtaly {
 
 void fail(int code) { throw Failure{code, lastStep()}; }
 
 void failInStep(int code, int step) { throw Failure{code, step}; }
+
+Failure caughtFailure() {
+  try {
+    throw;
+  } catch (const Failure& failure) {
+    return failure;
+  } catch (const std::bad_alloc&) {
+    return Failure{ERR_OUT_OF_STRING_SPACE, lastStep()};
+  }
+}
 
 }  // namespace logtaly

@@ -19,4 +19,10 @@ struct Failure {
 // fixed by the operation itself (a counter that overflows in its own step).
 [[noreturn]] void failInStep(int code, int step);
 
+// For a resume point's catch (...): the exception being handled as a Failure.
+// A Failure is itself; memory running out (std::bad_alloc, wherever it came
+// from) is code 14, out of string space, in the step last passed. Any other
+// exception is thrown on.
+Failure caughtFailure();
+
 }  // namespace logtaly

@@ -6,7 +6,7 @@ namespace logtaly {
 
 void appendToErrorLog(FileSystem& files, std::string_view line) noexcept {
   try {
-    auto log = files.openForAppending(ERROR_LOG_NAME);
+    auto log = files.openLogForAppending(ERROR_LOG_NAME);
     log->writeLine(line);
     log->close();
   } catch (const Failure&) {

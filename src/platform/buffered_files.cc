@@ -1,5 +1,6 @@
 #include "platform/buffered_files.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "base/error_codes.h"
@@ -12,6 +13,39 @@ BufferedInputFile::BufferedInputFile(std::unique_ptr<ByteSource> source, std::si
       buffer_(new char[bufferSize < 1 ? 1 : bufferSize]),
       capacity_(bufferSize < 1 ? 1 : bufferSize) {}
 
+std::size_t BufferedInputFile::readIntoFreeEnd(std::size_t room) {
+  if (capacity_ - end_ < room) {
+    const std::size_t larger = std::max(capacity_ * 2, end_ + room);
+    std::unique_ptr<char[]> grown(new char[larger]);
+    std::memcpy(grown.get(), buffer_.get(), end_);
+    buffer_ = std::move(grown);
+    capacity_ = larger;
+  }
+  const std::size_t got =
+      source_->read(buffer_.get() + end_, std::min(capacity_ - end_, LINE_BOUND));
+  end_ += got;
+  return got;
+}
+
+void BufferedInputFile::cutLongLine(std::size_t lineStart) {
+  const std::size_t tailAt = lineStart + KEPT_START;
+  for (;;) {
+    // No LF lies before tailAt; [tailAt, end_) holds at least KEPT_END bytes
+    // of the line, and its LF, when read, lies there too.
+    char* const base = buffer_.get();
+    auto* lf = static_cast<char*>(std::memchr(base + tailAt, '\n', end_ - tailAt));
+    const std::size_t lineEnd = lf != nullptr ? static_cast<std::size_t>(lf - base) : end_;
+    const std::size_t keepFrom = lineEnd - KEPT_END;
+    std::memmove(base + tailAt, base + keepFrom, end_ - keepFrom);
+    end_ -= keepFrom - tailAt;
+    if (lf != nullptr) return;
+    if (readIntoFreeEnd(BUFFER_SIZE) == 0) {
+      exhausted_ = true;
+      return;
+    }
+  }
+}
+
 bool BufferedInputFile::refill() {
   if (exhausted_) return false;
   if (begin_ > 0) {
@@ -19,18 +53,24 @@ bool BufferedInputFile::refill() {
     end_ -= begin_;
     begin_ = 0;
   }
-  if (end_ == capacity_) {
-    std::unique_ptr<char[]> larger(new char[capacity_ * 2]);
-    std::memcpy(larger.get(), buffer_.get(), end_);
-    buffer_ = std::move(larger);
-    capacity_ *= 2;
-  }
-  const std::size_t got = source_->read(buffer_.get() + end_, capacity_ - end_);
-  if (got == 0) {
+  // The line in progress: the bytes after the last LF of the unread ones.
+  const auto* lastLf = static_cast<const char*>(memrchr(buffer_.get(), '\n', end_));
+  const std::size_t lineStart =
+      lastLf == nullptr ? 0 : static_cast<std::size_t>(lastLf - buffer_.get()) + 1;
+  const std::size_t before = end_;
+  if (readIntoFreeEnd(end_ == capacity_ ? capacity_ : 1) == 0) {
     exhausted_ = true;
     return false;
   }
-  end_ += got;
+  // Only the line in progress can pass the bound: any line that starts in the
+  // bytes just read and ends there is shorter than one read.
+  if (end_ - lineStart > LINE_BOUND) {
+    const auto* lf =
+        static_cast<const char*>(std::memchr(buffer_.get() + before, '\n', end_ - before));
+    const std::size_t lineEnd =
+        lf == nullptr ? end_ : static_cast<std::size_t>(lf - buffer_.get());
+    if (lineEnd - lineStart > LINE_BOUND) cutLongLine(lineStart);
+  }
   return true;
 }
 
@@ -117,8 +157,21 @@ void BufferedOutputFile::flush() {
 std::uint64_t BufferedOutputFile::length() { return sink_->initialLength() + written_; }
 
 void BufferedOutputFile::close() {
-  if (finished_) return;
+  prepareClose();
+  finishClose();
+}
+
+void BufferedOutputFile::prepareClose() {
+  if (finished_ || prepared_) return;
   flush();
+  sink_->prepare();
+  prepared_ = true;
+}
+
+void BufferedOutputFile::finishClose() {
+  if (finished_) return;
+  prepareClose();
+  // A sink whose commit fails cleans up after itself.
   finished_ = true;
   sink_->commit();
 }

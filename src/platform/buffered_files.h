@@ -18,13 +18,22 @@ class ByteSource {
   virtual std::size_t read(char* buffer, std::size_t size) = 0;
 };
 
+// Lines are bounded: a line of more than LINE_BOUND bytes before its LF (a CR
+// just before the LF counted) is read in full but kept as its first
+// KEPT_START bytes followed by its last KEPT_END bytes (LINE_BOUND in all), so a log of one endless line needs no
+// more memory than any other. Every reader of the file sees the cut line, the
+// same however the buffer happens to lie.
 class BufferedInputFile : public InputFile {
  public:
   // Small enough to stay in the processor's second-level cache while a scan
   // looks at every byte, large enough that reads are few.
   static constexpr std::size_t BUFFER_SIZE = 256 * 1024;
+  static constexpr std::size_t LINE_BOUND = 1024 * 1024;
+  static constexpr std::size_t KEPT_END = 4096;
+  static constexpr std::size_t KEPT_START = LINE_BOUND - KEPT_END;
 
-  // `bufferSize` is where the buffer starts; it grows to hold a longer line.
+  // `bufferSize` is where the buffer starts; it grows to hold a longer line
+  // (up to the bound).
   explicit BufferedInputFile(std::unique_ptr<ByteSource> source,
                              std::size_t bufferSize = BUFFER_SIZE);
   bool atEnd() override;
@@ -39,6 +48,13 @@ class BufferedInputFile : public InputFile {
   // Reads more after the unread bytes, moving them to the front of the buffer
   // and growing it when it is full. False when the source is exhausted.
   bool refill();
+  // Reads into the free end of the buffer, at most LINE_BOUND bytes at once
+  // (so a line read whole within one read is never over the bound); grows
+  // the buffer first when it has less than `room` free. Returns the count.
+  std::size_t readIntoFreeEnd(std::size_t room);
+  // The line from `lineStart` runs past the bound: keeps its first KEPT_START
+  // and its last KEPT_END bytes, reading and dropping the bytes between.
+  void cutLongLine(std::size_t lineStart);
 
   std::unique_ptr<ByteSource> source_;
   // Left uninitialised: only the bytes read are ever touched.
@@ -55,7 +71,11 @@ class ByteSink {
   virtual ~ByteSink() = default;
   // Writes all `size` bytes or throws a Failure.
   virtual void write(const char* data, std::size_t size) = 0;
-  // Completes the file (see OutputFile::close).
+  // Everything of completing the file that may fail before the old file is
+  // touched (see OutputFile::prepareClose).
+  virtual void prepare() {}
+  // Completes the file (see OutputFile::close); after prepare() when that
+  // was called.
   virtual void commit() = 0;
   // Gives the file up (see OutputFile::abandon).
   virtual void discard() noexcept = 0;
@@ -73,12 +93,15 @@ class BufferedOutputFile : public OutputFile {
   void flush() override;
   std::uint64_t length() override;
   void close() override;
+  void prepareClose() override;
+  void finishClose() override;
   void abandon() noexcept override;
 
  private:
   std::unique_ptr<ByteSink> sink_;
   std::vector<char> buffer_;
   std::uint64_t written_ = 0;
+  bool prepared_ = false;
   bool finished_ = false;
 };
 

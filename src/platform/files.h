@@ -6,10 +6,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace logtaly {
 
@@ -64,10 +66,32 @@ class OutputFile {
   // Completes the file: flushes it and, for a file written to a temporary
   // name, puts it in place of the old one.
   virtual void close() = 0;
-  // Gives the file up after a failure: a replacement leaves the old file as it
-  // was, an append is cut back to its length before this run. Never throws.
+  // close() in two halves, for completing several files as one step (see
+  // FileSystem::closeTogether). prepareClose does everything that may fail
+  // before the old file is touched (flushing, syncing, reserving room);
+  // finishClose puts the file in place.
+  virtual void prepareClose() { flush(); }
+  virtual void finishClose() { close(); }
+  // Gives the file up after a failure: the old file is left as it was (a log
+  // opened with openLogForAppending keeps what was flushed). Never throws.
   // Destroying a file that was not closed abandons it.
   virtual void abandon() noexcept = 0;
+};
+
+// A hold on output names, so that two runs never write one file at the same
+// time. Released when destroyed.
+class FileLock {
+ public:
+  virtual ~FileLock() = default;
+  FileLock() = default;
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+};
+
+// What a probe of a file name found.
+struct ProbeResult {
+  bool created = false;      // the file did not exist and the probe made it (empty)
+  std::uint64_t length = 0;  // its length in bytes
 };
 
 class FileSystem {
@@ -76,9 +100,37 @@ class FileSystem {
   virtual std::unique_ptr<InputFile> openForReading(std::string_view path) = 0;
   // Creates the file, or replaces an existing one when it is closed.
   virtual std::unique_ptr<OutputFile> openForWriting(std::string_view path) = 0;
-  // Opens the file for appending, creating it when it is missing.
+  // Opens the file for appending, creating it when it is missing. The old
+  // content and what is written form the new file, which takes the old one's
+  // place when it is closed: a file given up leaves the old one as it was.
   virtual std::unique_ptr<OutputFile> openForAppending(std::string_view path) = 0;
+  // Opens a log file to add lines at its end in place, creating it when it is
+  // missing: each flush adds its bytes at the end in one write, so the lines
+  // of two writers never mix. A file given up keeps what was flushed.
+  virtual std::unique_ptr<OutputFile> openLogForAppending(std::string_view path) = 0;
   virtual void deleteFile(std::string_view path) = 0;
+
+  // Completes `files` (null entries skipped) as one step: all are prepared
+  // first, then put in place in the order given. A failure while preparing
+  // leaves every old file as it was. Once the first is put in place the job
+  // counts as done: a stop signal that comes from then on waits for the
+  // program's own end.
+  virtual void closeTogether(std::initializer_list<OutputFile*> files) = 0;
+
+  // Takes the lock on each of `paths` (a name given twice counts once) and
+  // holds it until the lock is destroyed; a holder elsewhere is waited for up
+  // to a bounded time, then this fails with code 55 (file already open). A
+  // name that cannot be locked for another reason (a bad name, a missing
+  // directory, a device) is left unlocked: opening it reports the problem.
+  // Holding the lock, leftover temporary files of the name from earlier runs
+  // are removed.
+  virtual std::unique_ptr<FileLock> lockForWriting(const std::vector<std::string>& paths) = 0;
+
+  // Tests that `path` can be written as a regular file without changing it,
+  // creating it empty when it is missing. A name that is not a regular file
+  // (a directory, a device, a pipe) fails with code 75, without waiting on
+  // it; other failures carry the OS's reason.
+  virtual ProbeResult probeForWriting(std::string_view path) = 0;
 };
 
 }  // namespace logtaly

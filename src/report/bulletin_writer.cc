@@ -77,8 +77,8 @@ void writeRows(RowBuffer& rows, int slots, ReportFiles& files) {
   for (std::string& row : rows) row.clear();
 }
 
-void writeFooter(const BulletinHeader& header, const LogStatistics& stats, const Config& config,
-                 ReportFiles& files) {
+void writeFooter(FileSystem& fileSystem, const BulletinHeader& header, const LogStatistics& stats,
+                 const Config& config, ReportFiles& files) {
   passStep(47);
   emit(files, kTableBottomEdge);
   emit(files, header.statsForLine);
@@ -90,8 +90,7 @@ void writeFooter(const BulletinHeader& header, const LogStatistics& stats, const
   emit(files, "");
   emit(files, kPauseLine);
   flushOutputs(files);
-  files.bulletin->close();
-  if (files.rip) files.rip->close();
+  fileSystem.closeTogether({files.rip.get(), files.bulletin.get()});
 }
 
 }  // namespace logtaly

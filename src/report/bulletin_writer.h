@@ -26,8 +26,9 @@ void writeHeaderBlock(const BulletinHeader& header, bool noCallers, ReportFiles&
 void writeRows(RowBuffer& rows, int slots, ReportFiles& files);
 
 // Step 47: the table's bottom edge, the statistics, the credit line and the
-// closing lines; then both files are completed.
-void writeFooter(const BulletinHeader& header, const LogStatistics& stats, const Config& config,
-                 ReportFiles& files);
+// closing lines; then both files are completed as one step, the RIP file put
+// in place first.
+void writeFooter(FileSystem& fileSystem, const BulletinHeader& header, const LogStatistics& stats,
+                 const Config& config, ReportFiles& files);
 
 }  // namespace logtaly

@@ -67,10 +67,22 @@ class ErrorLogOnItsOwnDisk : public FileSystem {
     return disk_.openForWriting(path);
   }
   std::unique_ptr<OutputFile> openForAppending(std::string_view path) override {
-    if (path == ERROR_LOG_NAME) disk_.diskSpace = static_cast<std::size_t>(-1);
     return disk_.openForAppending(path);
   }
+  std::unique_ptr<OutputFile> openLogForAppending(std::string_view path) override {
+    if (path == ERROR_LOG_NAME) disk_.diskSpace = static_cast<std::size_t>(-1);
+    return disk_.openLogForAppending(path);
+  }
   void deleteFile(std::string_view path) override { disk_.deleteFile(path); }
+  void closeTogether(std::initializer_list<OutputFile*> outputs) override {
+    disk_.closeTogether(outputs);
+  }
+  std::unique_ptr<FileLock> lockForWriting(const std::vector<std::string>& paths) override {
+    return disk_.lockForWriting(paths);
+  }
+  ProbeResult probeForWriting(std::string_view path) override {
+    return disk_.probeForWriting(path);
+  }
 
  private:
   MemoryFileSystem& disk_;

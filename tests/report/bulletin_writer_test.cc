@@ -46,7 +46,7 @@ struct Writer {
     openBulletin(test.files, config, files);
     writeHeaderBlock(header, stats.callCount == 0, files);
     writeRows(rows, slots, files);
-    writeFooter(header, stats, config, files);
+    writeFooter(test.files, header, stats, config, files);
   }
 
   Lines bulletin() { return crlfLines(test.files.files["OUT.BUL"]); }
@@ -90,7 +90,7 @@ TEST(BulletinWriter, NoCallersLineEndsTheHeaderBlockOfARunWithoutCalls) {
 
   openBulletin(w.test.files, w.config, w.files);
   writeHeaderBlock(w.header, true, w.files);
-  writeFooter(w.header, w.stats, w.config, w.files);
+  writeFooter(w.test.files, w.header, w.stats, w.config, w.files);
 
   ShownCounts shown;
   shown.local = "N/A";

@@ -26,16 +26,25 @@ class StringSource : public ByteSource {
   std::size_t position_ = 0;
 };
 
-// Collects the bytes and stores them on commit: a replaced file keeps its old
-// content until then, an appended one is cut back on discard.
+// How a sink stores what it was given.
+enum class SinkMode {
+  Replace,  // the bytes become the file on commit
+  Append,   // the old content and the bytes become the file on commit
+  Log,      // the bytes are added to the file as they come
+};
+
+// Collects the bytes and stores them on commit, so a file given up leaves
+// the old one as it was (a log keeps what was added).
 class StringSink : public ByteSink {
  public:
-  StringSink(MemoryFileSystem& fs, std::string path, bool append)
-      : fs_(fs), path_(std::move(path)), append_(append) {
-    if (append_) {
-      std::string& file = fs_.files[path_];
-      oldLength_ = file.size();
+  StringSink(MemoryFileSystem& fs, std::string path, SinkMode mode)
+      : fs_(fs), path_(std::move(path)), mode_(mode) {
+    const auto it = fs_.files.find(path_);
+    if (mode_ == SinkMode::Append && it != fs_.files.end()) pending_ = it->second;
+    if (mode_ != SinkMode::Replace) {
+      oldLength_ = it == fs_.files.end() ? 0 : it->second.size();
     }
+    if (mode_ == SinkMode::Log) fs_.files.try_emplace(path_);
   }
   void write(const char* data, std::size_t size) override {
     if (size > fs_.diskSpace) {
@@ -43,26 +52,37 @@ class StringSink : public ByteSink {
       fail(ERR_DISK_FULL);
     }
     fs_.diskSpace -= size;
-    if (append_) {
+    if (mode_ == SinkMode::Log) {
       fs_.files[path_].append(data, size);
     } else {
       pending_.append(data, size);
     }
   }
   void commit() override {
-    if (!append_) fs_.files[path_] = pending_;
+    if (mode_ != SinkMode::Log) fs_.files[path_] = pending_;
   }
-  void discard() noexcept override {
-    if (append_ && fs_.files.count(path_) != 0) fs_.files[path_].resize(oldLength_);
-  }
+  void discard() noexcept override {}
   std::uint64_t initialLength() const override { return oldLength_; }
 
  private:
   MemoryFileSystem& fs_;
   std::string path_;
-  bool append_;
+  SinkMode mode_;
   std::string pending_;
   std::uint64_t oldLength_ = 0;
+};
+
+class MemoryLock : public FileLock {
+ public:
+  MemoryLock(std::set<std::string>& locked, std::vector<std::string> names)
+      : locked_(locked), names_(std::move(names)) {}
+  ~MemoryLock() override {
+    for (const std::string& name : names_) locked_.erase(name);
+  }
+
+ private:
+  std::set<std::string>& locked_;
+  std::vector<std::string> names_;
 };
 
 }  // namespace
@@ -85,20 +105,65 @@ std::unique_ptr<InputFile> MemoryFileSystem::openForReading(std::string_view pat
 std::unique_ptr<OutputFile> MemoryFileSystem::openForWriting(std::string_view path) {
   const std::string name(path);
   checkOpen(name);
-  return std::make_unique<BufferedOutputFile>(std::make_unique<StringSink>(*this, name, false));
+  return std::make_unique<BufferedOutputFile>(
+      std::make_unique<StringSink>(*this, name, SinkMode::Replace));
 }
 
 std::unique_ptr<OutputFile> MemoryFileSystem::openForAppending(std::string_view path) {
   const std::string name(path);
   checkOpen(name);
-  files.try_emplace(name);
-  return std::make_unique<BufferedOutputFile>(std::make_unique<StringSink>(*this, name, true));
+  return std::make_unique<BufferedOutputFile>(
+      std::make_unique<StringSink>(*this, name, SinkMode::Append));
+}
+
+std::unique_ptr<OutputFile> MemoryFileSystem::openLogForAppending(std::string_view path) {
+  const std::string name(path);
+  checkOpen(name);
+  return std::make_unique<BufferedOutputFile>(
+      std::make_unique<StringSink>(*this, name, SinkMode::Log));
 }
 
 void MemoryFileSystem::deleteFile(std::string_view path) {
   const std::string name(path);
   checkOpen(name);
   if (files.erase(name) == 0) fail(ERR_FILE_NOT_FOUND);
+}
+
+}  // namespace logtaly
+
+namespace logtaly {
+
+void MemoryFileSystem::closeTogether(std::initializer_list<OutputFile*> outputs) {
+  for (OutputFile* file : outputs) {
+    if (file != nullptr) file->prepareClose();
+  }
+  for (OutputFile* file : outputs) {
+    if (file != nullptr) file->finishClose();
+  }
+}
+
+std::unique_ptr<FileLock> MemoryFileSystem::lockForWriting(const std::vector<std::string>& paths) {
+  std::vector<std::string> taken;
+  for (const std::string& path : paths) {
+    if (std::find(taken.begin(), taken.end(), path) != taken.end()) continue;
+    if (locked.count(path) != 0) {
+      for (const std::string& name : taken) locked.erase(name);
+      fail(ERR_FILE_ALREADY_OPEN);
+    }
+    locked.insert(path);
+    taken.push_back(path);
+  }
+  return std::make_unique<MemoryLock>(locked, std::move(taken));
+}
+
+ProbeResult MemoryFileSystem::probeForWriting(std::string_view path) {
+  const std::string name(path);
+  checkOpen(name);
+  if (devices.count(name) != 0) fail(ERR_PATH_FILE_ACCESS);
+  const auto it = files.find(name);
+  if (it != files.end()) return {false, it->second.size()};
+  files[name];
+  return {true, 0};
 }
 
 }  // namespace logtaly

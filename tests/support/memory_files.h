@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <map>
+#include <set>
 #include <string>
 
 #include "platform/files.h"
@@ -15,6 +16,11 @@ class MemoryFileSystem : public FileSystem {
   std::map<std::string, std::string> files;
   // Opening a name listed here fails with its error code.
   std::map<std::string, int> failOpen;
+  // Names that are not regular files (devices, pipes): the probe refuses them.
+  std::set<std::string> devices;
+  // Names locked: by a lock of this file system, or by a test standing for
+  // another run that holds them (lockForWriting then fails with code 55).
+  std::set<std::string> locked;
   // Writing more than this many bytes in all fails with code 61 (disk full).
   std::size_t diskSpace = static_cast<std::size_t>(-1);
   // The read buffer a file starts with. Small files need no large buffer, and
@@ -24,7 +30,11 @@ class MemoryFileSystem : public FileSystem {
   std::unique_ptr<InputFile> openForReading(std::string_view path) override;
   std::unique_ptr<OutputFile> openForWriting(std::string_view path) override;
   std::unique_ptr<OutputFile> openForAppending(std::string_view path) override;
+  std::unique_ptr<OutputFile> openLogForAppending(std::string_view path) override;
   void deleteFile(std::string_view path) override;
+  void closeTogether(std::initializer_list<OutputFile*> outputs) override;
+  std::unique_ptr<FileLock> lockForWriting(const std::vector<std::string>& paths) override;
+  ProbeResult probeForWriting(std::string_view path) override;
 
   bool exists(const std::string& path) const { return files.count(path) != 0; }
 

@@ -1,5 +1,6 @@
 #include "support/test_support.h"
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -69,6 +70,10 @@ RunResult runLogtaly(const std::string& directory, const std::vector<std::string
   }
   const pid_t child = ::fork();
   if (child == 0) {
+    // No signal held: the program is started as a shell would start it.
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
     if (::chdir(directory.c_str()) != 0) ::_exit(126);
     std::freopen(inputPath.c_str(), "rb", stdin);
     std::freopen(outputPath.c_str(), "wb", stdout);

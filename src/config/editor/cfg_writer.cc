@@ -34,6 +34,7 @@ void writeCfgFile(EditorSession& session) {
   screen.setColour(YELLOW, BLUE);
   screen.locate(21, 3);
   screen.write(kWritingFile);
+  session.files.cfgLock = session.platform.files.lockForWriting({values.cfgFileName});
   session.files.cfgWriter = session.platform.files.openForWriting(values.cfgFileName);
   OutputFile& file = *session.files.cfgWriter;
   for (const std::string* value :
@@ -48,6 +49,7 @@ void writeCfgFile(EditorSession& session) {
   for (const char* comment : kCfgCommentLines) file.writeLine(comment);
   file.close();
   session.files.cfgWriter.reset();
+  session.files.cfgLock.reset();
   screen.locate(23, 1);
 }
 

@@ -106,8 +106,10 @@ int runConfigEditor(Platform& platform, bool newConfig) {
     try {
       runFrom(session, at, newConfig);
       return 0;
-    } catch (const Failure& failure) {
-      // The editor's resume points: the trap decides where to go on.
+    } catch (...) {
+      // The editor's resume points: the trap decides where to go on (memory
+      // running out comes to it as code 14).
+      const Failure failure = caughtFailure();
       const std::optional<ResumePoint> next =
           actOn(decideAfterFailure(failure, RunStage::Editor), failure, session);
       // Nothing stays open across a resume; a CFG file written part-way is

@@ -11,21 +11,20 @@
 namespace logtaly {
 
 // Files the editor keeps open across operations: the existing LOGTALY.CFG
-// between its probe and the decision to load it, the same file while it is
-// read, and the CFG file being written.
+// while it is read, and the CFG file being written with its lock.
 struct EditorFiles {
-  std::unique_ptr<OutputFile> existingCfg;
+  std::unique_ptr<FileLock> cfgLock;
   std::unique_ptr<InputFile> cfgReader;
   std::unique_ptr<OutputFile> cfgWriter;
 
   // Closes them all. Only the CFG file being written can hold unwritten
-  // content; it is given up, so the old CFG file stays whole.
+  // content; it is given up, so the old CFG file stays whole. The lock goes
+  // last.
   void closeAll() noexcept {
-    if (existingCfg) existingCfg->abandon();
     if (cfgWriter) cfgWriter->abandon();
-    existingCfg.reset();
     cfgReader.reset();
     cfgWriter.reset();
+    cfgLock.reset();
   }
 };
 

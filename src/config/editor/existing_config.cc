@@ -13,8 +13,6 @@ namespace {
 void loadExistingConfig(EditorSession& session) {
   EditorFiles& files = session.files;
   EditorValues& values = session.values;
-  files.existingCfg->close();
-  files.existingCfg.reset();
   files.cfgReader = session.platform.files.openForReading(DEFAULT_CFG_NAME);
   values.cfgFileName = DEFAULT_CFG_NAME;
   for (std::string* field : {&values.activityLogPath, &values.bbsName, &values.sysopName,
@@ -30,8 +28,7 @@ void loadExistingConfig(EditorSession& session) {
 
 EditorStart openExistingConfig(EditorSession& session, bool newConfig) {
   passStep(95);
-  session.files.existingCfg = probeKeepingContent(session.platform.files, DEFAULT_CFG_NAME);
-  const bool found = session.files.existingCfg != nullptr;
+  const bool found = probeHasContent(session.platform.files, DEFAULT_CFG_NAME);
   passStep(96);
   if (found && !newConfig) {
     loadExistingConfig(session);

@@ -3,23 +3,16 @@
 namespace logtaly {
 
 namespace {
-// Files this short are taken as empty (a lone byte is at most an end-of-file
-// mark).
+// Files this short are taken as empty.
 constexpr std::uint64_t EMPTY_FILE_LENGTH = 1;
 }  // namespace
 
-std::unique_ptr<OutputFile> probeKeepingContent(FileSystem& files, const std::string& name) {
-  std::unique_ptr<OutputFile> file = files.openForAppending(name);
-  if (file->length() > EMPTY_FILE_LENGTH) return file;
-  file->close();
-  file.reset();
-  files.deleteFile(name);
-  return nullptr;
+bool probeHasContent(FileSystem& files, const std::string& name) {
+  const ProbeResult found = files.probeForWriting(name);
+  if (found.created) files.deleteFile(name);
+  return found.length > EMPTY_FILE_LENGTH;
 }
 
-void probeFile(FileSystem& files, const std::string& name) {
-  std::unique_ptr<OutputFile> file = probeKeepingContent(files, name);
-  if (file) file->close();
-}
+void probeFile(FileSystem& files, const std::string& name) { probeHasContent(files, name); }
 
 }  // namespace logtaly

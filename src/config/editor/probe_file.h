@@ -1,14 +1,14 @@
 // The probe that tests whether a file name can be written, without reading
-// or changing a file that has content.
+// or changing a file that exists.
 //
-// The file is opened for appending, which creates it when it is missing, and
-// its length taken. A file of 0 or 1 byte (one the probe itself created
-// included) is closed and deleted, so it does not stay behind; a longer one
-// is left as it was. A name that cannot be opened fails in the step last
-// passed, which decides what follows.
+// A missing file is created, which shows the name can be made, and removed
+// again at once, so it does not stay behind; the probe never removes a file
+// it did not create. A name that is not a regular file (a directory, a
+// device, a pipe) is refused at once, like one that cannot be created. A name
+// that cannot be opened fails in the step last passed, which decides what
+// follows.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "platform/files.h"
@@ -17,8 +17,8 @@ namespace logtaly {
 
 void probeFile(FileSystem& files, const std::string& name);
 
-// The probe, except that a file of 2 bytes or more is returned still open;
-// returns nothing when the file was deleted.
-std::unique_ptr<OutputFile> probeKeepingContent(FileSystem& files, const std::string& name);
+// The probe; true when the file exists with 2 bytes or more (shorter ones are
+// taken as empty: a lone byte is at most an end-of-file mark).
+bool probeHasContent(FileSystem& files, const std::string& name);
 
 }  // namespace logtaly

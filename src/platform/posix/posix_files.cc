@@ -1,68 +1,23 @@
 #include "platform/posix/posix_files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
-#include <cstring>
 
 #include "base/error_codes.h"
 #include "base/failure.h"
 #include "platform/buffered_files.h"
 #include "platform/posix/dos_path.h"
+#include "platform/posix/output_lock.h"
+#include "platform/posix/output_path.h"
+#include "platform/posix/output_sinks.h"
 
 namespace logtaly {
 
-int errorCodeFor(int osError) {
-  switch (osError) {
-    case ENOENT: return ERR_FILE_NOT_FOUND;
-    case ENOTDIR: return ERR_PATH_NOT_FOUND;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case ETXTBSY: return ERR_PERMISSION_DENIED;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG: return ERR_DISK_FULL;
-    case ENAMETOOLONG:
-    case EINVAL: return ERR_BAD_FILE_NAME;
-    case EMFILE:
-    case ENFILE: return ERR_TOO_MANY_FILES;
-    case EIO: return ERR_DEVICE_IO;
-    case ENXIO:
-    case ENODEV: return ERR_DEVICE_UNAVAILABLE;
-    case EISDIR:
-    default: return ERR_PATH_FILE_ACCESS;
-  }
-}
-
 namespace {
-
-[[noreturn]] void failWithOsError() { fail(errorCodeFor(errno)); }
-
-// Temporary files being written, for removal if the program is interrupted.
-// Fixed slots so a signal handler can read them without locks or allocation.
-constexpr int PENDING_SLOTS = 8;
-std::array<char[PATH_MAX], PENDING_SLOTS> g_pending{};
-
-void registerPending(const std::string& path) {
-  for (auto& slot : g_pending) {
-    if (slot[0] == '\0' && path.size() < PATH_MAX) {
-      std::memcpy(slot, path.c_str(), path.size() + 1);
-      return;
-    }
-  }
-}
-
-void unregisterPending(const std::string& path) {
-  for (auto& slot : g_pending) {
-    if (std::strcmp(slot, path.c_str()) == 0) slot[0] = '\0';
-  }
-}
 
 class FdSource : public ByteSource {
  public:
@@ -80,143 +35,60 @@ class FdSource : public ByteSource {
   int fd_;
 };
 
-void writeAll(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t put = ::write(fd, data, size);
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      failWithOsError();
-    }
-    data += put;
-    size -= static_cast<std::size_t>(put);
-  }
-}
-
-// Writes straight into the named file (devices, pipes, a file whose
-// directory allows no temporary file).
-class InPlaceSink : public ByteSink {
- public:
-  explicit InPlaceSink(int fd) : fd_(fd) {}
-  ~InPlaceSink() override { discard(); }
-  void write(const char* data, std::size_t size) override { writeAll(fd_, data, size); }
-  void commit() override {
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0 && errno != EINTR) failWithOsError();
-  }
-  void discard() noexcept override {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-  }
-  std::uint64_t initialLength() const override { return 0; }
-
- private:
-  int fd_;
-};
-
-// Writes a temporary file and renames it over the target on commit.
-class ReplacingSink : public ByteSink {
- public:
-  ReplacingSink(int fd, std::string temporary, std::string target)
-      : fd_(fd), temporary_(std::move(temporary)), target_(std::move(target)) {
-    registerPending(temporary_);
-  }
-  ~ReplacingSink() override { discard(); }
-  void write(const char* data, std::size_t size) override { writeAll(fd_, data, size); }
-  void commit() override {
-    const bool ok = ::fsync(fd_) == 0 || errno == EINVAL;
-    const int syncError = errno;
-    const bool closed = ::close(fd_) == 0;
-    fd_ = -1;
-    if (!ok || !closed || ::rename(temporary_.c_str(), target_.c_str()) != 0) {
-      const int error = !ok ? syncError : errno;
-      ::unlink(temporary_.c_str());
-      unregisterPending(temporary_);
-      fail(errorCodeFor(error));
-    }
-    unregisterPending(temporary_);
-  }
-  void discard() noexcept override {
-    if (fd_ < 0) return;
-    ::close(fd_);
-    fd_ = -1;
-    ::unlink(temporary_.c_str());
-    unregisterPending(temporary_);
-  }
-  std::uint64_t initialLength() const override { return 0; }
-
- private:
-  int fd_;
-  std::string temporary_;
-  std::string target_;
-};
-
-// Appends; on discard cuts the file back to its old length (or removes a file
-// this run created).
-class AppendingSink : public ByteSink {
- public:
-  AppendingSink(int fd, std::string path, std::uint64_t oldLength, bool created, bool regular)
-      : fd_(fd), path_(std::move(path)), oldLength_(oldLength), created_(created), regular_(regular) {}
-  ~AppendingSink() override { discard(); }
-  void write(const char* data, std::size_t size) override {
-    touched_ = true;
-    writeAll(fd_, data, size);
-  }
-  void commit() override {
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0 && errno != EINTR) failWithOsError();
-  }
-  void discard() noexcept override {
-    if (fd_ < 0) return;
-    if (regular_ && touched_) {
-      if (::ftruncate(fd_, static_cast<off_t>(oldLength_)) != 0) { /* nothing more to do */ }
-    }
-    ::close(fd_);
-    fd_ = -1;
-    if (regular_ && created_ && touched_) ::unlink(path_.c_str());
-  }
-  std::uint64_t initialLength() const override { return oldLength_; }
-
- private:
-  int fd_;
-  std::string path_;
-  std::uint64_t oldLength_;
-  bool created_;
-  bool regular_;
-  bool touched_ = false;
-};
-
-std::string directoryOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
 bool hasWriteBit(const struct stat& info) { return (info.st_mode & 0222) != 0; }
 
-// Resolves `path` for a file that is to be written and checks that its
-// directory exists. Follows a symbolic link to the file it names.
-std::string resolveForWriting(std::string_view path) {
-  if (path.empty()) fail(ERR_BAD_FILE_NAME);
-  ResolvedPath resolved = resolveDosPath(path);
-  if (!resolved.directoryFound) fail(ERR_PATH_NOT_FOUND);
-  struct stat info{};
-  if (::lstat(resolved.path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-    char real[PATH_MAX];
-    if (::realpath(resolved.path.c_str(), real) != nullptr) return real;
+std::unique_ptr<OutputFile> buffered(std::unique_ptr<ByteSink> sink) {
+  return std::make_unique<BufferedOutputFile>(std::move(sink));
+}
+
+// Closes `fd` and fails with the reason in errno.
+[[noreturn]] void closeAndFail(int fd) {
+  const int error = errno;
+  ::close(fd);
+  failWithOsError(error);
+}
+
+// The new file takes the old one's owner and group where the process may
+// set them (its group alone where only that is allowed), and its permission
+// bits without set-id or sticky bits; a new file the umask's usual mode.
+void giveModeAndOwner(int fd, bool exists, const struct stat& old) {
+  if (exists) {
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, -1, old.st_gid) != 0) {
+      // Neither may be set: the file is this process's own.
+    }
+    ::fchmod(fd, old.st_mode & 0777);
+    return;
   }
-  return resolved.path;
+  const mode_t umaskNow = ::umask(0);
+  ::umask(umaskNow);
+  ::fchmod(fd, 0666 & ~umaskNow);
+}
+
+// Copies the old content of `target` to the start of the temporary `fd`.
+// Returns its length.
+std::uint64_t copyOldContent(const std::string& target, int fd) {
+  const int old = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
+  if (old < 0) failWithOsError();
+  std::uint64_t copied = 0;
+  char chunk[64 * 1024];
+  for (;;) {
+    const ssize_t got = ::read(old, chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) closeAndFail(old);
+    if (got == 0) break;
+    try {
+      writeAll(fd, chunk, static_cast<std::size_t>(got));
+    } catch (const Failure&) {
+      ::close(old);
+      throw;
+    }
+    copied += static_cast<std::uint64_t>(got);
+  }
+  ::close(old);
+  return copied;
 }
 
 }  // namespace
-
-void removePendingTemporaryFiles() noexcept {
-  for (auto& slot : g_pending) {
-    if (slot[0] != '\0') ::unlink(slot);
-  }
-}
 
 std::unique_ptr<InputFile> PosixFileSystem::openForReading(std::string_view path) {
   if (path.empty()) fail(ERR_BAD_FILE_NAME);
@@ -225,11 +97,7 @@ std::unique_ptr<InputFile> PosixFileSystem::openForReading(std::string_view path
   const int fd = ::open(resolved.path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) failWithOsError();
   struct stat info{};
-  if (::fstat(fd, &info) != 0) {
-    const int error = errno;
-    ::close(fd);
-    fail(errorCodeFor(error));
-  }
+  if (::fstat(fd, &info) != 0) closeAndFail(fd);
   if (S_ISDIR(info.st_mode)) {
     ::close(fd);
     fail(ERR_PATH_FILE_ACCESS);
@@ -243,14 +111,22 @@ std::unique_ptr<InputFile> PosixFileSystem::openForReading(std::string_view path
 }
 
 std::unique_ptr<OutputFile> PosixFileSystem::openForWriting(std::string_view path) {
-  const std::string target = resolveForWriting(path);
+  return openOutput(path, false);
+}
+
+std::unique_ptr<OutputFile> PosixFileSystem::openForAppending(std::string_view path) {
+  return openOutput(path, true);
+}
+
+std::unique_ptr<OutputFile> PosixFileSystem::openOutput(std::string_view path, bool append) {
+  const std::string target = resolveOutputPath(path);
   struct stat info{};
   const bool exists = ::stat(target.c_str(), &info) == 0;
   if (exists && S_ISDIR(info.st_mode)) fail(ERR_PATH_FILE_ACCESS);
   if (exists && !S_ISREG(info.st_mode)) {
-    const int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    const int fd = ::open(target.c_str(), O_WRONLY | (append ? O_APPEND : O_TRUNC) | O_CLOEXEC);
     if (fd < 0) failWithOsError();
-    return std::make_unique<BufferedOutputFile>(std::make_unique<InPlaceSink>(fd));
+    return buffered(inPlaceSink(fd));
   }
   if (exists && (!hasWriteBit(info) || ::access(target.c_str(), W_OK) != 0)) {
     fail(ERR_PERMISSION_DENIED);
@@ -260,58 +136,116 @@ std::unique_ptr<OutputFile> PosixFileSystem::openForWriting(std::string_view pat
   if (::stat(directory.c_str(), &dirInfo) != 0) failWithOsError();
   if (!S_ISDIR(dirInfo.st_mode)) fail(ERR_PATH_NOT_FOUND);
 
-  // The temporary name lies in the same directory, so the rename is atomic.
-  const std::size_t slash = target.rfind('/');
-  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-  std::string temporary = target.substr(0, nameStart) + "." + target.substr(nameStart) + ".XXXXXX";
   const bool directoryWritable = hasWriteBit(dirInfo) && ::access(directory.c_str(), W_OK) == 0;
-  int fd = directoryWritable ? ::mkostemp(temporary.data(), O_CLOEXEC) : -1;
-  if (fd < 0) {
-    if (!exists) {
-      if (directoryWritable) failWithOsError();
-      fail(ERR_PERMISSION_DENIED);
+  // A file with other names must stay the file they name.
+  const bool otherNames = exists && info.st_nlink > 1;
+  if (directoryWritable && !otherNames) {
+    // Beside the target, so the rename is atomic.
+    std::string temporary = temporaryPatternFor(target);
+    int fd = -1;
+    {
+      const StopSignalsHeld held;
+      fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+      if (fd >= 0) registerPendingFile(temporary);
     }
-    // No room for a temporary name, but the file itself may be written.
-    fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (fd < 0) failWithOsError();
-    return std::make_unique<BufferedOutputFile>(std::make_unique<InPlaceSink>(fd));
+    if (fd >= 0) {
+      giveModeAndOwner(fd, exists, info);
+      std::uint64_t oldLength = 0;
+      try {
+        if (append && exists) oldLength = copyOldContent(target, fd);
+      } catch (const Failure&) {
+        ::close(fd);
+        const StopSignalsHeld held;
+        ::unlink(temporary.c_str());
+        unregisterPendingFile(temporary);
+        throw;
+      }
+      return buffered(replacingSink(fd, std::move(temporary), target, oldLength));
+    }
+    if (!exists) failWithOsError();
   }
-  const mode_t umaskNow = ::umask(0);
-  ::umask(umaskNow);
-  ::fchmod(fd, exists ? (info.st_mode & 07777) : (0666 & ~umaskNow));
-  return std::make_unique<BufferedOutputFile>(
-      std::make_unique<ReplacingSink>(fd, std::move(temporary), target));
+  if (!exists) fail(ERR_PERMISSION_DENIED);
+  // No temporary name beside it: the new content waits elsewhere.
+  const int targetFd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+  if (targetFd < 0) failWithOsError();
+  int temporaryFd = -1;
+  try {
+    temporaryFd = openUnnamedTemporary();
+  } catch (const Failure&) {
+    ::close(targetFd);
+    throw;
+  }
+  const std::uint64_t base = append ? static_cast<std::uint64_t>(info.st_size) : 0;
+  return buffered(copyInSink(targetFd, temporaryFd, base));
 }
 
-std::unique_ptr<OutputFile> PosixFileSystem::openForAppending(std::string_view path) {
-  const std::string target = resolveForWriting(path);
+std::unique_ptr<OutputFile> PosixFileSystem::openLogForAppending(std::string_view path) {
+  const std::string target = resolveOutputPath(path);
   struct stat info{};
   const bool exists = ::stat(target.c_str(), &info) == 0;
   if (exists && S_ISDIR(info.st_mode)) fail(ERR_PATH_FILE_ACCESS);
   if (exists && S_ISREG(info.st_mode) && !hasWriteBit(info)) fail(ERR_PERMISSION_DENIED);
   if (!exists) {
     struct stat dirInfo{};
-    const std::string directory = directoryOf(target);
-    if (::stat(directory.c_str(), &dirInfo) != 0) failWithOsError();
+    if (::stat(directoryOf(target).c_str(), &dirInfo) != 0) failWithOsError();
     if (!hasWriteBit(dirInfo)) fail(ERR_PERMISSION_DENIED);
   }
   const int fd = ::open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) failWithOsError();
-  struct stat opened{};
-  if (::fstat(fd, &opened) != 0) {
-    const int error = errno;
-    ::close(fd);
-    fail(errorCodeFor(error));
-  }
-  const bool regular = S_ISREG(opened.st_mode);
-  return std::make_unique<BufferedOutputFile>(std::make_unique<AppendingSink>(
-      fd, target, regular ? static_cast<std::uint64_t>(opened.st_size) : 0, !exists, regular));
+  return buffered(inPlaceSink(fd));
 }
 
 void PosixFileSystem::deleteFile(std::string_view path) {
   const ResolvedPath resolved = resolveDosPath(path);
   if (!resolved.directoryFound) fail(ERR_PATH_NOT_FOUND);
   if (::unlink(resolved.path.c_str()) != 0) failWithOsError();
+}
+
+void PosixFileSystem::closeTogether(std::initializer_list<OutputFile*> files) {
+  for (OutputFile* file : files) {
+    if (file != nullptr) file->prepareClose();
+  }
+  sigset_t stops;
+  sigset_t before;
+  sigemptyset(&stops);
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stops, signal);
+  ::sigprocmask(SIG_BLOCK, &stops, &before);
+  try {
+    for (OutputFile* file : files) {
+      if (file != nullptr) file->finishClose();
+    }
+  } catch (...) {
+    ::sigprocmask(SIG_SETMASK, &before, nullptr);
+    throw;
+  }
+}
+
+std::unique_ptr<FileLock> PosixFileSystem::lockForWriting(const std::vector<std::string>& paths) {
+  return lockOutputNames(paths, lockWait_);
+}
+
+ProbeResult PosixFileSystem::probeForWriting(std::string_view path) {
+  const std::string target = resolveOutputPath(path);
+  struct stat info{};
+  if (::stat(target.c_str(), &info) == 0) {
+    if (!S_ISREG(info.st_mode)) fail(ERR_PATH_FILE_ACCESS);
+    if (!hasWriteBit(info)) fail(ERR_PERMISSION_DENIED);
+    // Non-blocking, and refused when the name was changed into something else.
+    const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) failWithOsError();
+    struct stat opened{};
+    if (::fstat(fd, &opened) != 0) closeAndFail(fd);
+    ::close(fd);
+    if (!S_ISREG(opened.st_mode)) fail(ERR_PATH_FILE_ACCESS);
+    return {false, static_cast<std::uint64_t>(opened.st_size)};
+  }
+  struct stat dirInfo{};
+  if (::stat(directoryOf(target).c_str(), &dirInfo) != 0) failWithOsError();
+  if (!hasWriteBit(dirInfo)) fail(ERR_PERMISSION_DENIED);
+  const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) failWithOsError();
+  ::close(fd);
+  return {true, 0};
 }
 
 }  // namespace logtaly

@@ -1,29 +1,51 @@
 // The machine's file system.
 //
-// A file opened for writing is written to a temporary name beside it and put
-// in place of the old file only when it is complete and flushed, so a failure
-// part-way leaves the old file as it was. A file opened for appending is cut
-// back to its old length when it is given up. Names that are not regular files
-// (devices, pipes) are written in place. A file without any write permission
-// bit counts as read-only, as a DOS read-only file does, even for root.
+// A file opened for writing or appending is prepared under a temporary name
+// beside it (".NAME.logtaly-XXXXXX"; an append copies the old content in
+// first) and renamed over the old file only when it is complete and flushed,
+// so a failure or a kill at any moment leaves the old file or the new one.
+// Where the directory takes no temporary file, or the file has other hard
+// links, the new content is prepared in an unnamed temporary file elsewhere
+// and copied into the file only when complete. A replacement keeps the old
+// file's owner and group where the process may set them and its permission
+// bits, never its set-user-id, set-group-id or sticky bits. Names that are
+// not regular files (devices, pipes) are written in place. A file without
+// any write permission bit counts as read-only, as a DOS read-only file
+// does, even for root. Symbolic links are followed only where that is safe
+// (see output_path.h).
 #pragma once
 
+#include <chrono>
+
 #include "platform/files.h"
+#include "platform/posix/os_error.h"
+#include "platform/posix/pending_files.h"
 
 namespace logtaly {
 
 class PosixFileSystem : public FileSystem {
  public:
+  // How long lockForWriting waits for another holder.
+  static constexpr std::chrono::milliseconds LOCK_WAIT{30'000};
+
+  explicit PosixFileSystem(std::chrono::milliseconds lockWait = LOCK_WAIT)
+      : lockWait_(lockWait) {}
+
   std::unique_ptr<InputFile> openForReading(std::string_view path) override;
   std::unique_ptr<OutputFile> openForWriting(std::string_view path) override;
   std::unique_ptr<OutputFile> openForAppending(std::string_view path) override;
+  std::unique_ptr<OutputFile> openLogForAppending(std::string_view path) override;
   void deleteFile(std::string_view path) override;
+  // Holds SIGINT, SIGTERM and SIGHUP from the first rename on; they stay held
+  // when all went well (the program then ends by itself with its job done).
+  void closeTogether(std::initializer_list<OutputFile*> files) override;
+  std::unique_ptr<FileLock> lockForWriting(const std::vector<std::string>& paths) override;
+  ProbeResult probeForWriting(std::string_view path) override;
+
+ private:
+  std::unique_ptr<OutputFile> openOutput(std::string_view path, bool append);
+
+  std::chrono::milliseconds lockWait_;
 };
-
-// The error code for an OS error number.
-int errorCodeFor(int osError);
-
-// Removes the temporary files of writes still open; safe in a signal handler.
-void removePendingTemporaryFiles() noexcept;
 
 }  // namespace logtaly

@@ -1,7 +1,10 @@
 // Chooses the console devices: a terminal display when standard output is a
 // terminal, a terminal keyboard when standard input is one, and the plain
 // display and script keyboard otherwise.
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "platform/terminal/console.h"
 #include "platform/terminal/terminal_display.h"
@@ -13,7 +16,20 @@ namespace logtaly {
 std::unique_ptr<Display> makePlainDisplay(const Screen& screen);
 std::unique_ptr<Keyboard> makeScriptKeyboardOnStdin(Display& display);
 
+namespace {
+
+// A program started with a standard stream closed would give its number to
+// the first file it opens, and later write the screen into that file.
+void keepStandardStreamsOpen() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (::fcntl(fd, F_GETFD) < 0 && errno == EBADF) ::open("/dev/null", O_RDWR);
+  }
+}
+
+}  // namespace
+
 Console openConsole(Screen& screen) {
+  keepStandardStreamsOpen();
   Console console;
   if (::isatty(STDOUT_FILENO)) {
     console.display = std::make_unique<TerminalDisplay>(screen, STDOUT_FILENO);

@@ -6,7 +6,7 @@
 #include <exception>
 
 #include "platform/terminal/cp437.h"
-#include "platform/posix/posix_files.h"
+#include "platform/posix/pending_files.h"
 #include "platform/terminal/terminal_mode.h"
 
 namespace logtaly {
@@ -53,6 +53,11 @@ void installExitHandlers() {
     ::sigaction(signal, nullptr, &old);
     if (old.sa_handler != SIG_IGN) ::sigaction(signal, &action, nullptr);
   }
+  // A write to a pipe whose reader has gone, or past the file size limit,
+  // fails as a write (and goes through the error trap) instead of killing
+  // the program without a word.
+  ::signal(SIGPIPE, SIG_IGN);
+  ::signal(SIGXFSZ, SIG_IGN);
   g_previousTerminate = std::set_terminate(onTerminate);
 }
 

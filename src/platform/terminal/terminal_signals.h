@@ -1,6 +1,6 @@
 // Leaving the terminal as it was when the program is stopped from outside:
 // Ctrl-C outside raw mode (SIGINT), SIGTERM, SIGHUP, and an exception that no
-// one catches. The handler removes the temporary files of unfinished
+// one catches. The handler removes the temporary and lock files of unfinished
 // outputs, restores the terminal mode, draws the final screen the way the
 // display draws it at any exit, and ends the program with status 1.
 #pragma once
@@ -14,7 +14,8 @@ using FinalDraw = void (*)();
 // The display registers how its final screen is drawn.
 void setFinalDraw(FinalDraw draw);
 
-// Installs the handlers. Call once the console is open.
+// Installs the handlers, and ignores SIGPIPE and SIGXFSZ so that such writes
+// fail as writes. Call once the console is open.
 void installExitHandlers();
 
 // The program is ending by itself: from now on the signals wait, so that they

@@ -48,28 +48,23 @@ TEST(ConfigEditorStart, NoCfgFileShowsFirstTimeScreenAndLeavesNoFileBehind) {
   EXPECT_TRUE(t.files.files.empty());
 }
 
+// A file of under two bytes, or any file with /N, is not loaded; the probe
+// never removes a file it did not create, however short.
 TEST(ConfigEditorStart, ShortOrIgnoredCfgFileLeadsToFirstTimeQuestions) {
   struct Case {
     std::string existing;
     bool newConfig;
-    bool kept;
   };
   const std::vector<Case> cases = {
-      {"", false, false},
-      {"x", false, false},
-      {"x", true, false},
-      {"xy", true, true},
-      {kExistingCfg, true, true},
+      {"", false}, {"x", false}, {"x", true}, {"xy", true}, {kExistingCfg, true},
   };
   for (const Case& c : cases) {
     TestPlatform t;
     t.files.files["LOGTALY.CFG"] = c.existing;
     EXPECT_EQ(runEditor(t, "", c.newConfig), INPUT_ENDED);
     EXPECT_EQ(textAt(t.screen, 5, 3, 51), kFirstTimeCfgPrompt) << "[" << c.existing << "]";
-    ASSERT_EQ(t.files.exists("LOGTALY.CFG"), c.kept) << "[" << c.existing << "]";
-    if (c.kept) {
-      EXPECT_EQ(t.files.files["LOGTALY.CFG"], c.existing);
-    }
+    ASSERT_TRUE(t.files.exists("LOGTALY.CFG")) << "[" << c.existing << "]";
+    EXPECT_EQ(t.files.files["LOGTALY.CFG"], c.existing);
   }
 }
 

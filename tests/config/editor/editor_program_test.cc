@@ -1,11 +1,15 @@
 // The editor as the real program runs it: "/C" with keys on standard input,
 // the final screen printed as plain text, files in a real directory.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <string>
 
 #include "editor_test_util.h"
+#include "support/process_runs.h"
 
 namespace logtaly::testing {
 namespace {
@@ -75,6 +79,39 @@ TEST(EditorProgram, ReadOnlyLogtalyCfgEndsWithTheErrorLineOfStep95) {
   EXPECT_EQ(line.size(), prefix.size() + 24);  // MM-DD-YYYY at HH:MM:SS!!
   EXPECT_EQ(dir.read("LOGTALY.ERR"), line + "\r\n");
   EXPECT_EQ(dir.read("LOGTALY.CFG"), existing);
+}
+
+// A device or a pipe given as the output file is refused at once, like a
+// name that cannot be created (the answer is blanked and asked again), and
+// stays as it was: the probe never removes what it did not create and never
+// waits on a pipe.
+TEST(EditorProgram, DeviceOrPipeAsOutputFileIsRefusedAndKept) {
+  struct Case {
+    const char* what;
+    mode_t type;
+  };
+  for (const Case& c : {Case{"character device", S_IFCHR}, Case{"pipe", S_IFIFO}}) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const std::string node = dir.file("NODE");
+    if (::mknod(node.c_str(), c.type | 0666, c.type == S_IFCHR ? makedev(1, 3) : 0) != 0) {
+      GTEST_SKIP() << "cannot make a " << c.what << " here";
+    }
+    dir.write("SCRIPT", "\nc:\\bbs\\activity.log\nThe Pit\nJoe Sysop\nnode\ntoday.bbs\nynyeND");
+    const std::string script = dir.file("SCRIPT");
+    const pid_t child = startLogtaly(dir.path(), {"/C"}, [script] {
+      const int in = ::open(script.c_str(), O_RDONLY);
+      ::dup2(in, STDIN_FILENO);
+    });
+    EXPECT_EQ(waitForChild(child, 20), 0);
+    struct stat info{};
+    ASSERT_EQ(::lstat(node.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & S_IFMT, c.type);
+    EXPECT_EQ(dir.read("LOGTALY.CFG"),
+              cfgFileText({"C:\\BBS\\ACTIVITY.LOG", "The Pit", "Joe Sysop", "TODAY.BBS", "N", "Y",
+                           "E", "Y", "N"}));
+    EXPECT_FALSE(dir.exists("LOGTALY.ERR"));
+  }
 }
 
 }  // namespace

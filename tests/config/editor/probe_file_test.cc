@@ -11,27 +11,41 @@
 namespace logtaly::testing {
 namespace {
 
-TEST(ProbeFile, DeletesFilesOfAtMostOneByteAndLeavesLongerOnesAlone) {
+// The probe removes only what it created: a missing name is created and
+// removed again, an existing file stays whatever its length.
+TEST(ProbeFile, RemovesOnlyTheFileItCreated) {
   struct Case {
     std::optional<std::string> before;  // nothing: the file does not exist
-    std::optional<std::string> after;
+    bool hasContent;
   };
   const std::vector<Case> cases = {
-      {std::nullopt, std::nullopt},
-      {"", std::nullopt},
-      {"\x1A", std::nullopt},
-      {"ab", "ab"},
-      {"line\r\nmore\r\n", "line\r\nmore\r\n"},
+      {std::nullopt, false}, {"", false}, {"\x1A", false}, {"ab", true}, {"line\r\nmore\r\n", true},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.before.value_or("(none)"));
     MemoryFileSystem files;
     if (c.before) files.files["OUT.TXT"] = *c.before;
-    probeFile(files, "OUT.TXT");
-    ASSERT_EQ(files.exists("OUT.TXT"), c.after.has_value()) << c.before.value_or("(none)");
-    if (c.after) {
-      EXPECT_EQ(files.files["OUT.TXT"], *c.after);
+    EXPECT_EQ(probeHasContent(files, "OUT.TXT"), c.hasContent);
+    ASSERT_EQ(files.exists("OUT.TXT"), c.before.has_value());
+    if (c.before) {
+      EXPECT_EQ(files.files["OUT.TXT"], *c.before);
     }
   }
+}
+
+TEST(ProbeFile, DeviceIsRefusedAndKept) {
+  MemoryFileSystem files;
+  files.files["NUL"] = "";
+  files.devices.insert("NUL");
+  passStep(77);
+  try {
+    probeFile(files, "NUL");
+    FAIL() << "the probe took a device";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.errorCode, 75);
+    EXPECT_EQ(failure.step, 77);
+  }
+  EXPECT_TRUE(files.exists("NUL"));
 }
 
 TEST(ProbeFile, NameThatCannotBeOpenedFailsInTheStepLastPassed) {
@@ -45,20 +59,6 @@ TEST(ProbeFile, NameThatCannotBeOpenedFailsInTheStepLastPassed) {
     EXPECT_EQ(failure.errorCode, 76);
     EXPECT_EQ(failure.step, 77);
   }
-}
-
-TEST(ProbeKeepingContent, KeepsOnlyAFileWithContentOpen) {
-  MemoryFileSystem files;
-  files.files["LOGTALY.CFG"] = "x";
-  EXPECT_EQ(probeKeepingContent(files, "LOGTALY.CFG"), nullptr);
-  EXPECT_FALSE(files.exists("LOGTALY.CFG"));
-
-  files.files["LOGTALY.CFG"] = "xy";
-  std::unique_ptr<OutputFile> open = probeKeepingContent(files, "LOGTALY.CFG");
-  ASSERT_NE(open, nullptr);
-  EXPECT_EQ(open->length(), 2u);
-  open->close();
-  EXPECT_EQ(files.files["LOGTALY.CFG"], "xy");
 }
 
 }  // namespace

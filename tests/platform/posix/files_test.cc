@@ -10,6 +10,7 @@
 
 #include "base/error_codes.h"
 #include "base/failure.h"
+#include "platform/buffered_files.h"
 #include "support/memory_files.h"
 #include "platform/posix/posix_files.h"
 #include "support/test_support.h"
@@ -54,7 +55,7 @@ TEST(LineReading, EmptyFileHasNoLinesAndTrailingLineEndAddsNone) {
 
 TEST(LineReading, LinesLongerThanTheBufferComeWhole) {
   MemoryFileSystem fs;
-  const std::string longLine(3 * 1024 * 1024 + 17, 'x');
+  const std::string longLine(BufferedInputFile::LINE_BOUND - 3, 'x');
   fs.files["L"] = "a\n" + longLine + "\r\nb";
   EXPECT_EQ(linesOf(*fs.openForReading("L")), (std::vector<std::string>{"a", longLine, "b"}));
 }

@@ -1,0 +1,29 @@
+// The lock that keeps two runs from writing one output file at once.
+//
+// The lock is an advisory flock on the lock file ".NAME.lock" beside the
+// output NAME; where the directory takes no new file, on the output file
+// itself. A holder removes the lock file when it lets go, so none stays
+// behind; a taker that finds, once it holds the lock, that the name no longer
+// leads to the file it locked (removed or replaced meanwhile) takes it anew.
+// Devices and pipes are not locked.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+
+namespace logtaly {
+
+// See FileSystem::lockForWriting; `wait` bounds the wait for other holders.
+std::unique_ptr<FileLock> lockOutputNames(const std::vector<std::string>& paths,
+                                          std::chrono::milliseconds wait);
+
+// Removes the temporary files ".NAME.logtaly-XXXXXX" beside `target` that
+// earlier runs left (killed before they could remove them), except those of
+// writes still open in this process. Call only while holding the lock.
+void removeStaleTemporaries(const std::string& target);
+
+}  // namespace logtaly

@@ -1,0 +1,33 @@
+// Files this process has made for the time of one write (temporary files and
+// lock files), so that a run stopped by a signal removes them. Fixed slots,
+// so the signal handler reads them without locks or allocation.
+#pragma once
+
+#include <signal.h>
+
+#include <string>
+
+namespace logtaly {
+
+// Holds SIGINT, SIGTERM and SIGHUP while it lives, so that making or removing
+// a file and registering it are one step to the signal handler: a stop never
+// falls between them and leaves a file behind, or removes one not ours.
+class StopSignalsHeld {
+ public:
+  StopSignalsHeld();
+  ~StopSignalsHeld();
+  StopSignalsHeld(const StopSignalsHeld&) = delete;
+  StopSignalsHeld& operator=(const StopSignalsHeld&) = delete;
+
+ private:
+  sigset_t before_;
+};
+
+void registerPendingFile(const std::string& path);
+void unregisterPendingFile(const std::string& path);
+bool isPendingFile(const std::string& path);
+
+// Removes every registered file; safe in a signal handler.
+void removePendingTemporaryFiles() noexcept;
+
+}  // namespace logtaly

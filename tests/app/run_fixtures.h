@@ -1,0 +1,63 @@
+// Small fixtures for running the real program on a directory: a CFG file, a
+// log of numbered calls, and the reference report of a log.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "support/process_runs.h"
+#include "support/test_support.h"
+
+namespace logtaly::testing {
+
+struct RunSettings {
+  std::string log = "ACT.LOG";
+  std::string output = "OUT.BUL";
+  std::string append = "N";
+  std::string scope = "E";
+  std::string rip = "N";
+};
+
+inline std::string cfgText(const RunSettings& s) {
+  return s.log + "\r\nThe Pit\r\nJoe Sysop\r\n" + s.output + "\r\nY\r\n" + s.append + "\r\n" +
+         s.scope + "\r\n" + s.rip + "\r\nY\r\n";
+}
+
+// `calls` calls of callers named `who` 0, 1, ..., all dated 12/25/95.
+inline std::string logOfCalls(int calls, const std::string& who = "CALLER") {
+  std::string log = "BBS up\r\n";
+  for (int i = 0; i < calls; ++i) {
+    log += "10:01 " + who + " " + std::to_string(i) + " [1] - SPRINGFIELD at 2400 baud 12/25/95\r\n";
+    log += "10:20 Off by carrier  Time logged: 19 min\r\n";
+  }
+  return log;
+}
+
+// The bulletin (and RIP file, when asked for) that `settings` make of `log`
+// in a fresh directory, replacing: what an append adds.
+struct Report {
+  std::string bulletin;
+  std::string rip;
+};
+
+inline Report referenceReport(RunSettings settings, const std::string& log,
+                              const std::vector<std::string>& arguments = {}) {
+  TempDir dir;
+  settings.append = "N";
+  const std::size_t slash = settings.output.rfind('/');
+  if (slash != std::string::npos) {
+    std::filesystem::create_directories(dir.file(settings.output.substr(0, slash)));
+  }
+  dir.write("LOGTALY.CFG", cfgText(settings));
+  dir.write(settings.log, log);
+  const int status = waitForChild(startLogtaly(dir.path(), arguments));
+  EXPECT_EQ(status, 0) << "the reference run failed";
+  Report report{dir.read(settings.output), ""};
+  if (settings.rip == "Y") {
+    const std::string& out = settings.output;
+    report.rip = dir.read(out.substr(0, out.rfind('.')) + ".RIP");
+  }
+  return report;
+}
+
+}  // namespace logtaly::testing

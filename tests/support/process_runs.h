@@ -1,0 +1,32 @@
+// Running the logtaly executable as a child process that a test can limit,
+// stop or kill: started in a directory with a setup step run in the child
+// before the program (resource limits, standard streams), waited for with a
+// time bound.
+#pragma once
+
+#include <sys/types.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace logtaly::testing {
+
+// Runs in the child between fork and exec. Standard input and output are
+// /dev/null unless it changes them.
+using ChildSetup = std::function<void()>;
+
+pid_t startLogtaly(const std::string& directory, const std::vector<std::string>& arguments,
+                   const ChildSetup& setup = {});
+
+// The child's exit status, or 1000 + the signal that ended it; after
+// `seconds` the child is killed and -1 returned.
+int waitForChild(pid_t child, double seconds = 30);
+
+// Sets a resource limit in the child (RLIMIT_FSIZE, RLIMIT_AS, ...).
+void limitResource(int resource, unsigned long bytes);
+
+// The names in `directory`, sorted, hidden ones included.
+std::vector<std::string> namesIn(const std::string& directory);
+
+}  // namespace logtaly::testing
