@@ -18,6 +18,7 @@
 #include "app/report_run.h"
 #include "app/run_options.h"
 #include "fuzz_support.h"
+#include "support/captured_lines.h"
 #include "support/fixed_clock.h"
 #include "support/fixed_memory.h"
 #include "support/memory_files.h"
@@ -85,7 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   files.files["ACTIVITY.LOG"] = (choice >> 6) & 1 ? expandMarks(log) : std::string(log);
   files.files["OUT.BUL"] = kOldBulletin;
   files.files["OUT.RIP"] = kOldRip;
-  Platform platform{screen, keyboard, clock, memory, files};
+  CapturedLines errors;
+  Platform platform{screen, keyboard, clock, memory, files, errors};
 
   RunOptions options;
   options.cfgPath = "LOGTALY.CFG";

@@ -268,7 +268,7 @@ TEST_F(ComposeFixture, SlotPastTheBufferFailsWithCode9) {
 TEST(ComposeCallerRow, TextMemoryRunningOutFailsWithCode14) {
   TestPlatform test;
   FixedMemory tight(500000, 100);  // less than one row
-  Platform platform{test.screen, test.keyboard, test.clock, tight, test.files};
+  Platform platform{test.screen, test.keyboard, test.clock, tight, test.files, test.errors};
   RunContext run(platform);
   run.config.logScope = "D";
   run.call = sampleCall();
