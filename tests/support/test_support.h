@@ -57,10 +57,12 @@ class TempDir {
 struct RunResult {
   int status = -1;
   std::string output;  // what the program printed on standard output
+  std::string errors;  // and on standard error
 };
 
 // Runs the logtaly executable in `directory` with `arguments`, standard input
-// fed from `input` and standard output captured (so not a terminal).
+// fed from `input` and standard output and error captured (so not a
+// terminal).
 RunResult runLogtaly(const std::string& directory, const std::vector<std::string>& arguments,
                      const std::string& input = {});
 
