@@ -28,12 +28,11 @@ class AnswerField {
       : screen_(screen),
         row_(screen.cursorRow()),
         firstColumn_(screen.cursorColumn()),
-        // The cell after the visible text holds the cursor, so one cell of
-        // the field is always kept for it.
-        room_(static_cast<std::size_t>(std::max(0, ANSWER_LAST_COLUMN - firstColumn_))) {}
+        room_(static_cast<std::size_t>(std::max(0, ANSWER_LAST_COLUMN + 1 - firstColumn_))) {}
 
   // Shows the end of `line` that fits, blanks what is left of the text shown
-  // before, and puts the cursor after the text.
+  // before, and puts the cursor after the text: at most on the frame's bar,
+  // never past it.
   void show(std::string_view line) {
     const std::size_t visible = std::min(line.size(), room_);
     screen_.locate(row_, firstColumn_);

@@ -32,9 +32,10 @@ std::optional<std::string> parseAnswerLine(std::string_view line);
 // Backspace takes the last one back and blanks its cell, keys without a
 // character are ignored, and Enter moves the cursor to column 1 of the next
 // row. The line is shown from the cursor's column to ANSWER_LAST_COLUMN, the
-// cursor in the cell after it; a line longer than that shows its end, so the
-// text scrolls inside the field and never crosses the frame. Returns the line
-// as typed, up to MAX_ANSWER_LENGTH characters.
+// cursor in the cell after it (on the frame's bar when the field is full); a
+// line longer than that shows its end, so the text scrolls inside the field
+// and never runs over the frame. Returns the line as typed, up to
+// MAX_ANSWER_LENGTH characters.
 std::string typeLine(Screen& screen, Keyboard& keyboard);
 
 // Shows "? " and reads lines until one is accepted; returns its field.

@@ -196,12 +196,12 @@ TEST(EditorInTmux, APathOf200CharactersIsStoredWholeAndShownInsideTheFrame) {
   pane.type("5");
   ASSERT_TRUE(pane.waitForText(17, 3, kOutputLabel));
   pane.type(path);
-  // The answer shows its last 28 characters in columns 51 to 78, the cursor
-  // in column 79; the frame's bar stays.
-  ASSERT_TRUE(pane.waitForText(17, 51, path.substr(172)));
+  // The answer shows its last 29 characters in columns 51 to 79, the cursor
+  // after them on the frame's bar, which stays.
+  ASSERT_TRUE(pane.waitForText(17, 51, path.substr(171)));
   std::vector<PaneRow> rows = pane.screen(false);
-  EXPECT_EQ(glyphsOf(rows[16], 1, 80), "│ " + kOutputLabel + path.substr(172) + " │");
-  EXPECT_EQ(pane.value("#{cursor_x},#{cursor_y}"), "78,16");
+  EXPECT_EQ(glyphsOf(rows[16], 1, 80), "│ " + kOutputLabel + path.substr(171) + "│");
+  EXPECT_EQ(pane.value("#{cursor_x},#{cursor_y}"), "79,16");
 
   pane.press("Enter");
   ASSERT_TRUE(pane.waitForText(16, 7, "Change anything? "));

@@ -99,13 +99,14 @@ TEST(TypeLine, ALineWiderThanTheFieldScrollsInsideItAndIsKeptWhole) {
   };
   const std::string long200 = letters(200);
   const Case cases[] = {
+      // The field is columns 52 to 79: 28 cells.
       {"short", 52, "today.bul", 0, "today.bul" + std::string(19, ' '), 61},
-      {"fills the field but its cursor cell", 52, letters(27), 0, letters(27) + " ", 79},
-      {"one more scrolls by one", 52, letters(28), 0, letters(28).substr(1) + " ", 79},
-      {"200 characters", 52, long200, 0, long200.substr(173) + " ", 79},
+      {"fills the field, the cursor on the bar", 52, letters(28), 0, letters(28), 80},
+      {"one more scrolls by one", 52, letters(29), 0, letters(29).substr(1), 80},
+      {"200 characters", 52, long200, 0, long200.substr(172), 80},
       {"Backspace scrolls back", 52, letters(30), 5, letters(25) + std::string(3, ' '), 77},
-      {"a field of one cell", 78, "abcde", 0, "e ", 79},
-      {"no room at all", 79, "abc", 0, " ", 79},
+      {"a field of one cell", 79, "abcde", 0, "e", 80},
+      {"no room at all", 80, "abc", 0, "", 80},
   };
   for (const Case& c : cases) {
     Screen screen;
