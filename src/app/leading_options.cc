@@ -18,10 +18,12 @@ constexpr std::string_view kUsage[] = {
     "  -q, --quiet    print nothing on standard output when the run did its job",
     "  -h, --help     show this help and exit",
     "      --version  show the version and exit",
+    "  --             end the options (a CFG file name may then start with -)",
     "",
     "The command text after the options is read as one text, upper-cased.",
     "Exit status: 0 done, 1 a failure (also Ctrl-C or the end of the input),",
-    "2 an unknown option. Failures are appended to LOGTALY.ERR. See logtaly(1).",
+    "2 an unknown option. Error lines are also appended to LOGTALY.ERR.",
+    "See logtaly(1) for the CFG file, the files and the error codes.",
 };
 
 constexpr std::string_view kEndOfOptions = "--";
