@@ -39,7 +39,7 @@ TEST(FieldText, QuotesExactlyWhereTheFieldRuleWouldChangeTheValue) {
       {"a\nb", true, true},
       {std::string("a\0b", 3), true, true},
       {"in \"the\" middle", false, true},
-      {"\"lead", true, true},            // written after a tab
+      {"\"lead", true, true},  // written after a tab
       {"\"lead\" and, comma", true, false},
       {"\"lead and blank ", true, false},
       {"a, \"b\"", true, false},

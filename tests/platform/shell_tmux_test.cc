@@ -24,7 +24,8 @@ const std::string kLog =
     "14:02 SAMPLE USER [Level 10] - ANYTOWN, ST at 2400 baud 12/20/95\r\n"
     "14:20 Off by carrier loss.  Time logged: 18 minutes\r\n";
 
-const std::string kStatusTop = "╒" + repeated("═", 29) + "[ Logtaly v2.0 ]" + repeated("═", 33) + "╕";
+const std::string kStatusTop =
+    "╒" + repeated("═", 29) + "[ Logtaly v2.0 ]" + repeated("═", 33) + "╕";
 const std::string kEditorTop =
     "╒" + repeated("═", 25) + "[ Logtaly v2.0 Config ]" + repeated("═", 30) + "╕";
 const std::string kBottom = "╘" + repeated("═", 78) + "╛";
@@ -74,9 +75,9 @@ TEST(ShellInTmux, PromptAfterTheEditorWroteTheFileComesUnderTheBox) {
   ASSERT_TRUE(pane.waitForText(16, 7, "Change anything? "));
   pane.type("d");
   ASSERT_EQ(pane.waitForExit(), 0);
-  expectBoxThenMark(pane, kEditorTop,
-                    {{3, 4, "(1) CFG File:                LOGTALY.CFG"},
-                     {21, 3, "Writing File.........."}});
+  expectBoxThenMark(
+      pane, kEditorTop,
+      {{3, 4, "(1) CFG File:                LOGTALY.CFG"}, {21, 3, "Writing File.........."}});
 }
 
 TEST(ShellInTmux, PromptAfterCtrlCInTheEditorComesUnderTheBox) {
@@ -107,8 +108,8 @@ TEST(ShellInTmux, ScreenDownToTheLastRowScrollsOnceForThePrompt) {
   TmuxPane pane(80, 25, work.path(), InShell{});
   pane.runInShell({"/C"});
   ASSERT_TRUE(pane.waitForText(16, 7, "Change anything? "));
-  // Item 3 asks at row 17; each refused answer adds "Redo from start" and a
-  // new "? " two rows lower, until the screen scrolls.
+  // Key 3 (the BBS name) asks at row 17; each refused answer adds "Redo
+  // from start" and a new "? " two rows lower, until the screen scrolls.
   pane.type("3");
   for (int i = 0; i < 5; ++i) {
     pane.type("a,b");

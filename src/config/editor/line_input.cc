@@ -18,7 +18,9 @@ constexpr char QUOTE = '"';
 // control codes produce no character.
 bool isCharacterKey(int key) { return key == '\t' || (key >= 0x20 && key <= 0xFF); }
 
-bool onlyBlanks(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+bool onlyBlanks(std::string_view text) {
+  return text.find_first_not_of(' ') == std::string_view::npos;
+}
 
 // The cells of an answer on its row, from where typing began to
 // ANSWER_LAST_COLUMN.

@@ -7,17 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "base/failure.h"
 #include "config/editor/editor_questions.h"
 #include "config/editor/line_input.h"
-#include "base/failure.h"
 #include "config/load_config.h"
 #include "editor_test_util.h"
 
 namespace logtaly::testing {
 namespace {
 
-const std::string kStartCfg =
-    "LOG\r\nThe BBS\r\nSysop\r\nOUT.TXT\r\nY\r\nN\r\nE\r\nN\r\nY\r\n";
+const std::string kStartCfg = "LOG\r\nThe BBS\r\nSysop\r\nOUT.TXT\r\nY\r\nN\r\nE\r\nN\r\nY\r\n";
 
 // Bytes a user can type into an answer, with the ones the field rule treats
 // apart (blank, comma, double quote, tab) often.
@@ -30,7 +29,7 @@ std::string randomText(std::mt19937& random, const std::string& alphabet, int ma
   return text;
 }
 
-// Types `line` as the answer of review item `key` ('2' to '5') and writes
+// Types `line` as the answer of review menu key `key` ('2' to '5') and writes
 // the file; returns the CFG values read back, or nothing when the editor did
 // not take the line (it then waits for another answer, and the input ends).
 std::optional<Config> answerAndReload(char key, const std::string& line) {
@@ -63,7 +62,7 @@ TEST(CfgRoundTrip, EveryTypedAnswerTheEditorTakesReadsBackAsItHeldIt) {
                                 : key == '3' ? config->bbsName
                                 : key == '4' ? config->sysopName
                                              : config->outputPath;
-    ASSERT_EQ(loaded, held) << "item " << key << ", typed " << ::testing::PrintToString(line);
+    ASSERT_EQ(loaded, held) << "key " << key << ", typed " << ::testing::PrintToString(line);
     // The lines after it are not shifted.
     ASSERT_EQ(config->bbsErrors, "Y") << ::testing::PrintToString(line);
   }

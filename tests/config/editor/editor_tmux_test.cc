@@ -158,7 +158,7 @@ TEST(EditorInTmux, FirstTimeSessionWritesTheCfgFile) {
 const std::string kLoadedCfg =
     "ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\nOUT.BUL\r\nY\r\nN\r\nE\r\nN\r\nY\r\n";
 
-// The review screen of kLoadedCfg, with `outputShown` as item 5's value.
+// The review screen of kLoadedCfg, with `outputShown` as the output file's value.
 ExpectedFrame loadedReview(const std::string& outputShown) {
   ExpectedFrame review(kTitle, TITLE_COLUMN);
   const std::string items[][2] = {

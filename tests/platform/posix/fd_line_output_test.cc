@@ -1,9 +1,8 @@
 // Lines on a file descriptor, as the program writes its standard error.
 #include "platform/posix/fd_line_output.h"
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 

@@ -16,7 +16,7 @@ TEST(Utf8FromCp437, EachByteBecomesItsGlyph) {
   const Case cases[] = {
       {"", ""},
       {"Bad input filename: MY.CFG!", "Bad input filename: MY.CFG!"},
-      {"\x82t\x82 \x9C" "5", "été £5"},
+      {"\x82t\x82 \x9C!", "été £!"},
       {"\xB3\xCD\xD5", "│═╒"},
       // Control bytes show as their pictures, never as controls.
       {"LOG\x1b[2J\x07\x0d\x0a", "LOG←[2J•♪◙"},
