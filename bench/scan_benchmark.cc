@@ -9,6 +9,7 @@
 #include "app/report_run.h"
 #include "app/run_context.h"
 #include "base/text.h"
+#include "support/captured_lines.h"
 #include "support/fixed_clock.h"
 #include "support/fixed_memory.h"
 #include "platform/buffered_files.h"
@@ -55,7 +56,8 @@ void BM_DailyDateSearch(benchmark::State& state) {
     ScriptKeyboard keyboard;
     FixedClock clock(DateTime{2026, 12, 24, 12, 0, 0});
     FixedMemory memory(500000);
-    Platform platform{screen, keyboard, clock, memory, files};
+    CapturedLines errors;
+    Platform platform{screen, keyboard, clock, memory, files, errors};
     RunContext run(platform, RunOptions{});
     run.config.logScope.assign(1, 'D');
     run.scan.todayKey = todayKeyFor(clock.now());

@@ -23,6 +23,7 @@
 #include "app/report_run.h"
 #include "app/run_options.h"
 #include "fuzz_support.h"
+#include "support/captured_lines.h"
 #include "support/fixed_clock.h"
 #include "support/fixed_memory.h"
 #include "support/memory_files.h"
@@ -108,7 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (bulletinLockHeld) heldElsewhere.insert("OUT.BUL");
   if (ripLockHeld) heldElsewhere.insert("OUT.RIP");
   files.locked = heldElsewhere;
-  Platform platform{screen, keyboard, clock, memory, files};
+  CapturedLines errors;
+  Platform platform{screen, keyboard, clock, memory, files, errors};
 
   RunOptions options;
   options.cfgPath = "LOGTALY.CFG";

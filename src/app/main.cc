@@ -1,33 +1,43 @@
 // logtaly: the executable. Builds the real platform and runs the program.
-#include <string>
+#include <unistd.h>
 
+#include <string_view>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/leading_options.h"
 #include "app/program.h"
-#include "platform/posix/system_clock.h"
-#include "platform/terminal/console.h"
 #include "platform/keyboard.h"
-#include "platform/posix/system_memory.h"
+#include "platform/posix/fd_line_output.h"
 #include "platform/posix/posix_files.h"
+#include "platform/posix/system_clock.h"
+#include "platform/posix/system_memory.h"
 #include "platform/screen.h"
+#include "platform/terminal/console.h"
 
 int main(int argc, char** argv) {
-  std::string commandTail;
-  for (int i = 1; i < argc; ++i) {
-    if (i > 1) commandTail += ' ';
-    commandTail += argv[i];
+  logtaly::FdLineOutput out(STDOUT_FILENO);
+  logtaly::FdLineOutput errors(STDERR_FILENO);
+  const logtaly::LeadingOptions options =
+      logtaly::takeLeadingOptions(std::vector<std::string_view>(argv + 1, argv + argc));
+  if (options.action != logtaly::OptionAction::Run) {
+    return logtaly::answerOption(options, out, errors);
   }
   logtaly::Screen screen;
-  logtaly::Console console = logtaly::openConsole(screen);
+  // The editor is drawn on a terminal even in a quiet run: it needs the user.
+  const bool editor = logtaly::parseCommandLine(options.commandTail).editor;
+  logtaly::Console console = logtaly::openConsole(screen, errors, {options.quiet, editor});
   logtaly::SystemClock clock;
   logtaly::SystemMemory memory;
   logtaly::PosixFileSystem files;
-  logtaly::Platform platform{screen, *console.keyboard, clock, memory, files};
+  logtaly::Platform platform{screen, *console.keyboard, clock, memory, files, errors};
   int status = 1;
   try {
-    status = logtaly::runProgram(commandTail, platform);
+    status = logtaly::runProgram(options.commandTail, platform);
   } catch (const logtaly::InputEnded&) {
     // The input ended or the user pressed Ctrl-C: nothing more is written.
     status = 1;
   }
-  console.display->finish();
+  console.display->finish(status);
   return status;
 }

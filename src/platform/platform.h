@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
+#include "platform/line_output.h"
 #include "platform/memory.h"
 #include "platform/screen.h"
 
@@ -16,6 +17,8 @@ struct Platform {
   Clock& clock;
   MemoryInfo& memory;
   FileSystem& files;
+  // Standard error: the lines a shell or a scheduler reads beside the screen.
+  LineOutput& errors;
 };
 
 }  // namespace logtaly

@@ -100,7 +100,7 @@ struct InMemoryRun {
   }
   testing::TestPlatform test;
   ErrorLogOnItsOwnDisk files{test.files};
-  Platform platform{test.screen, test.keyboard, test.clock, test.memory, files};
+  Platform platform{test.screen, test.keyboard, test.clock, test.memory, files, test.errors};
 };
 
 // Sizes of a bulletin of `calls` rows: its header block (the ten lines up to

@@ -103,7 +103,7 @@ TEST(RunLock, IsHeldFromTheFirstOpenToTheCommitAndThenLetGo) {
     std::string log = "BBS up\r\n";
     for (int i = 0; i < 300; ++i) log += kThreeCalls.substr(8);
     files.files["ACT.LOG"] = log;
-    Platform platform{test.screen, test.keyboard, test.clock, test.memory, files};
+    Platform platform{test.screen, test.keyboard, test.clock, test.memory, files, test.errors};
     EXPECT_EQ(runOn(platform, longLog), 0);
     EXPECT_TRUE(files.unlockedUses.empty());
     EXPECT_TRUE(files.locked.empty());
@@ -147,7 +147,7 @@ TEST(MemoryRunningOut, DuringTheScanWritesWhatWasReadAndWarns) {
   ASSERT_EQ(fullTable.size(), 3u);
   testing::TestPlatform test;
   ThrowingMemory memory(fullTable[0].size() + fullTable[1].size());
-  Platform platform{test.screen, test.keyboard, test.clock, memory, test.files};
+  Platform platform{test.screen, test.keyboard, test.clock, memory, test.files, test.errors};
   test.files.files["LOGTALY.CFG"] = cfgWith("N", "N");
   test.files.files["ACT.LOG"] = kThreeCalls;
   EXPECT_EQ(runOn(platform), 0);
@@ -190,7 +190,7 @@ TEST(MemoryRunningOut, WhileWritingEndsWithTheErrorLineAndTheOldBulletin) {
   files.files["LOGTALY.CFG"] = cfgWith("N", "N");
   files.files["ACT.LOG"] = kThreeCalls;
   files.files["OUT.BUL"] = kOld;
-  Platform platform{test.screen, test.keyboard, test.clock, test.memory, files};
+  Platform platform{test.screen, test.keyboard, test.clock, test.memory, files, test.errors};
   EXPECT_EQ(runOn(platform), 1);
   EXPECT_EQ(files.files["LOGTALY.ERR"],
             "Error  14  occurred in line  49  on 12-25-1995 at 13:45:07!!\r\n");
@@ -215,7 +215,7 @@ TEST(MemoryRunningOut, InTheRipTemplateGivesTheBuiltInPreamble) {
   files.files["LOGTALY.CFG"] = cfgWith("N", "Y");
   files.files["ACT.LOG"] = kThreeCalls;
   files.files["LOGTALY.RIP"] = "!|TEMPLATE\r\n";
-  Platform platform{test.screen, test.keyboard, test.clock, test.memory, files};
+  Platform platform{test.screen, test.keyboard, test.clock, test.memory, files, test.errors};
   EXPECT_EQ(runOn(platform), 0);
   EXPECT_FALSE(files.exists("LOGTALY.ERR"));
   const std::vector<std::string> rip = crlfLines(files.files["OUT.RIP"]);

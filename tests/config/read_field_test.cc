@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ struct FieldCase {
   std::vector<std::string> fields;
 };
 
+// Names the case in test names and messages (instead of its bytes).
+void PrintTo(const FieldCase& c, std::ostream* out) { *out << c.name; }
+
 class ReadFieldTest : public ::testing::TestWithParam<FieldCase> {};
 
 TEST_P(ReadFieldTest, ReadsFieldsByTheRule) {
@@ -67,8 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"TrailingCommaThenEnd", "a,", {"a", "<62>"}},
         FieldCase{"OnlyBlanksAtEnd", "a\r\n   ", {"a", "<62>"}},
         FieldCase{"EmptyFile", "", {"<62>"}},
-        FieldCase{"CarriageReturnAloneEndsLine", "a\rb", {"a", "b", "<62>"}}),
-    [](const ::testing::TestParamInfo<FieldCase>& param) { return std::string(param.param.name); });
+        FieldCase{"CarriageReturnAloneEndsLine", "a\rb", {"a", "b", "<62>"}}));
 
 }  // namespace
 }  // namespace logtaly

@@ -84,9 +84,9 @@ TEST(ReportInTmux, EntireRunFinalScreen) {
     EXPECT_EQ(cell.foreground, e.foreground) << "row " << e.row << ", column " << e.column;
     EXPECT_EQ(cell.background, ANSI_BLUE_BACKGROUND) << "row " << e.row << ", column " << e.column;
   }
-  // The run ends with the cursor at row 12, column 1: where the shell's
-  // prompt comes next.
-  EXPECT_EQ(pane.value("#{cursor_x},#{cursor_y}"), "0,11");
+  // The run ends with the cursor at row 23, column 1, under the box: where
+  // the shell's prompt comes next.
+  EXPECT_EQ(pane.value("#{cursor_x},#{cursor_y}"), "0,22");
 }
 
 }  // namespace

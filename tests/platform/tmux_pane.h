@@ -181,10 +181,18 @@ class ExpectedFrame {
   std::vector<std::vector<std::string>> rows_;
 };
 
+// Selects a pane with an interactive shell, into which logtaly is typed.
+struct InShell {};
+
 // A tmux server of our own with one pane of the given size running logtaly
 // (or another `program`) with `arguments` in `directory`. The pane's shell
 // writes the exit status to a file and then sleeps, printing nothing, so the
 // screen and cursor stay as the program left them.
+//
+// With InShell the pane runs an interactive shell with the prompt "$ "
+// instead; runInShell types the logtaly command into it, and after logtaly
+// the shell prints its prompt wherever logtaly left the cursor, as a user's
+// shell does.
 class TmuxPane {
  public:
   TmuxPane(int width, int height, const std::string& directory,
@@ -192,19 +200,59 @@ class TmuxPane {
            const std::string& program = LOGTALY_BINARY)
       : socket_("logtaly-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++)),
         directory_(directory) {
-    config_.write("tmux.conf", "set -g status off\n");
     const std::string script = "\"$0\" \"$@\"; echo $? > .pane-status; exec sleep 60";
-    std::vector<std::string> command = {"-f",          config_.file("tmux.conf"),
-                                        "new-session", "-d",
-                                        "-x",          std::to_string(width),
-                                        "-y",          std::to_string(height),
-                                        "-c",          directory,
-                                        "sh",          "-c",
-                                        script,        program};
+    std::vector<std::string> command = {"sh", "-c", script, program};
     command.insert(command.end(), arguments.begin(), arguments.end());
-    started_ = tmux(command).status == 0;
+    start(width, height, command);
+  }
+  TmuxPane(int width, int height, const std::string& directory, InShell)
+      : socket_("logtaly-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++)),
+        directory_(directory) {
+    start(width, height, {"env", "PS1=$ ", "ENV=", "sh", "-i"});
   }
   ~TmuxPane() { tmux({"kill-server"}); }
+
+  // Types "logtaly <arguments>" and the status file's command into the shell.
+  void runInShell(const std::vector<std::string>& arguments) {
+    waitForPrompt();
+    std::string line = std::string("'") + LOGTALY_BINARY + "'";
+    for (const std::string& a : arguments) line += " '" + a + "'";
+    type(line + "; echo $? > .pane-status");
+    press("Enter");
+  }
+
+  // Waits until the shell shows its prompt "$ " at the start of a row.
+  bool waitForPrompt() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (;;) {
+      for (const PaneRow& row : screen(false)) {
+        if (glyphsOf(row, 1, 80) == "$") return true;  // blanks after it are trimmed
+      }
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+
+  // Waits until the pane value `format` reads `expected`, then for a still
+  // screen; false when it does not within a few seconds.
+  bool waitForValue(const std::string& format, const std::string& expected) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (value(format) != expected) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    waitForStillScreen();
+    return true;
+  }
+
+  // Resizes the pane's window, as a user dragging the terminal's corner.
+  void resize(int width, int height) {
+    tmux({"resize-window", "-x", std::to_string(width), "-y", std::to_string(height)});
+  }
+
+  // Every line the pane has shown, its history included, with lines the
+  // pane wrapped joined again: what the program wrote, line by line.
+  std::string history() { return tmux({"capture-pane", "-p", "-J", "-S", "-"}).output; }
   TmuxPane(const TmuxPane&) = delete;
   TmuxPane& operator=(const TmuxPane&) = delete;
 
@@ -259,6 +307,15 @@ class TmuxPane {
   }
 
  private:
+  void start(int width, int height, const std::vector<std::string>& command) {
+    config_.write("tmux.conf", "set -g status off\n");
+    std::vector<std::string> arguments = {"-f", config_.file("tmux.conf"), "new-session",
+                                          "-d", "-x", std::to_string(width),
+                                          "-y", std::to_string(height), "-c",
+                                          directory_};
+    arguments.insert(arguments.end(), command.begin(), command.end());
+    started_ = tmux(arguments).status == 0;
+  }
   CommandResult tmux(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), {"tmux", "-L", socket_});
     return runCommand(arguments);

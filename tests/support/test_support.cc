@@ -64,6 +64,7 @@ RunResult runLogtaly(const std::string& directory, const std::vector<std::string
                      const std::string& input) {
   const std::string inputPath = directory + "/.stdin";
   const std::string outputPath = directory + "/.stdout";
+  const std::string errorsPath = directory + "/.stderr";
   {
     std::ofstream in(inputPath, std::ios::binary | std::ios::trunc);
     in << input;
@@ -77,6 +78,7 @@ RunResult runLogtaly(const std::string& directory, const std::vector<std::string
     if (::chdir(directory.c_str()) != 0) ::_exit(126);
     std::freopen(inputPath.c_str(), "rb", stdin);
     std::freopen(outputPath.c_str(), "wb", stdout);
+    std::freopen(errorsPath.c_str(), "wb", stderr);
     std::vector<char*> argv;
     std::string binary = LOGTALY_BINARY;
     argv.push_back(binary.data());
@@ -90,12 +92,17 @@ RunResult runLogtaly(const std::string& directory, const std::vector<std::string
   ::waitpid(child, &wstatus, 0);
   RunResult result;
   result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-  std::ifstream out(outputPath, std::ios::binary);
-  std::ostringstream content;
-  content << out.rdbuf();
-  result.output = content.str();
+  const auto readAll = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+  };
+  result.output = readAll(outputPath);
+  result.errors = readAll(errorsPath);
   std::remove(inputPath.c_str());
   std::remove(outputPath.c_str());
+  std::remove(errorsPath.c_str());
   return result;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/captured_lines.h"
 #include "support/fixed_clock.h"
 #include "support/fixed_memory.h"
 #include "support/memory_files.h"
@@ -17,14 +18,16 @@
 namespace logtaly::testing {
 
 // Every service in memory: a fixed clock (12-25-1995 13:45:07 unless set),
-// 500000 bytes of free memory, scripted keys and an in-memory file system.
+// 500000 bytes of free memory, scripted keys, an in-memory file system and
+// standard error as a list of lines.
 struct TestPlatform {
   Screen screen;
   ScriptKeyboard keyboard;
   FixedClock clock{DateTime{1995, 12, 25, 13, 45, 7}};
   FixedMemory memory{500000};
   MemoryFileSystem files;
-  Platform platform{screen, keyboard, clock, memory, files};
+  CapturedLines errors;
+  Platform platform{screen, keyboard, clock, memory, files, errors};
 };
 
 // The 80 bytes of a screen row with trailing blanks removed.
@@ -54,10 +57,12 @@ class TempDir {
 struct RunResult {
   int status = -1;
   std::string output;  // what the program printed on standard output
+  std::string errors;  // and on standard error
 };
 
 // Runs the logtaly executable in `directory` with `arguments`, standard input
-// fed from `input` and standard output captured (so not a terminal).
+// fed from `input` and standard output and error captured (so not a
+// terminal).
 RunResult runLogtaly(const std::string& directory, const std::vector<std::string>& arguments,
                      const std::string& input = {});
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/step.h"
+#include "config/field_text.h"
 
 namespace logtaly {
 
@@ -41,7 +42,7 @@ void writeCfgFile(EditorSession& session) {
        {&values.activityLogPath, &values.bbsName, &values.sysopName, &values.outputPath,
         &values.includeLocal, &values.appendOutput, &values.logScope, &values.createRip,
         &values.bbsErrors}) {
-    file.writeLine(*value);
+    file.writeLine(fieldText(*value));
     screen.write(kSettingWrittenDot);
   }
   file.writeLine("");

@@ -1,6 +1,8 @@
 // Writes the editor's values as a CFG file: the nine settings in CFG line
-// order, each verbatim on its own line, two empty lines and the comment block
-// for a person editing the file by hand; 21 lines, each ending in CR LF.
+// order, each on its own line as it stands or, when the field rule would not
+// read it back so, in double quotes (field_text.h); two empty lines and the
+// comment block for a person editing the file by hand; 21 lines, each ending
+// in CR LF.
 #pragma once
 
 #include "config/editor/editor_session.h"

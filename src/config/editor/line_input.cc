@@ -1,5 +1,10 @@
 #include "config/editor/line_input.h"
 
+#include <algorithm>
+
+#include "base/text.h"
+#include "config/field_text.h"
+
 namespace logtaly {
 
 namespace {
@@ -13,7 +18,39 @@ constexpr char QUOTE = '"';
 // control codes produce no character.
 bool isCharacterKey(int key) { return key == '\t' || (key >= 0x20 && key <= 0xFF); }
 
-bool onlyBlanks(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+bool onlyBlanks(std::string_view text) {
+  return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// The cells of an answer on its row, from where typing began to
+// ANSWER_LAST_COLUMN.
+class AnswerField {
+ public:
+  explicit AnswerField(Screen& screen)
+      : screen_(screen),
+        row_(screen.cursorRow()),
+        firstColumn_(screen.cursorColumn()),
+        room_(static_cast<std::size_t>(std::max(0, ANSWER_LAST_COLUMN + 1 - firstColumn_))) {}
+
+  // Shows the end of `line` that fits, blanks what is left of the text shown
+  // before, and puts the cursor after the text: at most on the frame's bar,
+  // never past it.
+  void show(std::string_view line) {
+    const std::size_t visible = std::min(line.size(), room_);
+    screen_.locate(row_, firstColumn_);
+    screen_.write(line.substr(line.size() - visible));
+    if (shown_ > visible) screen_.write(blanks(static_cast<long>(shown_ - visible)));
+    shown_ = visible;
+    screen_.locate(row_, firstColumn_ + static_cast<int>(visible));
+  }
+
+ private:
+  Screen& screen_;
+  const int row_;
+  const int firstColumn_;
+  const std::size_t room_;
+  std::size_t shown_ = 0;
+};
 
 }  // namespace
 
@@ -35,8 +72,7 @@ std::optional<std::string> parseAnswerLine(std::string_view line) {
 }
 
 std::string typeLine(Screen& screen, Keyboard& keyboard) {
-  const int row = screen.cursorRow();
-  const int firstColumn = screen.cursorColumn();
+  AnswerField field(screen);
   std::string line;
   for (;;) {
     const int key = keyboard.readLineKey();
@@ -47,18 +83,16 @@ std::string typeLine(Screen& screen, Keyboard& keyboard) {
     if (key == KEY_BACKSPACE) {
       if (line.empty()) continue;
       line.pop_back();
-      const int column = firstColumn + static_cast<int>(line.size());
-      screen.locate(row, column);
-      screen.write(" ");
-      screen.locate(row, column);
+      field.show(line);
       continue;
     }
     if (!isCharacterKey(key)) continue;
-    // The answer never wraps: the row's last cell is its last character.
-    if (firstColumn + static_cast<int>(line.size()) > Screen::COLUMNS) continue;
-    const char c = static_cast<char>(key);
-    line += c;
-    screen.write(std::string_view(&c, 1));
+    if (line.size() == MAX_ANSWER_LENGTH) {
+      screen.beep();
+      continue;
+    }
+    line += static_cast<char>(key);
+    field.show(line);
   }
 }
 
@@ -66,7 +100,9 @@ std::string readAnswer(Screen& screen, Keyboard& keyboard) {
   for (;;) {
     screen.write(kInputMarker);
     std::optional<std::string> field = parseAnswerLine(typeLine(screen, keyboard));
-    if (field) return *field;
+    if (field && fieldCanBeWritten(*field)) return *field;
+    // A field that no CFG line could give back is refused like a bad line.
+    if (field) screen.beep();
     screen.writeLine(kRedoFromStart);
   }
 }

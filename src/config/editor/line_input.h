@@ -6,7 +6,8 @@
 // of the line) and may hold commas; any other field runs to the first comma
 // or the end of the line, with blanks at its end dropped. Only blanks may
 // follow the field. A line with anything else after its field is refused
-// with "Redo from start" and typed again.
+// with "Redo from start" and typed again; so is a field that the CFG file
+// could not hold (see fieldCanBeWritten), with a beep.
 #pragma once
 
 #include <optional>
@@ -18,13 +19,23 @@
 
 namespace logtaly {
 
+// The longest line an answer may be; a key beyond it beeps and is ignored.
+constexpr std::size_t MAX_ANSWER_LENGTH = 255;
+// The last column an answer is shown in: the one before the frame's right
+// bar.
+constexpr int ANSWER_LAST_COLUMN = Screen::COLUMNS - 1;
+
 // The field of `line`, or nothing when the line is refused.
 std::optional<std::string> parseAnswerLine(std::string_view line);
 
-// Reads one typed line at the cursor: characters are echoed as typed and stop
-// being taken at the end of the row, Backspace takes the last one back and
-// blanks its cell, keys without a character are ignored, and Enter moves the
-// cursor to column 1 of the next row. Returns the line as typed.
+// Reads one typed line at the cursor: characters are echoed as typed,
+// Backspace takes the last one back and blanks its cell, keys without a
+// character are ignored, and Enter moves the cursor to column 1 of the next
+// row. The line is shown from the cursor's column to ANSWER_LAST_COLUMN, the
+// cursor in the cell after it (on the frame's bar when the field is full); a
+// line longer than that shows its end, so the text scrolls inside the field
+// and never runs over the frame. Returns the line as typed, up to
+// MAX_ANSWER_LENGTH characters.
 std::string typeLine(Screen& screen, Keyboard& keyboard);
 
 // Shows "? " and reads lines until one is accepted; returns its field.

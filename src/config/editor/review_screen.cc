@@ -19,8 +19,13 @@ constexpr int MENU_COLUMN = 7;
 const std::string kDoneLine = "(D)one";
 const std::string kChangeAnything = "Change anything? ";
 
+// A value is shown up to the column before the frame's right bar; a longer
+// one is cut and ends in this mark (CP437 0xAF, "»").
+constexpr int VALUE_LAST_COLUMN = Screen::COLUMNS - 1;
+constexpr char CUT_MARK = '\xAF';
+
 // The items in screen order; every label is 29 characters, so the values
-// begin in column 33.
+// begin in column 33 and have 47 cells.
 struct ReviewItem {
   const char* label;
   std::string EditorValues::*value;
@@ -38,6 +43,12 @@ constexpr ReviewItem kReviewItems[] = {
     {"(0) Include BBS Errors?      ", &EditorValues::bbsErrors},
 };
 
+// `value` as it fits in `cells`: whole, or cut with the mark in its last cell.
+std::string fitted(const std::string& value, std::size_t cells) {
+  if (value.size() <= cells) return value;
+  return value.substr(0, cells - 1) + CUT_MARK;
+}
+
 void drawReviewScreen(Screen& screen, const EditorValues& values) {
   screen.setColour(BRIGHT_WHITE, BLACK);
   screen.clear();
@@ -45,11 +56,10 @@ void drawReviewScreen(Screen& screen, const EditorValues& values) {
   screen.setColour(YELLOW, BLUE);
   int row = FIRST_ITEM_ROW;
   for (const ReviewItem& item : kReviewItems) {
-    // A value too long for its row runs on into the next, whose label
-    // then overwrites it.
     screen.locate(row++, LABEL_COLUMN);
     screen.write(item.label);
-    screen.writeLine(values.*item.value);
+    const auto cells = static_cast<std::size_t>(VALUE_LAST_COLUMN + 1 - screen.cursorColumn());
+    screen.writeLine(fitted(values.*item.value, cells));
   }
   screen.locate(DONE_ROW, LABEL_COLUMN);
   screen.writeLine(kDoneLine);

@@ -61,6 +61,13 @@ char32_t cp437ToUnicode(unsigned char byte) {
 
 std::string_view cp437ToUtf8(unsigned char byte) { return utf8Table()[byte]; }
 
+std::string utf8FromCp437(std::string_view cp437Text) {
+  std::string text;
+  text.reserve(cp437Text.size());
+  for (char c : cp437Text) text += cp437ToUtf8(static_cast<unsigned char>(c));
+  return text;
+}
+
 int unicodeToCp437(char32_t codePoint) {
   if (codePoint >= 0x20 && codePoint < 0x7F) return static_cast<int>(codePoint);
   for (int b = 0x80; b < 0x100; ++b) {

@@ -3,6 +3,7 @@
 // terminal as a control character.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace logtaly {
@@ -12,6 +13,10 @@ char32_t cp437ToUnicode(unsigned char byte);
 
 // The UTF-8 form of a byte's glyph.
 std::string_view cp437ToUtf8(unsigned char byte);
+
+// CP437 text as UTF-8, byte by byte as the screen shows it: control bytes
+// become their pictures, so the result holds no control character.
+std::string utf8FromCp437(std::string_view cp437Text);
 
 // The CP437 byte for a code point, or -1 when it has none. Printable ASCII
 // maps to itself.

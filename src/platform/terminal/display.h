@@ -10,9 +10,10 @@ class Display : public ScreenObserver {
  public:
   // Shows the screen as it is now; called before waiting for a key.
   virtual void present() = 0;
-  // Shows the final screen, leaves the cursor where the screen's cursor is and
-  // gives the terminal back as it was. Called once, on every way out.
-  virtual void finish() = 0;
+  // Shows the final screen and gives the terminal back as it was, its cursor
+  // on the row below the screen's lowest text, so what the shell prints next
+  // comes under it. Called once, on every way out, with the exit status.
+  virtual void finish(int exitStatus) = 0;
 };
 
 }  // namespace logtaly

@@ -27,5 +27,7 @@ void armFrameTimer();
 void stopFrameTimer();
 
 inline bool frameDue() { return g_frameDue != 0; }
+// A full redraw was asked for (the window changed) and not yet drawn.
+inline bool redrawPending() { return g_redrawAll != 0; }
 
 }  // namespace logtaly

@@ -1,5 +1,7 @@
-// The console when standard output is not a terminal: nothing is drawn while
-// the program runs; the final screen is printed once at exit as plain text.
+// The console when standard output is not a terminal (or one too small for
+// the screen, or a quiet run): nothing is drawn while the program runs; the
+// final screen is printed once at exit as plain text. A quiet run prints it
+// only when it ends with a status other than 0.
 #include <unistd.h>
 
 #include <cerrno>
@@ -73,7 +75,7 @@ void drawPlainScreenFromSignal() {
 
 class PlainDisplay : public Display {
  public:
-  explicit PlainDisplay(const Screen& screen) : screen_(screen) {
+  PlainDisplay(const Screen& screen, bool quiet) : screen_(screen), quiet_(quiet) {
     g_plainScreen = &screen;
     setFinalDraw(drawPlainScreenFromSignal);
   }
@@ -84,16 +86,18 @@ class PlainDisplay : public Display {
   void screenChanged() override {}
   void beeped() override {}
   void present() override {}
-  void finish() override {
+  void finish(int exitStatus) override {
     if (finished_) return;
     finished_ = true;
     holdExitSignals();
     restoreTerminalMode();  // a terminal keyboard may have made stdin raw
+    if (quiet_ && exitStatus == 0) return;
     writeAllTo(STDOUT_FILENO, plainScreenText(screen_));
   }
 
  private:
   const Screen& screen_;
+  const bool quiet_;  // the exit signals always print: they end with status 1
   bool finished_ = false;
 };
 
@@ -112,8 +116,8 @@ bool readStdin(std::string& chunk) {
 
 }  // namespace
 
-std::unique_ptr<Display> makePlainDisplay(const Screen& screen) {
-  return std::make_unique<PlainDisplay>(screen);
+std::unique_ptr<Display> makePlainDisplay(const Screen& screen, bool quiet) {
+  return std::make_unique<PlainDisplay>(screen, quiet);
 }
 
 std::unique_ptr<Keyboard> makeScriptKeyboardOnStdin(Display& display) {

@@ -14,7 +14,7 @@ class NoDisplay : public Display {
   void screenChanged() override {}
   void beeped() override {}
   void present() override {}
-  void finish() override {}
+  void finish(int) override {}
 };
 
 }  // namespace

@@ -43,7 +43,7 @@ bool writeAll(int fd, const char* data, std::size_t size) {
 
 void appendEnding(TerminalFrame& frame, const Screen& screen, FixedBuffer& out) {
   out.append(kResetStyle);
-  appendCursorMove(frame, screen.cursorRow(), screen.cursorColumn(), out);
+  appendExitPosition(frame, screen, out);
   out.append(kShowCursor);
 }
 
@@ -130,7 +130,7 @@ void TerminalDisplay::present() {
   armFrameTimer();
 }
 
-void TerminalDisplay::finish() {
+void TerminalDisplay::finish(int /*exitStatus*/) {
   if (finished_) return;
   finished_ = true;
   holdExitSignals();

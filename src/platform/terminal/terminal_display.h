@@ -6,7 +6,9 @@
 // write. present() and finish() always send a frame. Between frames the
 // terminal cursor is hidden; present() shows it where the model's cursor is,
 // for the user typing an answer. finish() sends every cell once more, so the
-// final screen is the model even if something else wrote on the terminal.
+// final screen is the model even if something else wrote on the terminal,
+// and leaves the cursor under the screen's lowest text (the model's own
+// cursor is not moved). A change of the window's size redraws every cell.
 #pragma once
 
 #include "platform/terminal/display.h"
@@ -28,7 +30,7 @@ class TerminalDisplay : public Display {
   // The bell goes out with the next frame, once however many beeps came.
   void beeped() override;
   void present() override;
-  void finish() override;
+  void finish(int exitStatus) override;
 
  private:
   // Starts a frame in out_: the changed cells (or all of them) and the bell.

@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "platform/terminal/cp437.h"
+#include "platform/terminal/frame_timer.h"
 #include "platform/terminal/terminal_mode.h"
 
 namespace logtaly {
@@ -178,6 +179,12 @@ int TerminalKeyboard::nextByte(int waitMs) {
     if (got <= 0) return -1;
   } else {
     display_.present();
+    // A change of the window's size while the user thinks is drawn at once,
+    // not at the next key.
+    pollfd ready{fd_, POLLIN, 0};
+    while (::poll(&ready, 1, -1) < 0 && errno == EINTR) {
+      if (redrawPending()) display_.present();
+    }
   }
   for (;;) {
     const ssize_t got = ::read(fd_, buffer_, sizeof buffer_);

@@ -39,12 +39,42 @@ void drawCells(TerminalFrame& shown, const Screen& screen, FixedBuffer& out, boo
 void appendStyle(unsigned char attribute, FixedBuffer& out) {
   const Cell cell{' ', attribute};
   const int foreground = cell.foreground();
+  const bool defaultBackground = cell.background() == BLACK;
   out.append("\x1b[0;");
-  out.appendNumber((foreground < 8 ? 30 : 90) + kAnsiColour[foreground & 7]);
+  if (defaultBackground && foreground == LIGHT_GREY) {
+    out.appendNumber(DEFAULT_FOREGROUND);
+  } else {
+    out.appendNumber((foreground < 8 ? 30 : 90) + kAnsiColour[foreground & 7]);
+  }
   out.append(';');
-  out.appendNumber(40 + kAnsiColour[cell.background()]);
+  out.appendNumber(defaultBackground ? DEFAULT_BACKGROUND : 40 + kAnsiColour[cell.background()]);
   if (cell.blink()) out.append(";5");
   out.append('m');
+}
+
+int lowestTextRow(const Screen& screen) {
+  for (int row = Screen::ROWS; row >= 1; --row) {
+    for (int column = 1; column <= Screen::COLUMNS; ++column) {
+      const Cell cell = screen.cell(row, column);
+      const bool blank = cell.ch == ' ' || cell.ch == '\0';
+      if (!blank || cell.background() != BLACK) return row;
+    }
+  }
+  return 0;
+}
+
+void appendExitPosition(TerminalFrame& shown, const Screen& screen, FixedBuffer& out) {
+  const int lowest = lowestTextRow(screen);
+  if (lowest == 0) {
+    appendCursorMove(shown, 1, 1, out);
+    return;
+  }
+  // A line feed from column 1 of the lowest row goes down one row, and
+  // scrolls the terminal once when that row is the window's last.
+  appendCursorMove(shown, lowest, 1, out);
+  out.append('\n');
+  shown.row = 0;
+  shown.column = 0;
 }
 
 void appendChangedCells(TerminalFrame& shown, const Screen& screen, FixedBuffer& out) {

@@ -26,10 +26,27 @@ struct TerminalFrame {
   int column = 0;
 };
 
+// SGR codes of the terminal's own colours.
+constexpr int DEFAULT_FOREGROUND = 39;
+constexpr int DEFAULT_BACKGROUND = 49;
+
 // The SGR escape that selects the colours and blink of a PC attribute, from a
 // reset: PC colour numbers 0-7 map to ANSI 30-37 / 40-47 in the order black,
 // blue, green, cyan, red, magenta, brown, grey; 8-15 to the bright 90-97.
+// The PC's own colours, a black background and light grey on it, are the
+// terminal's default colours (39, 49), so the parts of the screen the program
+// never coloured look like the rest of the window on any theme.
 void appendStyle(unsigned char attribute, FixedBuffer& out);
+
+// The lowest row (1-25) that holds text: a glyph other than a blank, or a
+// background other than black. 0 when the screen is empty.
+int lowestTextRow(const Screen& screen);
+
+// Where the program leaves the terminal's cursor at exit: column 1 of the row
+// below lowestTextRow, so the shell's prompt and what follows come under the
+// final screen instead of over it. When that row is below the window the
+// terminal scrolls once. Row 1 when the screen is empty.
+void appendExitPosition(TerminalFrame& shown, const Screen& screen, FixedBuffer& out);
 
 // Sends every cell of `screen` that differs from `shown` and updates `shown`.
 // The first frame clears the terminal (so a larger one is blank beyond the

@@ -87,14 +87,40 @@ TEST(WriteCfgFile, LoadsBackIntoTheSameNineValues) {
   }
 }
 
-TEST(WriteCfgFile, CommaInAValueIsWrittenVerbatimAndSplitsWhenReadBack) {
-  EditorValues values = sampleValues();
-  values.bbsName = "Joe's Place, Inc.";
-  const Config config = writeAndLoad(values);
-  EXPECT_EQ(config.bbsName, "Joe's Place");
-  EXPECT_EQ(config.sysopName, "Inc.");
-  EXPECT_EQ(config.outputPath, "Joe Sysop");
-  EXPECT_EQ(config.bbsErrors, "Y");  // line 8
+TEST(WriteCfgFile, ValueTheFieldRuleWouldChangeIsWrittenSoItReadsBack) {
+  struct Case {
+    std::string value;
+    std::string line;  // CFG line 2 as written
+  };
+  const Case cases[] = {
+      {"Night Owl BBS, Springfield", "\"Night Owl BBS, Springfield\""},
+      {" leading blank", "\" leading blank\""},
+      {"trailing blank ", "\"trailing blank \""},
+      {"\tleading tab", "\"\tleading tab\""},
+      {"trailing tab\t", "trailing tab\t"},
+      {"Joe \"The\" Pit", "Joe \"The\" Pit"},
+      // Read from a hand-written line "<tab>"Best" BBS": no quotes can hold
+      // it, a leading tab can.
+      {"\"Best\" BBS", "\t\"Best\" BBS"},
+      // A quoted value read from a file may hold line ends.
+      {"two\r\nlines", "\"two\r\nlines\""},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    EditorValues values = sampleValues();
+    values.bbsName = c.value;
+    TestPlatform t;
+    EditorSession session(t.platform);
+    session.values = values;
+    writeCfgFile(session);
+    const std::string& file = t.files.files["MY.CFG"];
+    const std::string expectedStart = "C:\\BBS\\ACTIVITY.LOG\r\n" + c.line + "\r\nJoe Sysop\r\n";
+    EXPECT_EQ(file.substr(0, expectedStart.size()), expectedStart) << c.value;
+    const Config config = loadConfig(t.files, "MY.CFG");
+    EXPECT_EQ(config.bbsName, c.value);
+    EXPECT_EQ(config.sysopName, "Joe Sysop") << c.value;
+    EXPECT_EQ(config.bbsErrors, "E") << c.value;
+  }
 }
 
 }  // namespace

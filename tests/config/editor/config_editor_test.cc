@@ -22,9 +22,11 @@ const std::string kExistingCfg =
     "N\r\n"
     "Y\r\n"
     "old remark\r\n";
-// The same nine values as read from it.
-const std::vector<std::string> kExistingValues = {
-    "C:\\BBS\\ACTIVITY.LOG", "The Pit, Inc.", "Joe Sysop", "C:\\OUT.TXT", "Y", "N", "E", "N", "Y"};
+// The nine lines the editor writes for the values read from it: the name
+// with a comma keeps its quotes, so it reads back whole.
+const std::vector<std::string> kExistingLines = {
+    "C:\\BBS\\ACTIVITY.LOG", "\"The Pit, Inc.\"", "Joe Sysop", "C:\\OUT.TXT", "Y", "N", "E", "N",
+    "Y"};
 
 const std::string kFirstTimeCfgPrompt = "Full path\\filename of CFG file (Don't add .CFG): ? ";
 
@@ -113,13 +115,26 @@ TEST(ConfigEditorStart, LowerCaseScopeShowsNoWordAndIsWrittenBack) {
             cfgFileText({"a", "b", "c", "d", "y", "n", "d", "Y", "N"}));
 }
 
-TEST(ConfigEditorStart, ValueTooLongForItsRowRunsOnUnderTheNextLabel) {
-  TestPlatform t;
-  const std::string longName = std::string(48, 'A') + "BCDEFGHIJKLM";
-  t.files.files["LOGTALY.CFG"] = "log\r\n" + longName + "\r\nJoe\r\nout\r\nY\r\nN\r\nD\r\nN\r\nY\r\n";
-  EXPECT_EQ(runEditor(t, ""), INPUT_ENDED);
-  EXPECT_EQ(textAt(t.screen, 5, 33, 48), std::string(48, 'A'));
-  EXPECT_EQ(textFrom(t.screen, 6, 1), "BCD(4) Sysop's Name:            Joe");
+TEST(ConfigEditorStart, ValueTooLongForItsRowIsCutWithAMarkInsideTheFrame) {
+  // The values have the 47 cells from column 33 to the one before the bar.
+  struct Case {
+    std::string value;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {std::string(47, 'A'), std::string(47, 'A')},                 // fits exactly
+      {std::string(48, 'A'), std::string(46, 'A') + "\xAF"},         // one too many
+      {std::string(200, 'B') + "END", std::string(46, 'B') + "\xAF"},  // far too long
+  };
+  for (const Case& c : cases) {
+    TestPlatform t;
+    t.files.files["LOGTALY.CFG"] =
+        "log\r\n" + c.value + "\r\nJoe\r\nout\r\nY\r\nN\r\nD\r\nN\r\nY\r\n";
+    EXPECT_EQ(runEditor(t, ""), INPUT_ENDED);
+    EXPECT_EQ(textAt(t.screen, 5, 33, 47), c.shown) << c.value.size();
+    EXPECT_EQ(t.screen.cell(5, 80).ch, 0xB3) << "the frame's bar";
+    EXPECT_EQ(textFrom(t.screen, 6, 1), "\xB3  (4) Sysop's Name:            Joe");
+  }
 }
 
 // --- Failures at the start ---------------------------------------------------
@@ -167,7 +182,7 @@ TEST(ReviewMenu, DoneRewritesTheLoadedFileWithTheValuesAsRead) {
     TestPlatform t;
     t.files.files["LOGTALY.CFG"] = kExistingCfg;
     EXPECT_EQ(runEditor(t, key), 0) << key;
-    EXPECT_EQ(t.files.files["LOGTALY.CFG"], cfgFileText(kExistingValues)) << key;
+    EXPECT_EQ(t.files.files["LOGTALY.CFG"], cfgFileText(kExistingLines)) << key;
     EXPECT_EQ(textFrom(t.screen, 21, 3), "Writing File..........") << key;
     EXPECT_EQ(t.screen.cursorRow(), 23);
     EXPECT_EQ(t.screen.cursorColumn(), 1);
@@ -182,7 +197,7 @@ TEST(ReviewMenu, ChangesAreShownAndWrittenInCfgLineOrder) {
   EXPECT_EQ(textFrom(t.screen, 3, 4), "(1) CFG File:                NEW.CFG");
   EXPECT_EQ(textFrom(t.screen, 11, 4), "(9) ENTIRE or DAILY log?     DAILY");
   EXPECT_EQ(t.files.files["NEW.CFG"],
-            cfgFileText({"C:\\BBS\\ACTIVITY.LOG", "A, B", "Joe Sysop", "C:\\OUT.TXT", "Y", "N",
+            cfgFileText({"C:\\BBS\\ACTIVITY.LOG", "\"A, B\"", "Joe Sysop", "C:\\OUT.TXT", "Y", "N",
                          "D", "Y", "Y"}));
   EXPECT_EQ(t.files.files["LOGTALY.CFG"], kExistingCfg);
 }
@@ -265,7 +280,7 @@ TEST(ConfigEditorResume, AfterFailedProbesTheReviewMenuGoesOnToWriteTheFile) {
   t.files.failOpen["NODIR\\X.CFG"] = 76;
   t.files.failOpen["NODIR\\OUT.TXT"] = 76;
   EXPECT_EQ(runEditor(t, "1nodir\\x\nok\n5nodir\\out.txt\nok.txt\nD"), 0);
-  std::vector<std::string> values = kExistingValues;
+  std::vector<std::string> values = kExistingLines;
   values[3] = "OK.TXT";
   EXPECT_EQ(t.files.files["OK.CFG"], cfgFileText(values));
   EXPECT_EQ(t.files.files["LOGTALY.CFG"], kExistingCfg);
@@ -291,7 +306,7 @@ TEST(ConfigEditorResume, CfgFileThatCannotBeWrittenAsksForTheOutputFileAndKeepsT
   });
   EXPECT_EQ(runEditor(t, ""), 0);
   EXPECT_EQ(refills, 1);
-  std::vector<std::string> values = kExistingValues;
+  std::vector<std::string> values = kExistingLines;
   values[3] = "NEW.TXT";
   EXPECT_EQ(t.files.files["LOGTALY.CFG"], cfgFileText(values));
   EXPECT_FALSE(t.files.exists("LOGTALY.ERR"));

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include "editor_test_util.h"
 #include "support/process_runs.h"
@@ -64,6 +65,46 @@ TEST(EditorProgram, FirstTimeSessionWritesLogtalyCfgAndLeavesTheReviewScreen) {
   // The probe of the output file left nothing behind.
   EXPECT_FALSE(dir.exists("TODAY.BBS"));
   EXPECT_FALSE(dir.exists("LOGTALY.ERR"));
+}
+
+TEST(EditorProgram, NameWithACommaTypedInQuotesReachesTheBulletinsTitleBox) {
+  TempDir dir;
+  const std::string name = "Night Owl BBS, Springfield";
+  const std::string script =
+      "\n"
+      "act.log\n"
+      "\"" + name + "\"\n"
+      "Joe Sysop\n"
+      "today.bul\n"
+      "nnneY"
+      "D";
+  ASSERT_EQ(runLogtaly(dir.path(), {"/C"}, script).status, 0);
+  EXPECT_EQ(crlfLines(dir.read("LOGTALY.CFG"))[1], "\"" + name + "\"");
+
+  dir.write("ACT.LOG",
+            "BBS up at 08:00                     12/20/95\r\n"
+            "14:02 SAMPLE USER [Level 10] - ANYTOWN, ST at 2400 baud 12/20/95\r\n"
+            "14:20 Off by carrier loss.  Time logged: 18 minutes\r\n");
+  ASSERT_EQ(runLogtaly(dir.path(), {}).status, 0);
+  const std::vector<std::string> bulletin = crlfLines(dir.read("TODAY.BUL"));
+  ASSERT_GE(bulletin.size(), 4u);
+  // The title box's middle row: the bar, ten shaded cells, the name centred
+  // in the 57 columns between, ten shaded cells, the bar; 79 columns.
+  const std::string& title = bulletin[1];
+  const std::string left = "@0F@\xB3" + std::string(10, '\xB1');
+  const std::string right = std::string(10, '\xB1') + "\xB3";
+  ASSERT_EQ(title.substr(0, left.size()), left) << title;
+  ASSERT_EQ(title.substr(title.size() - right.size()), right) << title;
+  const std::string middle =
+      title.substr(left.size(), title.size() - left.size() - right.size());
+  ASSERT_EQ(middle.size(), 57u) << title;
+  const std::size_t at = middle.find(name);
+  ASSERT_NE(at, std::string::npos) << title;
+  const std::size_t after = 57 - at - name.size();
+  EXPECT_EQ(middle, std::string(at, ' ') + name + std::string(after, ' '));
+  EXPECT_LE(at > after ? at - after : after - at, 1u);
+  EXPECT_NE(bulletin[3].find("Joe Sysop"), std::string::npos) << bulletin[3];
+  EXPECT_EQ(bulletin[3].find("Springfield"), std::string::npos);
 }
 
 TEST(EditorProgram, ReadOnlyLogtalyCfgEndsWithTheErrorLineOfStep95) {

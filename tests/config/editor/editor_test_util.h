@@ -45,10 +45,11 @@ inline std::vector<std::string> crlfLines(const std::string& text) {
   return lines;
 }
 
-// A CFG file as the editor writes it, with the nine values given.
-inline std::string cfgFileText(const std::vector<std::string>& nineValues) {
+// A CFG file as the editor writes it, with the nine value lines given (a
+// value that needs quotes is given in its quotes).
+inline std::string cfgFileText(const std::vector<std::string>& nineLines) {
   std::string text;
-  for (const std::string& value : nineValues) text += value + "\r\n";
+  for (const std::string& line : nineLines) text += line + "\r\n";
   text +=
       "\r\n"
       "\r\n"

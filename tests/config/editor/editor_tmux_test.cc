@@ -155,5 +155,82 @@ TEST(EditorInTmux, FirstTimeSessionWritesTheCfgFile) {
   EXPECT_FALSE(work.exists("LOGTALY.ERR"));
 }
 
+const std::string kLoadedCfg =
+    "ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\nOUT.BUL\r\nY\r\nN\r\nE\r\nN\r\nY\r\n";
+
+// The review screen of kLoadedCfg, with `outputShown` as the output file's value.
+ExpectedFrame loadedReview(const std::string& outputShown) {
+  ExpectedFrame review(kTitle, TITLE_COLUMN);
+  const std::string items[][2] = {
+      {"(1) CFG File:                ", "LOGTALY.CFG"},
+      {"(2) ACTIVITY Log:            ", "ACT.LOG"},
+      {"(3) BBS Name:                ", "The Pit"},
+      {"(4) Sysop's Name:            ", "Joe Sysop"},
+      {"(5) Output Filename:         ", outputShown},
+      {"(6) Create .RIP file?        ", "N"},
+      {"(7) Include Local Logons?    ", "Y"},
+      {"(8) Append to existing file? ", "N"},
+      {"(9) ENTIRE or DAILY log?     ", "ENTIRE"},
+      {"(0) Include BBS Errors?      ", "Y"},
+  };
+  int row = 3;
+  for (const auto& item : items) review.put(row++, 4, item[0] + item[1]);
+  review.put(14, 4, "(D)one");
+  review.put(16, 7, "Change anything? ");
+  return review;
+}
+
+TEST(EditorInTmux, APathOf200CharactersIsStoredWholeAndShownInsideTheFrame) {
+  if (!tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+  TempDir work;
+  work.write("LOGTALY.CFG", kLoadedCfg);
+  std::string path;
+  while (path.size() < 191) path += "night-owl-";
+  path = path.substr(0, 191) + "today.bul";
+  ASSERT_EQ(path.size(), 200u);
+  std::string upper;
+  for (char c : path) upper += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+
+  TmuxPane pane(80, 25, work.path(), {"/C"});
+  ASSERT_TRUE(pane.waitForText(16, 7, "Change anything? "));
+  pane.type("5");
+  ASSERT_TRUE(pane.waitForText(17, 3, kOutputLabel));
+  pane.type(path);
+  // The answer shows its last 29 characters in columns 51 to 79, the cursor
+  // after them on the frame's bar, which stays.
+  ASSERT_TRUE(pane.waitForText(17, 51, path.substr(171)));
+  std::vector<PaneRow> rows = pane.screen(false);
+  EXPECT_EQ(glyphsOf(rows[16], 1, 80), "│ " + kOutputLabel + path.substr(171) + "│");
+  EXPECT_EQ(pane.value("#{cursor_x},#{cursor_y}"), "79,16");
+
+  pane.press("Enter");
+  ASSERT_TRUE(pane.waitForText(16, 7, "Change anything? "));
+  // On the review screen the value is cut with "»" before the bar.
+  ExpectedFrame review = loadedReview(upper.substr(0, 46));
+  review.putGlyph(7, 79, "»");
+  expectRows(pane, review);
+  pane.type("d");
+  ASSERT_EQ(pane.waitForExit(), 0);
+  EXPECT_EQ(crlfLines(work.read("LOGTALY.CFG"))[3], upper);
+}
+
+TEST(EditorInTmux, AChangeOfTheWindowSizeRedrawsTheWholeFrame) {
+  if (!tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+  TempDir work;
+  work.write("LOGTALY.CFG", kLoadedCfg);
+  TmuxPane pane(80, 25, work.path(), {"/C"});
+  ASSERT_TRUE(pane.waitForText(16, 7, "Change anything? "));
+  // Shrunk, the pane loses the box's right part and lower rows; grown again
+  // while the editor waits for a key, the frame is drawn anew at once.
+  pane.resize(60, 15);
+  ASSERT_TRUE(pane.waitForValue("#{pane_width}x#{pane_height}", "60x15"));
+  pane.resize(80, 25);
+  ASSERT_TRUE(pane.waitForText(22, 80, "╛"));
+  expectRows(pane, loadedReview("OUT.BUL"));
+  EXPECT_EQ(pane.value("#{cursor_x},#{cursor_y}"), "23,15");  // after "Change anything? "
+  pane.type("d");
+  EXPECT_EQ(pane.waitForExit(), 0);
+}
+
 }  // namespace
 }  // namespace logtaly::testing

@@ -75,15 +75,75 @@ TEST(TypeLine, IgnoresKeysWithoutCharacterAndBackspaceOnEmptyLine) {
   EXPECT_EQ(textAt(screen, 3, 1, 6), "  ab  ");
 }
 
-TEST(TypeLine, StopsAtTheEndOfTheRowWithoutWrapping) {
+// Keys for typing `text`.
+std::vector<int> keysOf(const std::string& text) {
+  std::vector<int> keys;
+  for (char c : text) keys.push_back(static_cast<unsigned char>(c));
+  return keys;
+}
+
+std::string letters(int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += static_cast<char>('a' + i % 26);
+  return text;
+}
+
+TEST(TypeLine, ALineWiderThanTheFieldScrollsInsideItAndIsKeptWhole) {
+  struct Case {
+    const char* what;
+    int column;          // where typing begins
+    std::string typed;   // then as many Backspaces as `erased`
+    int erased;
+    std::string shown;   // the cells from `column` to 79
+    int cursorColumn;    // before Enter
+  };
+  const std::string long200 = letters(200);
+  const Case cases[] = {
+      // The field is columns 52 to 79: 28 cells.
+      {"short", 52, "today.bul", 0, "today.bul" + std::string(19, ' '), 61},
+      {"fills the field, the cursor on the bar", 52, letters(28), 0, letters(28), 80},
+      {"one more scrolls by one", 52, letters(29), 0, letters(29).substr(1), 80},
+      {"200 characters", 52, long200, 0, long200.substr(172), 80},
+      {"Backspace scrolls back", 52, letters(30), 5, letters(25) + std::string(3, ' '), 77},
+      {"a field of one cell", 79, "abcde", 0, "e", 80},
+      {"no room at all", 80, "abc", 0, "", 80},
+  };
+  for (const Case& c : cases) {
+    Screen screen;
+    screen.locate(15, 80);
+    screen.write("\xB3");  // the frame's bar
+    screen.locate(15, c.column);
+    std::vector<int> keys = keysOf(c.typed);
+    keys.insert(keys.end(), static_cast<std::size_t>(c.erased), KEY_BACKSPACE);
+    CodeKeyboard typing(keys);
+    EXPECT_THROW(typeLine(screen, typing), InputEnded);
+    EXPECT_EQ(textAt(screen, 15, c.column, 80 - c.column), c.shown) << c.what;
+    EXPECT_EQ(screen.cell(15, 80).ch, 0xB3) << c.what;
+    EXPECT_EQ(screen.cursorRow(), 15) << c.what;
+    EXPECT_EQ(screen.cursorColumn(), c.cursorColumn) << c.what;
+
+    keys.push_back(KEY_ENTER);
+    Screen again;
+    again.locate(15, c.column);
+    CodeKeyboard withEnter(keys);
+    EXPECT_EQ(typeLine(again, withEnter), c.typed.substr(0, c.typed.size() - c.erased)) << c.what;
+    EXPECT_EQ(again.cursorRow(), 16) << c.what;
+    EXPECT_EQ(again.cursorColumn(), 1) << c.what;
+    EXPECT_EQ(trimmedRow(again, 16), "") << c.what;
+  }
+}
+
+TEST(TypeLine, TakesUpTo255CharactersAndBeepsBeyond) {
   Screen screen;
-  screen.locate(1, 78);
-  CodeKeyboard keys({'a', 'b', 'c', 'd', 'e', KEY_BACKSPACE, 'z', 'y', KEY_ENTER});
-  EXPECT_EQ(typeLine(screen, keys), "abz");
-  EXPECT_EQ(textAt(screen, 1, 78, 3), "abz");
-  EXPECT_EQ(trimmedRow(screen, 2), "");
-  EXPECT_EQ(screen.cursorRow(), 2);
-  EXPECT_EQ(screen.cursorColumn(), 1);
+  screen.locate(9, 40);
+  std::vector<int> keys = keysOf(letters(300));
+  keys.push_back(KEY_BACKSPACE);
+  keys.push_back('!');
+  keys.push_back('?');
+  keys.push_back(KEY_ENTER);
+  CodeKeyboard typing(keys);
+  EXPECT_EQ(typeLine(screen, typing), letters(254) + "!");
+  EXPECT_EQ(screen.beepCount(), 45u + 1u);
 }
 
 TEST(ReadAnswer, RefusedLineIsRedoneBelowWithoutTheLabel) {

@@ -95,18 +95,20 @@ TEST_F(TerminalDisplayTest, FinishDrawsAndGivesTheTerminalBack) {
   screen_.setColour(YELLOW, BLUE);
   screen_.locate(5, 1);
   screen_.writeLine("Bad");
-  display_->finish();
-  // Every cell again, row by row, the grey of the first frame still in force.
+  display_->finish(1);
+  // Every cell again, row by row, the default colours of the first frame
+  // still in force; then the cursor goes to the row below "Bad", the lowest
+  // text, by a line feed from its first column.
   std::string expected = "\x1b[?25l";
   for (int row = 1; row <= Screen::ROWS; ++row) {
     expected += "\x1b[" + std::to_string(row) + ";1H";
     if (row == 5) {
-      expected += "\x1b[0;93;44mBad\x1b[0;37;40m" + std::string(77, ' ');
+      expected += "\x1b[0;93;44mBad\x1b[0;39;49m" + std::string(77, ' ');
     } else {
       expected += std::string(80, ' ');
     }
   }
-  expected += "\x1b[0m\x1b[6;1H\x1b[?25h";
+  expected += "\x1b[0m\x1b[5;1H\n\x1b[?25h";
   EXPECT_EQ(sent(), expected);
   g_frameDue = 1;
   screen_.write("late");

@@ -23,7 +23,7 @@ class CountingDisplay : public Display {
   void screenChanged() override {}
   void beeped() override {}
   void present() override { ++presented; }
-  void finish() override {}
+  void finish(int) override {}
   int presented = 0;
 };
 

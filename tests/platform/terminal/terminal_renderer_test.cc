@@ -56,13 +56,18 @@ TEST(TerminalRenderer, ColoursAsSgr) {
     const char* sgr;
   };
   const Case cases[] = {
-      {LIGHT_GREY, BLACK, "\x1b[0;37;40m"}, {YELLOW, BLUE, "\x1b[0;93;44m"},
+      // The PC's own colours are the terminal's defaults; black is the
+      // default background under any colour.
+      {LIGHT_GREY, BLACK, "\x1b[0;39;49m"}, {BRIGHT_WHITE, BLACK, "\x1b[0;97;49m"},
+      {0, 0, "\x1b[0;30;49m"},               {LIGHT_GREY, BLUE, "\x1b[0;37;44m"},
+      {YELLOW, BLUE, "\x1b[0;93;44m"},
       {BRIGHT_WHITE, BLUE, "\x1b[0;97;44m"}, {LIGHT_RED, BLUE, "\x1b[0;91;44m"},
       {BLINKING_RED, BLUE, "\x1b[0;31;44;5m"}, {1, 7, "\x1b[0;34;47m"},
       {3, 4, "\x1b[0;36;41m"},               {6, 6, "\x1b[0;33;43m"},
       {2, 5, "\x1b[0;32;45m"},               {5, 2, "\x1b[0;35;42m"},
-      {0, 3, "\x1b[0;30;46m"},               {8, 0, "\x1b[0;90;40m"},
-      {9, 0, "\x1b[0;94;40m"},               {31, 0, "\x1b[0;97;40;5m"},
+      {0, 3, "\x1b[0;30;46m"},               {8, 0, "\x1b[0;90;49m"},
+      {9, 0, "\x1b[0;94;49m"},               {31, 0, "\x1b[0;97;49;5m"},
+      {LIGHT_GREY + 16, BLACK, "\x1b[0;39;49;5m"},
   };
   for (const Case& c : cases) {
     Screen screen;
@@ -92,7 +97,7 @@ TEST(TerminalRenderer, Cp437BytesAsGlyphs) {
     screen.locate(2, 3);
     screen.write(std::string(1, static_cast<char>(c.byte)));
     // 0x00 draws as a blank, but it is still a change of the cell.
-    EXPECT_EQ(changes(frame, screen), std::string("\x1b[2;3H\x1b[0;37;40m") + c.glyph)
+    EXPECT_EQ(changes(frame, screen), std::string("\x1b[2;3H\x1b[0;39;49m") + c.glyph)
         << "byte " << int{c.byte};
   }
 }
@@ -131,13 +136,13 @@ TEST(TerminalRenderer, MovesAgainAfterColumn80) {
   TerminalFrame frame = frameShowing(screen);
   screen.locate(3, 80);
   screen.write("XY");  // wraps: Y lands at row 4, column 1
-  EXPECT_EQ(changes(frame, screen), "\x1b[3;80H\x1b[0;37;40mX\x1b[4;1HY");
+  EXPECT_EQ(changes(frame, screen), "\x1b[3;80H\x1b[0;39;49mX\x1b[4;1HY");
 }
 
 TEST(TerminalRenderer, FirstFrameClearsAndDrawsEveryCell) {
   Screen screen;
   TerminalFrame frame;
-  std::string expected = "\x1b[0m\x1b[H\x1b[2J\x1b[0;37;40m";
+  std::string expected = "\x1b[0m\x1b[H\x1b[2J\x1b[0;39;49m";
   for (int row = 1; row <= Screen::ROWS; ++row) {
     if (row > 1) expected += "\x1b[" + std::to_string(row) + ";1H";
     expected += std::string(Screen::COLUMNS, ' ');
@@ -155,7 +160,7 @@ TEST(TerminalRenderer, AllCellsRedrawsWithoutClearing) {
   appendAllCells(frame, screen, out);
   const std::string text(out.view());
   EXPECT_EQ(text.find("\x1b[2J"), std::string::npos);
-  EXPECT_EQ(text.rfind("\x1b[1;1H\x1b[0;93;44mbox\x1b[0;37;40m", 0), 0u);
+  EXPECT_EQ(text.rfind("\x1b[1;1H\x1b[0;93;44mbox\x1b[0;39;49m", 0), 0u);
   EXPECT_EQ(glyphCount(withoutEscapes(text)), Screen::ROWS * Screen::COLUMNS);
 }
 
@@ -173,6 +178,61 @@ TEST(TerminalRenderer, NoControlByteReachesTheTerminal) {
     EXPECT_TRUE(c >= 0x20 && c != 0x7F) << "raw byte " << int{c};
   }
   EXPECT_EQ(glyphCount(text), Screen::ROWS * Screen::COLUMNS);
+}
+
+TEST(TerminalRenderer, LowestTextRowCountsGlyphsAndColouredBlanks) {
+  struct Case {
+    int row, foreground, background;
+    const char* text;
+    int lowest;
+  };
+  const Case cases[] = {
+      {25, LIGHT_GREY, BLACK, "", 0},       // nothing written
+      {7, LIGHT_GREY, BLACK, "x", 7},       // a glyph in the default colours
+      {25, LIGHT_GREY, BLACK, "   ", 0},    // blanks in the default colours
+      {24, BRIGHT_WHITE, BLACK, "  ", 0},   // blanks on black, whatever the ink
+      {23, YELLOW, BLUE, " ", 23},          // a blue blank shows
+      {25, LIGHT_GREY, BLACK, "\xDB", 25},  // a block glyph on the last row
+  };
+  for (const Case& c : cases) {
+    Screen screen;
+    screen.setColour(c.foreground, c.background);
+    screen.locate(c.row, 10);
+    screen.write(c.text);
+    EXPECT_EQ(lowestTextRow(screen), c.lowest) << "row " << c.row << " [" << c.text << "]";
+  }
+}
+
+TEST(TerminalRenderer, ExitPositionIsUnderTheLowestText) {
+  struct Case {
+    int textRow;
+    const char* expected;
+  };
+  // The cursor goes to column 1 of the lowest text row and a line feed moves
+  // it down, scrolling the window when that row is its last.
+  const Case cases[] = {
+      {22, "\x1b[22;1H\n"},
+      {25, "\x1b[25;1H\n"},
+      {1, "\x1b[1;1H\n"},
+      {0, "\x1b[1;1H"},  // an empty screen: the top left, nothing to pass
+  };
+  for (const Case& c : cases) {
+    Screen screen;
+    screen.setColour(YELLOW, BLUE);
+    if (c.textRow > 0) {
+      screen.locate(c.textRow, 40);
+      screen.write("=");
+    }
+    screen.locate(5, 7);  // the model's cursor plays no part
+    TerminalFrame frame;
+    frame.row = 12;
+    frame.column = 1;
+    FixedBuffer out;
+    appendExitPosition(frame, screen, out);
+    EXPECT_EQ(out.view(), c.expected) << "text on row " << c.textRow;
+    EXPECT_EQ(screen.cursorRow(), 5);
+    EXPECT_EQ(screen.cursorColumn(), 7);
+  }
 }
 
 TEST(TerminalRenderer, CursorMoveOnlyWhenElsewhere) {

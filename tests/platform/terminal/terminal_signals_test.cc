@@ -115,12 +115,13 @@ TEST(ExitSignals, LeaveTheTerminalAndNoTemporaryFiles) {
     if (master < 0) continue;
 
     // The final screen is drawn in full, then the style is reset and the
-    // cursor shown where the model has it: on row 8 (the signal may fall
-    // inside the spinner's write or its line end) or after it.
+    // cursor shown under the lowest text: the screen was cleared in blue, so
+    // that is row 25, and a line feed (CR LF from the terminal's output
+    // processing) scrolls the window once.
     const std::string last = output.substr(before);
     EXPECT_NE(last.find(std::string("\x1b[8;1H") + std::string(24, ' ') + kLabel),
               std::string::npos);
-    const std::regex ending("\x1b\\[0m\x1b\\[(8;[0-9]+|9;1)H\x1b\\[\\?25h$");
+    const std::regex ending("\x1b\\[0m\x1b\\[25;1H\r?\n\x1b\\[\\?25h$");
     EXPECT_TRUE(std::regex_search(last, ending))
         << ::testing::PrintToString(last.substr(last.size() - std::min<std::size_t>(30, last.size())));
     ASSERT_EQ(::tcgetattr(master, &mode), 0);

@@ -24,7 +24,7 @@ constexpr int ANSI_BRIGHT_WHITE = 97;
 constexpr int ANSI_BLUE_BACKGROUND = 44;
 
 // The screen of a run that found no CFG file: the box, the first label in
-// yellow, the message under it, and the cursor on the row below.
+// yellow, the message under it, and the cursor under the box.
 void expectMissingCfgScreen(TmuxPane& pane) {
   const std::vector<PaneRow> rows = pane.screen(false);
   ASSERT_GE(rows.size(), 22u);
@@ -48,7 +48,7 @@ void expectMissingCfgScreen(TmuxPane& pane) {
     EXPECT_EQ(cell.foreground, e.foreground) << "row " << e.row << ", column " << e.column;
     EXPECT_EQ(cell.background, ANSI_BLUE_BACKGROUND) << "row " << e.row << ", column " << e.column;
   }
-  EXPECT_EQ(pane.value("#{cursor_x},#{cursor_y}"), "0,5");  // row 6, column 1
+  EXPECT_EQ(pane.value("#{cursor_x},#{cursor_y}"), "0,22");  // row 23, column 1
   EXPECT_EQ(pane.value("#{alternate_on}"), "0");
 }
 
@@ -100,7 +100,7 @@ TEST(TerminalInTmux, ControlBytesOfTheCfgShowAsGlyphs) {
   EXPECT_EQ(glyphsOf(rows[6], 15, 64),
             "No ACTIVITY log found (Line 1): LOG←[2J←]0;PWNED•←[?1049h♫◘♀LOG!");
   EXPECT_EQ(glyphsOf(rows[6], 80, 1), "│");
-  EXPECT_EQ(pane.value("#{cursor_x},#{cursor_y}"), "0,7");  // row 8, column 1
+  EXPECT_EQ(pane.value("#{cursor_x},#{cursor_y}"), "0,22");  // row 23, column 1
   EXPECT_EQ(pane.value("#{alternate_on}"), "0");
   EXPECT_EQ(pane.value("#{pane_title}").find("PWNED"), std::string::npos);
 }

@@ -1,0 +1,20 @@
+// The size of the terminal window, and whether the 80x25 screen fits in it.
+#pragma once
+
+#include <optional>
+
+namespace logtaly {
+
+struct TerminalSize {
+  int columns = 0;
+  int rows = 0;
+};
+
+// The window size of the terminal `fd`; nothing when it is not a terminal or
+// does not tell (a size of 0x0, as some serial lines report).
+std::optional<TerminalSize> terminalSize(int fd);
+
+// True when the whole 80x25 screen can be drawn in a window of `size`.
+bool screenFits(const TerminalSize& size);
+
+}  // namespace logtaly

@@ -1,0 +1,169 @@
+// The options in front of the command text: how they are taken off, and what
+// the real executable prints for them.
+#include "app/leading_options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/captured_lines.h"
+#include "support/test_support.h"
+
+namespace logtaly {
+namespace {
+
+using testing::RunResult;
+using testing::TempDir;
+
+TEST(LeadingOptions, AreTakenOffTheFrontOnly) {
+  struct Case {
+    std::vector<std::string_view> arguments;
+    OptionAction action;
+    bool quiet;
+    const char* commandTail;
+    const char* unknown;
+  };
+  const Case cases[] = {
+      {{}, OptionAction::Run, false, "", ""},
+      {{"MY.CFG", "/O"}, OptionAction::Run, false, "MY.CFG /O", ""},
+      {{"-q", "MY.CFG", "/O"}, OptionAction::Run, true, "MY.CFG /O", ""},
+      {{"--quiet", "/C"}, OptionAction::Run, true, "/C", ""},
+      {{"-q", "-q"}, OptionAction::Run, true, "", ""},
+      {{"--help"}, OptionAction::ShowHelp, false, "", ""},
+      {{"-h", "MY.CFG"}, OptionAction::ShowHelp, false, "", ""},
+      {{"-q", "--version", "-x"}, OptionAction::ShowVersion, true, "", ""},
+      {{"-x"}, OptionAction::UsageError, false, "", "-x"},
+      {{"-q", "--quit"}, OptionAction::UsageError, true, "", "--quit"},
+      {{"-"}, OptionAction::UsageError, false, "", "-"},
+      {{"-qh"}, OptionAction::UsageError, false, "", "-qh"},
+      // After the first piece of command text, a dash is command text.
+      {{"MY.CFG", "-q"}, OptionAction::Run, false, "MY.CFG -q", ""},
+      {{"/O", "--help"}, OptionAction::Run, false, "/O --help", ""},
+      // "--" ends the options: a CFG name may then start with "-".
+      {{"--", "-MY.CFG"}, OptionAction::Run, false, "-MY.CFG", ""},
+      {{"-q", "--", "--", "x"}, OptionAction::Run, true, "-- x", ""},
+  };
+  for (const Case& c : cases) {
+    std::string shown;
+    for (std::string_view a : c.arguments) shown += std::string(a) + " ";
+    const LeadingOptions options = takeLeadingOptions(c.arguments);
+    EXPECT_EQ(options.action, c.action) << shown;
+    EXPECT_EQ(options.quiet, c.quiet) << shown;
+    if (c.action == OptionAction::Run) {
+      EXPECT_EQ(options.commandTail, c.commandTail) << shown;
+    }
+    EXPECT_EQ(options.unknownOption, c.unknown) << shown;
+  }
+}
+
+TEST(LeadingOptions, AnswersGoToTheirStreams) {
+  struct Case {
+    OptionAction action;
+    int status;
+    bool toOut;  // else to errors
+    const char* firstLine;
+  };
+  const Case cases[] = {
+      {OptionAction::ShowHelp, 0, true, "Usage: logtaly [OPTION]... [CFGFILE] [/O]"},
+      {OptionAction::ShowVersion, 0, true, "logtaly 2.0"},
+      {OptionAction::UsageError, 2, false, "logtaly: unknown option -z"},
+  };
+  for (const Case& c : cases) {
+    LeadingOptions options;
+    options.action = c.action;
+    options.unknownOption = "-z";
+    CapturedLines out;
+    CapturedLines errors;
+    EXPECT_EQ(answerOption(options, out, errors), c.status);
+    const std::vector<std::string>& used = c.toOut ? out.lines : errors.lines;
+    const std::vector<std::string>& unused = c.toOut ? errors.lines : out.lines;
+    ASSERT_FALSE(used.empty());
+    EXPECT_EQ(used.front(), c.firstLine);
+    EXPECT_TRUE(unused.empty());
+  }
+}
+
+const std::string kEntireCfg =
+    "ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\nOUT.BUL\r\nY\r\nN\r\nE\r\nN\r\nY\r\n";
+const std::string kLog =
+    "BBS up at 08:00                     12/20/95\r\n"
+    "14:02 SAMPLE USER [Level 10] - ANYTOWN, ST at 2400 baud 12/20/95\r\n"
+    "14:20 Off by carrier loss.  Time logged: 18 minutes\r\n";
+
+TEST(LeadingOptionsRun, HelpAndVersionOnStandardOutput) {
+  TempDir dir;
+  for (const char* option : {"--help", "-h"}) {
+    const RunResult help = testing::runLogtaly(dir.path(), {option});
+    EXPECT_EQ(help.status, 0) << option;
+    EXPECT_EQ(help.output.rfind("Usage: logtaly [OPTION]... [CFGFILE] [/O]\n", 0), 0u) << option;
+    for (const char* word : {"/C", "/N", "/O", "--quiet", "--version", "logtaly(1)"}) {
+      EXPECT_NE(help.output.find(word), std::string::npos) << option << ": " << word;
+    }
+    EXPECT_EQ(help.errors, "") << option;
+  }
+  const RunResult version = testing::runLogtaly(dir.path(), {"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.output, "logtaly 2.0\n");
+  EXPECT_EQ(version.errors, "");
+  // Neither looked for a CFG file or left an error line.
+  EXPECT_FALSE(dir.exists("LOGTALY.ERR"));
+}
+
+TEST(LeadingOptionsRun, UnknownOptionIsAUsageErrorOnStandardError) {
+  TempDir dir;
+  dir.write("LOGTALY.CFG", kEntireCfg);
+  dir.write("ACT.LOG", kLog);
+  const RunResult result = testing::runLogtaly(dir.path(), {"--frobnicate", "/O"});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.output, "");
+  EXPECT_EQ(result.errors,
+            "logtaly: unknown option --frobnicate\n"
+            "Try 'logtaly --help' for more information.\n");
+  EXPECT_FALSE(dir.exists("OUT.BUL"));
+}
+
+TEST(LeadingOptionsRun, QuietRunPrintsNothingWhenItDidItsJob) {
+  TempDir dir;
+  dir.write("MY.CFG", kEntireCfg);
+  dir.write("ACT.LOG", kLog);
+  const RunResult loud = testing::runLogtaly(dir.path(), {"MY.CFG", "/O"});
+  ASSERT_EQ(loud.status, 0);
+  const std::string bulletin = dir.read("OUT.BUL");
+  ASSERT_FALSE(bulletin.empty());
+  EXPECT_NE(loud.output.find("Now writing File: OUT.BUL"), std::string::npos);
+
+  for (const char* quiet : {"-q", "--quiet"}) {
+    std::remove(dir.file("OUT.BUL").c_str());
+    const RunResult result = testing::runLogtaly(dir.path(), {quiet, "MY.CFG", "/O"});
+    EXPECT_EQ(result.status, 0) << quiet;
+    EXPECT_EQ(result.output, "") << quiet;
+    EXPECT_EQ(result.errors, "") << quiet;
+    EXPECT_EQ(dir.read("OUT.BUL"), bulletin) << quiet;
+  }
+}
+
+TEST(LeadingOptionsRun, QuietRunThatFailsPrintsItsFinalScreenAsUsual) {
+  TempDir dir;
+  const RunResult loud = testing::runLogtaly(dir.path(), {"NONE.CFG"});
+  ASSERT_EQ(loud.status, 1);
+  ASSERT_NE(loud.output.find("Bad input filename: NONE.CFG!"), std::string::npos);
+  const RunResult quiet = testing::runLogtaly(dir.path(), {"-q", "NONE.CFG"});
+  EXPECT_EQ(quiet.status, 1);
+  EXPECT_EQ(quiet.output, loud.output);
+}
+
+TEST(LeadingOptionsRun, QuietEditorSessionPrintsNothingWhenTheFileIsWritten) {
+  TempDir dir;
+  dir.write("LOGTALY.CFG", kEntireCfg);
+  const RunResult written = testing::runLogtaly(dir.path(), {"-q", "/C"}, "D");
+  EXPECT_EQ(written.status, 0);
+  EXPECT_EQ(written.output, "");
+  // Its input ends before "D": a failure, so the screen is printed.
+  const RunResult ended = testing::runLogtaly(dir.path(), {"-q", "/C"}, "");
+  EXPECT_EQ(ended.status, 1);
+  EXPECT_NE(ended.output.find("Change anything?"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace logtaly

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Builds the program from clean directories as a sysop without GoogleTest
+# would: with the tests switched off, and with GoogleTest hidden from CMake;
+# then installs the first build into a temporary prefix and lists what landed.
+# Only the two programs are built, on 6 jobs.
+set -euo pipefail
+source_dir=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+generator=()
+command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+build_and_check() {
+  local name=$1
+  shift
+  cmake -S "$source_dir" -B "$work/$name" "${generator[@]}" "$@" >"$work/$name.log" 2>&1 ||
+    { cat "$work/$name.log"; fail "configure ($name)"; }
+  cmake --build "$work/$name" -j 6 --target logtaly logtaly-view >"$work/$name-build.log" 2>&1 ||
+    { tail -40 "$work/$name-build.log"; fail "build ($name)"; }
+  [ "$("$work/$name/logtaly" --version)" = "logtaly 2.0" ] || fail "logtaly --version ($name)"
+  "$work/$name/logtaly-view" --help >/dev/null || fail "logtaly-view --help ($name)"
+  [ ! -e "$work/$name/tests" ] || fail "tests configured ($name)"
+  echo "ok: $name: the program configured and built on its own"
+}
+
+build_and_check tests-off -DLOGTALY_TESTS=OFF
+grep -q "LOGTALY_TESTS=OFF: tests are off" "$work/tests-off.log" || fail "no word that tests are off"
+
+build_and_check gtest-hidden -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON
+grep -q "GoogleTest not found: tests are off" "$work/gtest-hidden.log" ||
+  { cat "$work/gtest-hidden.log"; fail "no word that GoogleTest is missing"; }
+
+cmake --install "$work/tests-off" --prefix "$work/prefix" >/dev/null
+installed=$(cd "$work/prefix" && find . -type f | LC_ALL=C sort)
+echo "cmake --install lists:"
+echo "$installed"
+[ "$installed" = "$(printf './bin/logtaly\n./bin/logtaly-view\n./share/man/man1/logtaly-view.1\n./share/man/man1/logtaly.1')" ] ||
+  fail "installed files"
+[ -x "$work/prefix/bin/logtaly" ] || fail "bin/logtaly is not executable"
+cmp -s "$source_dir/man/logtaly.1" "$work/prefix/share/man/man1/logtaly.1" ||
+  fail "the installed manual page differs"
+echo "ok: installed"
