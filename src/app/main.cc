@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/leading_options.h"
 #include "app/program.h"
+#include "platform/held_lines.h"
 #include "platform/keyboard.h"
 #include "platform/posix/fd_line_output.h"
 #include "platform/posix/posix_files.h"
@@ -17,7 +18,8 @@
 
 int main(int argc, char** argv) {
   logtaly::FdLineOutput out(STDOUT_FILENO);
-  logtaly::FdLineOutput errors(STDERR_FILENO);
+  logtaly::FdLineOutput standardError(STDERR_FILENO);
+  logtaly::HeldLines errors(standardError);
   const logtaly::LeadingOptions options =
       logtaly::takeLeadingOptions(std::vector<std::string_view>(argv + 1, argv + argc));
   if (options.action != logtaly::OptionAction::Run) {
@@ -27,6 +29,7 @@ int main(int argc, char** argv) {
   // The editor is drawn on a terminal even in a quiet run: it needs the user.
   const bool editor = logtaly::parseCommandLine(options.commandTail).editor;
   logtaly::Console console = logtaly::openConsole(screen, errors, {options.quiet, editor});
+  if (console.drawnBesideStandardError) errors.hold();
   logtaly::SystemClock clock;
   logtaly::SystemMemory memory;
   logtaly::PosixFileSystem files;
@@ -39,5 +42,6 @@ int main(int argc, char** argv) {
     status = 1;
   }
   console.display->finish(status);
+  errors.release();
   return status;
 }

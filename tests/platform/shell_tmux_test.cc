@@ -147,9 +147,13 @@ TEST(ShellInTmux, SmallTerminalGetsANoteAndThePlainScreenAtExit) {
       "printed as plain text at exit\n";
   const std::size_t at = history.find(note);
   ASSERT_NE(at, std::string::npos) << history;
-  // The note, then the same plain text as with standard output in a file,
-  // then the shell's prompt.
-  EXPECT_EQ(history.substr(at + note.size(), plain.output.size()), plain.output) << history;
+  // The note, the failure's line (standard error, written when it happens),
+  // then the same plain text as with standard output in a file.
+  const std::string failure = "Bad input filename: LOGTALY.CFG!\n";
+  EXPECT_EQ(plain.errors, failure);
+  EXPECT_EQ(history.substr(at + note.size(), failure.size() + plain.output.size()),
+            failure + plain.output)
+      << history;
   EXPECT_EQ(history.find("\x1b"), std::string::npos);
 }
 

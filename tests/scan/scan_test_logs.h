@@ -210,7 +210,7 @@ inline EntireLog entireOverTwoYears() {
 // The date search over logs larger than the program's read buffer (256 KiB):
 // the lines passed over before today's header, or to the log's end.
 struct SearchCase {
-  const char* what;
+  std::string what;
   std::string afterFirstLine;
   bool found;
   std::size_t linesPassed;
@@ -248,7 +248,7 @@ inline std::vector<SearchCase> searchCases() {
   for (int cut = -3; cut <= 12; ++cut) {
     const std::size_t before =
         kReadBuffer - 12 - kTodayHeader.size() + static_cast<std::size_t>(cut + 3) - 3;
-    cases.push_back({"key across the buffer end",
+    cases.push_back({"key across the buffer end, cut at " + std::to_string(cut),
                      std::string(before - 2, 'y') + "\r\n" + kTodayHeader + "\r\n", true, 1});
   }
   return cases;

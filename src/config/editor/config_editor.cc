@@ -10,10 +10,12 @@
 #include "config/editor/existing_config.h"
 #include "config/editor/first_time_questions.h"
 #include "config/editor/review_screen.h"
+#include "config/line_ends.h"
 #include "base/step.h"
 #include "errors/error_line.h"
 #include "errors/error_log.h"
 #include "errors/error_trap.h"
+#include "errors/failure_line.h"
 
 namespace logtaly {
 
@@ -83,6 +85,10 @@ std::optional<ResumePoint> actOn(TrapAction action, const Failure& failure,
     case TrapAction::ExistingCfgErrors:
       session.files.closeAll();
       screen.writeLine(kExistingCfgErrors);
+      session.platform.errors.writeLine(failureLineForStandardError(kExistingCfgErrors));
+      if (hasBareLineFeeds(session.platform.files, DEFAULT_CFG_NAME)) {
+        session.platform.errors.writeLine(bareLineFeedsHint(DEFAULT_CFG_NAME));
+      }
       return std::nullopt;
     default: {
       // Any other failure: the error line at the cursor and in LOGTALY.ERR.
@@ -92,6 +98,7 @@ std::optional<ResumePoint> actOn(TrapAction action, const Failure& failure,
       screen.writeLine(line);
       session.files.closeAll();
       appendToErrorLog(session.platform.files, line);
+      session.platform.errors.writeLine(failureLineForStandardError(line));
       return std::nullopt;
     }
   }

@@ -25,6 +25,9 @@ struct ConsoleOptions {
 struct Console {
   std::unique_ptr<Display> display;
   std::unique_ptr<Keyboard> keyboard;
+  // The screen is drawn on the terminal that standard error writes to: lines
+  // for standard error wait until the display is finished (see HeldLines).
+  bool drawnBesideStandardError = false;
 };
 
 // Picks the devices for the program's standard input and output and attaches

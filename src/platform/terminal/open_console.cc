@@ -48,6 +48,7 @@ Console openConsole(Screen& screen, LineOutput& errors, const ConsoleOptions& op
   Console console;
   if (drawOnTerminal(errors, options)) {
     console.display = std::make_unique<TerminalDisplay>(screen, STDOUT_FILENO);
+    console.drawnBesideStandardError = ::isatty(STDERR_FILENO) != 0;
   } else {
     console.display = makePlainDisplay(screen, options.quiet);
   }

@@ -48,7 +48,10 @@ void expectMissingCfgScreen(TmuxPane& pane) {
     EXPECT_EQ(cell.foreground, e.foreground) << "row " << e.row << ", column " << e.column;
     EXPECT_EQ(cell.background, ANSI_BLUE_BACKGROUND) << "row " << e.row << ", column " << e.column;
   }
-  EXPECT_EQ(pane.value("#{cursor_x},#{cursor_y}"), "0,22");  // row 23, column 1
+  // The failure's line for standard error waits for the screen to be
+  // finished and comes below it, at row 23; the cursor then stands under it.
+  EXPECT_EQ(glyphsOf(rows[22], 1, 80), "Bad input filename: LOGTALY.CFG!");
+  EXPECT_EQ(pane.value("#{cursor_x},#{cursor_y}"), "0,23");  // row 24, column 1
   EXPECT_EQ(pane.value("#{alternate_on}"), "0");
 }
 
@@ -59,7 +62,7 @@ TEST(TerminalInTmux, MissingCfgScreen) {
   ASSERT_EQ(pane.waitForExit(), 1);
   expectMissingCfgScreen(pane);
   const std::vector<PaneRow> rows = pane.screen(false);
-  for (std::size_t row = 22; row < rows.size(); ++row) {
+  for (std::size_t row = 23; row < rows.size(); ++row) {
     EXPECT_EQ(glyphsOf(rows[row], 1, 80), "") << "row " << row + 1;
   }
 }
@@ -100,7 +103,10 @@ TEST(TerminalInTmux, ControlBytesOfTheCfgShowAsGlyphs) {
   EXPECT_EQ(glyphsOf(rows[6], 15, 64),
             "No ACTIVITY log found (Line 1): LOG←[2J←]0;PWNED•←[?1049h♫◘♀LOG!");
   EXPECT_EQ(glyphsOf(rows[6], 80, 1), "│");
-  EXPECT_EQ(pane.value("#{cursor_x},#{cursor_y}"), "0,22");  // row 23, column 1
+  // The same line on standard error, below the screen, with the same glyphs.
+  EXPECT_EQ(glyphsOf(rows[22], 1, 80),
+            "No ACTIVITY log found (Line 1): LOG←[2J←]0;PWNED•←[?1049h♫◘♀LOG!");
+  EXPECT_EQ(pane.value("#{cursor_x},#{cursor_y}"), "0,23");  // row 24, column 1
   EXPECT_EQ(pane.value("#{alternate_on}"), "0");
   EXPECT_EQ(pane.value("#{pane_title}").find("PWNED"), std::string::npos);
 }
