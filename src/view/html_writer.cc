@@ -1,5 +1,7 @@
 #include "view/html_writer.h"
 
+#include <array>
+
 #include "platform/terminal/cp437.h"
 #include "view/bulletin_codes.h"
 #include "view/pc_colours.h"
@@ -80,6 +82,24 @@ void appendEscaped(std::string& out, char c) {
   }
 }
 
+// What each byte of the file becomes in the page: printable ASCII as it is
+// (the five HTML specials escaped), every other byte its CP437 glyph.
+const std::array<std::string, 256>& pageGlyphs() {
+  static const std::array<std::string, 256> glyphs = [] {
+    std::array<std::string, 256> table;
+    for (int b = 0; b < 256; ++b) {
+      const unsigned char byte = static_cast<unsigned char>(b);
+      if (byte >= 0x20 && byte < 0x7F) {
+        appendEscaped(table[byte], static_cast<char>(byte));
+      } else {
+        table[byte] = cp437ToUtf8(byte);
+      }
+    }
+    return table;
+  }();
+  return glyphs;
+}
+
 }  // namespace
 
 void HtmlWriter::begin(std::string_view title) {
@@ -145,17 +165,13 @@ void HtmlWriter::putText(std::string_view text) {
     openSpan();
   }
   afterMore_ = false;
+  const std::array<std::string, 256>& glyphs = pageGlyphs();
   for (const char c : text) {
     if (column_ == SCREEN_COLUMNS) {
       pending_ += '\n';
       column_ = 0;
     }
-    const unsigned char byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte < 0x7F) {
-      appendEscaped(pending_, c);
-    } else {
-      pending_ += cp437ToUtf8(byte);
-    }
+    pending_ += glyphs[static_cast<unsigned char>(c)];
     ++column_;
   }
 }

@@ -26,7 +26,7 @@ std::string reasonFor(int code) {
     case ERR_FILE_NOT_FOUND: return "not found";
     case ERR_PATH_NOT_FOUND: return "path not found";
     case ERR_PERMISSION_DENIED: return "permission denied";
-    case ERR_PATH_FILE_ACCESS: return "not a file";
+    case ERR_PATH_FILE_ACCESS: return "path/file access error";
     case ERR_BAD_FILE_NAME: return "bad file name";
     case ERR_TOO_MANY_FILES: return "too many open files";
     case ERR_DEVICE_IO: return "I/O error";
