@@ -29,9 +29,8 @@ std::size_t ownEscapeAt(std::string_view text, std::size_t at) {
   while (end < text.size() && ((text[end] >= '0' && text[end] <= '9') || text[end] == ';')) ++end;
   if (end == text.size()) return 0;
   const char final = text[end];
-  return final == 'm' || final == 'H' || final == 'J' || final == 'K' || final == 'D'
-             ? end + 1 - at
-             : 0;
+  return final == 'm' || final == 'H' || final == 'J' || final == 'K' || final == 'D' ? end + 1 - at
+                                                                                      : 0;
 }
 
 void checkTerminal(std::string_view out) {
@@ -50,8 +49,8 @@ void checkTerminal(std::string_view out) {
 void checkPage(std::string_view page) {
   const std::size_t body = page.find("<body>\n");
   if (body == std::string_view::npos) undefinedOutcome("html: no body");
-  static constexpr std::string_view kTags[] = {"<pre>", "</pre>", "<span class=\"", "</span>",
-                                               "</body>", "</html>"};
+  static constexpr std::string_view kTags[] = {"<pre>",   "</pre>",  "<span class=\"",
+                                               "</span>", "</body>", "</html>"};
   for (std::size_t i = body + 7; i < page.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(page[i]);
     if ((c < 0x20 && c != '\n') || c == 0x7F) undefinedOutcome("html: a control byte");
@@ -82,8 +81,8 @@ void checkArt(std::string_view art) {
       undefinedOutcome("ans: a control byte");
     }
   }
-  const long recorded = static_cast<unsigned char>(sauce[98]) +
-                        256L * static_cast<unsigned char>(sauce[99]);
+  const long recorded =
+      static_cast<unsigned char>(sauce[98]) + 256L * static_cast<unsigned char>(sauce[99]);
   if (recorded != lines) undefinedOutcome("ans: the line count is not the art's");
 }
 

@@ -73,12 +73,23 @@ std::string colourClasses() {
 // Text for HTML element content or an attribute value.
 void appendEscaped(std::string& out, char c) {
   switch (c) {
-    case '&': out += "&amp;"; break;
-    case '<': out += "&lt;"; break;
-    case '>': out += "&gt;"; break;
-    case '"': out += "&quot;"; break;
-    case '\'': out += "&#39;"; break;
-    default: out += c;
+    case '&':
+      out += "&amp;";
+      break;
+    case '<':
+      out += "&lt;";
+      break;
+    case '>':
+      out += "&gt;";
+      break;
+    case '"':
+      out += "&quot;";
+      break;
+    case '\'':
+      out += "&#39;";
+      break;
+    default:
+      out += c;
   }
 }
 
@@ -204,10 +215,18 @@ bool HtmlWriter::textLine(std::string_view line) {
   LinePiece piece;
   while (pieces.next(piece)) {
     switch (piece.kind) {
-      case PieceKind::Text: putText(piece.text); break;
-      case PieceKind::Colour: attribute_ = piece.attribute; break;
-      case PieceKind::ClearScreen: closePage(); break;
-      case PieceKind::Pause: showPause(); break;
+      case PieceKind::Text:
+        putText(piece.text);
+        break;
+      case PieceKind::Colour:
+        attribute_ = piece.attribute;
+        break;
+      case PieceKind::ClearScreen:
+        closePage();
+        break;
+      case PieceKind::Pause:
+        showPause();
+        break;
     }
   }
   // A line that ends in a pause has ended with its "-- more --" line.
