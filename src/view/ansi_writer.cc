@@ -30,9 +30,15 @@ bool AnsiWriter::textLine(std::string_view line) {
       case PieceKind::Text:
         for (const char c : piece.text) cells_.push_back({shownByte(c), attribute_, false});
         break;
-      case PieceKind::Colour: attribute_ = piece.attribute; break;
-      case PieceKind::ClearScreen: cells_.push_back({' ', attribute_, true}); break;
-      case PieceKind::Pause: paused = true; break;
+      case PieceKind::Colour:
+        attribute_ = piece.attribute;
+        break;
+      case PieceKind::ClearScreen:
+        cells_.push_back({' ', attribute_, true});
+        break;
+      case PieceKind::Pause:
+        paused = true;
+        break;
     }
   }
   std::size_t count = cells_.size();

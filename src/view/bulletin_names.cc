@@ -35,11 +35,11 @@ void BulletinNamesReader::addLine(std::string_view line) {
       matching_ = line.starts_with(kBoxTopStart);
       break;
     case 1:
-      matching_ = line.size() >= kBarStart.size() + kBarEnd.size() &&
-                  line.starts_with(kBarStart) && line.ends_with(kBarEnd);
+      matching_ = line.size() >= kBarStart.size() + kBarEnd.size() && line.starts_with(kBarStart) &&
+                  line.ends_with(kBarEnd);
       if (matching_) {
-        bbsName_ = shownText(line.substr(
-            kBarStart.size(), line.size() - kBarStart.size() - kBarEnd.size()));
+        bbsName_ = shownText(
+            line.substr(kBarStart.size(), line.size() - kBarStart.size() - kBarEnd.size()));
       }
       break;
     case 2:

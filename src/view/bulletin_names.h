@@ -11,7 +11,7 @@ namespace logtaly {
 
 struct BulletinNames {
   bool found = false;
-  std::string bbsName;    // CP437, as shown: codes removed, blanks trimmed
+  std::string bbsName;  // CP437, as shown: codes removed, blanks trimmed
   std::string sysopName;
 };
 

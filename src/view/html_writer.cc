@@ -1,5 +1,7 @@
 #include "view/html_writer.h"
 
+#include <array>
+
 #include "platform/terminal/cp437.h"
 #include "view/bulletin_codes.h"
 #include "view/pc_colours.h"
@@ -71,13 +73,42 @@ std::string colourClasses() {
 // Text for HTML element content or an attribute value.
 void appendEscaped(std::string& out, char c) {
   switch (c) {
-    case '&': out += "&amp;"; break;
-    case '<': out += "&lt;"; break;
-    case '>': out += "&gt;"; break;
-    case '"': out += "&quot;"; break;
-    case '\'': out += "&#39;"; break;
-    default: out += c;
+    case '&':
+      out += "&amp;";
+      break;
+    case '<':
+      out += "&lt;";
+      break;
+    case '>':
+      out += "&gt;";
+      break;
+    case '"':
+      out += "&quot;";
+      break;
+    case '\'':
+      out += "&#39;";
+      break;
+    default:
+      out += c;
   }
+}
+
+// What each byte of the file becomes in the page: printable ASCII as it is
+// (the five HTML specials escaped), every other byte its CP437 glyph.
+const std::array<std::string, 256>& pageGlyphs() {
+  static const std::array<std::string, 256> glyphs = [] {
+    std::array<std::string, 256> table;
+    for (int b = 0; b < 256; ++b) {
+      const unsigned char byte = static_cast<unsigned char>(b);
+      if (byte >= 0x20 && byte < 0x7F) {
+        appendEscaped(table[byte], static_cast<char>(byte));
+      } else {
+        table[byte] = cp437ToUtf8(byte);
+      }
+    }
+    return table;
+  }();
+  return glyphs;
 }
 
 }  // namespace
@@ -145,17 +176,13 @@ void HtmlWriter::putText(std::string_view text) {
     openSpan();
   }
   afterMore_ = false;
+  const std::array<std::string, 256>& glyphs = pageGlyphs();
   for (const char c : text) {
     if (column_ == SCREEN_COLUMNS) {
       pending_ += '\n';
       column_ = 0;
     }
-    const unsigned char byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte < 0x7F) {
-      appendEscaped(pending_, c);
-    } else {
-      pending_ += cp437ToUtf8(byte);
-    }
+    pending_ += glyphs[static_cast<unsigned char>(c)];
     ++column_;
   }
 }
@@ -188,10 +215,18 @@ bool HtmlWriter::textLine(std::string_view line) {
   LinePiece piece;
   while (pieces.next(piece)) {
     switch (piece.kind) {
-      case PieceKind::Text: putText(piece.text); break;
-      case PieceKind::Colour: attribute_ = piece.attribute; break;
-      case PieceKind::ClearScreen: closePage(); break;
-      case PieceKind::Pause: showPause(); break;
+      case PieceKind::Text:
+        putText(piece.text);
+        break;
+      case PieceKind::Colour:
+        attribute_ = piece.attribute;
+        break;
+      case PieceKind::ClearScreen:
+        closePage();
+        break;
+      case PieceKind::Pause:
+        showPause();
+        break;
     }
   }
   // A line that ends in a pause has ended with its "-- more --" line.

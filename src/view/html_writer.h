@@ -44,7 +44,7 @@ class HtmlWriter : public ViewWriter {
   unsigned char attribute_ = 0x07;
   int spanAttribute_ = -1;  // the attribute of the open <span>, -1 for none
   bool pageOpen_ = false;
-  int column_ = 0;  // cells written in the current row
+  int column_ = 0;          // cells written in the current row
   bool afterMore_ = false;  // nothing written since a "-- more --" line
 };
 

@@ -13,10 +13,10 @@ namespace logtaly {
 constexpr std::size_t SAUCE_SIZE = 128;
 
 struct SauceFields {
-  std::string title;   // CP437; cut to 35
-  std::string author;  // cut to 20
-  std::string group;   // cut to 20
-  DateTime date;       // only the day counts
+  std::string title;           // CP437; cut to 35
+  std::string author;          // cut to 20
+  std::string group;           // cut to 20
+  DateTime date;               // only the day counts
   std::uint64_t fileSize = 0;  // bytes before the 0x1A
   int columns = 80;
   long lines = 0;

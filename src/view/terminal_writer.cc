@@ -120,9 +120,15 @@ bool TerminalWriter::textLine(std::string_view line) {
   LinePiece piece;
   while (pieces.next(piece)) {
     switch (piece.kind) {
-      case PieceKind::Text: putText(piece.text); break;
-      case PieceKind::Colour: attribute_ = piece.attribute; break;
-      case PieceKind::ClearScreen: clearScreen(); break;
+      case PieceKind::Text:
+        putText(piece.text);
+        break;
+      case PieceKind::Colour:
+        attribute_ = piece.attribute;
+        break;
+      case PieceKind::ClearScreen:
+        clearScreen();
+        break;
       case PieceKind::Pause:
         if (!pause()) return false;
         break;

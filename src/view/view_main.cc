@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
   const bool onTerminal = logtaly::standardOutputIsTerminal();
   logtaly::PromptKeyboard keys;
   if (onTerminal) logtaly::installExitText(kExitText);
-  logtaly::ViewServices services{files, *output, *errors, clock, onTerminal,
-                                 onTerminal && logtaly::standardInputIsTerminal() ? &keys : nullptr};
+  // A "-- more --" prompt needs someone at a terminal to answer it.
+  logtaly::Keyboard* pauseKeys = onTerminal && logtaly::standardInputIsTerminal() ? &keys : nullptr;
+  logtaly::ViewServices services{files, *output, *errors, clock, onTerminal, pauseKeys};
   return logtaly::runViewer(arguments, services);
 }

@@ -23,16 +23,26 @@ constexpr const char* kProgramName = "logtaly-view";
 
 std::string reasonFor(int code) {
   switch (code) {
-    case ERR_FILE_NOT_FOUND: return "not found";
-    case ERR_PATH_NOT_FOUND: return "path not found";
-    case ERR_PERMISSION_DENIED: return "permission denied";
-    case ERR_PATH_FILE_ACCESS: return "not a file";
-    case ERR_BAD_FILE_NAME: return "bad file name";
-    case ERR_TOO_MANY_FILES: return "too many open files";
-    case ERR_DEVICE_IO: return "I/O error";
-    case ERR_DEVICE_UNAVAILABLE: return "device unavailable";
-    case ERR_DISK_FULL: return "disk full";
-    default: return "failed";
+    case ERR_FILE_NOT_FOUND:
+      return "not found";
+    case ERR_PATH_NOT_FOUND:
+      return "path not found";
+    case ERR_PERMISSION_DENIED:
+      return "permission denied";
+    case ERR_PATH_FILE_ACCESS:
+      return "path/file access error";
+    case ERR_BAD_FILE_NAME:
+      return "bad file name";
+    case ERR_TOO_MANY_FILES:
+      return "too many open files";
+    case ERR_DEVICE_IO:
+      return "I/O error";
+    case ERR_DEVICE_UNAVAILABLE:
+      return "device unavailable";
+    case ERR_DISK_FULL:
+      return "disk full";
+    default:
+      return "failed";
   }
 }
 
@@ -41,10 +51,16 @@ std::string reasonFor(int code) {
 class WatchedOutput : public OutputFile {
  public:
   explicit WatchedOutput(OutputFile& out) : out_(out) {}
-  void write(std::string_view bytes) override { watch([&] { out_.write(bytes); }); }
-  void flush() override { watch([&] { out_.flush(); }); }
+  void write(std::string_view bytes) override {
+    watch([&] { out_.write(bytes); });
+  }
+  void flush() override {
+    watch([&] { out_.flush(); });
+  }
   std::uint64_t length() override { return out_.length(); }
-  void close() override { watch([&] { out_.close(); }); }
+  void close() override {
+    watch([&] { out_.close(); });
+  }
   void abandon() noexcept override { out_.abandon(); }
   bool failed() const { return failed_; }
 
@@ -71,9 +87,15 @@ class Viewer {
   int run() {
     try {
       switch (options_.mode) {
-        case ViewMode::Terminal: showOnTerminal(); break;
-        case ViewMode::Html: writePage(); break;
-        case ViewMode::Ansi: writeArt(); break;
+        case ViewMode::Terminal:
+          showOnTerminal();
+          break;
+        case ViewMode::Html:
+          writePage();
+          break;
+        case ViewMode::Ansi:
+          writeArt();
+          break;
       }
       output_.close();
     } catch (const Failure& failure) {
@@ -182,10 +204,10 @@ int runViewer(const std::vector<std::string>& arguments, ViewServices& services)
       services.output.close();
       return EXIT_SHOWN;
     case ViewCommand::Action::UsageError:
-      services.errors.write(std::string(kProgramName) + ": " + command.error + "\n" +
-                            kViewUsage);
+      services.errors.write(std::string(kProgramName) + ": " + command.error + "\n" + kViewUsage);
       return EXIT_USAGE;
-    case ViewCommand::Action::View: break;
+    case ViewCommand::Action::View:
+      break;
   }
   Viewer viewer(command.options, services);
   return viewer.run();

@@ -56,9 +56,10 @@ PngImage readPng(const std::string& path) {
       if (chunk[12] != 0) return failed("interlaced");
     } else if (type == "PLTE") {
       for (std::size_t i = 0; i + 2 < chunk.size(); i += 3) {
-        palette.push_back((static_cast<std::uint32_t>(static_cast<unsigned char>(chunk[i])) << 16) |
-                          (static_cast<std::uint32_t>(static_cast<unsigned char>(chunk[i + 1])) << 8) |
-                          static_cast<unsigned char>(chunk[i + 2]));
+        palette.push_back(
+            (static_cast<std::uint32_t>(static_cast<unsigned char>(chunk[i])) << 16) |
+            (static_cast<std::uint32_t>(static_cast<unsigned char>(chunk[i + 1])) << 8) |
+            static_cast<unsigned char>(chunk[i + 2]));
       }
     } else if (type == "IDAT") {
       compressed += chunk;
@@ -96,12 +97,23 @@ PngImage readPng(const std::string& path) {
       const int c = i >= pixelBytes ? previous[i - pixelBytes] : 0;
       int predictor = 0;
       switch (filter) {
-        case 0: predictor = 0; break;
-        case 1: predictor = a; break;
-        case 2: predictor = b; break;
-        case 3: predictor = (a + b) / 2; break;
-        case 4: predictor = paeth(a, b, c); break;
-        default: return failed("unknown filter");
+        case 0:
+          predictor = 0;
+          break;
+        case 1:
+          predictor = a;
+          break;
+        case 2:
+          predictor = b;
+          break;
+        case 3:
+          predictor = (a + b) / 2;
+          break;
+        case 4:
+          predictor = paeth(a, b, c);
+          break;
+        default:
+          return failed("unknown filter");
       }
       row[i] = static_cast<unsigned char>(line[i + 1] + predictor);
     }
@@ -109,8 +121,8 @@ PngImage readPng(const std::string& path) {
       std::uint32_t pixel = 0;
       if (colourType == 3) {
         const std::size_t bit = static_cast<std::size_t>(x) * static_cast<std::size_t>(depth);
-        const int index = (row[bit / 8] >> (8 - depth - static_cast<int>(bit % 8))) &
-                          ((1 << depth) - 1);
+        const int index =
+            (row[bit / 8] >> (8 - depth - static_cast<int>(bit % 8))) & ((1 << depth) - 1);
         if (static_cast<std::size_t>(index) >= palette.size()) return failed("bad palette index");
         pixel = palette[static_cast<std::size_t>(index)];
       } else {
@@ -118,7 +130,8 @@ PngImage readPng(const std::string& path) {
         if (channels <= 2) {
           pixel = (static_cast<std::uint32_t>(p[0]) * 0x010101u);
         } else {
-          pixel = (static_cast<std::uint32_t>(p[0]) << 16) | (static_cast<std::uint32_t>(p[1]) << 8) | p[2];
+          pixel = (static_cast<std::uint32_t>(p[0]) << 16) |
+                  (static_cast<std::uint32_t>(p[1]) << 8) | p[2];
         }
       }
       image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +

@@ -69,20 +69,20 @@ TEST(AnsiSgr, HandCheckedChanges) {
   };
   for (const Case& c : {
            Case{0x07, 0x07, ""},
-           Case{0x07, 0x0F, "\x1b[1m"},             // bright white
-           Case{0x07, 0x01, "\x1b[34m"},            // PC blue is ANSI 4
-           Case{0x07, 0x04, "\x1b[31m"},            // PC red is ANSI 1
-           Case{0x07, 0x06, "\x1b[33m"},            // brown
-           Case{0x07, 0x03, "\x1b[36m"},            // cyan
-           Case{0x07, 0x0C, "\x1b[1;31m"},          // light red
-           Case{0x07, 0x08, "\x1b[1;30m"},          // dark grey
-           Case{0x07, 0x17, "\x1b[44m"},            // grey on blue
+           Case{0x07, 0x0F, "\x1b[1m"},     // bright white
+           Case{0x07, 0x01, "\x1b[34m"},    // PC blue is ANSI 4
+           Case{0x07, 0x04, "\x1b[31m"},    // PC red is ANSI 1
+           Case{0x07, 0x06, "\x1b[33m"},    // brown
+           Case{0x07, 0x03, "\x1b[36m"},    // cyan
+           Case{0x07, 0x0C, "\x1b[1;31m"},  // light red
+           Case{0x07, 0x08, "\x1b[1;30m"},  // dark grey
+           Case{0x07, 0x17, "\x1b[44m"},    // grey on blue
            Case{0x07, 0x1F, "\x1b[1;44m"},
-           Case{0x07, 0xCF, "\x1b[1;5;41m"},        // white on red, top bit
-           Case{0x0F, 0x07, "\x1b[0m"},             // bright off needs a reset
-           Case{0x0F, 0x09, "\x1b[34m"},            // bright stays
+           Case{0x07, 0xCF, "\x1b[1;5;41m"},  // white on red, top bit
+           Case{0x0F, 0x07, "\x1b[0m"},       // bright off needs a reset
+           Case{0x0F, 0x09, "\x1b[34m"},      // bright stays
            Case{0x0C, 0x04, "\x1b[0;31m"},
-           Case{0xCF, 0x4F, "\x1b[0;1;41m"},        // top bit off needs a reset
+           Case{0xCF, 0x4F, "\x1b[0;1;41m"},  // top bit off needs a reset
            Case{0xCF, 0x0A, "\x1b[0;1;32m"},
            Case{0x4F, 0xCF, "\x1b[5m"},
            Case{0x70, 0x07, "\x1b[37;40m"},

@@ -81,7 +81,13 @@ TEST(AnsiWriter, LinesAndEscapes) {
 }
 
 TEST(AnsiWriter, ControlBytesBecomeQuestionMarks) {
-  const std::string hostile("A\x1b[2JB\x1a" "C\x07" "D\x00" "E\x7F" "F\r\x0C\t\x01\xFF", 19);
+  const std::string hostile(
+      "A\x1b[2JB\x1a"
+      "C\x07"
+      "D\x00"
+      "E\x7F"
+      "F\r\x0C\t\x01\xFF",
+      19);
   const Art art = artOf({"@0C@" + hostile});
   EXPECT_EQ(art.body, "\x1b[1;31mA?[2JB?C?D?E?F????\xFF\r\n\x1b[0m");
 }
@@ -106,10 +112,11 @@ TEST(AnsiWriter, AuthorAndGroupFromTheBulletinHeader) {
   const std::string shade(10, '\xB1');
   SauceFields fields;
   fields.iceColours = true;
-  const Art art = artOf({"@CLS@@0F@\xDA\xC4 box", "@0F@\xB3" + shade + " Night Owl BBS " + shade + "\xB3",
-                         "@0F@\xC0\xC4 box",
-                         "   @0F@@09@Y@0B@0@07@U@08@R @09@S@0B@Y@07@S@08@0P: @09@A Very Long Sysop Name Indeed   "},
-                        fields);
+  const Art art = artOf(
+      {"@CLS@@0F@\xDA\xC4 box", "@0F@\xB3" + shade + " Night Owl BBS " + shade + "\xB3",
+       "@0F@\xC0\xC4 box",
+       "   @0F@@09@Y@0B@0@07@U@08@R @09@S@0B@Y@07@S@08@0P: @09@A Very Long Sysop Name Indeed   "},
+      fields);
   EXPECT_EQ(art.sauce.substr(42, 20), "A Very Long Sysop Na");
   EXPECT_EQ(art.sauce.substr(62, 20), "Night Owl BBS       ");
   EXPECT_EQ(art.sauce[105], 1);

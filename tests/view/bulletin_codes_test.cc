@@ -27,8 +27,12 @@ std::string piecesOf(std::string_view line) {
         out += code;
         break;
       }
-      case PieceKind::ClearScreen: out += "{CLS}"; break;
-      case PieceKind::Pause: out += "{PAUSE}"; break;
+      case PieceKind::ClearScreen:
+        out += "{CLS}";
+        break;
+      case PieceKind::Pause:
+        out += "{PAUSE}";
+        break;
     }
   }
   return out;

@@ -37,14 +37,20 @@ TEST(BulletinNames, HeaderLines) {
   for (const Case& c : {
            Case{{kBoxTop, nameBar("   The Sample BBS    "), kBoxBottom, sysopLine("Sam Sysop"),
                  "more lines", "@CLS@ another bulletin"},
-                true, "The Sample BBS", "Sam Sysop"},
+                true,
+                "The Sample BBS",
+                "Sam Sysop"},
            // The wide form has a blank at each end; a cut name has none.
            Case{{kBoxTop, nameBar(" X "), kBoxBottom, sysopLine("Jo")}, true, "X", "Jo"},
            Case{{kBoxTop, nameBar(std::string(57, 'N')), kBoxBottom, sysopLine("S")},
-                true, std::string(57, 'N'), "S"},
+                true,
+                std::string(57, 'N'),
+                "S"},
            // Codes in a name are not part of what a caller sees.
            Case{{kBoxTop, nameBar("  @0C@Red @0F@Board  "), kBoxBottom, sysopLine("@0E@Me")},
-                true, "Red Board", "Me"},
+                true,
+                "Red Board",
+                "Me"},
            // Not a Logtaly bulletin, or only part of a header.
            Case{{"Just a text file", nameBar("X"), kBoxBottom, sysopLine("S")}, false, "", ""},
            Case{{kBoxTop, "@0F@\xB3 no shade \xB3", kBoxBottom, sysopLine("S")}, false, "", ""},

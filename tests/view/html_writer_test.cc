@@ -47,7 +47,8 @@ std::size_t count(const std::string& text, const std::string& part) {
 
 TEST(HtmlWriter, PageFrame) {
   const std::string page = pageOf({"x"}, false, "A <b>&\"'");
-  EXPECT_TRUE(page.starts_with("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"));
+  EXPECT_TRUE(
+      page.starts_with("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"));
   EXPECT_NE(page.find("<title>A &lt;b&gt;&amp;&quot;&#39;</title>"), std::string::npos);
   EXPECT_TRUE(page.ends_with("</pre>\n</body>\n</html>\n"));
   // No script, nothing loaded from elsewhere.
@@ -65,9 +66,11 @@ TEST(HtmlWriter, TheVgaPalette) {
   const char* kDigits = "0123456789ABCDEF";
   for (int c = 0; c < 16; ++c) {
     EXPECT_NE(page.find(std::string(".f") + kDigits[c] + "{color:" + kColours[c] + "}"),
-              std::string::npos) << c;
+              std::string::npos)
+        << c;
     EXPECT_NE(page.find(std::string(".b") + kDigits[c] + "{background:" + kColours[c] + "}"),
-              std::string::npos) << c;
+              std::string::npos)
+        << c;
   }
   // Rows one glyph cell high, 80 columns wide, on black in light grey.
   EXPECT_NE(page.find("width:80ch;background:#000000;color:#AAAAAA;"), std::string::npos);
@@ -94,20 +97,25 @@ TEST(HtmlWriter, SpansAndText) {
            Case{{"@CF@C"}, true, "<span class=\"fF bC\">C</span>\n"},
            Case{{"@87@x"}, true, "<span class=\"b8\">x</span>\n"},
            // The colour carries on to the next line; a span never does.
-           Case{{"@0C@a", "b"}, false, "<span class=\"fC\">a</span>\n<span class=\"fC\">b</span>\n"},
+           Case{
+               {"@0C@a", "b"}, false, "<span class=\"fC\">a</span>\n<span class=\"fC\">b</span>\n"},
            Case{{"@0C@@0A@a@0A@b"}, false, "<span class=\"fA\">ab</span>\n"},
            // Every text escaped; glyphs for CP437.
-           Case{{"<script>alert(1)</script> & \"q\""}, false,
+           Case{{"<script>alert(1)</script> & \"q\""},
+                false,
                 "&lt;script&gt;alert(1)&lt;/script&gt; &amp; &quot;q&quot;\n"},
            Case{{std::string("\xDA\xC4\xB1\x01\x1b\x00\x7F", 7)}, false, "┌─▒☺← ⌂\n"},
            Case{{"@0g@"}, false, "@0g@\n"},
            // A long line goes on in the next row.
-           Case{{std::string(85, 'x')}, false, std::string(80, 'x') + "\n" + std::string(5, 'x') + "\n"},
+           Case{{std::string(85, 'x')},
+                false,
+                std::string(80, 'x') + "\n" + std::string(5, 'x') + "\n"},
            Case{{std::string(80, 'x')}, false, std::string(80, 'x') + "\n"},
            // The pause marker, a line of its own.
            Case{{"@PAUSE@"}, false, "<span class=\"more\">-- more --</span>\n"},
            Case{{"a@PAUSE@b"}, false, "a\n<span class=\"more\">-- more --</span>\nb\n"},
-           Case{{"@0F@a@PAUSE@", "c"}, false,
+           Case{{"@0F@a@PAUSE@", "c"},
+                false,
                 "<span class=\"fF\">a</span>\n<span class=\"more\">-- more --</span>\n"
                 "<span class=\"fF\">c</span>\n"},
        }) {
@@ -128,7 +136,8 @@ TEST(HtmlWriter, ScreenClearStartsABlock) {
            Case{{"@CLS@a", "@CLS@b"}, {"a\n", "b\n"}},
            Case{{"a@CLS@b"}, {"a\n", "b\n"}},
            Case{{"@CLS@", "x"}, {"\nx\n"}},
-           Case{{"@0F@a@CLS@b"}, {"<span class=\"fF\">a</span>\n", "<span class=\"fF\">b</span>\n"}},
+           Case{{"@0F@a@CLS@b"},
+                {"<span class=\"fF\">a</span>\n", "<span class=\"fF\">b</span>\n"}},
        }) {
     EXPECT_EQ(blocksOf(pageOf(c.lines)), c.blocks) << c.lines.size();
   }
@@ -144,8 +153,8 @@ TEST(HtmlWriter, RipSummaryEscaped) {
   writer.ripCommands(commands);
   writer.textLine("@CLS@x");
   writer.finish();
-  EXPECT_EQ(blocksOf(out.text), (std::vector<std::string>{
-                                    "[RIPscrip: 4 commands; buttons: &lt;b&gt;]\n", "x\n"}));
+  EXPECT_EQ(blocksOf(out.text),
+            (std::vector<std::string>{"[RIPscrip: 4 commands; buttons: &lt;b&gt;]\n", "x\n"}));
   EXPECT_EQ(count(out.text, "<b>"), 0u);
 }
 

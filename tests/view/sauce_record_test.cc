@@ -47,7 +47,11 @@ TEST(SauceRecord, FieldsAtTheirOffsets) {
 TEST(SauceRecord, LimitsAndFlags) {
   SauceFields fields;
   fields.title = std::string(40, 'T');
-  fields.author = "A\x1b" "B\x1a" "C\x07" + std::string(30, 'a');
+  fields.author =
+      "A\x1b"
+      "B\x1a"
+      "C\x07" +
+      std::string(30, 'a');
   fields.group = std::string("G\0H", 3);
   fields.lines = 70000;
   fields.fileSize = 0x100000000ULL;

@@ -79,7 +79,8 @@ TEST(TerminalWriter, IceColoursAreBrightBackgrounds) {
 
 TEST(TerminalWriter, GlyphsNeverControlBytes) {
   // The box characters, a shade, and the control bytes as the PC pictures.
-  const std::string output = view({std::string("\xDA\xC4\xB3\xB1\x01\x1b\x07\x7F\x0C\r\x00", 11)}).output;
+  const std::string output =
+      view({std::string("\xDA\xC4\xB3\xB1\x01\x1b\x07\x7F\x0C\r\x00", 11)}).output;
   EXPECT_EQ(output, kGrey + "┌─│▒☺←•⌂♀♪ " + kReset + "\n");
 }
 
@@ -115,10 +116,14 @@ TEST(TerminalWriter, PausePrompts) {
     std::vector<bool> shown;
   };
   for (const Case& c : {
-           Case{" ", {"x@PAUSE@y"},
-                kGrey + "x" + kReset + kPrompt + kErase + kGrey + "y" + kReset + "\n", {true}},
-           Case{"\r", {"@PAUSE@", "z"},
-                kPrompt + kErase + "\n" + kGrey + "z" + kReset + "\n", {true, true}},
+           Case{" ",
+                {"x@PAUSE@y"},
+                kGrey + "x" + kReset + kPrompt + kErase + kGrey + "y" + kReset + "\n",
+                {true}},
+           Case{"\r",
+                {"@PAUSE@", "z"},
+                kPrompt + kErase + "\n" + kGrey + "z" + kReset + "\n",
+                {true, true}},
            // Other keys, and a cursor key (0 and its scan code), wait on.
            Case{std::string("a\0H\n", 4), {"@PAUSE@"}, kPrompt + kErase + "\n", {true}},
            // q stops: the prompt goes, the line is ended, nothing more shown.

@@ -103,8 +103,8 @@ int wrongCells(const testing::PngImage& image, const std::vector<CellCheck>& che
                                               kVga[static_cast<std::size_t>(c.background)]};
     if (cellColours(image, c.row, c.column) != expected) {
       ++wrong;
-      ADD_FAILURE() << "cell " << c.row << "," << c.column << " is not " << c.foreground
-                    << " on " << c.background;
+      ADD_FAILURE() << "cell " << c.row << "," << c.column << " is not " << c.foreground << " on "
+                    << c.background;
     }
   }
   return wrong;
@@ -127,23 +127,41 @@ TEST_F(Ansilove, ExampleBulletinCells) {
   ASSERT_TRUE(testing::makeExampleBulletin(work));
   for (const bool ice : {false, true}) {
     const std::string art = exportArt(work, "TODAY.BUL", ice);
-    const testing::PngImage image = draw(art, ice ? std::vector<std::string>{"-i"}
-                                                  : std::vector<std::string>{});
+    const testing::PngImage image =
+        draw(art, ice ? std::vector<std::string>{"-i"} : std::vector<std::string>{});
     ASSERT_EQ(image.error, "");
     EXPECT_EQ(image.width, 80 * CELL_WIDTH);
     // Rows as written: the box, the name bar, the caller rows, the statistics.
     const std::vector<CellCheck> checks = {
-        {1, 1, 15, 0},  {1, 3, 5, 0},   {1, 5, 13, 0},  {1, 7, 7, 0},   {1, 9, 8, 0},
-        {1, 79, 15, 0}, {2, 1, 15, 0},  {2, 34, 15, 0}, {3, 1, 15, 0},  {4, 30, 9, 0},
-        {4, 31, 11, 0}, {7, 1, 5, 0},   {7, 2, 5, 0},   {7, 4, 13, 0},  {11, 1, 7, 0},
-        {11, 5, 15, 0}, {11, 11, 12, 0}, {11, 31, 13, 0}, {11, 52, 10, 0},
+        {1, 1, 15, 0},
+        {1, 3, 5, 0},
+        {1, 5, 13, 0},
+        {1, 7, 7, 0},
+        {1, 9, 8, 0},
+        {1, 79, 15, 0},
+        {2, 1, 15, 0},
+        {2, 34, 15, 0},
+        {3, 1, 15, 0},
+        {4, 30, 9, 0},
+        {4, 31, 11, 0},
+        {7, 1, 5, 0},
+        {7, 2, 5, 0},
+        {7, 4, 13, 0},
+        {11, 1, 7, 0},
+        {11, 5, 15, 0},
+        {11, 11, 12, 0},
+        {11, 31, 13, 0},
+        {11, 52, 10, 0},
         // The carrier-drop flag: white on red with the top bit.
         {11, 65, 15, ice ? 12 : 4},
-        {11, 66, 10, 0}, {11, 67, 8, 0}, {19, 30, 14, 0}, {20, 2, 5, 0},  {20, 25, 15, 0},
+        {11, 66, 10, 0},
+        {11, 67, 8, 0},
+        {19, 30, 14, 0},
+        {20, 2, 5, 0},
+        {20, 25, 15, 0},
     };
     const int wrong = wrongCells(image, checks);
-    std::cout << (ice ? "iCE: " : "") << checks.size() << " cells checked, " << wrong
-              << " wrong\n";
+    std::cout << (ice ? "iCE: " : "") << checks.size() << " cells checked, " << wrong << " wrong\n";
     EXPECT_EQ(wrong, 0);
 
     const std::map<std::string, std::string> sauce = sauceFields(art);
@@ -198,16 +216,17 @@ TEST_F(Ansilove, EveryAttribute) {
   TempDir work;
   work.write("EVERY.BUL", file);
   for (const bool ice : {false, true}) {
-    const testing::PngImage image = draw(exportArt(work, "EVERY.BUL", ice),
-                                         ice ? std::vector<std::string>{"-i"}
-                                             : std::vector<std::string>{});
+    const testing::PngImage image =
+        draw(exportArt(work, "EVERY.BUL", ice),
+             ice ? std::vector<std::string>{"-i"} : std::vector<std::string>{});
     ASSERT_EQ(image.error, "");
     int checked = 0, wrong = 0;
     for (int background = 0; background < 16; ++background) {
       for (int foreground = 0; foreground < 16; ++foreground) {
         const int row = background + 1, column = foreground + 1;
         // Without iCE colours the top bit blinks: the picture shows the dim background.
-        const std::uint32_t back = kVga[static_cast<std::size_t>(ice ? background : background & 7)];
+        const std::uint32_t back =
+            kVga[static_cast<std::size_t>(ice ? background : background & 7)];
         const std::uint32_t fore = kVga[static_cast<std::size_t>(foreground)];
         bool right = true;
         for (int y = (row - 1) * CELL_HEIGHT; y < row * CELL_HEIGHT; ++y) {
@@ -233,11 +252,16 @@ TEST_F(Ansilove, EveryAttribute) {
 TEST_F(Ansilove, HostileBytesInACallerName) {
   TempDir work;
   ASSERT_TRUE(testing::makeExampleBulletin(work));
-  const std::string hostile("EV\x1b[31mIL\x1aN\x07" "A\x00ME", 16);
+  const std::string hostile(
+      "EV\x1b[31mIL\x1aN\x07"
+      "A\x00ME",
+      16);
   work.write("ACTIVITY.LOG",
              "BBS up at 08:00                                         12/20/95\r\n"
-             "14:02 " + hostile + " [Level 10] - ANYTOWN, ST at 2400 baud 12/20/95\r\n"
-             "14:20 Off by carrier loss.  Time logged: 18 minutes\r\n");
+             "14:02 " +
+                 hostile +
+                 " [Level 10] - ANYTOWN, ST at 2400 baud 12/20/95\r\n"
+                 "14:20 Off by carrier loss.  Time logged: 18 minutes\r\n");
   ASSERT_EQ(testing::runLogtaly(work.path(), {}).status, 0);
   // Logtaly writes such a name with "?" in place of its control bytes; a
   // bulletin made elsewhere, or edited by hand, may still hold them raw.

@@ -32,11 +32,17 @@ class Browser : public ::testing::Test {
 
   // The arguments every run gets: no network, no profile of its own kept.
   std::vector<std::string> command(const TempDir& profile) const {
-    std::vector<std::string> arguments = {
-        chromium_, "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-        "--disable-background-networking", "--disable-component-update", "--disable-sync",
-        "--user-data-dir=" + profile.path(), "--hide-scrollbars",
-        "--force-device-scale-factor=1"};
+    std::vector<std::string> arguments = {chromium_,
+                                          "--headless",
+                                          "--disable-gpu",
+                                          "--disable-quic",
+                                          "--no-first-run",
+                                          "--disable-background-networking",
+                                          "--disable-component-update",
+                                          "--disable-sync",
+                                          "--user-data-dir=" + profile.path(),
+                                          "--hide-scrollbars",
+                                          "--force-device-scale-factor=1"};
     if (::geteuid() == 0) arguments.push_back("--no-sandbox");
     return arguments;
   }
@@ -183,7 +189,8 @@ TEST_F(Browser, ExampleBulletin) {
 TEST_F(Browser, MarkupInACallerNameIsText) {
   TempDir work;
   const std::string row = "@07@\xB3   @0F@14:02 @0C@<script>alert(1)</script>  @0D@ANYTOWN, ST\r\n";
-  const std::string image = "@07@\xB3   @0F@14:03 @0C@<img src=x onerror=\"document.title='ran'\">\r\n";
+  const std::string image =
+      "@07@\xB3   @0F@14:03 @0C@<img src=x onerror=\"document.title='ran'\">\r\n";
   work.write("EVIL.BUL", "@CLS@" + row + image + "@PAUSE@\r\n");
   const std::string page = pageOf(work, "EVIL.BUL", false);
   const std::string tree = dom(page);

@@ -53,9 +53,9 @@ TEST(LongBulletin, OnePassInFlatMemory) {
     // ...and neither the file nor the output was held: a 4 MB file in, twice
     // that out, a few hundred KiB of buffers more at most. (The address
     // sanitizer keeps freed blocks away from reuse, so its builds grow.)
-    EXPECT_LT(bigRun.peakKib - smallRun.peakKib, 1024) << mode << ": " << smallRun.peakKib
-                                                        << " KiB for the small one, "
-                                                        << bigRun.peakKib << " KiB";
+    EXPECT_LT(bigRun.peakKib - smallRun.peakKib, 1024)
+        << mode << ": " << smallRun.peakKib << " KiB for the small one, " << bigRun.peakKib
+        << " KiB";
 #endif
   }
 }

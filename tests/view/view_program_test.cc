@@ -121,7 +121,8 @@ TEST(ViewProgram, PageAndArtOfAFile) {
   EXPECT_EQ(sauce.substr(82, 8), "19951225");
   EXPECT_EQ(sauce[105], 1);
 
-  const ViewerRun titled = machine.run({"--ans", "--title", "Caf\xC3\xA9 \xE2\x98\xBA", "DIR/A.BUL"});
+  const ViewerRun titled =
+      machine.run({"--ans", "--title", "Caf\xC3\xA9 \xE2\x98\xBA", "DIR/A.BUL"});
   EXPECT_EQ(titled.output.substr(body.size() + 1 + 7, 8), "Caf\x82 ?  ");
 }
 

@@ -52,7 +52,7 @@ inline ViewResult runView(const std::string& directory, const std::vector<std::s
     ::_exit(127);
   }
   int wstatus = 0;
-  struct rusage usage{};
+  struct rusage usage {};
   ::wait4(child, &wstatus, 0, &usage);
   ViewResult result;
   result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;

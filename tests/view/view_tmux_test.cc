@@ -60,8 +60,8 @@ void checkExampleBulletin(bool ice) {
   const std::vector<PaneRow> rows = pane.screen(true);
   // The title box: its top edge, the name bar with "The Sample BBS" after
   // 22 blanks, the bottom edge.
-  const std::string edge = repeated("─", 16) + "∙ ∙  ∙" + std::string(32, ' ') + "∙  ∙ ∙" +
-                           repeated("─", 17);
+  const std::string edge =
+      repeated("─", 16) + "∙ ∙  ∙" + std::string(32, ' ') + "∙  ∙ ∙" + repeated("─", 17);
   ASSERT_GE(rows.size(), 20u);
   EXPECT_EQ(glyphsOf(rows[0], 1, 79), "┌" + edge + "┐");
   EXPECT_EQ(glyphsOf(rows[1], 1, 79), "│" + repeated("▒", 10) + std::string(22, ' ') +

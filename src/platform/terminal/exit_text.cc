@@ -15,7 +15,8 @@ const char* g_exitText = "";
 // Runs inside a signal handler: one write, nothing else.
 void writeExitText() {
   const std::size_t size = std::strlen(g_exitText);
-  if (::write(STDOUT_FILENO, g_exitText, size) < 0) { /* nothing more to do */ }
+  if (::write(STDOUT_FILENO, g_exitText, size) < 0) { /* nothing more to do */
+  }
 }
 
 }  // namespace

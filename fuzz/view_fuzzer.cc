@@ -1,0 +1,122 @@
+// logtaly-view's three writers over an arbitrary file (the first byte picks
+// iCE colours): whatever the file holds, no byte of it may reach the output
+// as a control character or as markup. The terminal view holds only glyphs,
+// line ends, form feeds and its own escapes; the HTML page only its own tags;
+// the ANSI art only text, CR LF, its own escapes, one 0x1A and the SAUCE
+// record, whose line count matches the art.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "fuzz_support.h"
+#include "support/memory_files.h"
+#include "support/string_output.h"
+#include "view/ansi_writer.h"
+#include "view/html_writer.h"
+#include "view/terminal_writer.h"
+#include "view/view_file.h"
+
+namespace {
+
+using logtaly::fuzz::undefinedOutcome;
+
+// Whether an escape of the viewers' own forms starts at `at`: ESC [ digits
+// and semicolons, then m, H, J, K or D. Returns its length, or 0.
+std::size_t ownEscapeAt(std::string_view text, std::size_t at) {
+  if (at + 2 >= text.size() || text[at + 1] != '[') return 0;
+  std::size_t end = at + 2;
+  while (end < text.size() && ((text[end] >= '0' && text[end] <= '9') || text[end] == ';')) ++end;
+  if (end == text.size()) return 0;
+  const char final = text[end];
+  return final == 'm' || final == 'H' || final == 'J' || final == 'K' || final == 'D' ? end + 1 - at
+                                                                                      : 0;
+}
+
+void checkTerminal(std::string_view out) {
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(out[i]);
+    if (c == 0x1b) {
+      const std::size_t length = ownEscapeAt(out, i);
+      if (length == 0) undefinedOutcome("terminal: an escape that is not the viewer's");
+      i += length - 1;
+    } else if ((c < 0x20 && c != '\n' && c != '\f') || c == 0x7F) {
+      undefinedOutcome("terminal: a control byte");
+    }
+  }
+}
+
+void checkPage(std::string_view page) {
+  const std::size_t body = page.find("<body>\n");
+  if (body == std::string_view::npos) undefinedOutcome("html: no body");
+  static constexpr std::string_view kTags[] = {"<pre>",   "</pre>",  "<span class=\"",
+                                               "</span>", "</body>", "</html>"};
+  for (std::size_t i = body + 7; i < page.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(page[i]);
+    if ((c < 0x20 && c != '\n') || c == 0x7F) undefinedOutcome("html: a control byte");
+    if (c != '<') continue;
+    bool own = false;
+    for (const std::string_view tag : kTags) own = own || page.substr(i).starts_with(tag);
+    if (!own) undefinedOutcome("html: markup that is not the viewer's");
+  }
+}
+
+void checkArt(std::string_view art) {
+  if (art.size() < 129 || art[art.size() - 129] != '\x1a') undefinedOutcome("ans: no 0x1A");
+  const std::string_view body = art.substr(0, art.size() - 129);
+  const std::string_view sauce = art.substr(art.size() - 128);
+  if (!sauce.starts_with("SAUCE00")) undefinedOutcome("ans: no SAUCE record");
+  long lines = 0;
+  for (std::size_t i = 0; i < body.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(body[i]);
+    if (c == '\r') {
+      if (i + 1 == body.size() || body[i + 1] != '\n') undefinedOutcome("ans: a CR alone");
+      ++lines;
+      ++i;
+    } else if (c == 0x1b) {
+      const std::size_t length = ownEscapeAt(body, i);
+      if (length == 0) undefinedOutcome("ans: an escape that is not the viewer's");
+      i += length - 1;
+    } else if (c < 0x20 || c == 0x7F) {
+      undefinedOutcome("ans: a control byte");
+    }
+  }
+  const long recorded =
+      static_cast<unsigned char>(sauce[98]) + 256L * static_cast<unsigned char>(sauce[99]);
+  if (recorded != lines) undefinedOutcome("ans: the line count is not the art's");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace logtaly;
+  if (size == 0) return 0;
+  const bool ice = (data[0] & 1) != 0;
+  MemoryFileSystem files;
+  files.files["F"] = std::string(fuzz::asText(data + 1, size - 1));
+
+  testing::StringOutput terminalOut;
+  TerminalViewOptions options;
+  options.iceColours = ice;
+  TerminalWriter terminal(terminalOut, options);
+  terminal.startFile();
+  viewFile(*files.openForReading("F"), terminal);
+  terminal.finish();
+  checkTerminal(terminalOut.text);
+
+  testing::StringOutput pageOut;
+  HtmlWriter page(pageOut, ice);
+  page.begin("F");
+  viewFile(*files.openForReading("F"), page);
+  page.finish();
+  checkPage(pageOut.text);
+
+  testing::StringOutput artOut;
+  AnsiWriter art(artOut);
+  viewFile(*files.openForReading("F"), art);
+  SauceFields fields;
+  fields.iceColours = ice;
+  art.finish(fields);
+  checkArt(artOut.text);
+  return 0;
+}
