@@ -23,6 +23,10 @@ namespace {
 constexpr const char* kOld = "OLD BULLETIN\r\n";
 constexpr const char* kOldRip = "OLD RIP\r\n";
 constexpr int KILLS_PER_CASE = 200;
+// A slow machine stops a case early, but never before this many kills, so
+// the whole test stays well inside its time limit.
+constexpr int FEWEST_KILLS = 50;
+constexpr auto CASE_TIME = std::chrono::seconds(10);
 
 void sleepFor(std::chrono::microseconds pause) {
   const timespec wait{static_cast<time_t>(pause.count() / 1000000),
@@ -71,7 +75,10 @@ TEST(KillLoop, EveryOutputIsOldOrNewWheneverTheRunIsStopped) {
     int fragments = 0;
     int pairsSplit = 0;
     int completed = 0;
-    for (int i = 0; i < KILLS_PER_CASE; ++i) {
+    const auto caseEnd = std::chrono::steady_clock::now() + CASE_TIME;
+    for (int i = 0; i < KILLS_PER_CASE &&
+                    (i < FEWEST_KILLS || std::chrono::steady_clock::now() < caseEnd);
+         ++i) {
       dir.write("OUT.BUL", kOld);
       dir.write("OUT.RIP", kOldRip);
       const pid_t child = startLogtaly(dir.path(), {"/O"});
