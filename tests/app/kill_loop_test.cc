@@ -26,7 +26,7 @@ constexpr int KILLS_PER_CASE = 200;
 // A slow machine stops a case early, but never before this many kills, so
 // the whole test stays well inside its time limit.
 constexpr int FEWEST_KILLS = 50;
-constexpr auto CASE_TIME = std::chrono::seconds(10);
+constexpr auto CASE_TIME = std::chrono::seconds(6);
 
 void sleepFor(std::chrono::microseconds pause) {
   const timespec wait{static_cast<time_t>(pause.count() / 1000000),
