@@ -4,8 +4,8 @@
 
 #include "base/error_codes.h"
 #include "base/failure.h"
+#include "platform/terminal/cp437.h"
 #include "view/ansi_writer.h"
-#include "view/cp437_text.h"
 #include "view/html_writer.h"
 #include "view/terminal_writer.h"
 #include "view/view_file.h"

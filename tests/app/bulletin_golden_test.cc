@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "report/report_test_text.h"
 #include "support/test_support.h"
 
 namespace logtaly {
@@ -68,59 +69,10 @@ const std::string kCredit = "Logtaly v2.0 - (C) 1995 The Logtaly Authors. All ri
 
 std::string creditLine() { return sp(8) + "@04@" + kCredit + sp(8); }
 
-std::string pad(const std::string& value, int width) {
-  return sp(width - static_cast<int>(value.size())) + value;
-}
+using Counts = testing::ShownCounts;
 
-struct Counts {
-  int calls = 0, dropped = 0, exceeded = 0, newUsers = 0, fast = 0, sleep = 0, forced = 0,
-      bbsErrors = 0, chat = 0, questionnaires = 0, comments = 0, messages = 0, downloads = 0,
-      uploads = 0, viewed = 0, newsletters = 0, bulletins = 0, birthdays = 0, doors = 0, paged = 0,
-      stats = 0, newFiles = 0, c1200 = 0, c2400 = 0, c9600 = 0, c14400 = 0, c19200 = 0,
-      c38400 = 0;
-  std::string local = "0";  // "N/A" when local logons are excluded
-};
-
-std::vector<std::string> statisticsBlock(const Counts& c) {
-  auto n = [](int v) { return std::to_string(v); };
-  return {
-      " @05@N@0D@U@07@M@08@BER @05@0@0D@F @05@C@0D@A@07@L@08@LS.: @0F@" + pad(n(c.calls), 6) +
-          "@09@D@0B@R@07@0@08@PPED @09@C@0B@A@07@R@08@RiERS: @0F@" + pad(n(c.dropped), 6) +
-          "@05@T@0D@i@07@M@08@E @05@E@0D@X@07@C@08@EEDED..........: @0F@" + n(c.exceeded),
-      " @05@N@0D@E@07@W @05@U@0D@S@07@E@08@RS.......: @0F@" + pad(n(c.newUsers), 6) +
-          "@09@L@0B@0@07@C@08@AL @09@L@0B@0@07@G@08@0NS....: @0F@" + pad(c.local, 6) +
-          "@05@F@0D@A@07@S@08@T @05@L@0D@0@07@G@08@0NS @05@A@0D@L@07@L@08@0WED....: @0F@" +
-          n(c.fast),
-      " @05@S@0D@L@07@E@08@EP @05@D@0D@i@07@S@08@C0NNECT: @0F@" + pad(n(c.sleep), 6) +
-          "@09@F@0B@0@07@R@08@CED @09@0@0B@F@07@F@08@......: @0F@" + pad(n(c.forced), 6) +
-          "@05@B@0D@B@07@S  @05@E@0D@R@07@R@08@0RS.............: @0F@" + n(c.bbsErrors),
-      " @05@w@0D@c@07@C@08@HAT @05@E@0D@X@07@E@08@CUTED.: @0F@" + pad(n(c.chat), 6) +
-          "@09@Q@0B@u@07@e@08@stionaire @09@A@0B@n@07@s@08@: @0F@" + pad(n(c.questionnaires), 6) +
-          "@05@C@0D@0@07@M@08@MENTS @05@T@0D@0 @05@S@0D@Y@07@S@08@0P......: @0F@" + n(c.comments),
-      " @05@w@0D@c@07@M@08@AiL @05@U@0D@P@07@L@08@0ADS..: @0F@" + pad("0", 6) +
-          "@09@w@0B@c@07@M@08@AiL @09@D@0B@0@07@W@08@NL0ADS: @0F@" + pad("0", 6) +
-          "@05@0@0D@N@07@-@08@LiNE @05@M@0D@E@07@S@08@SAGES LEFT..: @0F@" + n(c.messages),
-      " @05@F@0D@i@07@L@08@ES @05@D@0D@0@07@W@08@NL0ADED: @0F@" + pad(n(c.downloads), 6) +
-          "@09@F@0B@i@07@L@08@ES @09@U@0B@P@07@L@08@0ADED..: @0F@" + pad(n(c.uploads), 6) +
-          "@05@C@0D@0@07@M@08@PRESSED @05@F@0D@i@07@L@08@ES @05@V@0D@i@07@E@08@WED: @0F@" +
-          n(c.viewed),
-      " @05@N@0D@E@07@W@08@SLETTER @05@R@0D@E@07@A@08@D.: @0F@" + pad(n(c.newsletters), 6) +
-          "@09@B@0B@U@07@L@08@LETiNS @09@R@0B@E@07@A@08@D..: @0F@" + pad(n(c.bulletins), 6) +
-          "@05@B@0D@i@07@R@08@THDAYS   @05@T@0D@0@07@D@08@AY......: @0F@" + n(c.birthdays),
-      " @05@D@0D@0@07@0@08@RS @05@E@0D@N@07@T@08@ERED...: @0F@" + pad(n(c.doors), 6) +
-          "@09@S@0B@Y@07@S@08@0P @09@P@0B@A@07@G@08@ED.....: @0F@" + pad(n(c.paged), 6) +
-          "@05@S@0D@T@07@A@08@TiSTiCS  @05@V@0D@i@07@E@08@WED.....: @0F@" + n(c.stats),
-      " @05@N@0D@E@07@W @05@F@0D@i@07@L@08@ES @05@L@0D@i@07@S@08@TED: @0F@" + pad(n(c.newFiles), 6),
-      "  @0D@1@07@2@08@00 @05@B@0D@A@07@U@08@D @05@C@0D@A@07@L@08@LS: @0F@" + pad(n(c.c1200), 7) +
-          "@0B@2@07@4@08@00 @09@B@0B@A@07@U@08@D @09@C@0B@A@07@L@08@LS: @0F@" + pad(n(c.c2400), 7) +
-          "@0D@9@07@6@08@00  @05@B@0D@A@07@U@08@D @05@C@0D@A@07@L@08@LS......: @0F@" + n(c.c9600),
-      " @05@1@0D@4@07@4@08@00 @05@B@0D@A@07@U@08@D @05@C@0D@A@07@L@08@LS: @0F@" +
-          pad(n(c.c14400), 6) + "@09@1@0B@9@07@2@08@00 @09@B@0B@A@07@U@08@D @09@C@0B@A@07@L@08@LS: @0F@" +
-          pad(n(c.c19200), 6) +
-          "@05@3@0D@8@07@4@08@00+ @05@B@0D@A@07@U@08@D @05@C@0D@A@07@L@08@LS......: @0F@" +
-          n(c.c38400),
-  };
-}
+// The statistics block as a vector of lines.
+std::vector<std::string> statisticsBlock(const Counts& c) { return testing::statisticsLines(c); }
 
 std::string joinLines(const std::vector<std::string>& lines) {
   std::string out;

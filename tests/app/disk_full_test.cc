@@ -16,6 +16,7 @@
 #include "app/run_options.h"
 #include "errors/error_log.h"
 #include "report/report_test_text.h"
+#include "run_fixtures.h"
 #include "support/fault_run.h"
 #include "support/test_support.h"
 
@@ -45,15 +46,6 @@ std::string cfgFile(const std::string& outputPath, const std::string& append,
   return testing::cfgFileText(settings);
 }
 
-// `calls` calls, each with a header and an end line, all dated 12/25/95.
-std::string logOf(int calls) {
-  std::string log = "BBS up\r\n";
-  for (int i = 0; i < calls; ++i) {
-    log += "10:01 CALLER " + std::to_string(i) + " [1] - SPRINGFIELD at 2400 baud 12/25/95\r\n";
-    log += "10:20 Off by carrier  Time logged: 19 min\r\n";
-  }
-  return log;
-}
 
 // The error log on a disk of its own: opening it gives the in-memory disk its
 // room back, so the full bulletin disk does not keep the error line out.
@@ -91,7 +83,7 @@ class ErrorLogOnItsOwnDisk : public FileSystem {
 struct InMemoryRun {
   explicit InMemoryRun(const std::string& append) {
     test.files.files["LOGTALY.CFG"] = cfgFile("OUT.BUL", append, "D");
-    test.files.files["ACT.LOG"] = logOf(3);
+    test.files.files["ACT.LOG"] = testing::logOfCalls(3);
   }
   int run() {
     RunOptions options;
@@ -180,7 +172,7 @@ TEST(DiskFull, DeviceFullFailsInTheHeaderStep) {
     SCOPED_TRACE("append " + append);
     TempDir dir;
     dir.write("LOGTALY.CFG", cfgFile("/dev/full", append, "E"));
-    dir.write("ACT.LOG", logOf(3));
+    dir.write("ACT.LOG", testing::logOfCalls(3));
     dir.write("LOGTALY.ERR", kEarlierError);
     const RunResult result = testing::runLogtaly(dir.path(), {});
     EXPECT_EQ(result.status, 1);
@@ -234,7 +226,7 @@ TEST(DiskFull, RealFileInEachWritingStepKeepsTheOldBulletin) {
   {
     TempDir dir;
     dir.write("LOGTALY.CFG", cfgFile("OUT.BUL", "N", "E"));
-    dir.write("ACT.LOG", logOf(CALLS));
+    dir.write("ACT.LOG", testing::logOfCalls(CALLS));
     ASSERT_EQ(testing::runLogtaly(dir.path(), {}).status, 0);
     sizes = sizesOf(dir.read("OUT.BUL"), CALLS);
   }
@@ -249,7 +241,7 @@ TEST(DiskFull, RealFileInEachWritingStepKeepsTheOldBulletin) {
       SCOPED_TRACE("append " + append + ", step " + std::to_string(c.step));
       TempDir dir;
       dir.write("LOGTALY.CFG", cfgFile("OUT.BUL", append, "E"));
-      dir.write("ACT.LOG", logOf(CALLS));
+      dir.write("ACT.LOG", testing::logOfCalls(CALLS));
       dir.write("OUT.BUL", kOldBulletin);
       dir.write("LOGTALY.ERR", kEarlierError);
       const std::size_t before = append == "Y" ? std::string(kOldBulletin).size() : 0;

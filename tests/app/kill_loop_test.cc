@@ -20,7 +20,7 @@
 namespace logtaly::testing {
 namespace {
 
-constexpr const char* kOld = "OLD BULLETIN\r\n";
+const std::string& kOld = kOldBulletinText;
 constexpr const char* kOldRip = "OLD RIP\r\n";
 constexpr int KILLS_PER_CASE = 200;
 // A slow machine stops a case early, but never before this many kills, so

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "report/report_test_text.h"
+#include "run_fixtures.h"
 #include "support/fault_run.h"
 #include "support/test_support.h"
 
@@ -26,22 +27,10 @@ using testing::TempDir;
 const std::string& kOldBulletin = testing::kOldBulletinText;
 const std::string& kEarlierError = testing::kEarlierErrorLine;
 
-// The fault run's settings in the ENTIRE scope, with the names that a case
-// changes.
-struct Settings {
-  std::string activityLogPath = "ACT.LOG";
-  std::string outputPath = "OUT.BUL";
-  std::string createRip = "N";
-};
+// The fault run's settings in the ENTIRE scope, with the names a case changes.
+using Settings = testing::RunSettings;
 
-std::string cfgFile(const Settings& s) {
-  Config settings = testing::faultRunSettings();
-  settings.activityLogPath = s.activityLogPath;
-  settings.outputPath = s.outputPath;
-  settings.logScope = "E";
-  settings.createRip = s.createRip;
-  return testing::cfgFileText(settings);
-}
+std::string cfgFile(const Settings& s) { return testing::cfgText(s); }
 
 const std::string kLog =
     "10:01 ANN SMITH [1] - SPRINGFIELD at 2400 baud 12/25/95\r\n"
@@ -89,11 +78,11 @@ struct MessageCase {
 
 TEST(OpenFailure, FixedMessageEndsTheRunWithoutLogging) {
   Settings logDirectory;
-  logDirectory.activityLogPath = "ACTDIR";
+  logDirectory.log = "ACTDIR";
   Settings outputDirectory;
-  outputDirectory.outputPath = "OUTDIR";
+  outputDirectory.output = "OUTDIR";
   Settings outputMissingDirectory;
-  outputMissingDirectory.outputPath = "NOWHERE/OUT.BUL";
+  outputMissingDirectory.output = "NOWHERE/OUT.BUL";
   const std::string cfgMessage = "Bad input filename: ";
   const MessageCase cases[] = {
       {"CFG file is a directory",
@@ -144,7 +133,7 @@ TEST(OpenFailure, FixedMessageEndsTheRunWithoutLogging) {
     TempDir dir;
     if (c.arguments.empty()) dir.write("LOGTALY.CFG", cfgFile(c.settings));
     c.setUp(dir);
-    if (!dir.exists(c.settings.activityLogPath)) dir.write(c.settings.activityLogPath, kLog);
+    if (!dir.exists(c.settings.log)) dir.write(c.settings.log, kLog);
     const RunResult result = testing::runLogtaly(dir.path(), c.arguments);
     EXPECT_EQ(result.status, 1);
     const std::vector<std::string> rows = rowsOf(result.output);
@@ -168,7 +157,7 @@ TEST(OpenFailure, RipFileThatCannotBeOpenedIsLoggedInStep1899) {
       {"read-only", [](const TempDir& d) { makeReadOnly(d, "OUT.RIP", "OLD RIP\r\n"); }, 70},
   };
   Settings settings;
-  settings.createRip = "Y";
+  settings.rip = "Y";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TempDir dir;
@@ -202,7 +191,7 @@ TEST(OpenFailure, ErrorLogThatCannotBeWrittenStillShowsTheLine) {
       {"read-only", [](const TempDir& d) { makeReadOnly(d, "LOGTALY.ERR", kEarlierError); }},
   };
   Settings settings;
-  settings.createRip = "Y";
+  settings.rip = "Y";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TempDir dir;
@@ -245,7 +234,7 @@ TEST(OpenFailure, RipTemplateThatCannotBeReadGivesTheBuiltInPreamble) {
       {"unreadable", [](const TempDir& d) { makeUnreadable(d, "LOGTALY.RIP", "!|TEMPLATE\r\n"); }},
   };
   Settings settings;
-  settings.createRip = "Y";
+  settings.rip = "Y";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TempDir dir;

@@ -22,7 +22,7 @@
 namespace logtaly::testing {
 namespace {
 
-constexpr const char* kOld = "OLD BULLETIN\r\n";
+const std::string& kOld = kOldBulletinText;
 constexpr const char* kOldRip = "OLD RIP\r\n";
 constexpr uid_t NOBODY = 65534;
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/fault_run.h"
 #include "support/process_runs.h"
 #include "support/test_support.h"
 
@@ -18,9 +19,15 @@ struct RunSettings {
   std::string rip = "N";
 };
 
+// The fault run's settings with the names and switches of `s`.
 inline std::string cfgText(const RunSettings& s) {
-  return s.log + "\r\nThe Pit\r\nJoe Sysop\r\n" + s.output + "\r\nY\r\n" + s.append + "\r\n" +
-         s.scope + "\r\n" + s.rip + "\r\nY\r\n";
+  Config settings = faultRunSettings();
+  settings.activityLogPath = s.log;
+  settings.outputPath = s.output;
+  settings.appendOutput = s.append;
+  settings.logScope = s.scope;
+  settings.createRip = s.rip;
+  return cfgFileText(settings);
 }
 
 // `calls` calls of callers named `who` 0, 1, ..., all dated 12/25/95.

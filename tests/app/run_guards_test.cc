@@ -23,7 +23,7 @@ namespace {
 using testing::crlfLines;
 using testing::textAt;
 
-constexpr const char* kOld = "OLD BULLETIN\r\n";
+const std::string& kOld = testing::kOldBulletinText;
 constexpr const char* kOldRip = "OLD RIP\r\n";
 
 std::string cfgWith(const std::string& append, const std::string& rip) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "config/config.h"
+#include "support/fault_run.h"
 
 namespace logtaly::testing {
 
@@ -57,7 +58,7 @@ inline Lines joined(std::initializer_list<Lines> parts) {
 }
 
 // What an earlier run left in the bulletin.
-inline const std::string kOldBulletin = "OLD BULLETIN\r\n";
+inline const std::string& kOldBulletin = kOldBulletinText;
 
 // The settings of the test run: "ACE BBS" (7 characters), sysop
 // "JOHN Q. SYSOP" (13), a DAILY bulletin OUT.BUL that replaces the old one,

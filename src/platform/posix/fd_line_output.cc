@@ -7,18 +7,22 @@
 
 namespace logtaly {
 
-void FdLineOutput::writeLine(std::string_view utf8Text) {
-  std::string line(utf8Text);
-  line += '\n';
+void writeQuietly(int fd, std::string_view text) noexcept {
   std::size_t done = 0;
-  while (done < line.size()) {
-    const ssize_t put = ::write(fd_, line.data() + done, line.size() - done);
+  while (done < text.size()) {
+    const ssize_t put = ::write(fd, text.data() + done, text.size() - done);
     if (put < 0) {
       if (errno == EINTR) continue;
       return;
     }
     done += static_cast<std::size_t>(put);
   }
+}
+
+void FdLineOutput::writeLine(std::string_view utf8Text) {
+  std::string line(utf8Text);
+  line += '\n';
+  writeQuietly(fd_, line);
 }
 
 }  // namespace logtaly

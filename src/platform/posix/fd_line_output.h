@@ -2,9 +2,16 @@
 // the help and version texts.
 #pragma once
 
+#include <string_view>
+
 #include "platform/line_output.h"
 
 namespace logtaly {
+
+// Writes all of `text` to `fd`, going on after an interrupted write; any
+// other failure ends it without a word (there is nowhere left to say it).
+// Allocates nothing, so the exit signal handlers may use it.
+void writeQuietly(int fd, std::string_view text) noexcept;
 
 class FdLineOutput : public LineOutput {
  public:

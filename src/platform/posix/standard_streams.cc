@@ -2,11 +2,8 @@
 
 #include <unistd.h>
 
-#include <cerrno>
-
-#include "base/failure.h"
 #include "platform/buffered_files.h"
-#include "platform/posix/posix_files.h"
+#include "platform/posix/output_sinks.h"
 
 namespace logtaly {
 
@@ -17,17 +14,7 @@ namespace {
 class StreamSink : public ByteSink {
  public:
   explicit StreamSink(int fd) : fd_(fd) {}
-  void write(const char* data, std::size_t size) override {
-    while (size > 0) {
-      const ssize_t put = ::write(fd_, data, size);
-      if (put < 0) {
-        if (errno == EINTR) continue;
-        fail(errorCodeFor(errno));
-      }
-      data += put;
-      size -= static_cast<std::size_t>(put);
-    }
-  }
+  void write(const char* data, std::size_t size) override { writeAll(fd_, data, size); }
   void commit() override {}
   void discard() noexcept override {}
   std::uint64_t initialLength() const override { return 0; }

@@ -22,4 +22,14 @@ std::string utf8FromCp437(std::string_view cp437Text);
 // maps to itself.
 int unicodeToCp437(char32_t codePoint);
 
+// The length of the UTF-8 sequence that `lead` starts (1 to 4); 0 for a byte
+// that starts none (a continuation byte, an overlong or out-of-range lead).
+// A longer sequence's lead holds the code point's top bits in
+// `lead & (0x7F >> length)`.
+int utf8SequenceLength(unsigned char lead);
+
+// UTF-8 text (a command-line argument) in CP437: each character its CP437
+// byte, "?" when CP437 has none or the bytes are not UTF-8.
+std::string utf8ToCp437(std::string_view text);
+
 }  // namespace logtaly

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "platform/posix/fd_line_output.h"
 #include "platform/terminal/console.h"
 #include "platform/terminal/cp437.h"
 #include "platform/terminal/fixed_buffer.h"
@@ -50,18 +51,6 @@ std::string plainScreenText(const Screen& screen) {
 
 namespace {
 
-void writeAllTo(int fd, std::string_view text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t put = ::write(fd, text.data() + done, text.size() - done);
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      return;
-    }
-    done += static_cast<std::size_t>(put);
-  }
-}
-
 // For the exit signal handlers: the same text, from fixed storage.
 const Screen* g_plainScreen = nullptr;
 FixedBuffer g_plainOutput;
@@ -70,7 +59,7 @@ void drawPlainScreenFromSignal() {
   if (g_plainScreen == nullptr) return;
   g_plainOutput.clear();
   appendPlainScreenText(*g_plainScreen, g_plainOutput);
-  writeAllTo(STDOUT_FILENO, g_plainOutput.view());
+  writeQuietly(STDOUT_FILENO, g_plainOutput.view());
 }
 
 class PlainDisplay : public Display {
@@ -92,7 +81,7 @@ class PlainDisplay : public Display {
     holdExitSignals();
     restoreTerminalMode();  // a terminal keyboard may have made stdin raw
     if (quiet_ && exitStatus == 0) return;
-    writeAllTo(STDOUT_FILENO, plainScreenText(screen_));
+    writeQuietly(STDOUT_FILENO, plainScreenText(screen_));
   }
 
  private:

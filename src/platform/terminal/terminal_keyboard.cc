@@ -141,20 +141,9 @@ bool TerminalKeyboard::decodeEscape(Key& key) {
 }
 
 int TerminalKeyboard::decodeUtf8(int lead) {
-  int length = 0;
-  char32_t codePoint = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    codePoint = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    codePoint = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    codePoint = lead & 0x07;
-  } else {
-    return '?';
-  }
+  const int length = utf8SequenceLength(static_cast<unsigned char>(lead));
+  if (length < 2) return '?';
+  char32_t codePoint = static_cast<char32_t>(lead & (0x7F >> length));
   for (int i = 1; i < length; ++i) {
     const int next = nextByte(ESCAPE_WAIT_MS);
     if (next < 0x80 || next > 0xBF) {

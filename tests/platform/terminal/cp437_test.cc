@@ -28,5 +28,25 @@ TEST(Utf8FromCp437, EachByteBecomesItsGlyph) {
   }
 }
 
+// A title typed on the command line: its CP437 bytes, "?" where CP437 has no
+// character or the bytes are not UTF-8.
+TEST(Cp437Text, FromUtf8) {
+  const struct {
+    std::string utf8;
+    std::string cp437;
+  } cases[] = {
+      {"", ""},
+      {"TODAY.BUL", "TODAY.BUL"},
+      {"été £ │═╒", "\x82t\x82 \x9C \xB3\xCD\xD5"},
+      {"日本", "??"},                   // no CP437 character
+      {"a\xC3", "a?"},                 // a sequence cut short
+      {"\xC3(", "?("},                 // a lead without its continuation
+      {"\x80\xC0\xAF\xF8", "????"},  // no lead, an overlong lead, no such lead
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(utf8ToCp437(c.utf8), c.cp437) << c.utf8;
+  }
+}
+
 }  // namespace
 }  // namespace logtaly
