@@ -14,7 +14,7 @@
 #include "support/fixed_memory.h"
 #include "platform/buffered_files.h"
 #include "support/memory_files.h"
-#include "platform/terminal/script_keyboard.h"
+#include "platform/console/script_keyboard.h"
 #include "scan/line_classifier.h"
 #include "scan/log_scanner.h"
 

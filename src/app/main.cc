@@ -14,7 +14,7 @@
 #include "platform/posix/system_clock.h"
 #include "platform/posix/system_memory.h"
 #include "platform/screen.h"
-#include "platform/terminal/console.h"
+#include "platform/console/console.h"
 
 int main(int argc, char** argv) {
   logtaly::FdLineOutput out(STDOUT_FILENO);

@@ -2,7 +2,7 @@
 
 #include "app/command_line.h"
 #include "app/report_run.h"
-#include "config/editor/config_editor.h"
+#include "editor/config_editor.h"
 #include "base/step.h"
 
 namespace logtaly {

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "app/row_collector.h"
+#include "report/row_collector.h"
 #include "app/run_options.h"
 #include "app/status_screen.h"
 #include "config/config.h"

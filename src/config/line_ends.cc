@@ -1,6 +1,6 @@
 #include "config/line_ends.h"
 
-#include "platform/terminal/cp437.h"
+#include "base/cp437.h"
 
 namespace logtaly {
 

@@ -1,6 +1,6 @@
 #include "errors/failure_line.h"
 
-#include "platform/terminal/cp437.h"
+#include "base/cp437.h"
 
 namespace logtaly {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/terminal/cp437.h"
+#include "base/cp437.h"
 #include "view/bulletin_codes.h"
 #include "view/pc_colours.h"
 

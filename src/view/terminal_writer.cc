@@ -1,6 +1,6 @@
 #include "view/terminal_writer.h"
 
-#include "platform/terminal/cp437.h"
+#include "base/cp437.h"
 #include "view/bulletin_codes.h"
 #include "view/pc_colours.h"
 

@@ -5,8 +5,8 @@
 #include "platform/posix/posix_files.h"
 #include "platform/posix/standard_streams.h"
 #include "platform/posix/system_clock.h"
-#include "platform/terminal/exit_text.h"
-#include "platform/terminal/prompt_keyboard.h"
+#include "platform/console/exit_text.h"
+#include "platform/console/prompt_keyboard.h"
 #include "view/view_program.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "base/error_codes.h"
 #include "base/failure.h"
-#include "platform/terminal/cp437.h"
+#include "base/cp437.h"
 #include "view/ansi_writer.h"
 #include "view/html_writer.h"
 #include "view/terminal_writer.h"

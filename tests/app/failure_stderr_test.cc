@@ -8,7 +8,7 @@
 
 #include "app/report_run.h"
 #include "app/run_options.h"
-#include "config/editor/config_editor.h"
+#include "editor/config_editor.h"
 #include "support/fault_run.h"
 #include "support/test_support.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/terminal/console.h"
+#include "platform/console/console.h"
 #include "support/test_support.h"
 
 namespace logtaly {

@@ -13,7 +13,7 @@
 #include "support/memory_files.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
-#include "platform/terminal/script_keyboard.h"
+#include "platform/console/script_keyboard.h"
 
 namespace logtaly::testing {
 

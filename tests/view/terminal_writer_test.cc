@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/terminal/script_keyboard.h"
+#include "platform/console/script_keyboard.h"
 #include "support/string_output.h"
 
 namespace logtaly {

@@ -9,7 +9,7 @@
 
 #include "base/error_codes.h"
 #include "base/failure.h"
-#include "platform/terminal/script_keyboard.h"
+#include "platform/console/script_keyboard.h"
 #include "support/fixed_clock.h"
 #include "support/memory_files.h"
 #include "support/string_output.h"

@@ -1,0 +1,141 @@
+#include "editor/change_item.h"
+
+#include <string>
+
+#include "editor/editor_questions.h"
+#include "editor/probe_file.h"
+#include "editor/prompts.h"
+#include "base/text.h"
+#include "base/step.h"
+
+namespace logtaly {
+
+namespace {
+
+const std::string_view kCfgNameLabel = "Full path\\filename of CFG file (don't include .CFG): ";
+const std::string_view kBbsErrorsLabel = "Include BBS Errors in OUTFILE? ";
+
+constexpr int HELP_ROW = 17;
+constexpr int HELP_COLUMN = 4;
+constexpr int QUESTION_ROW = 17;
+// Keys 1 and 2 ask below their explanatory line.
+constexpr int LOWER_QUESTION_ROW = 19;
+// Where a refused CFG name is blanked.
+constexpr int CFG_ANSWER_COLUMN = 34;
+constexpr int CFG_ANSWER_BLANKS = 37;
+
+void showHelpLine(Screen& screen, std::string_view help) {
+  screen.setColour(YELLOW, BLUE);
+  screen.locate(HELP_ROW, HELP_COLUMN);
+  screen.writeLine(help);
+  screen.setColour(BRIGHT_WHITE, BLUE);
+}
+
+// Keys 6, 7 and 8: a label, the key, its echo just after the label.
+void askSwitch(Platform& platform, std::string_view label, std::string& value) {
+  platform.screen.locate(QUESTION_ROW, QUESTION_COLUMN);
+  platform.screen.write(label);
+  value = askKey(platform, "YN");
+  platform.screen.writeLine(value);
+}
+
+void changeActivityLog(EditorSession& session) {
+  passStep(87);
+  showHelpLine(session.platform.screen, kActivityLogHelp);
+  session.values.activityLogPath =
+      askRequired(session.platform, 90, LOWER_QUESTION_ROW, kActivityLogLabel, normalisedPath);
+}
+
+// Key 9: the echo falls where the letters' line ends left the cursor.
+void changeLogScope(EditorSession& session) {
+  Screen& screen = session.platform.screen;
+  writeLogScopeQuestion(screen, QUESTION_ROW);
+  session.values.logScope = askKey(session.platform, "ED");
+  screen.writeLine(session.values.logScope);
+  updateLogScopeWord(session.values);
+}
+
+// Key 0: the echo falls where the note left the cursor.
+void changeBbsErrors(EditorSession& session) {
+  Screen& screen = session.platform.screen;
+  screen.locate(QUESTION_ROW, QUESTION_COLUMN);
+  screen.write(kBbsErrorsLabel);
+  writeBbsErrorsNote(screen, QUESTION_ROW + 1);
+  session.values.bbsErrors = askKey(session.platform, "YNE");
+  screen.writeLine(session.values.bbsErrors);
+}
+
+}  // namespace
+
+void askReviewCfgName(EditorSession& session) {
+  Screen& screen = session.platform.screen;
+  std::string name;
+  for (;;) {
+    passStep(85);
+    name = normalisedPath(
+        askText(session.platform, LOWER_QUESTION_ROW, QUESTION_COLUMN, kCfgNameLabel));
+    // Unlike the first-time question there is no default: Enter asks again.
+    if (name.empty()) continue;
+    if (!name.ends_with(kCfgExtension)) break;
+    screen.beep();
+    screen.locate(LOWER_QUESTION_ROW, CFG_ANSWER_COLUMN);
+    screen.write(blanks(CFG_ANSWER_BLANKS));
+  }
+  session.values.cfgFileName = name + std::string(kCfgExtension);
+  passStep(87);
+  probeFile(session.platform.files, session.values.cfgFileName);
+}
+
+void askReviewOutput(EditorSession& session) {
+  session.values.outputPath =
+      askRequired(session.platform, 120, QUESTION_ROW, kOutputFileLabel, normalisedPath);
+  passStep(125);
+  probeFile(session.platform.files, session.values.outputPath);
+}
+
+void changeItem(EditorSession& session, char key) {
+  Platform& platform = session.platform;
+  EditorValues& values = session.values;
+  switch (key) {
+    case '1':
+      showHelpLine(platform.screen, kCfgNameHelp);
+      askReviewCfgName(session);
+      return;
+    case '2':
+      changeActivityLog(session);
+      return;
+    case '3':
+      values.bbsName = askRequired(platform, 100, QUESTION_ROW, kBbsNameLabel, normalisedName);
+      return;
+    case '4':
+      values.sysopName = askRequired(platform, 110, QUESTION_ROW, kSysopNameLabel, normalisedName);
+      return;
+    case '5':
+      askReviewOutput(session);
+      return;
+    default:
+      break;
+  }
+  passStep(125);
+  switch (key) {
+    case '6':
+      askSwitch(platform, kCreateRipLabel, values.createRip);
+      return;
+    case '7':
+      askSwitch(platform, kIncludeLocalLabel, values.includeLocal);
+      return;
+    case '8':
+      askSwitch(platform, kAppendOutputLabel, values.appendOutput);
+      return;
+    case '9':
+      changeLogScope(session);
+      return;
+    case '0':
+      changeBbsErrors(session);
+      return;
+    default:
+      return;
+  }
+}
+
+}  // namespace logtaly

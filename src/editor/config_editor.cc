@@ -1,0 +1,131 @@
+#include "editor/config_editor.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "editor/cfg_writer.h"
+#include "editor/change_item.h"
+#include "editor/editor_session.h"
+#include "editor/existing_config.h"
+#include "editor/first_time_questions.h"
+#include "editor/review_screen.h"
+#include "config/line_ends.h"
+#include "base/step.h"
+#include "errors/error_line.h"
+#include "errors/error_log.h"
+#include "errors/error_trap.h"
+#include "errors/failure_line.h"
+
+namespace logtaly {
+
+namespace {
+
+// Where the editor starts, or goes on after the error trap sent it back.
+enum class ResumePoint { Start, CfgName, OutputFile, ReviewCfgName, ReviewOutput };
+
+void runFrom(EditorSession& session, ResumePoint at, bool newConfig) {
+  switch (at) {
+    case ResumePoint::Start:
+      if (openExistingConfig(session, newConfig) == EditorStart::FirstTime) {
+        askFirstTimeQuestions(session, FirstTimeEntry::Start);
+      }
+      break;
+    case ResumePoint::CfgName:
+      askFirstTimeQuestions(session, FirstTimeEntry::CfgName);
+      break;
+    case ResumePoint::OutputFile:
+      askFirstTimeQuestions(session, FirstTimeEntry::OutputFile);
+      break;
+    case ResumePoint::ReviewCfgName:
+      askReviewCfgName(session);
+      break;
+    case ResumePoint::ReviewOutput:
+      askReviewOutput(session);
+      break;
+  }
+  for (;;) {
+    const char key = showReviewScreen(session);
+    if (key == 'D') {
+      writeCfgFile(session);
+      return;
+    }
+    changeItem(session, key);
+  }
+}
+
+constexpr std::string_view kExistingCfgErrors =
+    "Your existing LOGTALY.CFG file has errors! Delete or run with /R perimeter.";
+
+// A name that cannot be created: a beep, and the typed answer blanked.
+void blankAnswer(Screen& screen, int row, int column, int blanks) {
+  screen.beep();
+  screen.locate(row, column);
+  screen.write(std::string(static_cast<std::size_t>(blanks), ' '));
+}
+
+// Acts on the trap's decision. Returns where the editor goes on, or nothing
+// when the program ends.
+std::optional<ResumePoint> actOn(TrapAction action, const Failure& failure,
+                                 EditorSession& session) {
+  Screen& screen = session.platform.screen;
+  switch (action) {
+    case TrapAction::AskCfgNameAgain:
+      blankAnswer(screen, 5, 54, 25);
+      return ResumePoint::CfgName;
+    case TrapAction::AskOutputAgain:
+      blankAnswer(screen, 15, 43, 35);
+      return ResumePoint::OutputFile;
+    case TrapAction::ReviewCfgNameAgain:
+      blankAnswer(screen, 19, 34, 45);
+      return ResumePoint::ReviewCfgName;
+    case TrapAction::ReviewOutputAgain:
+      blankAnswer(screen, 17, 48, 30);
+      return ResumePoint::ReviewOutput;
+    case TrapAction::ExistingCfgErrors:
+      session.files.closeAll();
+      screen.writeLine(kExistingCfgErrors);
+      session.platform.errors.writeLine(failureLineForStandardError(kExistingCfgErrors));
+      if (hasBareLineFeeds(session.platform.files, DEFAULT_CFG_NAME)) {
+        session.platform.errors.writeLine(bareLineFeedsHint(DEFAULT_CFG_NAME));
+      }
+      return std::nullopt;
+    default: {
+      // Any other failure: the error line at the cursor and in LOGTALY.ERR.
+      passStep(1000);
+      const std::string line =
+          errorLine(failure.errorCode, failure.step, session.platform.clock.now());
+      screen.writeLine(line);
+      session.files.closeAll();
+      appendToErrorLog(session.platform.files, line);
+      session.platform.errors.writeLine(failureLineForStandardError(line));
+      return std::nullopt;
+    }
+  }
+}
+
+}  // namespace
+
+int runConfigEditor(Platform& platform, bool newConfig) {
+  EditorSession session(platform);
+  ResumePoint at = ResumePoint::Start;
+  for (;;) {
+    try {
+      runFrom(session, at, newConfig);
+      return 0;
+    } catch (...) {
+      // The editor's resume points: the trap decides where to go on (memory
+      // running out comes to it as code 14).
+      const Failure failure = caughtFailure();
+      const std::optional<ResumePoint> next =
+          actOn(decideAfterFailure(failure, RunStage::Editor), failure, session);
+      // Nothing stays open across a resume; a CFG file written part-way is
+      // given up, so the old one stays whole and the next probe can open it.
+      session.files.closeAll();
+      if (!next) return 1;
+      at = *next;
+    }
+  }
+}
+
+}  // namespace logtaly

@@ -1,0 +1,39 @@
+// What one editor run holds from start to end: the platform, the working
+// values and the files it has open. The editor's parts work on it in turn.
+#pragma once
+
+#include <memory>
+
+#include "editor/editor_values.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+
+namespace logtaly {
+
+// Files the editor keeps open across operations: the existing LOGTALY.CFG
+// while it is read, and the CFG file being written with its lock.
+struct EditorFiles {
+  std::unique_ptr<FileLock> cfgLock;
+  std::unique_ptr<InputFile> cfgReader;
+  std::unique_ptr<OutputFile> cfgWriter;
+
+  // Closes them all. Only the CFG file being written can hold unwritten
+  // content; it is given up, so the old CFG file stays whole. The lock goes
+  // last.
+  void closeAll() noexcept {
+    if (cfgWriter) cfgWriter->abandon();
+    cfgReader.reset();
+    cfgWriter.reset();
+    cfgLock.reset();
+  }
+};
+
+struct EditorSession {
+  explicit EditorSession(Platform& p) : platform(p) {}
+
+  Platform& platform;
+  EditorValues values;
+  EditorFiles files;
+};
+
+}  // namespace logtaly

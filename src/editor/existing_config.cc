@@ -1,0 +1,41 @@
+#include "editor/existing_config.h"
+
+#include <string>
+
+#include "editor/probe_file.h"
+#include "config/read_field.h"
+#include "base/step.h"
+
+namespace logtaly {
+
+namespace {
+
+void loadExistingConfig(EditorSession& session) {
+  EditorFiles& files = session.files;
+  EditorValues& values = session.values;
+  files.cfgReader = session.platform.files.openForReading(DEFAULT_CFG_NAME);
+  values.cfgFileName = DEFAULT_CFG_NAME;
+  for (std::string* field : {&values.activityLogPath, &values.bbsName, &values.sysopName,
+                             &values.outputPath, &values.includeLocal, &values.appendOutput,
+                             &values.logScope, &values.createRip, &values.bbsErrors}) {
+    *field = readField(*files.cfgReader);
+  }
+  files.cfgReader.reset();
+  updateLogScopeWord(values);
+}
+
+}  // namespace
+
+EditorStart openExistingConfig(EditorSession& session, bool newConfig) {
+  passStep(95);
+  const bool found = probeHasContent(session.platform.files, DEFAULT_CFG_NAME);
+  passStep(96);
+  if (found && !newConfig) {
+    loadExistingConfig(session);
+    return EditorStart::Review;
+  }
+  session.files.closeAll();
+  return EditorStart::FirstTime;
+}
+
+}  // namespace logtaly

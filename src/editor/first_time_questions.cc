@@ -1,0 +1,127 @@
+#include "editor/first_time_questions.h"
+
+#include "editor/editor_frame.h"
+#include "editor/editor_questions.h"
+#include "editor/probe_file.h"
+#include "editor/prompts.h"
+#include "base/text.h"
+#include "base/step.h"
+
+namespace logtaly {
+
+namespace {
+
+const std::string_view kCfgNameLabel = "Full path\\filename of CFG file (Don't add .CFG): ";
+const std::string_view kBbsErrorsLabel = "Include BBS Errors in the OUTFILE? ";
+const std::string kDefaultCfgBaseName = "LOGTALY";
+
+// Where a refused CFG name is blanked: its answer area after "? ".
+constexpr int CFG_ANSWER_COLUMN = 54;
+constexpr int CFG_ANSWER_BLANKS = 25;
+// Column of the scope letter's echo, just after the scope label.
+constexpr int SCOPE_ECHO_COLUMN = 66;
+
+void showFirstTimeScreen(Screen& screen) {
+  passStep(97);
+  screen.clear();
+  drawEditorFrame(screen);
+  screen.setColour(YELLOW, BLUE);
+  screen.locate(3, 4);
+  screen.writeLine(kCfgNameHelp);
+  screen.setColour(BRIGHT_WHITE, BLUE);
+}
+
+// Steps 55 to 58.
+void askCfgName(EditorSession& session) {
+  Screen& screen = session.platform.screen;
+  std::string name;
+  for (;;) {
+    passStep(55);
+    name = normalisedPath(askText(session.platform, 5, QUESTION_COLUMN, kCfgNameLabel));
+    if (name.empty()) {
+      name = kDefaultCfgBaseName;
+      break;
+    }
+    if (!name.ends_with(kCfgExtension)) break;
+    screen.beep();
+    screen.locate(5, CFG_ANSWER_COLUMN);
+    screen.write(blanks(CFG_ANSWER_BLANKS));
+  }
+  passStep(57);
+  session.values.cfgFileName = name + std::string(kCfgExtension);
+  passStep(58);
+  probeFile(session.platform.files, session.values.cfgFileName);
+}
+
+// Steps 59 to 70.
+void askLogAndNames(EditorSession& session) {
+  Screen& screen = session.platform.screen;
+  EditorValues& values = session.values;
+  passStep(59);
+  screen.setColour(YELLOW, BLUE);
+  screen.locate(7, 4);
+  screen.writeLine(kActivityLogHelp);
+  screen.setColour(BRIGHT_WHITE, BLUE);
+  values.activityLogPath = askRequired(session.platform, 60, 9, kActivityLogLabel, normalisedPath);
+  values.bbsName = askRequired(session.platform, 65, 11, kBbsNameLabel, normalisedName);
+  values.sysopName = askRequired(session.platform, 70, 13, kSysopNameLabel, normalisedName);
+}
+
+// Steps 75 and 77.
+void askOutputFile(EditorSession& session) {
+  EditorValues& values = session.values;
+  values.outputPath = askRequired(session.platform, 75, 15, kOutputFileLabel, normalisedPath);
+  passStep(77);
+  probeFile(session.platform.files, values.outputPath);
+}
+
+// Step 78: each label, the key, and the key's echo with a line end.
+void askSwitches(EditorSession& session) {
+  Platform& platform = session.platform;
+  Screen& screen = platform.screen;
+  EditorValues& values = session.values;
+  passStep(78);
+  screen.setColour(LIGHT_GREY, BLUE);
+  screen.locate(16, 5);
+  screen.write(kCreateRipLabel);
+  values.createRip = askKey(platform, "YN");
+  screen.writeLine(values.createRip);
+
+  screen.setColour(BRIGHT_WHITE, BLUE);
+  screen.locate(17, QUESTION_COLUMN);
+  screen.write(kIncludeLocalLabel);
+  values.includeLocal = askKey(platform, "YN");
+  screen.writeLine(values.includeLocal);
+
+  screen.locate(18, QUESTION_COLUMN);
+  screen.write(kAppendOutputLabel);
+  values.appendOutput = askKey(platform, "YN");
+  screen.writeLine(values.appendOutput);
+
+  writeLogScopeQuestion(screen, 19);
+  values.logScope = askKey(platform, "ED");
+  screen.locate(19, SCOPE_ECHO_COLUMN);
+  screen.writeLine(values.logScope);
+  updateLogScopeWord(values);
+
+  screen.locate(20, QUESTION_COLUMN);
+  screen.write(kBbsErrorsLabel);
+  writeBbsErrorsNote(screen, 21);
+  // The echo falls where the note left the cursor: on the frame's bottom row.
+  values.bbsErrors = askKey(platform, "YNE");
+  screen.writeLine(values.bbsErrors);
+}
+
+}  // namespace
+
+void askFirstTimeQuestions(EditorSession& session, FirstTimeEntry from) {
+  if (from == FirstTimeEntry::Start) showFirstTimeScreen(session.platform.screen);
+  if (from != FirstTimeEntry::OutputFile) {
+    askCfgName(session);
+    askLogAndNames(session);
+  }
+  askOutputFile(session);
+  askSwitches(session);
+}
+
+}  // namespace logtaly

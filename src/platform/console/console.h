@@ -1,0 +1,44 @@
+// The console devices of the real program: a display for standard output (a
+// terminal, or plain text at exit) and a keyboard for standard input (a
+// terminal, or a script).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/console/display.h"
+#include "platform/keyboard.h"
+#include "platform/line_output.h"
+#include "platform/screen.h"
+
+namespace logtaly {
+
+struct ConsoleOptions {
+  // Nothing on standard output when the program ends with status 0; on any
+  // other end the final screen is printed as plain text.
+  bool quiet = false;
+  // The program waits for the user's keys (the editor), so it is drawn on a
+  // terminal even when quiet: a form nobody sees cannot be filled in.
+  bool interactive = false;
+};
+
+struct Console {
+  std::unique_ptr<Display> display;
+  std::unique_ptr<Keyboard> keyboard;
+  // The screen is drawn on the terminal that standard error writes to: lines
+  // for standard error wait until the display is finished (see HeldLines).
+  bool drawnBesideStandardError = false;
+};
+
+// Picks the devices for the program's standard input and output and attaches
+// the display to `screen`. The screen is drawn on standard output when that is
+// a terminal of at least 80x25 (and the run is not quiet or is interactive);
+// otherwise the final screen is printed as plain text at exit. A terminal too
+// small for the screen is said so on `errors`, in one line.
+Console openConsole(Screen& screen, LineOutput& errors, const ConsoleOptions& options = {});
+
+// The screen as plain UTF-8 text: one line per row up to the last row that
+// is not blank, each ending in a line feed, blanks at the end of rows left out.
+std::string plainScreenText(const Screen& screen);
+
+}  // namespace logtaly

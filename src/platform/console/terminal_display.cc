@@ -1,0 +1,147 @@
+#include "platform/console/terminal_display.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+
+#include "platform/console/frame_timer.h"
+#include "platform/console/terminal_mode.h"
+#include "platform/console/terminal_signals.h"
+
+namespace logtaly {
+
+namespace {
+
+// For the exit signal handlers, which draw the final screen from scratch.
+const Screen* g_screen = nullptr;
+int g_fd = -1;
+volatile std::sig_atomic_t g_anyFrameSent = 0;
+TerminalFrame g_finalFrame;
+FixedBuffer g_finalOutput;
+
+// Returns false when the terminal refuses output for good.
+bool writeAll(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t put = ::write(fd, data, size);
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      if (errno == EAGAIN || errno == EWOULDBLOCK) {
+        // A terminal another program left non-blocking: wait until it drains.
+        pollfd writable{fd, POLLOUT, 0};
+        ::poll(&writable, 1, -1);
+        continue;
+      }
+      return false;
+    }
+    data += put;
+    size -= static_cast<std::size_t>(put);
+  }
+  return true;
+}
+
+void appendEnding(TerminalFrame& frame, const Screen& screen, FixedBuffer& out) {
+  out.append(kResetStyle);
+  appendExitPosition(frame, screen, out);
+  out.append(kShowCursor);
+}
+
+// Runs in a signal handler. The terminal may hold any part of the last frame,
+// or a cut escape sequence (an ESC starts a new one, ending it), so every cell
+// is sent again.
+void drawFinalScreenFromSignal() {
+  if (g_screen == nullptr) return;
+  g_finalFrame.drawn = g_anyFrameSent != 0;
+  g_finalOutput.clear();
+  appendAllCells(g_finalFrame, *g_screen, g_finalOutput);
+  appendEnding(g_finalFrame, *g_screen, g_finalOutput);
+  writeAll(g_fd, g_finalOutput.data(), g_finalOutput.size());
+}
+
+}  // namespace
+
+TerminalDisplay::TerminalDisplay(const Screen& screen, int fd) : screen_(screen), fd_(fd) {
+  g_screen = &screen;
+  g_fd = fd;
+  setFinalDraw(drawFinalScreenFromSignal);
+  startFrameTimer();
+}
+
+TerminalDisplay::~TerminalDisplay() {
+  stopFrameTimer();
+  setFinalDraw(nullptr);
+  g_screen = nullptr;
+}
+
+void TerminalDisplay::screenChanged() {
+  if (frameDue() && !finished_) {
+    composeFrame();
+    send();
+    armFrameTimer();
+  }
+}
+
+void TerminalDisplay::beeped() {
+  bellPending_ = true;
+  screenChanged();
+}
+
+void TerminalDisplay::composeFrame(bool everyCell) {
+  out_.clear();
+  // Typed characters echoed outside raw mode may have moved the cursor.
+  shown_.row = 0;
+  shown_.column = 0;
+  if (cursorVisible_) out_.append(kHideCursor);
+  const std::size_t before = out_.size();
+  if (g_redrawAll) {
+    g_redrawAll = 0;
+    shown_.drawn = false;
+  }
+  if (everyCell) {
+    appendAllCells(shown_, screen_, out_);
+  } else {
+    appendChangedCells(shown_, screen_, out_);
+  }
+  if (out_.size() == before) {
+    out_.clear();  // nothing changed: leave the cursor alone
+  } else {
+    cursorVisible_ = false;
+  }
+  if (bellPending_) {
+    out_.append(BELL);
+    bellPending_ = false;
+  }
+}
+
+void TerminalDisplay::send() {
+  if (broken_ || out_.size() == 0) return;
+  if (!writeAll(fd_, out_.data(), out_.size())) broken_ = true;
+  g_anyFrameSent = 1;
+}
+
+void TerminalDisplay::present() {
+  if (finished_) return;
+  composeFrame();
+  appendCursorMove(shown_, screen_.cursorRow(), screen_.cursorColumn(), out_);
+  out_.append(kShowCursor);
+  cursorVisible_ = true;
+  send();
+  armFrameTimer();
+}
+
+void TerminalDisplay::finish(int /*exitStatus*/) {
+  if (finished_) return;
+  finished_ = true;
+  holdExitSignals();
+  stopFrameTimer();
+  // Every cell once more: whatever else reached the terminal (characters
+  // echoed while a report ran, another program's message) is drawn over.
+  composeFrame(true);
+  appendEnding(shown_, screen_, out_);
+  cursorVisible_ = true;
+  send();
+  restoreTerminalMode();
+}
+
+}  // namespace logtaly

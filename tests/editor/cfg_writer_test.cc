@@ -1,0 +1,127 @@
+#include "editor/cfg_writer.h"
+
+#include <gtest/gtest.h>
+
+#include "editor/editor_frame.h"
+#include "config/load_config.h"
+#include "editor_test_util.h"
+
+namespace logtaly::testing {
+namespace {
+
+EditorValues sampleValues() {
+  EditorValues values;
+  values.cfgFileName = "MY.CFG";
+  values.activityLogPath = "C:\\BBS\\ACTIVITY.LOG";
+  values.bbsName = "the pit";
+  values.sysopName = "Joe Sysop";
+  values.outputPath = "C:\\BBS\\TODAY.BBS";
+  values.includeLocal = "N";
+  values.appendOutput = "Y";
+  values.logScope = "D";
+  values.createRip = "Y";
+  values.bbsErrors = "E";
+  values.logScopeWord = "DAILY";
+  return values;
+}
+
+TEST(WriteCfgFile, WritesTheExactTwentyOneLinesAndShowsNineDots) {
+  TestPlatform t;
+  drawEditorFrame(t.screen);
+  EditorSession session(t.platform);
+  session.values = sampleValues();
+  writeCfgFile(session);
+  const std::string expected =
+      "C:\\BBS\\ACTIVITY.LOG\r\n"
+      "the pit\r\n"
+      "Joe Sysop\r\n"
+      "C:\\BBS\\TODAY.BBS\r\n"
+      "N\r\n"
+      "Y\r\n"
+      "D\r\n"
+      "Y\r\n"
+      "E\r\n"
+      "\r\n"
+      "\r\n"
+      "; Line 1  -  Full path\\filename of your ACTIVITY log\r\n"
+      "; Line 2  -  Name of your BBS\r\n"
+      "; Line 3  -  Sysops full name\r\n"
+      "; Line 4  -  Full path\\filename of output file\r\n"
+      "; Line 5  -  Include local logons? [Y/N]\r\n"
+      "; Line 6  -  Append information to existing file? [Y/N]\r\n"
+      "; Line 7  -  [D]aily or [E]ntire log reading\r\n"
+      "; Line 8  -  Create RIP file? [Y/N]\r\n"
+      "; Line 9  -  Include BBS Errors? [Y/N/E]\r\n"
+      ";            (Enter E to exclude the BBS errors line altogether)\r\n";
+  EXPECT_EQ(t.files.files["MY.CFG"], expected);
+  EXPECT_EQ(crlfLines(expected).size(), 21u);
+  EXPECT_EQ(textFrom(t.screen, 21, 2), " Writing File..........");
+  EXPECT_EQ(t.screen.cell(21, 3).attribute, YELLOW_ON_BLUE);
+  EXPECT_EQ(t.screen.cell(21, 24).attribute, YELLOW_ON_BLUE);  // the last dot
+  EXPECT_EQ(t.screen.cursorRow(), 23);
+  EXPECT_EQ(t.screen.cursorColumn(), 1);
+}
+
+Config writeAndLoad(const EditorValues& values) {
+  TestPlatform t;
+  EditorSession session(t.platform);
+  session.values = values;
+  writeCfgFile(session);
+  return loadConfig(t.files, values.cfgFileName);
+}
+
+TEST(WriteCfgFile, LoadsBackIntoTheSameNineValues) {
+  for (const std::string bbsName : {"the pit", "Joe \"The\" Pit", "#1 BBS; 24h"}) {
+    EditorValues values = sampleValues();
+    values.bbsName = bbsName;
+    const Config config = writeAndLoad(values);
+    EXPECT_EQ(config.activityLogPath, values.activityLogPath) << bbsName;
+    EXPECT_EQ(config.bbsName, values.bbsName) << bbsName;
+    EXPECT_EQ(config.sysopName, values.sysopName) << bbsName;
+    EXPECT_EQ(config.outputPath, values.outputPath) << bbsName;
+    EXPECT_EQ(config.includeLocal, values.includeLocal) << bbsName;
+    EXPECT_EQ(config.appendOutput, values.appendOutput) << bbsName;
+    EXPECT_EQ(config.logScope, values.logScope) << bbsName;
+    EXPECT_EQ(config.createRip, values.createRip) << bbsName;
+    EXPECT_EQ(config.bbsErrors, values.bbsErrors) << bbsName;
+  }
+}
+
+TEST(WriteCfgFile, ValueTheFieldRuleWouldChangeIsWrittenSoItReadsBack) {
+  struct Case {
+    std::string value;
+    std::string line;  // CFG line 2 as written
+  };
+  const Case cases[] = {
+      {"Night Owl BBS, Springfield", "\"Night Owl BBS, Springfield\""},
+      {" leading blank", "\" leading blank\""},
+      {"trailing blank ", "\"trailing blank \""},
+      {"\tleading tab", "\"\tleading tab\""},
+      {"trailing tab\t", "trailing tab\t"},
+      {"Joe \"The\" Pit", "Joe \"The\" Pit"},
+      // Read from a hand-written line "<tab>"Best" BBS": no quotes can hold
+      // it, a leading tab can.
+      {"\"Best\" BBS", "\t\"Best\" BBS"},
+      // A quoted value read from a file may hold line ends.
+      {"two\r\nlines", "\"two\r\nlines\""},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    EditorValues values = sampleValues();
+    values.bbsName = c.value;
+    TestPlatform t;
+    EditorSession session(t.platform);
+    session.values = values;
+    writeCfgFile(session);
+    const std::string& file = t.files.files["MY.CFG"];
+    const std::string expectedStart = "C:\\BBS\\ACTIVITY.LOG\r\n" + c.line + "\r\nJoe Sysop\r\n";
+    EXPECT_EQ(file.substr(0, expectedStart.size()), expectedStart) << c.value;
+    const Config config = loadConfig(t.files, "MY.CFG");
+    EXPECT_EQ(config.bbsName, c.value);
+    EXPECT_EQ(config.sysopName, "Joe Sysop") << c.value;
+    EXPECT_EQ(config.bbsErrors, "E") << c.value;
+  }
+}
+
+}  // namespace
+}  // namespace logtaly::testing

@@ -1,0 +1,131 @@
+// The terminal display over a pipe: frames wait for the frame timer, present()
+// and finish() always draw, the bell is rung once per frame.
+#include "platform/console/terminal_display.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "platform/console/frame_timer.h"
+#include "platform/screen.h"
+
+namespace logtaly {
+namespace {
+
+class TerminalDisplayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(::pipe2(fds_, O_NONBLOCK), 0);
+    display_ = std::make_unique<TerminalDisplay>(screen_, fds_[1]);
+    screen_.setObserver(display_.get());
+    // The test decides when a frame is due.
+    stopFrameTimer();
+  }
+  void TearDown() override {
+    screen_.setObserver(nullptr);
+    display_.reset();
+    ::close(fds_[0]);
+    ::close(fds_[1]);
+  }
+  std::string sent() {
+    std::string text;
+    char buffer[4096];
+    ssize_t got;
+    while ((got = ::read(fds_[0], buffer, sizeof buffer)) > 0) text.append(buffer, got);
+    return text;
+  }
+  // Draws the first frame (clear and every cell) and shows the cursor.
+  void drawFirstFrame() {
+    display_->present();
+    g_frameDue = 0;
+    sent();
+  }
+
+  int fds_[2] = {-1, -1};
+  Screen screen_;
+  std::unique_ptr<TerminalDisplay> display_;
+};
+
+TEST_F(TerminalDisplayTest, ChangesWaitForTheFrame) {
+  drawFirstFrame();
+  for (int i = 0; i < 1000; ++i) {
+    screen_.locate(8, 51);
+    screen_.writeLine(i % 2 ? "|" : "/");
+  }
+  EXPECT_EQ(sent(), "");
+  g_frameDue = 1;
+  screen_.locate(8, 51);
+  screen_.writeLine("-");
+  EXPECT_EQ(sent(), "\x1b[?25l\x1b[8;51H-");
+  EXPECT_FALSE(frameDue());
+  stopFrameTimer();
+}
+
+TEST_F(TerminalDisplayTest, PresentDrawsAndShowsTheCursor) {
+  drawFirstFrame();
+  screen_.locate(4, 29);
+  screen_.write("Hi");
+  display_->present();
+  // The style of the first frame is still in force, and the cursor already
+  // stands after "Hi", where the model has it.
+  EXPECT_EQ(sent(), "\x1b[?25l\x1b[4;29HHi\x1b[?25h");
+  screen_.locate(10, 3);
+  display_->present();
+  EXPECT_EQ(sent(), "\x1b[10;3H\x1b[?25h");
+  stopFrameTimer();
+}
+
+TEST_F(TerminalDisplayTest, BeepsRingOncePerFrame) {
+  drawFirstFrame();
+  screen_.beep();
+  screen_.beep();
+  EXPECT_EQ(sent(), "");
+  display_->present();
+  EXPECT_EQ(sent(), "\a\x1b[1;1H\x1b[?25h");
+  stopFrameTimer();
+}
+
+TEST_F(TerminalDisplayTest, FinishDrawsAndGivesTheTerminalBack) {
+  drawFirstFrame();
+  screen_.setColour(YELLOW, BLUE);
+  screen_.locate(5, 1);
+  screen_.writeLine("Bad");
+  display_->finish(1);
+  // Every cell again, row by row, the default colours of the first frame
+  // still in force; then the cursor goes to the row below "Bad", the lowest
+  // text, by a line feed from its first column.
+  std::string expected = "\x1b[?25l";
+  for (int row = 1; row <= Screen::ROWS; ++row) {
+    expected += "\x1b[" + std::to_string(row) + ";1H";
+    if (row == 5) {
+      expected += "\x1b[0;93;44mBad\x1b[0;39;49m" + std::string(77, ' ');
+    } else {
+      expected += std::string(80, ' ');
+    }
+  }
+  expected += "\x1b[0m\x1b[5;1H\n\x1b[?25h";
+  EXPECT_EQ(sent(), expected);
+  g_frameDue = 1;
+  screen_.write("late");
+  display_->present();
+  EXPECT_EQ(sent(), "");
+}
+
+TEST(FrameTimer, RaisesTheFlagAfterAFrame) {
+  startFrameTimer();
+  armFrameTimer();
+  EXPECT_FALSE(frameDue());
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (!frameDue() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_TRUE(frameDue());
+}
+
+}  // namespace
+}  // namespace logtaly
