@@ -1,5 +1,9 @@
 #include "app/leading_options.h"
 
+#include <string>
+
+#include "base/version.h"
+
 namespace logtaly {
 
 namespace {
@@ -71,7 +75,7 @@ int answerOption(const LeadingOptions& options, LineOutput& out, LineOutput& err
       for (std::string_view line : kUsage) out.writeLine(line);
       return 0;
     case OptionAction::ShowVersion:
-      out.writeLine(kVersionLine);
+      out.writeLine("logtaly " + std::string(kVersion));
       return 0;
     case OptionAction::UsageError:
       errors.writeLine("logtaly: unknown option " + options.unknownOption);

@@ -16,6 +16,9 @@ namespace {
 using testing::RunResult;
 using testing::TempDir;
 
+// The version line, with the version CMake's project() gives.
+const std::string kVersionLine = std::string("logtaly ") + LOGTALY_PROJECT_VERSION;
+
 TEST(LeadingOptions, AreTakenOffTheFrontOnly) {
   struct Case {
     std::vector<std::string_view> arguments;
@@ -66,7 +69,7 @@ TEST(LeadingOptions, AnswersGoToTheirStreams) {
   };
   const Case cases[] = {
       {OptionAction::ShowHelp, 0, true, "Usage: logtaly [OPTION]... [CFGFILE] [/O]"},
-      {OptionAction::ShowVersion, 0, true, "logtaly 2.0"},
+      {OptionAction::ShowVersion, 0, true, kVersionLine.c_str()},
       {OptionAction::UsageError, 2, false, "logtaly: unknown option -z"},
   };
   for (const Case& c : cases) {
@@ -104,7 +107,7 @@ TEST(LeadingOptionsRun, HelpAndVersionOnStandardOutput) {
   }
   const RunResult version = testing::runLogtaly(dir.path(), {"--version"});
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.output, "logtaly 2.0\n");
+  EXPECT_EQ(version.output, kVersionLine + "\n");
   EXPECT_EQ(version.errors, "");
   // Neither looked for a CFG file or left an error line.
   EXPECT_FALSE(dir.exists("LOGTALY.ERR"));

@@ -10,6 +10,10 @@ trap 'rm -rf "$work"' EXIT
 generator=()
 command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
 
+# The one version: project(logtaly VERSION ...) in CMakeLists.txt.
+version=$(sed -n 's/^project(logtaly VERSION \([0-9.]*\) .*/\1/p' "$source_dir/CMakeLists.txt")
+[ -n "$version" ] || { echo "FAIL: no project version in CMakeLists.txt" >&2; exit 1; }
+
 fail() {
   echo "FAIL: $*" >&2
   exit 1
@@ -22,7 +26,7 @@ build_and_check() {
     { cat "$work/$name.log"; fail "configure ($name)"; }
   cmake --build "$work/$name" -j 6 --target logtaly logtaly-view >"$work/$name-build.log" 2>&1 ||
     { tail -40 "$work/$name-build.log"; fail "build ($name)"; }
-  [ "$("$work/$name/logtaly" --version)" = "logtaly 2.0" ] || fail "logtaly --version ($name)"
+  [ "$("$work/$name/logtaly" --version)" = "logtaly $version" ] || fail "logtaly --version ($name)"
   "$work/$name/logtaly-view" --help >/dev/null || fail "logtaly-view --help ($name)"
   [ ! -e "$work/$name/tests" ] || fail "tests configured ($name)"
   echo "ok: $name: the program configured and built on its own"
@@ -39,9 +43,16 @@ cmake --install "$work/tests-off" --prefix "$work/prefix" >/dev/null
 installed=$(cd "$work/prefix" && find . -type f | LC_ALL=C sort)
 echo "cmake --install lists:"
 echo "$installed"
-[ "$installed" = "$(printf './bin/logtaly\n./bin/logtaly-view\n./share/man/man1/logtaly-view.1\n./share/man/man1/logtaly.1')" ] ||
+[ "$installed" = "$(printf './bin/logtaly\n./bin/logtaly-view\n./share/man/man1/logtaly-view.1.gz\n./share/man/man1/logtaly.1.gz')" ] ||
   fail "installed files"
 [ -x "$work/prefix/bin/logtaly" ] || fail "bin/logtaly is not executable"
-cmp -s "$source_dir/man/logtaly.1" "$work/prefix/share/man/man1/logtaly.1" ||
-  fail "the installed manual page differs"
+# The installed pages are the source pages with the version in their title.
+for page in logtaly logtaly-view; do
+  expected=$(sed '1s/^\(\.TH [^ ]* [0-9]* [^ ]* "[A-Za-z-]*\)[^"]*"/\1 '"$version"'"/' "$source_dir/man/$page.1")
+  [ "$(gzip -dc "$work/prefix/share/man/man1/$page.1.gz")" = "$expected" ] ||
+    fail "the installed manual page $page.1 differs"
+  head -n 1 "$source_dir/man/$page.1" | grep -q " $version\"" && fail "$page.1 names a version of its own"
+  gzip -dc "$work/prefix/share/man/man1/$page.1.gz" | head -n 1 | grep -q " $version\"" ||
+    fail "the installed $page.1 lacks the version"
+done
 echo "ok: installed"
