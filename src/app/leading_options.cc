@@ -1,6 +1,8 @@
 #include "app/leading_options.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "base/version.h"
 
@@ -19,6 +21,10 @@ constexpr std::string_view kUsage[] = {
     "  /O             long-log mode: every call of the period is reported",
     "  /C             edit LOGTALY.CFG (or write a new CFG file) on a form",
     "  /N             with /C: ask every question afresh",
+    "      --date YYYY-MM-DD",
+    "                 a DAILY run reports the calls of that day, not today's",
+    "      --yesterday",
+    "                 a DAILY run reports yesterday's calls (run after midnight)",
     "  -q, --quiet    print nothing on standard output when the run did its job",
     "  -h, --help     show this help and exit",
     "      --version  show the version and exit",
@@ -31,6 +37,38 @@ constexpr std::string_view kUsage[] = {
 };
 
 constexpr std::string_view kEndOfOptions = "--";
+constexpr std::string_view kDateOption = "--date";
+
+LeadingOptions usageError(LeadingOptions options, std::string problem) {
+  options.action = OptionAction::UsageError;
+  options.usageProblem = std::move(problem);
+  return options;
+}
+
+// "--date" with its value: the next argument, or after "=" in the same one.
+// `next` is left on the last argument taken.
+bool takeDate(const std::vector<std::string_view>& arguments, std::size_t& next,
+              LeadingOptions& options) {
+  const std::string_view argument = arguments[next];
+  std::string_view value;
+  if (argument.size() > kDateOption.size()) {
+    value = argument.substr(kDateOption.size() + 1);
+  } else {
+    if (next + 1 == arguments.size()) {
+      options = usageError(options, "option --date needs a date, YYYY-MM-DD");
+      return false;
+    }
+    value = arguments[++next];
+  }
+  const std::optional<DateTime> date = parseIsoDate(value);
+  if (!date) {
+    options = usageError(options, "--date " + std::string(value) +
+                                      " is no date; give one as YYYY-MM-DD");
+    return false;
+  }
+  options.reportDay = {ReportDay::Kind::Given, *date};
+  return true;
+}
 
 }  // namespace
 
@@ -49,6 +87,14 @@ LeadingOptions takeLeadingOptions(const std::vector<std::string_view>& arguments
     }
     if (argument == "--quiet" || argument == "-q") {
       options.quiet = true;
+      continue;
+    }
+    if (argument == kDateOption || argument.starts_with("--date=")) {
+      if (!takeDate(arguments, next, options)) return options;
+      continue;
+    }
+    if (argument == "--yesterday") {
+      options.reportDay = {ReportDay::Kind::Yesterday, {}};
       continue;
     }
     if (argument == kEndOfOptions) {
@@ -78,7 +124,9 @@ int answerOption(const LeadingOptions& options, LineOutput& out, LineOutput& err
       out.writeLine("logtaly " + std::string(kVersion));
       return 0;
     case OptionAction::UsageError:
-      errors.writeLine("logtaly: unknown option " + options.unknownOption);
+      errors.writeLine("logtaly: " + (options.usageProblem.empty()
+                                          ? "unknown option " + options.unknownOption
+                                          : options.usageProblem));
       errors.writeLine("Try 'logtaly --help' for more information.");
       return USAGE_ERROR_STATUS;
     case OptionAction::Run:

@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
   logtaly::Platform platform{screen, *console.keyboard, clock, memory, files, errors};
   int status = 1;
   try {
-    status = logtaly::runProgram(options.commandTail, platform);
+    status = logtaly::runProgram(options.commandTail, platform, options.reportDay);
   } catch (const logtaly::InputEnded&) {
     // The input ended or the user pressed Ctrl-C: nothing more is written.
     status = 1;

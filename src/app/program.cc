@@ -7,9 +7,10 @@
 
 namespace logtaly {
 
-int runProgram(std::string_view commandTail, Platform& platform) {
+int runProgram(std::string_view commandTail, Platform& platform, const ReportDay& reportDay) {
   passStep(0);
-  const RunOptions options = parseCommandLine(commandTail);
+  RunOptions options = parseCommandLine(commandTail);
+  options.reportDay = reportDay;
   if (options.editor) return runConfigEditor(platform, options.newConfig);
   return runReport(platform, options);
 }

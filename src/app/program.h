@@ -3,11 +3,12 @@
 
 #include <string_view>
 
+#include "app/report_day.h"
 #include "platform/platform.h"
 
 namespace logtaly {
 
-// Returns the exit status.
-int runProgram(std::string_view commandTail, Platform& platform);
+// Returns the exit status. `reportDay` is the day a DAILY run reports.
+int runProgram(std::string_view commandTail, Platform& platform, const ReportDay& reportDay = {});
 
 }  // namespace logtaly

@@ -47,11 +47,13 @@ void prepareRun(RunContext& run) {
   std::span<char> firstLine;
   if (!run.files.log->readLine(firstLine)) fail(ERR_INPUT_PAST_END);
   passStep(17);
-  const DateTime today = platform.clock.now();
-  run.header = buildDailyHeader(run.config, today);
+  // Today, or the day --date or --yesterday names: the date searched for
+  // and every date the header shows.
+  const DateTime day = reportDateFor(run.options.reportDay, platform.clock.now());
+  run.header = buildDailyHeader(run.config, day);
   passStep(22);
   run.status.showDateSearchStarted();
-  run.scan.todayKey = todayKeyFor(today);
+  run.scan.todayKey = todayKeyFor(day);
   run.scan.phase = ScanPhase::DateSearch;
 }
 

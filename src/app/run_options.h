@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "app/report_day.h"
+
 namespace logtaly {
 
 struct RunOptions {
@@ -10,6 +12,9 @@ struct RunOptions {
   bool newConfig = false;    // "/N": the editor ignores an existing LOGTALY.CFG
   bool longLogMode = false;  // "/O": long logs are written in batches
   bool editor = false;       // "/C": run the configuration editor instead
+  // --date or --yesterday: the day a DAILY run reports (ENTIRE runs and the
+  // editor do not use it).
+  ReportDay reportDay;
 };
 
 }  // namespace logtaly

@@ -100,7 +100,8 @@ TEST(LeadingOptionsRun, HelpAndVersionOnStandardOutput) {
     const RunResult help = testing::runLogtaly(dir.path(), {option});
     EXPECT_EQ(help.status, 0) << option;
     EXPECT_EQ(help.output.rfind("Usage: logtaly [OPTION]... [CFGFILE] [/O]\n", 0), 0u) << option;
-    for (const char* word : {"/C", "/N", "/O", "--quiet", "--version", "logtaly(1)"}) {
+    for (const char* word : {"/C", "/N", "/O", "--quiet", "--version", "--date YYYY-MM-DD",
+                             "--yesterday", "logtaly(1)"}) {
       EXPECT_NE(help.output.find(word), std::string::npos) << option << ": " << word;
     }
     EXPECT_EQ(help.errors, "") << option;

@@ -1,0 +1,229 @@
+// The day a DAILY run reports: --date YYYY-MM-DD and --yesterday, through
+// the real executable, and the calendar rules under them.
+#include "app/report_day.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/test_support.h"
+
+namespace logtaly {
+namespace {
+
+using testing::RunResult;
+using testing::TempDir;
+
+TEST(ReportDay, OnlyRealDatesAreTaken) {
+  const struct {
+    const char* text;
+    std::optional<DateTime> date;
+  } cases[] = {
+      {"1995-12-21", DateTime{1995, 12, 21, 0, 0, 0}},
+      {"1996-02-29", DateTime{1996, 2, 29, 0, 0, 0}},
+      {"2000-02-29", DateTime{2000, 2, 29, 0, 0, 0}},
+      {"0001-01-01", DateTime{1, 1, 1, 0, 0, 0}},
+      {"9999-12-31", DateTime{9999, 12, 31, 0, 0, 0}},
+      {"1995-02-29", std::nullopt},  // not a leap year
+      {"1900-02-29", std::nullopt},  // a century that is no leap year
+      {"1995-04-31", std::nullopt},
+      {"1995-13-01", std::nullopt},
+      {"1995-00-10", std::nullopt},
+      {"1995-12-00", std::nullopt},
+      {"0000-01-01", std::nullopt},
+      {"1995-1-01", std::nullopt},
+      {"95-12-21", std::nullopt},
+      {"1995/12/21", std::nullopt},
+      {"19951221", std::nullopt},
+      {"1995-12-21x", std::nullopt},
+      {" 1995-12-21", std::nullopt},
+      {"1995-+1-21", std::nullopt},
+      {"", std::nullopt},
+      {"yesterday", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const std::optional<DateTime> date = parseIsoDate(c.text);
+    ASSERT_EQ(date.has_value(), c.date.has_value()) << c.text;
+    if (!date) continue;
+    EXPECT_EQ(date->year, c.date->year) << c.text;
+    EXPECT_EQ(date->month, c.date->month) << c.text;
+    EXPECT_EQ(date->day, c.date->day) << c.text;
+  }
+}
+
+TEST(ReportDay, YesterdayCrossesMonthsYearsAndLeapDays) {
+  const struct {
+    DateTime now;
+    DateTime yesterday;
+  } cases[] = {
+      {{1995, 12, 25, 0, 5, 0}, {1995, 12, 24, 0, 5, 0}},
+      {{1996, 1, 1, 0, 5, 0}, {1995, 12, 31, 0, 5, 0}},
+      {{1996, 3, 1, 0, 5, 0}, {1996, 2, 29, 0, 5, 0}},
+      {{1995, 3, 1, 0, 5, 0}, {1995, 2, 28, 0, 5, 0}},
+      {{2000, 3, 1, 23, 59, 59}, {2000, 2, 29, 23, 59, 59}},
+      {{1995, 5, 1, 12, 0, 0}, {1995, 4, 30, 12, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    const DateTime day = reportDateFor({ReportDay::Kind::Yesterday, {}}, c.now);
+    EXPECT_EQ(day.year, c.yesterday.year);
+    EXPECT_EQ(day.month, c.yesterday.month);
+    EXPECT_EQ(day.day, c.yesterday.day);
+    EXPECT_EQ(day.hour, c.now.hour);
+    EXPECT_EQ(day.minute, c.now.minute);
+  }
+  const DateTime now{1995, 12, 25, 13, 45, 7};
+  const DateTime today = reportDateFor({}, now);
+  EXPECT_EQ(today.day, 25);
+  const DateTime given = reportDateFor({ReportDay::Kind::Given, {1995, 12, 21, 0, 0, 0}}, now);
+  EXPECT_EQ(given.year, 1995);
+  EXPECT_EQ(given.month, 12);
+  EXPECT_EQ(given.day, 21);
+  EXPECT_EQ(given.hour, 13);
+}
+
+// DD-style date texts of the machine's local day `daysBack` days ago.
+struct LocalDay {
+  std::string key;     // MM/DD/YY, as the log writes it
+  std::string header;  // MM-DD-YYYY, as the bulletin's header shows it
+};
+
+LocalDay localDay(int daysBack) {
+  std::time_t when = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&when, &local);
+  local.tm_mday -= daysBack;
+  local.tm_hour = 12;  // away from the hour a change of summer time moves
+  local.tm_isdst = -1;
+  when = std::mktime(&local);
+  localtime_r(&when, &local);
+  char key[48];
+  char header[48];
+  std::snprintf(key, sizeof key, "%02d/%02d/%02d", local.tm_mon + 1, local.tm_mday,
+                local.tm_year % 100);
+  std::snprintf(header, sizeof header, "%02d-%02d-%04d", local.tm_mon + 1, local.tm_mday,
+                local.tm_year + 1900);
+  return {key, header};
+}
+
+std::string cfgFor(const char* scope) {
+  return std::string("ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\nOUT.BUL\r\nY\r\nN\r\n") + scope +
+         "\r\nN\r\nY\r\n";
+}
+
+// Three days of calls: one caller a day, named after the day.
+std::string threeDayLog(const std::string& first, const std::string& second,
+                        const std::string& third) {
+  std::string log = "BBS up                                   " + first + "\r\n";
+  const std::string* dates[] = {&first, &second, &third};
+  const char* names[] = {"FIRST CALLER", "SECOND CALLER", "THIRD CALLER"};
+  for (int i = 0; i < 3; ++i) {
+    log += "10:01 " + std::string(names[i]) + " [1] - SPRINGFIELD at 2400 baud " + *dates[i] +
+           "\r\n10:20 Off by carrier  Time logged: 19 min\r\n";
+  }
+  return log;
+}
+
+bool holds(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+TEST(ReportDayRun, DateReportsThatDaysCallsUnderItsDate) {
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--date", "1995-12-21"},
+        std::vector<std::string>{"--date=1995-12-21"},
+        std::vector<std::string>{"-q", "--date", "1995-12-21", "LOGTALY.CFG"},
+        std::vector<std::string>{"--yesterday", "--date", "1995-12-21"}}) {
+    TempDir dir;
+    dir.write("LOGTALY.CFG", cfgFor("D"));
+    dir.write("ACT.LOG", threeDayLog("12/20/95", "12/21/95", "12/22/95"));
+    const RunResult run = testing::runLogtaly(dir.path(), arguments);
+    const std::string shown = arguments.front() + " " + arguments.back();
+    ASSERT_EQ(run.status, 0) << shown << "\n" << run.errors;
+    EXPECT_EQ(run.errors, "") << shown;
+    const std::string bulletin = dir.read("OUT.BUL");
+    EXPECT_TRUE(holds(bulletin, "SECOND CALLER")) << shown;
+    EXPECT_FALSE(holds(bulletin, "FIRST CALLER")) << shown;
+    EXPECT_FALSE(holds(bulletin, "THIRD CALLER")) << shown;
+    // Both header dates: REPORT F0R and STATS F0R.
+    EXPECT_TRUE(holds(bulletin, "@02@12-21-1995")) << shown;
+    EXPECT_TRUE(holds(bulletin, "STATS F0R 12-21-1995")) << shown;
+  }
+}
+
+TEST(ReportDayRun, YesterdayReportsTheDayBeforeTheClocks) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const LocalDay before = localDay(2);
+    const LocalDay yesterday = localDay(1);
+    const LocalDay today = localDay(0);
+    TempDir dir;
+    dir.write("LOGTALY.CFG", cfgFor("D"));
+    dir.write("ACT.LOG", threeDayLog(before.key, yesterday.key, today.key));
+    const RunResult run = testing::runLogtaly(dir.path(), {"-q", "--yesterday"});
+    // The day changed while the test ran: try again on the new day.
+    if (localDay(0).key != today.key) continue;
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.errors, "");
+    const std::string bulletin = dir.read("OUT.BUL");
+    EXPECT_TRUE(holds(bulletin, "SECOND CALLER"));
+    EXPECT_FALSE(holds(bulletin, "FIRST CALLER"));
+    EXPECT_FALSE(holds(bulletin, "THIRD CALLER"));
+    EXPECT_TRUE(holds(bulletin, "STATS F0R " + yesterday.header));
+    EXPECT_TRUE(holds(bulletin, "@02@" + yesterday.header));
+    return;
+  }
+  FAIL() << "the day changed twice during the test";
+}
+
+TEST(ReportDayRun, EntireIgnoresTheDay) {
+  TempDir dir;
+  dir.write("LOGTALY.CFG", cfgFor("E"));
+  dir.write("ACT.LOG", threeDayLog("12/20/95", "12/21/95", "12/22/95"));
+  const RunResult plain = testing::runLogtaly(dir.path(), {});
+  ASSERT_EQ(plain.status, 0) << plain.errors;
+  const std::string expected = dir.read("OUT.BUL");
+  for (const char* option : {"--date=1995-12-21", "--yesterday"}) {
+    const RunResult run = testing::runLogtaly(dir.path(), {option});
+    ASSERT_EQ(run.status, 0) << option << "\n" << run.errors;
+    EXPECT_EQ(dir.read("OUT.BUL"), expected) << option;
+  }
+  EXPECT_TRUE(holds(expected, "FIRST CALLER"));
+  EXPECT_TRUE(holds(expected, "THIRD CALLER"));
+}
+
+TEST(ReportDayRun, NoRealDateIsAUsageError) {
+  const struct {
+    std::vector<std::string> arguments;
+    const char* firstLine;
+  } cases[] = {
+      {{"--date", "1995-02-29"}, "logtaly: --date 1995-02-29 is no date; give one as YYYY-MM-DD"},
+      {{"--date=2026-13-01"}, "logtaly: --date 2026-13-01 is no date; give one as YYYY-MM-DD"},
+      {{"--date", "12/21/95"}, "logtaly: --date 12/21/95 is no date; give one as YYYY-MM-DD"},
+      {{"--date="}, "logtaly: --date  is no date; give one as YYYY-MM-DD"},
+      {{"-q", "--date"}, "logtaly: option --date needs a date, YYYY-MM-DD"},
+      {{"--date", "--yesterday"},
+       "logtaly: --date --yesterday is no date; give one as YYYY-MM-DD"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    dir.write("LOGTALY.CFG", cfgFor("D"));
+    dir.write("ACT.LOG", threeDayLog("12/20/95", "12/21/95", "12/22/95"));
+    const RunResult run = testing::runLogtaly(dir.path(), c.arguments);
+    const std::string shown = c.arguments.back();
+    EXPECT_EQ(run.status, 2) << shown;
+    EXPECT_EQ(run.output, "") << shown;
+    EXPECT_EQ(run.errors,
+              std::string(c.firstLine) + "\nTry 'logtaly --help' for more information.\n")
+        << shown;
+    // Nothing was read or written.
+    EXPECT_FALSE(dir.exists("OUT.BUL")) << shown;
+    EXPECT_FALSE(dir.exists("LOGTALY.ERR")) << shown;
+  }
+}
+
+}  // namespace
+}  // namespace logtaly
