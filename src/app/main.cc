@@ -7,14 +7,27 @@
 #include "app/command_line.h"
 #include "app/leading_options.h"
 #include "app/program.h"
+#include "errors/problem_line.h"
 #include "platform/held_lines.h"
 #include "platform/keyboard.h"
 #include "platform/posix/fd_line_output.h"
+#include "platform/posix/os_error.h"
 #include "platform/posix/posix_files.h"
 #include "platform/posix/system_clock.h"
 #include "platform/posix/system_memory.h"
 #include "platform/screen.h"
 #include "platform/console/console.h"
+
+namespace logtaly {
+namespace {
+
+// A write to standard output that failed (osError not 0), on standard error.
+void reportOutputFailure(int osError, LineOutput& errors) {
+  if (osError != 0) errors.writeLine(problemLine("standard output", osErrorText(osError)));
+}
+
+}  // namespace
+}  // namespace logtaly
 
 int main(int argc, char** argv) {
   logtaly::FdLineOutput out(STDOUT_FILENO);
@@ -23,7 +36,9 @@ int main(int argc, char** argv) {
   const logtaly::LeadingOptions options =
       logtaly::takeLeadingOptions(std::vector<std::string_view>(argv + 1, argv + argc));
   if (options.action != logtaly::OptionAction::Run) {
-    return logtaly::answerOption(options, out, errors);
+    const int status = logtaly::answerOption(options, out, errors);
+    logtaly::reportOutputFailure(out.failure(), errors);
+    return status;
   }
   logtaly::Screen screen;
   // The editor is drawn on a terminal even in a quiet run: it needs the user.
@@ -42,6 +57,8 @@ int main(int argc, char** argv) {
     status = 1;
   }
   console.display->finish(status);
+  // The exit status still says whether the job was done.
+  logtaly::reportOutputFailure(console.display->outputError(), errors);
   errors.release();
   return status;
 }

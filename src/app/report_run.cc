@@ -1,7 +1,10 @@
 #include "app/report_run.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <span>
+#include <string>
 
 #include "app/run_context.h"
 #include "app/writing_stage.h"
@@ -14,6 +17,7 @@
 #include "errors/error_log.h"
 #include "errors/error_trap.h"
 #include "errors/failure_line.h"
+#include "errors/problem_line.h"
 #include "report/header_builder.h"
 #include "scan/log_scanner.h"
 
@@ -34,7 +38,7 @@ void prepareRun(RunContext& run) {
   run.files.log = platform.files.openForReading(run.config.activityLogPath);
   if (run.config.logScope == "E") {
     passStep(200);
-    run.scan.firstHeaderLine = findFirstLogDate(*run.files.log);
+    run.scan.firstHeaderLine = findFirstLogDate(*run.files.log, &run.scan.lineNumber);
     const std::string firstLogDate =
         run.scan.firstHeaderLine.substr(run.scan.firstHeaderLine.size() - 8);
     run.header = buildEntireHeader(run.config, firstLogDate, platform.clock.now());
@@ -46,6 +50,7 @@ void prepareRun(RunContext& run) {
   // The first line is set aside: the date search begins at the second.
   std::span<char> firstLine;
   if (!run.files.log->readLine(firstLine)) fail(ERR_INPUT_PAST_END);
+  run.scan.lineNumber = 1;
   passStep(17);
   // Today, or the day --date or --yesterday names: the date searched for
   // and every date the header shows.
@@ -76,26 +81,95 @@ bool scan(RunContext& run) {
   return false;
 }
 
+// A failure during the scan: the log's line it happened on, quoted while
+// its bytes are at hand.
+std::string scanFailureLine(const RunContext& run) {
+  const ScanState& scan = run.scan;
+  if (scan.lineText.data() == nullptr) {
+    return problemLine(logLineSubject(run.config.activityLogPath, scan.lineNumber + 1),
+                       "the line could not be read");
+  }
+  return logLineProblem(run.config.activityLogPath, scan.lineNumber,
+                        std::string_view(scan.lineText.data(), scan.lineText.size()));
+}
+
+// A CFG name that did not open but holds a word that starts with "-"
+// ("DAILY.CFG -Q"): the option was taken for part of the name.
+std::optional<std::string> optionsFirstHint(std::string_view cfgPath) {
+  for (std::size_t at = 0; at < cfgPath.size(); ++at) {
+    if (cfgPath[at] != '-' || (at > 0 && cfgPath[at - 1] != ' ')) continue;
+    const std::size_t end = cfgPath.find(' ', at);
+    const std::string_view word = cfgPath.substr(at, end == std::string_view::npos ? end : end - at);
+    return "logtaly: \"" + std::string(word) +
+           "\" was read as part of the CFG file's name: options come first, as in logtaly -q "
+           "NIGHT.CFG /O";
+  }
+  return std::nullopt;
+}
+
+void writeFileProblem(LineOutput& errors, const Failure& failure) {
+  if (const std::optional<std::string> line = fileProblemLine(failure)) errors.writeLine(*line);
+}
+
 // A failure ends the run: its message, or the error line shown and logged.
-// The same line goes to standard error.
-void endAfterFailure(RunContext& run, const Failure& failure, TrapAction action) {
+// The same line goes to standard error, followed by the lines that say why
+// and where: the file and the system's reason, the log's line when the scan
+// was reading, a hint for the cause the message does not name.
+void endAfterFailure(RunContext& run, const Failure& failure, TrapAction action,
+                     bool duringScan) {
   Platform& platform = run.platform;
+  // Taken before the files are closed: the line's bytes are in the log's buffer.
+  const std::optional<std::string> scanLine =
+      duringScan ? std::optional<std::string>(scanFailureLine(run)) : std::nullopt;
   if (action == TrapAction::LogErrorLine) {
     passStep(1000);
     const std::string line = errorLine(failure.errorCode, failure.step, platform.clock.now());
     run.status.showErrorLine(line);
     run.files.closeAll();
-    appendToErrorLog(platform.files, line);
+    const std::optional<Failure> logFailure = appendToErrorLog(platform.files, line);
     platform.errors.writeLine(failureLineForStandardError(line));
+    writeFileProblem(platform.errors, failure);
+    if (scanLine) platform.errors.writeLine(*scanLine);
+    if (logFailure) writeFileProblem(platform.errors, *logFailure);
     return;
   }
   run.files.closeAll();
   const std::string message = run.status.showFailureMessage(
       action, FailureNames{run.options.cfgPath, run.config.activityLogPath, run.config.outputPath});
   platform.errors.writeLine(failureLineForStandardError(message));
+  writeFileProblem(platform.errors, failure);
+  if (scanLine) platform.errors.writeLine(*scanLine);
+  if (action == TrapAction::BadInputFilename) {
+    if (const std::optional<std::string> hint = optionsFirstHint(run.options.cfgPath)) {
+      platform.errors.writeLine(*hint);
+    }
+  }
   if (action == TrapAction::ConfigProblems && hasBareLineFeeds(platform.files, run.options.cfgPath)) {
     platform.errors.writeLine(bareLineFeedsHint(run.options.cfgPath));
   }
+}
+
+// A run that wrote its bulletin: what the bulletin lacks, on standard error
+// (with --quiet too, so a cron mail holds it): the counted calls without a
+// row by the line of their header, and the warning of a log too long.
+void reportWhatIsMissing(const RunContext& run) {
+  LineOutput& errors = run.platform.errors;
+  const CallsWithoutRow& missing = run.scan.withoutRow;
+  const std::uint64_t named = std::min<std::uint64_t>(missing.count, CallsWithoutRow::KEPT);
+  for (std::uint64_t i = 0; i < named; ++i) {
+    const CallsWithoutRow::Call& call = missing.first[i];
+    errors.writeLine(problemLine(
+        logLineSubject(run.config.activityLogPath, call.headerLine),
+        call.reason == NoRowReason::LogEnded
+            ? "a call counted without a row: the log ends inside it"
+            : "a call counted without a row: its header could not be taken apart"));
+  }
+  if (missing.count > named) {
+    errors.writeLine(problemLine(run.config.activityLogPath,
+                                 std::to_string(missing.count - named) +
+                                     " more calls counted without a row"));
+  }
+  if (run.logTooLong) errors.writeLine(StatusScreen::logTooLongWarning());
 }
 
 }  // namespace
@@ -121,7 +195,10 @@ int runReport(Platform& platform, const RunOptions& options) {
         stage = Stage::Writing;
       }
       run.writingBegun = true;
-      if (writeReport(run, batchHandOver) == WritingResult::RunEnded) return 0;
+      if (writeReport(run, batchHandOver) == WritingResult::RunEnded) {
+        reportWhatIsMissing(run);
+        return 0;
+      }
       run.writingBegun = false;
       run.scan.phase = ScanPhase::BetweenCalls;
       stage = Stage::Scanning;
@@ -131,13 +208,15 @@ int runReport(Platform& platform, const RunOptions& options) {
       const Failure failure = caughtFailure();
       const TrapAction action = decideAfterFailure(
           failure, run.writingBegun ? RunStage::ReportWriting : RunStage::ReportBeforeWriting);
+      const bool duringScan = stage == Stage::Scanning;
       if (action == TrapAction::StartWriting) {
+        if (duringScan) run.platform.errors.writeLine(scanFailureLine(run));
         run.logTooLong = true;
         stage = Stage::Writing;
         batchHandOver = false;
         continue;
       }
-      endAfterFailure(run, failure, action);
+      endAfterFailure(run, failure, action, duringScan);
       run.files.closeAll();
       return 1;
     }

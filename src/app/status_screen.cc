@@ -183,6 +183,17 @@ void StatusScreen::showRunEnded(bool logTooLong, bool noCalls, std::string_view 
   }
 }
 
+std::string StatusScreen::logTooLongWarning() {
+  std::string text;
+  for (std::string_view line : kTroubleLines) {
+    while (line.starts_with(' ')) line.remove_prefix(1);
+    while (line.ends_with(' ')) line.remove_suffix(1);
+    if (!text.empty()) text += ' ';
+    text += line;
+  }
+  return text;
+}
+
 std::string StatusScreen::showFailureMessage(TrapAction action, const FailureNames& names) {
   std::string text;
   int row = 0;

@@ -76,6 +76,9 @@ class StatusScreen final {
   // the no-data notice.
   void showRunEnded(bool logTooLong, bool noCalls, std::string_view outputPath);
 
+  // The three warning lines of a log too long, as one line of text.
+  static std::string logTooLongWarning();
+
   // The fixed message of `action` at its place; returns its text.
   std::string showFailureMessage(TrapAction action, const FailureNames& names);
   // The error line at the cursor.

@@ -8,6 +8,19 @@ namespace logtaly {
 
 void fail(int code) { throw Failure{code, lastStep()}; }
 
+void failWithReason(int code, std::string_view reason) {
+  throw Failure{code, lastStep(), std::string(reason)};
+}
+
+void rethrowAboutFile(std::string_view path) {
+  try {
+    throw;
+  } catch (Failure& failure) {
+    if (failure.path.empty() && !failure.reason.empty() && !path.empty()) failure.path = path;
+    throw;
+  }
+}
+
 void failInStep(int code, int step) { throw Failure{code, step}; }
 
 Failure caughtFailure() {

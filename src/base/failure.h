@@ -3,6 +3,9 @@
 // trap decides what follows.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "base/step.h"
 
 namespace logtaly {
@@ -10,10 +13,24 @@ namespace logtaly {
 struct Failure {
   int errorCode;
   int step;
+  // Why, in the system's words ("Permission denied"), for a failure the
+  // system reported; empty for one the program found itself.
+  std::string reason = {};
+  // The file it is about, as an absolute path, where one is known.
+  std::string path = {};
 };
 
 // Throws a Failure with `code` in the step last passed.
 [[noreturn]] void fail(int code);
+
+// Throws a Failure with `code` and `reason` (see Failure::reason) in the step
+// last passed.
+[[noreturn]] void failWithReason(int code, std::string_view reason);
+
+// For a catch around an operation on one file: rethrows the failure being
+// handled, first giving `path` to it when the system reported it and it
+// names no file yet.
+[[noreturn]] void rethrowAboutFile(std::string_view path);
 
 // Throws a Failure with `code` in `step`, for the few operations whose step is
 // fixed by the operation itself (a counter that overflows in its own step).

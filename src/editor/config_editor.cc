@@ -16,6 +16,7 @@
 #include "errors/error_log.h"
 #include "errors/error_trap.h"
 #include "errors/failure_line.h"
+#include "errors/problem_line.h"
 
 namespace logtaly {
 
@@ -56,6 +57,16 @@ void runFrom(EditorSession& session, ResumePoint at, bool newConfig) {
 
 constexpr std::string_view kExistingCfgErrors =
     "Your existing LOGTALY.CFG file has errors! Delete or run with /R perimeter.";
+// The program has no /R: standard error names what does the job.
+constexpr std::string_view kNoRebuildOption =
+    " (there is no /R: run logtaly /C /N to answer every question afresh)";
+
+// The step that writes the CFG file.
+constexpr int WRITING_CFG_FILE_STEP = 125;
+
+void writeFileProblem(LineOutput& errors, const Failure& failure) {
+  if (const std::optional<std::string> line = fileProblemLine(failure)) errors.writeLine(*line);
+}
 
 // A name that cannot be created: a beep, and the typed answer blanked.
 void blankAnswer(Screen& screen, int row, int column, int blanks) {
@@ -81,11 +92,16 @@ std::optional<ResumePoint> actOn(TrapAction action, const Failure& failure,
       return ResumePoint::ReviewCfgName;
     case TrapAction::ReviewOutputAgain:
       blankAnswer(screen, 17, 48, 30);
+      // The CFG file could not be written: which file and why, beside the
+      // beep. A typed name refused by its probe has only the beep.
+      if (failure.step == WRITING_CFG_FILE_STEP) writeFileProblem(session.platform.errors, failure);
       return ResumePoint::ReviewOutput;
     case TrapAction::ExistingCfgErrors:
       session.files.closeAll();
       screen.writeLine(kExistingCfgErrors);
-      session.platform.errors.writeLine(failureLineForStandardError(kExistingCfgErrors));
+      session.platform.errors.writeLine(failureLineForStandardError(kExistingCfgErrors) +
+                                        std::string(kNoRebuildOption));
+      writeFileProblem(session.platform.errors, failure);
       if (hasBareLineFeeds(session.platform.files, DEFAULT_CFG_NAME)) {
         session.platform.errors.writeLine(bareLineFeedsHint(DEFAULT_CFG_NAME));
       }
@@ -97,8 +113,10 @@ std::optional<ResumePoint> actOn(TrapAction action, const Failure& failure,
           errorLine(failure.errorCode, failure.step, session.platform.clock.now());
       screen.writeLine(line);
       session.files.closeAll();
-      appendToErrorLog(session.platform.files, line);
+      const std::optional<Failure> logFailure = appendToErrorLog(session.platform.files, line);
       session.platform.errors.writeLine(failureLineForStandardError(line));
+      writeFileProblem(session.platform.errors, failure);
+      if (logFailure) writeFileProblem(session.platform.errors, *logFailure);
       return std::nullopt;
     }
   }

@@ -4,14 +4,21 @@
 
 namespace logtaly {
 
-void appendToErrorLog(FileSystem& files, std::string_view line) noexcept {
+std::optional<Failure> appendToErrorLog(FileSystem& files, std::string_view line) noexcept {
   try {
     auto log = files.openLogForAppending(ERROR_LOG_NAME);
     log->writeLine(line);
     log->close();
-  } catch (const Failure&) {
-    // Nothing more can be reported.
+  } catch (const Failure& failure) {
+    try {
+      return failure;
+    } catch (...) {
+      // No memory left to hold it: nothing more can be reported.
+    }
+  } catch (...) {
+    // Memory running out while the log is opened: the same.
   }
+  return std::nullopt;
 }
 
 }  // namespace logtaly

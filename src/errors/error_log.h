@@ -2,7 +2,10 @@
 // appended per logged failure.
 #pragma once
 
+#include <optional>
 #include <string_view>
+
+#include "base/failure.h"
 
 #include "platform/files.h"
 
@@ -12,7 +15,8 @@ constexpr const char* ERROR_LOG_NAME = "LOGTALY.ERR";
 
 // Appends `line` with CR LF to the error log, creating it when missing. A log
 // that cannot be opened or written is passed over: the line is on the screen
-// already, and the program ends in order all the same.
-void appendToErrorLog(FileSystem& files, std::string_view line) noexcept;
+// already, and the program ends in order all the same. Returns that failure,
+// for standard error.
+std::optional<Failure> appendToErrorLog(FileSystem& files, std::string_view line) noexcept;
 
 }  // namespace logtaly

@@ -8,8 +8,10 @@
 
 namespace logtaly {
 
-BufferedInputFile::BufferedInputFile(std::unique_ptr<ByteSource> source, std::size_t bufferSize)
+BufferedInputFile::BufferedInputFile(std::unique_ptr<ByteSource> source, std::size_t bufferSize,
+                                     std::string path)
     : source_(std::move(source)),
+      path_(std::move(path)),
       buffer_(new char[bufferSize < 1 ? 1 : bufferSize]),
       capacity_(bufferSize < 1 ? 1 : bufferSize) {}
 
@@ -21,8 +23,12 @@ std::size_t BufferedInputFile::readIntoFreeEnd(std::size_t room) {
     buffer_ = std::move(grown);
     capacity_ = larger;
   }
-  const std::size_t got =
-      source_->read(buffer_.get() + end_, std::min(capacity_ - end_, LINE_BOUND));
+  std::size_t got = 0;
+  try {
+    got = source_->read(buffer_.get() + end_, std::min(capacity_ - end_, LINE_BOUND));
+  } catch (...) {
+    rethrowAboutFile(path_);
+  }
   end_ += got;
   return got;
 }
@@ -124,7 +130,8 @@ void BufferedInputFile::take(std::size_t count) {
 
 bool BufferedInputFile::readMore() { return refill(); }
 
-BufferedOutputFile::BufferedOutputFile(std::unique_ptr<ByteSink> sink) : sink_(std::move(sink)) {
+BufferedOutputFile::BufferedOutputFile(std::unique_ptr<ByteSink> sink, std::string path)
+    : sink_(std::move(sink)), path_(std::move(path)) {
   buffer_.reserve(BUFFER_SIZE);
 }
 
@@ -135,7 +142,11 @@ void BufferedOutputFile::write(std::string_view bytes) {
   if (buffer_.size() + bytes.size() > BUFFER_SIZE) {
     flush();
     if (bytes.size() >= BUFFER_SIZE) {
-      sink_->write(bytes.data(), bytes.size());
+      try {
+        sink_->write(bytes.data(), bytes.size());
+      } catch (...) {
+        rethrowAboutFile(path_);
+      }
       written_ += bytes.size();
       return;
     }
@@ -151,7 +162,11 @@ void BufferedOutputFile::flush() {
   std::vector<char> pending;
   pending.swap(buffer_);
   buffer_.reserve(BUFFER_SIZE);
-  sink_->write(pending.data(), pending.size());
+  try {
+    sink_->write(pending.data(), pending.size());
+  } catch (...) {
+    rethrowAboutFile(path_);
+  }
 }
 
 std::uint64_t BufferedOutputFile::length() { return sink_->initialLength() + written_; }
@@ -164,7 +179,11 @@ void BufferedOutputFile::close() {
 void BufferedOutputFile::prepareClose() {
   if (finished_ || prepared_) return;
   flush();
-  sink_->prepare();
+  try {
+    sink_->prepare();
+  } catch (...) {
+    rethrowAboutFile(path_);
+  }
   prepared_ = true;
 }
 
@@ -173,7 +192,11 @@ void BufferedOutputFile::finishClose() {
   prepareClose();
   // A sink whose commit fails cleans up after itself.
   finished_ = true;
-  sink_->commit();
+  try {
+    sink_->commit();
+  } catch (...) {
+    rethrowAboutFile(path_);
+  }
 }
 
 void BufferedOutputFile::abandon() noexcept {

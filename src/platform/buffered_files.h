@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/files.h"
@@ -34,8 +35,9 @@ class BufferedInputFile : public InputFile {
 
   // `bufferSize` is where the buffer starts; it grows to hold a longer line
   // (up to the bound).
+  // `path` (absolute) is given to a failure of the source that names no file.
   explicit BufferedInputFile(std::unique_ptr<ByteSource> source,
-                             std::size_t bufferSize = BUFFER_SIZE);
+                             std::size_t bufferSize = BUFFER_SIZE, std::string path = {});
   bool atEnd() override;
   int peekByte() override;
   int getByte() override;
@@ -57,6 +59,7 @@ class BufferedInputFile : public InputFile {
   void cutLongLine(std::size_t lineStart);
 
   std::unique_ptr<ByteSource> source_;
+  std::string path_;
   // Left uninitialised: only the bytes read are ever touched.
   std::unique_ptr<char[]> buffer_;
   std::size_t capacity_ = BUFFER_SIZE;
@@ -87,7 +90,8 @@ class BufferedOutputFile : public OutputFile {
  public:
   static constexpr std::size_t BUFFER_SIZE = 64 * 1024;
 
-  explicit BufferedOutputFile(std::unique_ptr<ByteSink> sink);
+  // `path` (absolute) is given to a failure of the sink that names no file.
+  explicit BufferedOutputFile(std::unique_ptr<ByteSink> sink, std::string path = {});
   ~BufferedOutputFile() override;
   void write(std::string_view bytes) override;
   void flush() override;
@@ -99,6 +103,7 @@ class BufferedOutputFile : public OutputFile {
 
  private:
   std::unique_ptr<ByteSink> sink_;
+  std::string path_;
   std::vector<char> buffer_;
   std::uint64_t written_ = 0;
   bool prepared_ = false;

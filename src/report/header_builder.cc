@@ -192,10 +192,13 @@ bool isDatedLine(std::string_view line) {
 
 }  // namespace
 
-std::string findFirstLogDate(InputFile& log) {
+std::string findFirstLogDate(InputFile& log, std::uint64_t* linesRead) {
   passStep(200);
   std::span<char> line;
+  std::uint64_t count = 0;
   while (log.readLine(line)) {
+    ++count;
+    if (linesRead != nullptr) *linesRead = count;
     const std::string_view text(line.data(), line.size());
     if (isDatedLine(text)) return std::string(text);
   }

@@ -2,6 +2,7 @@
 // log for the ENTIRE scope.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "config/config.h"
@@ -27,6 +28,7 @@ BulletinHeader buildEntireHeader(const Config& config, const std::string& firstL
 // "/" at the third and sixth of its last eight characters; of a line shorter
 // than eight, its whole text). Returns that line; its last eight characters
 // are the first log date. Fails with code 62 when the log ends first.
-std::string findFirstLogDate(InputFile& log);
+// `linesRead`, when given, gets the count of lines read, that one included.
+std::string findFirstLogDate(InputFile& log, std::uint64_t* linesRead = nullptr);
 
 }  // namespace logtaly

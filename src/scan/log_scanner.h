@@ -67,24 +67,36 @@ inline std::string_view viewOf(std::span<char> line) { return {line.data(), line
 // Step 25: reads from the log's second line on until a line ends in today's
 // date. False when the log ends first. The search looks at whole buffers of
 // lines at once and reports the lines passed once per buffer.
+// `line` is the log's next line, taken whole.
+inline void lineTaken(ScanState& state, std::span<char> line) {
+  ++state.lineNumber;
+  state.lineText = line;
+}
+
 template <ScanProgress Progress>
-bool searchToday(InputFile& log, std::string_view todayKey, Progress& progress,
-                 std::span<char>& line) {
+bool searchToday(InputFile& log, ScanState& state, Progress& progress, std::span<char>& line) {
   passStep(25);
+  const std::string_view todayKey = state.todayKey;
+  state.lineText = {};
   for (;;) {
     const std::span<char> bytes = log.unreadBytes();
     if (bytes.empty()) break;
     const std::optional<KeyedLine> found = findLineEndingIn(bytes, todayKey);
     if (found) {
-      progress.dateSearchPassed(countLineEnds(bytes.first(found->start)));
+      const std::size_t passed = countLineEnds(bytes.first(found->start));
+      progress.dateSearchPassed(passed);
+      state.lineNumber += passed;
       line = bytes.subspan(found->start, found->length);
       log.take(found->next);
+      lineTaken(state, line);
       return true;
     }
     const auto* lastEnd = static_cast<const char*>(memrchr(bytes.data(), '\n', bytes.size()));
     const std::size_t whole =
         lastEnd == nullptr ? 0 : static_cast<std::size_t>(lastEnd - bytes.data()) + 1;
-    progress.dateSearchPassed(countLineEnds(bytes.first(whole)));
+    const std::size_t passed = countLineEnds(bytes.first(whole));
+    progress.dateSearchPassed(passed);
+    state.lineNumber += passed;
     log.take(whole);
     if (whole == bytes.size() || log.readMore()) continue;
     // The last line has no line end.
@@ -92,9 +104,11 @@ bool searchToday(InputFile& log, std::string_view todayKey, Progress& progress,
     log.take(last.size());
     if (last.size() >= todayKey.size() && lastChars(viewOf(last), todayKey.size()) == todayKey) {
       line = last;
+      lineTaken(state, line);
       return true;
     }
     progress.dateSearchPassed(1);
+    ++state.lineNumber;
   }
   return false;
 }
@@ -104,6 +118,7 @@ template <ScanProgress Progress>
 State headerWork(ScanInput& in, std::string_view line, Progress& progress) {
   passStep(25);
   progress.callStarted();
+  in.state.headerLine = in.state.lineNumber;
   if (isExcludedLocal(line, in.config)) {
     in.call.localCall = true;
     return State::BetweenCalls;
@@ -112,7 +127,10 @@ State headerWork(ScanInput& in, std::string_view line, Progress& progress) {
   // The caller number is turned into text by the shared routine of step 1950.
   passStep(1950);
   progress.callerCounted(in.stats.callCount);
-  if (!parseCallHeader(line, in.config.includeLocal, in.call)) return State::BetweenCalls;
+  if (!parseCallHeader(line, in.config.includeLocal, in.call)) {
+    in.state.withoutRow.note(in.state.headerLine, NoRowReason::HeaderGivenUp);
+    return State::BetweenCalls;
+  }
   progress.callerShown(in.call);
   classifySpeed(in.call, in.stats);
   return State::InCall;
@@ -142,7 +160,7 @@ ScanStop scanLog(ScanInput& in, Progress& progress, Calls& calls) {
   State next = State::BetweenCalls;
   switch (state.phase) {
     case ScanPhase::DateSearch:
-      if (!scan_detail::searchToday(log, state.todayKey, progress, line)) {
+      if (!scan_detail::searchToday(log, state, progress, line)) {
         passStep(32);
         progress.dateNotFound();
         in.stats.callCount = 0;
@@ -152,6 +170,7 @@ ScanStop scanLog(ScanInput& in, Progress& progress, Calls& calls) {
       break;
     case ScanPhase::FirstHeader:
       line = std::span<char>(state.firstHeaderLine.data(), state.firstHeaderLine.size());
+      state.lineText = line;
       next = State::HeaderWork;
       break;
     case ScanPhase::BetweenCalls:
@@ -164,9 +183,14 @@ ScanStop scanLog(ScanInput& in, Progress& progress, Calls& calls) {
         break;
       case State::InCall: {
         passStep(30);
+        state.lineText = {};
         // The open call gets no row; its slot stays empty.
-        if (log.atEnd()) return ScanStop::EndOfLog;
+        if (log.atEnd()) {
+          state.withoutRow.note(state.headerLine, NoRowReason::LogEnded);
+          return ScanStop::EndOfLog;
+        }
         log.readLine(line);
+        scan_detail::lineTaken(state, line);
         upperCaseInPlace(line);
         progress.lineRead();
         if (!classifyEventLine(viewOf(line), in.stats, in.call, state)) break;
@@ -184,9 +208,11 @@ ScanStop scanLog(ScanInput& in, Progress& progress, Calls& calls) {
       }
       case State::BetweenCalls:
         passStep(31);
+        state.lineText = {};
         if (log.atEnd()) return ScanStop::EndOfLog;
         passStep(32);
         log.readLine(line);
+        scan_detail::lineTaken(state, line);
         in.call.localCall = false;
         if (isCallHeader(viewOf(line), in.config.logScope, state.todayKey)) {
           progress.lineRead();

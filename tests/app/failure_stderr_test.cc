@@ -9,6 +9,7 @@
 #include "app/report_run.h"
 #include "app/run_options.h"
 #include "editor/config_editor.h"
+#include "platform/keyboard.h"
 #include "support/fault_run.h"
 #include "support/test_support.h"
 
@@ -75,17 +76,74 @@ TEST(FailureOnStandardError, TheEditorsEndingsToo) {
   EXPECT_EQ(runConfigEditor(test.platform, false), 1);
   EXPECT_EQ(test.errors.lines,
             (std::vector<std::string>{
-                "Your existing LOGTALY.CFG file has errors! Delete or run with /R perimeter.",
+                "Your existing LOGTALY.CFG file has errors! Delete or run with /R perimeter. (there "
+                "is no /R: run logtaly /C /N to answer every question afresh)",
                 "logtaly: LOGTALY.CFG has lines that end in a bare LF; the lines of a CFG file "
                 "must end in CR LF: convert it with unix2dos, or write it anew with logtaly /C "
                 "/N"}));
+}
+
+// Failures only the system can make (an I/O error, descriptors running out),
+// injected: the fixed message stays, and the file's line says why, so an
+// unreadable file never reads as a missing one.
+TEST(FailureOnStandardError, AnUnreadableInputKeepsItsMessageAndSaysWhy) {
+  const struct {
+    const char* what;
+    const char* name;
+    int code;
+    const char* reason;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"CFG file, I/O error", "LOGTALY.CFG", 57, "Input/output error",
+       {"Bad input filename: LOGTALY.CFG!", "logtaly: /LOGTALY.CFG: Input/output error"}},
+      {"CFG file, permission", "LOGTALY.CFG", 70, "Permission denied",
+       {"Bad input filename: LOGTALY.CFG!", "logtaly: /LOGTALY.CFG: Permission denied"}},
+      {"log, I/O error", "ACT.LOG", 57, "Input/output error",
+       {"No ACTIVITY log found (Line 1): ACT.LOG!", "logtaly: /ACT.LOG: Input/output error"}},
+      {"log, permission", "ACT.LOG", 70, "Permission denied",
+       {"No ACTIVITY log found (Line 1): ACT.LOG!", "logtaly: /ACT.LOG: Permission denied"}},
+  };
+  for (const auto& c : cases) {
+    testing::TestPlatform test;
+    test.files.files["LOGTALY.CFG"] = cfgFileText(faultRunSettings());
+    test.files.files["ACT.LOG"] = kOneCall;
+    test.files.failOpen[c.name] = c.code;
+    test.files.failReason[c.name] = c.reason;
+    RunOptions options;
+    options.cfgPath = "LOGTALY.CFG";
+    EXPECT_EQ(runReport(test.platform, options), 1) << c.what;
+    EXPECT_EQ(test.errors.lines, c.lines) << c.what;
+  }
+}
+
+// The CFG file cannot be completed (an I/O error or a full disk at its
+// flush, sync, rename or close): the editor beeps and asks for the
+// bulletin's name again, as before, and names the file and the reason.
+TEST(FailureOnStandardError, TheEditorNamesTheCfgFileItCouldNotWrite) {
+  for (const auto& [code, reason] : {std::pair{57, "Input/output error"},
+                                     std::pair{61, "No space left on device"}}) {
+    testing::TestPlatform test;
+    const std::string old = cfgFileText(faultRunSettings());
+    test.files.files["LOGTALY.CFG"] = old;
+    test.files.failClose["LOGTALY.CFG"] = code;
+    test.files.failReason["LOGTALY.CFG"] = reason;
+    test.keyboard = ScriptKeyboard("D", [](std::string&) { return false; });
+    EXPECT_THROW(runConfigEditor(test.platform, false), InputEnded) << reason;
+    EXPECT_EQ(test.screen.beepCount(), 1u) << reason;
+    EXPECT_EQ(test.errors.lines,
+              std::vector<std::string>{"logtaly: /LOGTALY.CFG: " + std::string(reason)})
+        << reason;
+    EXPECT_EQ(test.files.files["LOGTALY.CFG"], old) << reason;
+    EXPECT_FALSE(test.files.exists("LOGTALY.ERR")) << reason;
+  }
 }
 
 TEST(FailureOnStandardError, ThroughTheProgram) {
   testing::TempDir dir;
   const testing::RunResult run = testing::runLogtaly(dir.path(), {"MISSING.CFG"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.errors, "Bad input filename: MISSING.CFG!\n");
+  EXPECT_EQ(run.errors, "Bad input filename: MISSING.CFG!\nlogtaly: " + dir.path() +
+                            "/MISSING.CFG: No such file or directory\n");
   EXPECT_NE(run.output.find("Bad input filename: MISSING.CFG!"), std::string::npos);
 }
 

@@ -147,14 +147,28 @@ TEST(LeadingOptionsRun, QuietRunPrintsNothingWhenItDidItsJob) {
   }
 }
 
-TEST(LeadingOptionsRun, QuietRunThatFailsPrintsItsFinalScreenAsUsual) {
+TEST(LeadingOptionsRun, QuietRunThatFailsSaysSoOnStandardErrorOnly) {
   TempDir dir;
-  const RunResult loud = testing::runLogtaly(dir.path(), {"NONE.CFG"});
-  ASSERT_EQ(loud.status, 1);
-  ASSERT_NE(loud.output.find("Bad input filename: NONE.CFG!"), std::string::npos);
-  const RunResult quiet = testing::runLogtaly(dir.path(), {"-q", "NONE.CFG"});
-  EXPECT_EQ(quiet.status, 1);
-  EXPECT_EQ(quiet.output, loud.output);
+  dir.write("LOGTALY.CFG", kEntireCfg);
+  const struct {
+    const char* what;
+    std::vector<std::string> arguments;
+  } cases[] = {
+      {"no CFG file", {"NONE.CFG"}},
+      {"no log", {"LOGTALY.CFG"}},
+  };
+  for (const auto& c : cases) {
+    const RunResult loud = testing::runLogtaly(dir.path(), c.arguments);
+    ASSERT_EQ(loud.status, 1) << c.what;
+    ASSERT_NE(loud.output, "") << c.what;
+    ASSERT_NE(loud.errors, "") << c.what;
+    std::vector<std::string> quietArguments = c.arguments;
+    quietArguments.insert(quietArguments.begin(), "-q");
+    const RunResult quiet = testing::runLogtaly(dir.path(), quietArguments);
+    EXPECT_EQ(quiet.status, 1) << c.what;
+    EXPECT_EQ(quiet.output, "") << c.what;
+    EXPECT_EQ(quiet.errors, loud.errors) << c.what;
+  }
 }
 
 TEST(LeadingOptionsRun, QuietEditorSessionPrintsNothingWhenTheFileIsWritten) {
@@ -163,10 +177,14 @@ TEST(LeadingOptionsRun, QuietEditorSessionPrintsNothingWhenTheFileIsWritten) {
   const RunResult written = testing::runLogtaly(dir.path(), {"-q", "/C"}, "D");
   EXPECT_EQ(written.status, 0);
   EXPECT_EQ(written.output, "");
-  // Its input ends before "D": a failure, so the screen is printed.
+  // Its input ends before "D": a failure, and still nothing on standard
+  // output.
   const RunResult ended = testing::runLogtaly(dir.path(), {"-q", "/C"}, "");
   EXPECT_EQ(ended.status, 1);
-  EXPECT_NE(ended.output.find("Change anything?"), std::string::npos);
+  EXPECT_EQ(ended.output, "");
+  const RunResult loud = testing::runLogtaly(dir.path(), {"/C"}, "");
+  EXPECT_EQ(loud.status, 1);
+  EXPECT_NE(loud.output.find("Change anything?"), std::string::npos);
 }
 
 }  // namespace

@@ -147,9 +147,10 @@ TEST(ShellInTmux, SmallTerminalGetsANoteAndThePlainScreenAtExit) {
       "printed as plain text at exit\n";
   const std::size_t at = history.find(note);
   ASSERT_NE(at, std::string::npos) << history;
-  // The note, the failure's line (standard error, written when it happens),
+  // The note, the failure's lines (standard error, written when it happens),
   // then the same plain text as with standard output in a file.
-  const std::string failure = "Bad input filename: LOGTALY.CFG!\n";
+  const std::string failure = "Bad input filename: LOGTALY.CFG!\nlogtaly: " + work.path() +
+                              "/LOGTALY.CFG: No such file or directory\n";
   EXPECT_EQ(plain.errors, failure);
   EXPECT_EQ(history.substr(at + note.size(), failure.size() + plain.output.size()),
             failure + plain.output)

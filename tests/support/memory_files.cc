@@ -59,6 +59,8 @@ class StringSink : public ByteSink {
     }
   }
   void commit() override {
+    const auto injected = fs_.failClose.find(path_);
+    if (injected != fs_.failClose.end()) fs_.failInjected(path_, injected->second);
     if (mode_ != SinkMode::Log) fs_.files[path_] = pending_;
   }
   void discard() noexcept override {}
@@ -90,7 +92,13 @@ class MemoryLock : public FileLock {
 void MemoryFileSystem::checkOpen(const std::string& path) const {
   if (path.empty()) fail(ERR_BAD_FILE_NAME);
   const auto it = failOpen.find(path);
-  if (it != failOpen.end()) fail(it->second);
+  if (it != failOpen.end()) failInjected(path, it->second);
+}
+
+void MemoryFileSystem::failInjected(const std::string& path, int code) const {
+  const auto reason = failReason.find(path);
+  if (reason == failReason.end()) fail(code);
+  throw Failure{code, lastStep(), reason->second, "/" + path};
 }
 
 std::unique_ptr<InputFile> MemoryFileSystem::openForReading(std::string_view path) {

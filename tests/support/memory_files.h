@@ -16,6 +16,12 @@ class MemoryFileSystem : public FileSystem {
   std::map<std::string, std::string> files;
   // Opening a name listed here fails with its error code.
   std::map<std::string, int> failOpen;
+  // Completing (closing) a file written under a name listed here fails with
+  // its error code, and the old content stays.
+  std::map<std::string, int> failClose;
+  // A failure of failOpen or failClose for a name listed here is one the
+  // system reported, with this reason, about the file "/NAME".
+  std::map<std::string, std::string> failReason;
   // Names that are not regular files (devices, pipes): the probe refuses them.
   std::set<std::string> devices;
   // Names locked: by a lock of this file system, or by a test standing for
@@ -37,6 +43,9 @@ class MemoryFileSystem : public FileSystem {
   ProbeResult probeForWriting(std::string_view path) override;
 
   bool exists(const std::string& path) const { return files.count(path) != 0; }
+  // Throws the failure injected for `path`: `code`, with its reason when
+  // failReason has one.
+  [[noreturn]] void failInjected(const std::string& path, int code) const;
 
  private:
   void checkOpen(const std::string& path) const;

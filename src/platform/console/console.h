@@ -14,8 +14,9 @@
 namespace logtaly {
 
 struct ConsoleOptions {
-  // Nothing on standard output when the program ends with status 0; on any
-  // other end the final screen is printed as plain text.
+  // Nothing on standard output, whatever the end (the editor drawn on a
+  // terminal aside); without it the final screen is printed as plain text
+  // when it is not drawn.
   bool quiet = false;
   // The program waits for the user's keys (the editor), so it is drawn on a
   // terminal even when quiet: a form nobody sees cannot be filled in.

@@ -14,6 +14,9 @@ class Display : public ScreenObserver {
   // on the row below the screen's lowest text, so what the shell prints next
   // comes under it. Called once, on every way out, with the exit status.
   virtual void finish(int exitStatus) = 0;
+  // The errno of a write to standard output that failed (the final screen
+  // into a full disk, say), or 0; known after finish.
+  virtual int outputError() const { return 0; }
 };
 
 }  // namespace logtaly

@@ -1,7 +1,7 @@
 // The console when standard output is not a terminal (or one too small for
 // the screen, or a quiet run): nothing is drawn while the program runs; the
-// final screen is printed once at exit as plain text. A quiet run prints it
-// only when it ends with a status other than 0.
+// final screen is printed once at exit as plain text. A quiet run never
+// prints it: its failures are on standard error.
 #include <unistd.h>
 
 #include <cerrno>
@@ -66,7 +66,7 @@ class PlainDisplay : public Display {
  public:
   PlainDisplay(const Screen& screen, bool quiet) : screen_(screen), quiet_(quiet) {
     g_plainScreen = &screen;
-    setFinalDraw(drawPlainScreenFromSignal);
+    if (!quiet_) setFinalDraw(drawPlainScreenFromSignal);
   }
   ~PlainDisplay() override {
     setFinalDraw(nullptr);
@@ -75,19 +75,21 @@ class PlainDisplay : public Display {
   void screenChanged() override {}
   void beeped() override {}
   void present() override {}
-  void finish(int exitStatus) override {
+  void finish(int /*exitStatus*/) override {
     if (finished_) return;
     finished_ = true;
     holdExitSignals();
     restoreTerminalMode();  // a terminal keyboard may have made stdin raw
-    if (quiet_ && exitStatus == 0) return;
-    writeQuietly(STDOUT_FILENO, plainScreenText(screen_));
+    if (quiet_) return;
+    outputError_ = writeQuietly(STDOUT_FILENO, plainScreenText(screen_));
   }
+  int outputError() const override { return outputError_; }
 
  private:
   const Screen& screen_;
-  const bool quiet_;  // the exit signals always print: they end with status 1
+  const bool quiet_;  // nothing on standard output, whatever the end
   bool finished_ = false;
+  int outputError_ = 0;
 };
 
 bool readStdin(std::string& chunk) {

@@ -9,9 +9,10 @@
 namespace logtaly {
 
 // Writes all of `text` to `fd`, going on after an interrupted write; any
-// other failure ends it without a word (there is nowhere left to say it).
-// Allocates nothing, so the exit signal handlers may use it.
-void writeQuietly(int fd, std::string_view text) noexcept;
+// other failure ends it. Returns 0, or the errno of that failure for the
+// caller to report where it can. Allocates nothing, so the exit signal
+// handlers may use it.
+int writeQuietly(int fd, std::string_view text) noexcept;
 
 class FdLineOutput : public LineOutput {
  public:
@@ -19,9 +20,12 @@ class FdLineOutput : public LineOutput {
   // The text and its line feed go out in one write, so lines from this
   // program and another writer on the same stream do not interleave.
   void writeLine(std::string_view utf8Text) override;
+  // The errno of the first line that could not be written, or 0.
+  int failure() const { return failure_; }
 
  private:
   const int fd_;
+  int failure_ = 0;
 };
 
 }  // namespace logtaly

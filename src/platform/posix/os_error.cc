@@ -1,6 +1,10 @@
 #include "platform/posix/os_error.h"
 
+#include <limits.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstring>
 
 #include "base/error_codes.h"
 #include "base/failure.h"
@@ -32,8 +36,37 @@ int errorCodeFor(int osError) {
   }
 }
 
-void failWithOsError(int osError) { fail(errorCodeFor(osError)); }
+void failWithOsError(int osError) { failAsOsError(errorCodeFor(osError), osError); }
 
 void failWithOsError() { failWithOsError(errno); }
+
+void failAsOsError(int code, int osError) { failWithReason(code, osErrorText(osError)); }
+
+std::string osErrorText(int osError) {
+  char buffer[256];
+  // The GNU strerror_r, which may return a static text instead of filling
+  // the buffer.
+  return ::strerror_r(osError, buffer, sizeof buffer);
+}
+
+std::string absolutePath(std::string_view path) {
+  if (!path.empty() && path.front() == '/') return std::string(path);
+  char directory[PATH_MAX];
+  if (::getcwd(directory, sizeof directory) == nullptr) return std::string(path);
+  std::string absolute = directory;
+  if (absolute.back() != '/') absolute += '/';
+  while (path.starts_with("./")) path.remove_prefix(2);
+  absolute += path;
+  return absolute;
+}
+
+void rethrowNamingFile(std::string_view path) {
+  try {
+    throw;
+  } catch (const Failure& failure) {
+    if (failure.path.empty() && !failure.reason.empty()) rethrowAboutFile(absolutePath(path));
+    throw;
+  }
+}
 
 }  // namespace logtaly

@@ -11,6 +11,8 @@
 
 #include "base/error_codes.h"
 #include "base/failure.h"
+#include "platform/posix/dos_path.h"
+#include "platform/posix/os_error.h"
 #include "platform/posix/output_path.h"
 #include "platform/posix/pending_files.h"
 
@@ -180,7 +182,10 @@ std::unique_ptr<FileLock> lockOutputNames(const std::vector<std::string>& paths,
     const bool exists = ::stat(target.c_str(), &info) == 0;
     if (exists && !S_ISREG(info.st_mode)) continue;
     const Taken taken = takeLock(target, exists, deadline, *lock);
-    if (taken == Taken::TimedOut) fail(ERR_FILE_ALREADY_OPEN);
+    if (taken == Taken::TimedOut) {
+      throw Failure{ERR_FILE_ALREADY_OPEN, lastStep(), "locked by another run",
+                    absolutePath(resolveDosPath(path).path)};
+    }
     if (taken == Taken::Yes) removeStaleTemporaries(target);
   }
   return lock;

@@ -51,7 +51,8 @@ void checkLinkMayBeFollowed(const struct stat& link, const std::string& director
   if (::stat(directory.c_str(), &dir) != 0) return;
   const bool sharedDirectory = (dir.st_mode & S_ISVTX) != 0 && (dir.st_mode & S_IWOTH) != 0;
   if (sharedDirectory && link.st_uid != ::geteuid() && link.st_uid != dir.st_uid) {
-    fail(ERR_BAD_FILE_NAME);
+    // What the kernel's own rule would say.
+    failAsOsError(ERR_BAD_FILE_NAME, EACCES);
   }
 }
 
@@ -82,12 +83,14 @@ std::string followLinksSafely(const std::string& path) {
     struct stat link{};
     if (::lstat(here.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) continue;
     done.parts.pop_back();
-    if (++links > MAX_LINKS) fail(ERR_BAD_FILE_NAME);
+    if (++links > MAX_LINKS) failAsOsError(ERR_BAD_FILE_NAME, ELOOP);
     checkLinkMayBeFollowed(link, done.joined());
     char target[PATH_MAX];
     const ssize_t size = ::readlink(here.c_str(), target, sizeof target);
     if (size < 0) failWithOsError();
-    if (static_cast<std::size_t>(size) >= sizeof target) fail(ERR_BAD_FILE_NAME);
+    if (static_cast<std::size_t>(size) >= sizeof target) {
+      failAsOsError(ERR_BAD_FILE_NAME, ENAMETOOLONG);
+    }
     const std::string_view named(target, static_cast<std::size_t>(size));
     if (!named.empty() && named[0] == '/') {
       done.absolute = true;
@@ -103,7 +106,7 @@ std::string followLinksSafely(const std::string& path) {
 std::string resolveOutputPath(std::string_view path) {
   if (path.empty()) fail(ERR_BAD_FILE_NAME);
   const ResolvedPath resolved = resolveDosPath(path);
-  if (!resolved.directoryFound) fail(ERR_PATH_NOT_FOUND);
+  if (!resolved.directoryFound) failAsOsError(ERR_PATH_NOT_FOUND, ENOENT);
   std::string followed = followLinksSafely(resolved.path);
   // A name that ends in "/" names a directory, and must go on doing so.
   if (resolved.path.back() == '/' && followed.back() != '/') followed += '/';

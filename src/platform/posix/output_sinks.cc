@@ -128,7 +128,7 @@ class CopyInSink : public ByteSink {
     rlimit limit{};
     if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
         length > limit.rlim_cur) {
-      fail(ERR_DISK_FULL);
+      failAsOsError(ERR_DISK_FULL, EFBIG);
     }
     if (written_ > 0 &&
         ::fallocate(target_, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(base_),

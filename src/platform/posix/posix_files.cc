@@ -11,6 +11,7 @@
 #include "base/failure.h"
 #include "platform/buffered_files.h"
 #include "platform/posix/dos_path.h"
+#include "platform/posix/os_error.h"
 #include "platform/posix/output_lock.h"
 #include "platform/posix/output_path.h"
 #include "platform/posix/output_sinks.h"
@@ -37,9 +38,14 @@ class FdSource : public ByteSource {
 
 bool hasWriteBit(const struct stat& info) { return (info.st_mode & 0222) != 0; }
 
-std::unique_ptr<OutputFile> buffered(std::unique_ptr<ByteSink> sink) {
-  return std::make_unique<BufferedOutputFile>(std::move(sink));
+// `path` is the name the file was opened by, for its failures.
+std::unique_ptr<OutputFile> buffered(std::unique_ptr<ByteSink> sink, std::string_view path) {
+  return std::make_unique<BufferedOutputFile>(std::move(sink), absolutePath(path));
 }
+
+// The name a failure about `path` gives: found as the program finds it
+// (whatever its case), the links in it not followed.
+std::string usedName(std::string_view path) { return resolveDosPath(path).path; }
 
 // Closes `fd` and fails with the reason in errno.
 [[noreturn]] void closeAndFail(int fd) {
@@ -90,24 +96,28 @@ std::uint64_t copyOldContent(const std::string& target, int fd) {
 
 }  // namespace
 
-std::unique_ptr<InputFile> PosixFileSystem::openForReading(std::string_view path) {
+std::unique_ptr<InputFile> PosixFileSystem::openForReading(std::string_view path) try {
   if (path.empty()) fail(ERR_BAD_FILE_NAME);
   const ResolvedPath resolved = resolveDosPath(path);
-  if (!resolved.directoryFound) fail(ERR_PATH_NOT_FOUND);
+  if (!resolved.directoryFound) failAsOsError(ERR_PATH_NOT_FOUND, ENOENT);
   const int fd = ::open(resolved.path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) failWithOsError();
   struct stat info{};
   if (::fstat(fd, &info) != 0) closeAndFail(fd);
   if (S_ISDIR(info.st_mode)) {
     ::close(fd);
-    fail(ERR_PATH_FILE_ACCESS);
+    failAsOsError(ERR_PATH_FILE_ACCESS, EISDIR);
   }
   if (S_ISREG(info.st_mode) && (info.st_mode & 0444) == 0) {
     ::close(fd);
-    fail(ERR_PERMISSION_DENIED);
+    failAsOsError(ERR_PERMISSION_DENIED, EACCES);
   }
   if (S_ISREG(info.st_mode)) ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
-  return std::make_unique<BufferedInputFile>(std::make_unique<FdSource>(fd));
+  return std::make_unique<BufferedInputFile>(std::make_unique<FdSource>(fd),
+                                             BufferedInputFile::BUFFER_SIZE,
+                                             absolutePath(resolved.path));
+} catch (...) {
+  rethrowNamingFile(usedName(path));
 }
 
 std::unique_ptr<OutputFile> PosixFileSystem::openForWriting(std::string_view path) {
@@ -118,23 +128,24 @@ std::unique_ptr<OutputFile> PosixFileSystem::openForAppending(std::string_view p
   return openOutput(path, true);
 }
 
-std::unique_ptr<OutputFile> PosixFileSystem::openOutput(std::string_view path, bool append) {
+std::unique_ptr<OutputFile> PosixFileSystem::openOutput(std::string_view path, bool append) try {
   const std::string target = resolveOutputPath(path);
+  const std::string name = usedName(path);
   struct stat info{};
   const bool exists = ::stat(target.c_str(), &info) == 0;
-  if (exists && S_ISDIR(info.st_mode)) fail(ERR_PATH_FILE_ACCESS);
+  if (exists && S_ISDIR(info.st_mode)) failAsOsError(ERR_PATH_FILE_ACCESS, EISDIR);
   if (exists && !S_ISREG(info.st_mode)) {
     const int fd = ::open(target.c_str(), O_WRONLY | (append ? O_APPEND : O_TRUNC) | O_CLOEXEC);
     if (fd < 0) failWithOsError();
-    return buffered(inPlaceSink(fd));
+    return buffered(inPlaceSink(fd), name);
   }
   if (exists && (!hasWriteBit(info) || ::access(target.c_str(), W_OK) != 0)) {
-    fail(ERR_PERMISSION_DENIED);
+    failAsOsError(ERR_PERMISSION_DENIED, hasWriteBit(info) ? errno : EACCES);
   }
   const std::string directory = directoryOf(target);
   struct stat dirInfo{};
   if (::stat(directory.c_str(), &dirInfo) != 0) failWithOsError();
-  if (!S_ISDIR(dirInfo.st_mode)) fail(ERR_PATH_NOT_FOUND);
+  if (!S_ISDIR(dirInfo.st_mode)) failAsOsError(ERR_PATH_NOT_FOUND, ENOTDIR);
 
   const bool directoryWritable = hasWriteBit(dirInfo) && ::access(directory.c_str(), W_OK) == 0;
   // A file with other names must stay the file they name.
@@ -160,11 +171,11 @@ std::unique_ptr<OutputFile> PosixFileSystem::openOutput(std::string_view path, b
         unregisterPendingFile(temporary);
         throw;
       }
-      return buffered(replacingSink(fd, std::move(temporary), target, oldLength));
+      return buffered(replacingSink(fd, std::move(temporary), target, oldLength), name);
     }
     if (!exists) failWithOsError();
   }
-  if (!exists) fail(ERR_PERMISSION_DENIED);
+  if (!exists) failAsOsError(ERR_PERMISSION_DENIED, EACCES);
   // No temporary name beside it: the new content waits elsewhere.
   const int targetFd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
   if (targetFd < 0) failWithOsError();
@@ -176,29 +187,37 @@ std::unique_ptr<OutputFile> PosixFileSystem::openOutput(std::string_view path, b
     throw;
   }
   const std::uint64_t base = append ? static_cast<std::uint64_t>(info.st_size) : 0;
-  return buffered(copyInSink(targetFd, temporaryFd, base));
+  return buffered(copyInSink(targetFd, temporaryFd, base), name);
+} catch (...) {
+  rethrowNamingFile(usedName(path));
 }
 
-std::unique_ptr<OutputFile> PosixFileSystem::openLogForAppending(std::string_view path) {
+std::unique_ptr<OutputFile> PosixFileSystem::openLogForAppending(std::string_view path) try {
   const std::string target = resolveOutputPath(path);
   struct stat info{};
   const bool exists = ::stat(target.c_str(), &info) == 0;
-  if (exists && S_ISDIR(info.st_mode)) fail(ERR_PATH_FILE_ACCESS);
-  if (exists && S_ISREG(info.st_mode) && !hasWriteBit(info)) fail(ERR_PERMISSION_DENIED);
+  if (exists && S_ISDIR(info.st_mode)) failAsOsError(ERR_PATH_FILE_ACCESS, EISDIR);
+  if (exists && S_ISREG(info.st_mode) && !hasWriteBit(info)) {
+    failAsOsError(ERR_PERMISSION_DENIED, EACCES);
+  }
   if (!exists) {
     struct stat dirInfo{};
     if (::stat(directoryOf(target).c_str(), &dirInfo) != 0) failWithOsError();
-    if (!hasWriteBit(dirInfo)) fail(ERR_PERMISSION_DENIED);
+    if (!hasWriteBit(dirInfo)) failAsOsError(ERR_PERMISSION_DENIED, EACCES);
   }
   const int fd = ::open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) failWithOsError();
-  return buffered(inPlaceSink(fd));
+  return buffered(inPlaceSink(fd), usedName(path));
+} catch (...) {
+  rethrowNamingFile(usedName(path));
 }
 
-void PosixFileSystem::deleteFile(std::string_view path) {
+void PosixFileSystem::deleteFile(std::string_view path) try {
   const ResolvedPath resolved = resolveDosPath(path);
-  if (!resolved.directoryFound) fail(ERR_PATH_NOT_FOUND);
+  if (!resolved.directoryFound) failAsOsError(ERR_PATH_NOT_FOUND, ENOENT);
   if (::unlink(resolved.path.c_str()) != 0) failWithOsError();
+} catch (...) {
+  rethrowNamingFile(usedName(path));
 }
 
 void PosixFileSystem::closeTogether(std::initializer_list<OutputFile*> files) {
@@ -224,7 +243,7 @@ std::unique_ptr<FileLock> PosixFileSystem::lockForWriting(const std::vector<std:
   return lockOutputNames(paths, lockWait_);
 }
 
-ProbeResult PosixFileSystem::probeForWriting(std::string_view path) {
+ProbeResult PosixFileSystem::probeForWriting(std::string_view path) try {
   const std::string target = resolveOutputPath(path);
   struct stat info{};
   if (::stat(target.c_str(), &info) == 0) {
@@ -246,6 +265,8 @@ ProbeResult PosixFileSystem::probeForWriting(std::string_view path) {
   if (fd < 0) failWithOsError();
   ::close(fd);
   return {true, 0};
+} catch (...) {
+  rethrowNamingFile(usedName(path));
 }
 
 }  // namespace logtaly

@@ -24,8 +24,9 @@ constexpr int ANSI_BRIGHT_WHITE = 97;
 constexpr int ANSI_BLUE_BACKGROUND = 44;
 
 // The screen of a run that found no CFG file: the box, the first label in
-// yellow, the message under it, and the cursor under the box.
-void expectMissingCfgScreen(TmuxPane& pane) {
+// yellow, the message under it, and the cursor under the box and the lines
+// for standard error. `directory` is where the program ran.
+void expectMissingCfgScreen(TmuxPane& pane, const std::string& directory) {
   const std::vector<PaneRow> rows = pane.screen(false);
   ASSERT_GE(rows.size(), 22u);
   EXPECT_EQ(glyphsOf(rows[0], 1, 80), kTopEdge);
@@ -48,10 +49,13 @@ void expectMissingCfgScreen(TmuxPane& pane) {
     EXPECT_EQ(cell.foreground, e.foreground) << "row " << e.row << ", column " << e.column;
     EXPECT_EQ(cell.background, ANSI_BLUE_BACKGROUND) << "row " << e.row << ", column " << e.column;
   }
-  // The failure's line for standard error waits for the screen to be
-  // finished and comes below it, at row 23; the cursor then stands under it.
+  // The failure's lines for standard error wait for the screen to be
+  // finished and come below it, at rows 23 and 24 (the message, then the
+  // file and the system's reason); the cursor then stands under them.
   EXPECT_EQ(glyphsOf(rows[22], 1, 80), "Bad input filename: LOGTALY.CFG!");
-  EXPECT_EQ(pane.value("#{cursor_x},#{cursor_y}"), "0,23");  // row 24, column 1
+  EXPECT_EQ(glyphsOf(rows[23], 1, 80),
+            "logtaly: " + directory + "/LOGTALY.CFG: No such file or directory");
+  EXPECT_EQ(pane.value("#{cursor_x},#{cursor_y}"), "0,24");  // row 25, column 1
   EXPECT_EQ(pane.value("#{alternate_on}"), "0");
 }
 
@@ -60,9 +64,9 @@ TEST(TerminalInTmux, MissingCfgScreen) {
   testing::TempDir work;
   TmuxPane pane(80, 25, work.path());
   ASSERT_EQ(pane.waitForExit(), 1);
-  expectMissingCfgScreen(pane);
+  expectMissingCfgScreen(pane, work.path());
   const std::vector<PaneRow> rows = pane.screen(false);
-  for (std::size_t row = 23; row < rows.size(); ++row) {
+  for (std::size_t row = 24; row < rows.size(); ++row) {
     EXPECT_EQ(glyphsOf(rows[row], 1, 80), "") << "row " << row + 1;
   }
 }
@@ -72,7 +76,7 @@ TEST(TerminalInTmux, LargerPaneKeepsTheLayoutTopLeft) {
   testing::TempDir work;
   TmuxPane pane(100, 30, work.path());
   ASSERT_EQ(pane.waitForExit(), 1);
-  expectMissingCfgScreen(pane);
+  expectMissingCfgScreen(pane, work.path());
   const std::vector<PaneRow> cells = pane.screen(true);
   for (std::size_t row = 0; row < cells.size(); ++row) {
     // Beyond the model the pane is blank in the terminal's own colours.
@@ -94,10 +98,11 @@ TEST(TerminalInTmux, ControlBytesOfTheCfgShowAsGlyphs) {
   // backspace, form feed, bell.
   const std::string path = "LOG\x1b[2J\x1b]0;PWNED\x07\x1b[?1049h\x0e\x08\x0cLOG";
   work.write("LOGTALY.CFG", path + "\r\nThe BBS\r\nSysop\r\nOUT.TXT\r\nY\r\nN\r\nD\r\nN\r\nY\r\n");
-  TmuxPane pane(80, 25, work.path());
+  // Tall enough for the lines below the screen without scrolling.
+  TmuxPane pane(80, 30, work.path());
   ASSERT_EQ(pane.waitForExit(), 1);
   const std::vector<PaneRow> rows = pane.screen(false);
-  ASSERT_GE(rows.size(), 7u);
+  ASSERT_GE(rows.size(), 26u);
   EXPECT_EQ(glyphsOf(rows[0], 1, 80), kTopEdge);
   EXPECT_EQ(glyphsOf(rows[3], 29, 22), "Checking CONFIG File..");
   EXPECT_EQ(glyphsOf(rows[6], 15, 64),
@@ -106,7 +111,16 @@ TEST(TerminalInTmux, ControlBytesOfTheCfgShowAsGlyphs) {
   // The same line on standard error, below the screen, with the same glyphs.
   EXPECT_EQ(glyphsOf(rows[22], 1, 80),
             "No ACTIVITY log found (Line 1): LOG←[2J←]0;PWNED•←[?1049h♫◘♀LOG!");
-  EXPECT_EQ(pane.value("#{cursor_x},#{cursor_y}"), "0,23");  // row 24, column 1
+  // The file's line names it with its control bytes as "?"; it takes two
+  // rows of the pane.
+  const std::string fileLine =
+      "logtaly: " + work.path() + "/LOG?[2J?]0;PWNED??[?1049h???LOG: No such file or directory";
+  ASSERT_GT(fileLine.size(), 80u);
+  std::string firstRow = fileLine.substr(0, 80);
+  while (firstRow.back() == ' ') firstRow.pop_back();  // as glyphsOf trims it
+  EXPECT_EQ(glyphsOf(rows[23], 1, 80), firstRow);
+  EXPECT_EQ(glyphsOf(rows[24], 1, 80), fileLine.substr(80));
+  EXPECT_EQ(pane.value("#{cursor_x},#{cursor_y}"), "0,25");  // row 26, column 1
   EXPECT_EQ(pane.value("#{alternate_on}"), "0");
   EXPECT_EQ(pane.value("#{pane_title}").find("PWNED"), std::string::npos);
 }

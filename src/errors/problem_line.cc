@@ -1,0 +1,75 @@
+#include "errors/problem_line.h"
+
+#include "base/cp437.h"
+
+namespace logtaly {
+
+namespace {
+
+bool isControl(unsigned char byte) { return byte < 0x20 || byte == 0x7F; }
+
+// A name as the system holds it: UTF-8 where it is, CP437 (a name from a CFG
+// file) where it is not.
+std::string shownName(std::string_view name) {
+  std::string shown;
+  shown.reserve(name.size());
+  for (std::size_t at = 0; at < name.size();) {
+    const auto byte = static_cast<unsigned char>(name[at]);
+    if (isControl(byte)) {
+      shown += '?';
+      ++at;
+      continue;
+    }
+    const auto length = static_cast<std::size_t>(utf8SequenceLength(byte));
+    bool whole = length > 0 && at + length <= name.size();
+    for (std::size_t next = 1; whole && next < length; ++next) {
+      whole = (static_cast<unsigned char>(name[at + next]) & 0xC0) == 0x80;
+    }
+    if (whole) {
+      shown.append(name.substr(at, length));
+      at += length;
+    } else {
+      shown += cp437ToUtf8(byte);
+      ++at;
+    }
+  }
+  return shown;
+}
+
+// CP437 text as UTF-8, control bytes as "?".
+std::string shownCp437(std::string_view text) {
+  std::string shown;
+  shown.reserve(text.size());
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (isControl(byte)) {
+      shown += '?';
+    } else {
+      shown += cp437ToUtf8(byte);
+    }
+  }
+  return shown;
+}
+
+}  // namespace
+
+std::string problemLine(std::string_view subject, std::string_view detail) {
+  return "logtaly: " + shownName(subject) + ": " + shownName(detail);
+}
+
+std::optional<std::string> fileProblemLine(const Failure& failure) {
+  if (failure.path.empty() || failure.reason.empty()) return std::nullopt;
+  return problemLine(failure.path, failure.reason);
+}
+
+std::string logLineSubject(std::string_view logPath, std::uint64_t lineNumber) {
+  return std::string(logPath) + " line " + std::to_string(lineNumber);
+}
+
+std::string logLineProblem(std::string_view logPath, std::uint64_t lineNumber,
+                           std::string_view lineText) {
+  return "logtaly: " + shownName(logLineSubject(logPath, lineNumber)) + ": " +
+         shownCp437(lineText.substr(0, QUOTED_LINE_LENGTH));
+}
+
+}  // namespace logtaly

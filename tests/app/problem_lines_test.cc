@@ -1,0 +1,313 @@
+// The lines on standard error that say why and where, through the real
+// executable: the file and the system's reason beside every failure about a
+// file, the log's line a scan failure happened on, the calls counted without
+// a row, the warning of a log too long, the hint that options come first,
+// a failed write to standard output, and quiet runs that keep standard
+// output empty.
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/process_runs.h"
+#include "support/test_support.h"
+
+namespace logtaly {
+namespace {
+
+using testing::RunResult;
+using testing::TempDir;
+
+const std::string kCfg = "ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\nOUT.BUL\r\nY\r\nN\r\nD\r\nN\r\nY\r\n";
+
+std::string cfgWith(const std::string& log, const std::string& bulletin) {
+  return log + "\r\nThe Pit\r\nJoe Sysop\r\n" + bulletin + "\r\nY\r\nN\r\nD\r\nN\r\nY\r\n";
+}
+
+std::string call(const std::string& name, const std::string& date = "12/21/95") {
+  return "10:01 " + name + " [1] - SPRINGFIELD at 2400 baud " + date +
+         "\r\n10:20 Off by carrier  Time logged: 19 min\r\n";
+}
+
+const std::string kLog = "BBS up\r\n" + call("ANN SMITH");
+
+void makeUnreadable(const std::string& path) { ASSERT_EQ(::chmod(path.c_str(), 0), 0); }
+
+// Runs logtaly with standard error read through a pipe (so a file size limit
+// in `setup` does not touch it) and standard output on `output`.
+struct PipedRun {
+  int status = -1;
+  std::string errors;
+};
+
+PipedRun runPiped(const std::string& directory, const std::vector<std::string>& arguments,
+                  const std::function<void()>& setup = {}, const char* output = "/dev/null") {
+  int pipeEnds[2];
+  EXPECT_EQ(::pipe(pipeEnds), 0);
+  const pid_t child = testing::startLogtaly(directory, arguments, [&] {
+    ::close(pipeEnds[0]);
+    ::dup2(pipeEnds[1], STDERR_FILENO);
+    const int out = ::open(output, O_WRONLY);
+    ::dup2(out, STDOUT_FILENO);
+    if (setup) setup();
+  });
+  ::close(pipeEnds[1]);
+  PipedRun run;
+  run.status = testing::waitForChild(child);
+  char buffer[4096];
+  for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+    run.errors.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(pipeEnds[0]);
+  return run;
+}
+
+TEST(FileProblemLines, EveryFailureAboutAFileNamesItAndTheReason) {
+  struct Case {
+    const char* what;
+    std::function<void(const TempDir&)> prepare;
+    std::vector<std::string> arguments;
+    // The failure's own line, then the file's, with DIR for the directory.
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"no CFG file", [](const TempDir&) {}, {"NIGHT.CFG"},
+       {"Bad input filename: NIGHT.CFG!", "logtaly: DIR/NIGHT.CFG: No such file or directory"}},
+      {"a CFG file that may not be read, found whatever its case",
+       [](const TempDir& dir) {
+         dir.write("night.cfg", kCfg);
+         makeUnreadable(dir.file("night.cfg"));
+       },
+       {"NIGHT.CFG"},
+       {"Bad input filename: NIGHT.CFG!", "logtaly: DIR/night.cfg: Permission denied"}},
+      {"a CFG name that is a directory",
+       [](const TempDir& dir) { ::mkdir(dir.file("NIGHT.CFG").c_str(), 0755); },
+       {"NIGHT.CFG"},
+       {"Bad input filename: NIGHT.CFG!", "logtaly: DIR/NIGHT.CFG: Is a directory"}},
+      {"no log", [](const TempDir& dir) { dir.write("LOGTALY.CFG", kCfg); }, {},
+       {"No ACTIVITY log found (Line 1): ACT.LOG!",
+        "logtaly: DIR/ACT.LOG: No such file or directory"}},
+      {"a log that may not be read",
+       [](const TempDir& dir) {
+         dir.write("LOGTALY.CFG", kCfg);
+         dir.write("act.log", kLog);
+         makeUnreadable(dir.file("act.log"));
+       },
+       {},
+       {"No ACTIVITY log found (Line 1): ACT.LOG!", "logtaly: DIR/act.log: Permission denied"}},
+      {"a log in a directory that does not exist",
+       [](const TempDir& dir) { dir.write("LOGTALY.CFG", cfgWith("LOGS\\ACT.LOG", "OUT.BUL")); },
+       {},
+       {"No ACTIVITY log found (Line 1): LOGS\\ACT.LOG!",
+        "logtaly: DIR/LOGS/ACT.LOG: No such file or directory"}},
+      {"a bulletin in a directory that does not exist",
+       [](const TempDir& dir) {
+         dir.write("LOGTALY.CFG", cfgWith("ACT.LOG", "NODIR\\OUT.BUL"));
+         dir.write("ACT.LOG", kLog);
+       },
+       {"--date=1995-12-21"},
+       {"Bad Output File (Line 4): NODIR\\OUT.BUL!",
+        "logtaly: DIR/NODIR/OUT.BUL: No such file or directory"}},
+      {"a bulletin without a write bit",
+       [](const TempDir& dir) {
+         dir.write("LOGTALY.CFG", kCfg);
+         dir.write("ACT.LOG", kLog);
+         dir.write("out.bul", "OLD\r\n");
+         ::chmod(dir.file("out.bul").c_str(), 0444);
+       },
+       {"--date=1995-12-21"},
+       {"Bad Output File (Line 4): OUT.BUL!", "logtaly: DIR/out.bul: Permission denied"}},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    c.prepare(dir);
+    const RunResult run = testing::runLogtaly(dir.path(), c.arguments);
+    EXPECT_EQ(run.status, 1) << c.what;
+    std::string expected;
+    for (std::string line : c.lines) {
+      if (const auto at = line.find("DIR/"); at != std::string::npos) {
+        line.replace(at, 3, dir.path());
+      }
+      expected += line + "\n";
+    }
+    EXPECT_EQ(run.errors, expected) << c.what;
+  }
+}
+
+TEST(FileProblemLines, AFullDiskNamesTheBulletinAndAFailedErrorLogToo) {
+  TempDir dir;
+  dir.write("LOGTALY.CFG", kCfg);
+  dir.write("ACT.LOG", kLog);
+  const auto limit = [] { testing::limitResource(RLIMIT_FSIZE, 0); };
+  const PipedRun run = runPiped(dir.path(), {"--date=1995-12-21"}, limit);
+  EXPECT_EQ(run.status, 1);
+  // The error line (shown, and not appended to LOGTALY.ERR: the limit holds
+  // for it too), the bulletin and its reason, then LOGTALY.ERR and its.
+  const std::string firstLine = run.errors.substr(0, run.errors.find('\n'));
+  EXPECT_TRUE(testing::isErrorLine(firstLine, 61, 46)) << run.errors;
+  EXPECT_EQ(run.errors.substr(firstLine.size() + 1),
+            "logtaly: " + dir.path() + "/OUT.BUL: File too large\n" + "logtaly: " + dir.path() +
+                "/LOGTALY.ERR: File too large\n");
+  EXPECT_FALSE(dir.exists("OUT.BUL"));
+}
+
+TEST(ScanProblemLines, AFailureDuringTheScanNamesTheLogLine) {
+  TempDir dir;
+  dir.write("LOGTALY.CFG", kCfg);
+  // Line 4 is a header whose city never ends (error 6); a control byte and
+  // a CP437 letter in it, and more than 60 characters.
+  dir.write("ACT.LOG", "BBS up\r\n" + call("ANN SMITH") +
+                           "10:31 BOB \x01JON\xE9S [1] - SPRINGFIELD AND A CITY THAT NEVER ENDS "
+                           "IN A SPEED 12/21/95\r\n");
+  const RunResult run = testing::runLogtaly(dir.path(), {"--date", "1995-12-21"});
+  EXPECT_EQ(run.status, 1);
+  const std::string firstLine = run.errors.substr(0, run.errors.find('\n'));
+  EXPECT_TRUE(testing::isErrorLine(firstLine, 6, 28)) << run.errors;
+  EXPECT_EQ(run.errors.substr(firstLine.size() + 1),
+            "logtaly: ACT.LOG line 4: 10:31 BOB ?JONΘS [1] - SPRINGFIELD AND A CITY THAT NEVER END"
+            "\n");
+}
+
+TEST(ScanProblemLines, CallsCountedWithoutARowAreNamedTenAtMost) {
+  struct Case {
+    const char* what;
+    std::string log;
+    std::vector<std::string> lines;
+  };
+  std::string twelveGivenUp = "BBS up\r\n";
+  std::vector<std::string> twelveLines;
+  for (int i = 0; i < 12; ++i) {
+    // A header without its bracket field is counted, then given up.
+    twelveGivenUp += "10:0" + std::to_string(i % 10) + " NO BRACKET - SPRINGFIELD at 2400 baud "
+                                                      "12/21/95\r\n";
+    if (i < 10) {
+      twelveLines.push_back("logtaly: ACT.LOG line " + std::to_string(i + 2) +
+                            ": a call counted without a row: its header could not be taken apart");
+    }
+  }
+  twelveGivenUp += call("ANN SMITH");
+  twelveLines.push_back("logtaly: ACT.LOG: 2 more calls counted without a row");
+  const Case cases[] = {
+      {"every call has its row", "BBS up\r\n" + call("ANN SMITH") + call("BOB JONES"), {}},
+      {"the log ends inside a call",
+       "BBS up\r\n" + call("ANN SMITH") +
+           "11:00 BOB JONES [1] - SPRINGFIELD at 2400 baud 12/21/95\r\n11:01   Door opened\r\n",
+       {"logtaly: ACT.LOG line 4: a call counted without a row: the log ends inside it"}},
+      {"twelve headers given up", twelveGivenUp, twelveLines},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    dir.write("LOGTALY.CFG", kCfg);
+    dir.write("ACT.LOG", c.log);
+    const RunResult run = testing::runLogtaly(dir.path(), {"-q", "--date", "1995-12-21"});
+    EXPECT_EQ(run.status, 0) << c.what;
+    EXPECT_EQ(run.output, "") << c.what;
+    std::string expected;
+    for (const std::string& line : c.lines) expected += line + "\n";
+    EXPECT_EQ(run.errors, expected) << c.what;
+    EXPECT_TRUE(dir.exists("OUT.BUL")) << c.what;
+  }
+}
+
+TEST(ScanProblemLines, TheRowLimitsWarningIsOneLineQuietToo) {
+  TempDir dir;
+  dir.write("LOGTALY.CFG", kCfg);
+  std::string log = "BBS up\r\n";
+  for (int i = 0; i < 260; ++i) log += call("CALLER " + std::to_string(i));
+  dir.write("ACT.LOG", log);
+  const std::string warning =
+      "Trouble was encountered on reading the ACTIVITY log. Because the ACTIVITY log was so "
+      "long, some information may not be complete. Run with the /O option.\n";
+  for (const char* quiet : {"-q", "--date=1995-12-21"}) {
+    const RunResult run = testing::runLogtaly(dir.path(), {quiet, "--date=1995-12-21"});
+    EXPECT_EQ(run.status, 0) << quiet;
+    EXPECT_EQ(run.errors, warning) << quiet;
+    EXPECT_EQ(run.output.empty(), std::string(quiet) == "-q") << quiet;
+  }
+  // With /O every call is written: no warning.
+  const RunResult all = testing::runLogtaly(dir.path(), {"-q", "--date=1995-12-21", "/O"});
+  EXPECT_EQ(all.status, 0);
+  EXPECT_EQ(all.errors, "");
+}
+
+TEST(HintLines, OptionsComeFirst) {
+  TempDir dir;
+  dir.write("DAILY.CFG", kCfg);
+  const RunResult run = testing::runLogtaly(dir.path(), {"DAILY.CFG", "-q"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.errors,
+            "Bad input filename: DAILY.CFG -Q!\n"
+            "logtaly: " + dir.path() + "/DAILY.CFG -Q: No such file or directory\n"
+            "logtaly: \"-Q\" was read as part of the CFG file's name: options come first, as in "
+            "logtaly -q NIGHT.CFG /O\n");
+  // A name with a dash inside a word is no option.
+  const RunResult dashed = testing::runLogtaly(dir.path(), {"MY-DAILY.CFG"});
+  EXPECT_EQ(dashed.errors, "Bad input filename: MY-DAILY.CFG!\nlogtaly: " + dir.path() +
+                               "/MY-DAILY.CFG: No such file or directory\n");
+}
+
+TEST(HintLines, TheEditorNamesTheCommandThatReplacesSlashR) {
+  TempDir dir;
+  dir.write("LOGTALY.CFG", "LOG\r\nBBS\r\n");
+  const RunResult run = testing::runLogtaly(dir.path(), {"/C"}, "");
+  EXPECT_EQ(run.status, 1);
+  // The screen keeps its text; standard error adds what to run.
+  EXPECT_NE(run.output.find("Delete or run with /R perimeter."), std::string::npos);
+  EXPECT_EQ(run.output.find("logtaly /C /N"), std::string::npos);
+  EXPECT_EQ(run.errors,
+            "Your existing LOGTALY.CFG file has errors! Delete or run with /R perimeter. (there is "
+            "no /R: run logtaly /C /N to answer every question afresh)\n");
+}
+
+TEST(StandardOutputLines, AFailedWriteIsSaidAndTheStatusKept) {
+  TempDir dir;
+  dir.write("LOGTALY.CFG", kCfg);
+  dir.write("ACT.LOG", kLog);
+  const std::string line = "logtaly: standard output: No space left on device\n";
+  const struct {
+    std::vector<std::string> arguments;
+    int status;
+    std::string errors;
+  } cases[] = {
+      {{"--date=1995-12-21"}, 0, line},
+      {{"NONE.CFG"}, 1,
+       "Bad input filename: NONE.CFG!\nlogtaly: " + dir.path() +
+           "/NONE.CFG: No such file or directory\n" + line},
+      {{"--help"}, 0, line},
+      {{"--version"}, 0, line},
+      // Quiet: nothing is written, so nothing fails.
+      {{"-q", "--date=1995-12-21"}, 0, ""},
+  };
+  for (const auto& c : cases) {
+    const PipedRun run = runPiped(dir.path(), c.arguments, {}, "/dev/full");
+    EXPECT_EQ(run.status, c.status) << c.arguments.front();
+    EXPECT_EQ(run.errors, c.errors) << c.arguments.front();
+  }
+  EXPECT_TRUE(dir.exists("OUT.BUL"));
+}
+
+TEST(EditorProblemLines, ACfgFileThatCannotBeWrittenIsNamed) {
+  TempDir dir;
+  dir.write("LOGTALY.CFG", kCfg);
+  const std::string old = dir.read("LOGTALY.CFG");
+  // "D" writes the file, which the file size limit stops; the editor beeps,
+  // asks for the bulletin's name again, and its input ends.
+  dir.write(".keys", "D");
+  const PipedRun run = runPiped(dir.path(), {"/C"}, [&] {
+    const int keys = ::open(".keys", O_RDONLY);
+    ::dup2(keys, STDIN_FILENO);
+    testing::limitResource(RLIMIT_FSIZE, 100);
+  });
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.errors, "logtaly: " + dir.path() + "/LOGTALY.CFG: File too large\n");
+  EXPECT_EQ(dir.read("LOGTALY.CFG"), old);
+}
+
+}  // namespace
+}  // namespace logtaly
