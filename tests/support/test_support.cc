@@ -76,9 +76,11 @@ RunResult runLogtaly(const std::string& directory, const std::vector<std::string
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
     if (::chdir(directory.c_str()) != 0) ::_exit(126);
-    std::freopen(inputPath.c_str(), "rb", stdin);
-    std::freopen(outputPath.c_str(), "wb", stdout);
-    std::freopen(errorsPath.c_str(), "wb", stderr);
+    if (std::freopen(inputPath.c_str(), "rb", stdin) == nullptr ||
+        std::freopen(outputPath.c_str(), "wb", stdout) == nullptr ||
+        std::freopen(errorsPath.c_str(), "wb", stderr) == nullptr) {
+      ::_exit(126);
+    }
     std::vector<char*> argv;
     std::string binary = LOGTALY_BINARY;
     argv.push_back(binary.data());
