@@ -60,7 +60,7 @@ TEST(EditorProgram, FirstTimeSessionWritesLogtalyCfgAndLeavesTheReviewScreen) {
       "\u2558" + doubleLine(78) + "\u255B\n";
   EXPECT_EQ(result.output, expectedScreen);
   EXPECT_EQ(dir.read("LOGTALY.CFG"),
-            cfgFileText({"C:\\BBS\\ACTIVITY.LOG", "The Pit", "Joe Sysop", "TODAY.BBS", "N", "Y",
+            editorCfgText({"C:\\BBS\\ACTIVITY.LOG", "The Pit", "Joe Sysop", "TODAY.BBS", "N", "Y",
                          "E", "Y", "N"}));
   // The probe of the output file left nothing behind.
   EXPECT_FALSE(dir.exists("TODAY.BBS"));
@@ -149,7 +149,7 @@ TEST(EditorProgram, DeviceOrPipeAsOutputFileIsRefusedAndKept) {
     ASSERT_EQ(::lstat(node.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & S_IFMT, c.type);
     EXPECT_EQ(dir.read("LOGTALY.CFG"),
-              cfgFileText({"C:\\BBS\\ACTIVITY.LOG", "The Pit", "Joe Sysop", "TODAY.BBS", "N", "Y",
+              editorCfgText({"C:\\BBS\\ACTIVITY.LOG", "The Pit", "Joe Sysop", "TODAY.BBS", "N", "Y",
                            "E", "Y", "N"}));
     EXPECT_FALSE(dir.exists("LOGTALY.ERR"));
   }

@@ -147,7 +147,7 @@ TEST(EditorInTmux, FirstTimeSessionWritesTheCfgFile) {
   expectRows(pane, review);
   expectColours(pane, {{21, 3, ANSI_YELLOW}, {21, 24, ANSI_YELLOW}});
   EXPECT_EQ(pane.value("#{cursor_x},#{cursor_y}"), "0,22");  // row 23, column 1
-  EXPECT_EQ(work.read("MYBBS.CFG"), cfgFileText({"ACTIVITY.LOG", "The Pit", "Joe Sysop",
+  EXPECT_EQ(work.read("MYBBS.CFG"), editorCfgText({"ACTIVITY.LOG", "The Pit", "Joe Sysop",
                                                  "TODAY.BUL", "N", "N", "E", "Y", "E"}));
   // The probes of LOGTALY.CFG and of the bulletin left nothing behind.
   EXPECT_FALSE(work.exists("LOGTALY.CFG"));
