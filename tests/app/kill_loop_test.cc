@@ -42,6 +42,8 @@ struct LoopCase {
   unsigned seed;  // of the stop moments
 };
 
+void PrintTo(const LoopCase& c, std::ostream* out) { *out << c.name; }
+
 const LoopCase kCases[] = {
     {"SigkillAppend", "Y", SIGKILL, 20251224},
     {"SigkillReplace", "N", SIGKILL, 20251225},
