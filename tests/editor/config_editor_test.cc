@@ -108,7 +108,7 @@ TEST(ConfigEditorStart, LoadedFileGoesStraightToTheReviewScreen) {
 
 TEST(ConfigEditorStart, LowerCaseScopeShowsNoWordAndIsWrittenBack) {
   TestPlatform t;
-  t.files.files["LOGTALY.CFG"] = "a\r\nb\r\nc\r\nd\r\ny\r\nn\r\nd\r\nY\r\nN\r\n";
+  t.files.files["LOGTALY.CFG"] = cfgText({"a", "b", "c", "d", "y", "n", "d", "Y", "N"});
   EXPECT_EQ(runEditor(t, "D"), 0);
   EXPECT_EQ(textFrom(t.screen, 11, 2), "  (9) ENTIRE or DAILY log?");
   EXPECT_EQ(t.files.files["LOGTALY.CFG"],
@@ -129,7 +129,7 @@ TEST(ConfigEditorStart, ValueTooLongForItsRowIsCutWithAMarkInsideTheFrame) {
   for (const Case& c : cases) {
     TestPlatform t;
     t.files.files["LOGTALY.CFG"] =
-        "log\r\n" + c.value + "\r\nJoe\r\nout\r\nY\r\nN\r\nD\r\nN\r\nY\r\n";
+        cfgText({"log", c.value, "Joe", "out", "Y", "N", "D", "N", "Y"});
     EXPECT_EQ(runEditor(t, ""), INPUT_ENDED);
     EXPECT_EQ(textAt(t.screen, 5, 33, 47), c.shown) << c.value.size();
     EXPECT_EQ(t.screen.cell(5, 80).ch, 0xB3) << "the frame's bar";

@@ -109,7 +109,8 @@ TEST(EditorProgram, NameWithACommaTypedInQuotesReachesTheBulletinsTitleBox) {
 
 TEST(EditorProgram, ReadOnlyLogtalyCfgEndsWithTheErrorLineOfStep95) {
   TempDir dir;
-  const std::string existing = "C:\\LOG\r\nBBS\r\nSYSOP\r\nOUT\r\nY\r\nY\r\nD\r\nN\r\nY\r\n";
+  const std::string existing =
+      cfgText({"C:\\LOG", "BBS", "SYSOP", "OUT", "Y", "Y", "D", "N", "Y"});
   dir.write("LOGTALY.CFG", existing);
   ::chmod(dir.file("LOGTALY.CFG").c_str(), 0444);
   const RunResult result = runLogtaly(dir.path(), {"/C"}, "D");
