@@ -15,8 +15,8 @@ namespace logtaly::testing {
 
 struct ScanRun {
   explicit ScanRun(const RunOptions& options = {}) : run(test.platform, options) {
-    run.config.includeLocal = "Y";
-    run.config.logScope = "D";
+    run.config.switches.localLogons = LocalLogons::AsLocal;
+    run.config.switches.scope = LogScope::Daily;
     run.scan.todayKey = kTodayKey;
   }
 
@@ -32,7 +32,7 @@ struct ScanRun {
 
   // An ENTIRE log with its first dated line already read.
   void openEntire(const EntireLog& entire) {
-    run.config.logScope = "E";
+    run.config.switches.scope = LogScope::Entire;
     run.files.log = openLog(test.files, entire.rest);
     run.scan.firstHeaderLine = entire.firstHeader;
     run.scan.phase = ScanPhase::FirstHeader;

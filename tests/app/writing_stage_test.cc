@@ -87,8 +87,8 @@ TEST(WritingStage, DailyRunWithTwoRowsCutIntoTwoBoxes) {
 
 TEST(WritingStage, RunWithoutCallsGetsTheNoCallersLineAndTheNoDataNotice) {
   WritingRun w;
-  w.run.config.includeLocal = "N";
-  w.run.config.bbsErrors = "N";
+  w.run.config.switches.localLogons = LocalLogons::LeftOut;
+  w.run.config.switches.errorsLine = ErrorsLine::NotAvailable;
   w.run.todayNotFound = true;
 
   EXPECT_EQ(writeReport(w.run, false), WritingResult::RunEnded);
@@ -154,7 +154,7 @@ TEST(WritingStage, ClosingScreenOfARunWithCallers) {
 TEST(WritingStage, RipFileGetsThePreambleAndEveryLine) {
   WritingRun w;
   w.fillRows(1);
-  w.run.config.createRip = "Y";
+  w.run.config.switches.writeRip = true;
   writeReport(w.run, false);
   const Lines bulletin = w.bulletin();
   const Lines rip = w.ripFile();
@@ -179,7 +179,7 @@ TEST(WritingStage, RipTemplateThatCannotBeOpenedOrReadGivesWayToTheBuiltInPreamb
   for (const Case& c : cases) {
     WritingRun w;
     w.fillRows(1);
-    w.run.config.createRip = "Y";
+    w.run.config.switches.writeRip = true;
     if (c.ripTemplate) w.test.files.files["LOGTALY.RIP"] = *c.ripTemplate;
     EXPECT_EQ(writeReport(w.run, false), WritingResult::RunEnded) << c.what;
     EXPECT_EQ(w.test.files.files["OUT.RIP"], c.preamble + w.test.files.files["OUT.BUL"]) << c.what;
@@ -190,7 +190,7 @@ TEST(WritingStage, RipTemplateStaysOpenUntilTheRunEnds) {
   RunOptions options;
   options.longLogMode = true;
   WritingRun w(options);
-  w.run.config.createRip = "Y";
+  w.run.config.switches.writeRip = true;
   w.test.files.files["LOGTALY.RIP"] = "!|A\r\n";
   w.fillRows(249);
   EXPECT_EQ(writeReport(w.run, true), WritingResult::BatchWritten);
@@ -214,6 +214,7 @@ TEST(WritingStage, BulletinThatCannotBeOpenedOrRipFileThatWouldBeTheBulletinFail
     WritingRun w;
     w.run.config.outputPath = c.outputPath;
     w.run.config.createRip = c.createRip;
+    w.run.config.switches = switchesOf(w.run.config);
     w.test.files.failOpen["OUT.BUL"] = ERR_PATH_NOT_FOUND;
     try {
       writeReport(w.run, false);
@@ -230,7 +231,7 @@ TEST(WritingStage, BatchesShareOneHeaderAndOneFooter) {
   RunOptions options;
   options.longLogMode = true;
   WritingRun w(options);
-  w.run.config.createRip = "Y";
+  w.run.config.switches.writeRip = true;
   for (int slot = 1; slot <= 249; ++slot) {
     w.run.rows[static_cast<std::size_t>(slot)] = storedRow("first " + std::to_string(slot));
   }
@@ -240,7 +241,7 @@ TEST(WritingStage, BatchesShareOneHeaderAndOneFooter) {
   EXPECT_TRUE(w.run.batchWritten);
   EXPECT_TRUE(std::all_of(w.run.rows.begin(), w.run.rows.end(),
                           [](const std::string& row) { return row.empty(); }));
-  EXPECT_EQ(w.run.collector.slotsToWrite(), 0) << "the slots count from 1 again";
+  EXPECT_EQ(w.run.collector.slotsToWrite(w.run.stats.callCount), 0) << "the slots count from 1 again";
   EXPECT_EQ(textAt(w.test.screen, 11, 18, 51), repeated(51, ' '));
   EXPECT_NE(w.run.files.report.bulletin, nullptr);
 
@@ -276,11 +277,11 @@ TEST(WritingStage, EntireRunCutsByTheStoredRowCount) {
   // cursor stands at 120 and the fourth cut closes slot 119 and opens it
   // again; slot 120 keeps its sides.
   WritingRun w;
-  w.run.config.logScope = "E";
+  w.run.config.switches.scope = LogScope::Entire;
   for (int n = 1; n <= 120; ++n) {
     w.run.stats.callCount = static_cast<std::int16_t>(n);
     if (n != 5) {
-      EXPECT_EQ(w.run.collector.callEnded(w.run.call), AfterCall::Continue);
+      EXPECT_EQ(w.run.collector.callEnded(w.run.call, n), AfterCall::Continue);
     }
   }
   // The rows as the writer's examples have them.

@@ -85,8 +85,8 @@ TEST(BulletinWriter, HeaderRowsAndFooterOfADailyRun) {
 
 TEST(BulletinWriter, NoCallersLineEndsTheHeaderBlockOfARunWithoutCalls) {
   Writer w;
-  w.config.includeLocal = "N";
-  w.config.bbsErrors = "N";
+  w.config.switches.localLogons = LocalLogons::LeftOut;
+  w.config.switches.errorsLine = ErrorsLine::NotAvailable;
 
   openBulletin(w.test.files, w.config, w.files);
   writeHeaderBlock(w.header, true, w.files);
@@ -136,6 +136,7 @@ TEST(BulletinWriter, AppendingAddsACompleteReport) {
   for (const std::string append : {"Y", "N", "y"}) {
     Writer w;
     w.config.appendOutput = append;
+    w.config.switches = switchesOf(w.config);
     w.test.files.files["OUT.BUL"] = "EARLIER REPORT\r\n";
     w.writeAll(0);
     const Lines lines = w.bulletin();
@@ -173,6 +174,7 @@ TEST(BulletinWriter, FullDiskFailsInTheStepThatWroteAndKeepsTheOldFile) {
     Writer w;
     w.fillRows(3);
     w.config.appendOutput = c.append;
+    w.config.switches = switchesOf(w.config);
     w.test.files.files["OUT.BUL"] = kOldBulletin;
     w.test.files.diskSpace = c.diskSpace;
     try {

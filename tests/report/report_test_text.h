@@ -73,6 +73,7 @@ inline Config testRunSettings() {
   c.logScope = "D";
   c.createRip = "N";
   c.bbsErrors = "Y";
+  c.switches = switchesOf(c);
   return c;
 }
 

@@ -52,6 +52,7 @@ struct RipFiles {
   explicit RipFiles(std::optional<std::string> ripTemplate, const std::string& append = "N") {
     config.appendOutput = append;
     config.createRip = "Y";
+    config.switches = switchesOf(config);
     header.reportForPlain = "REP0RT F0R: 12-25-1995";
     if (ripTemplate) test.files.files["LOGTALY.RIP"] = *ripTemplate;
   }

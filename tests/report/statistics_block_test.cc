@@ -48,7 +48,7 @@ Config settings(const std::string& includeLocal, const std::string& bbsErrors) {
   Config config;
   config.includeLocal = includeLocal;
   config.bbsErrors = bbsErrors;
-  config.omitErrorsLine = bbsErrors == "E";
+  config.switches = switchesOf(config);
   return config;
 }
 

@@ -22,6 +22,7 @@ inline Config faultRunSettings() {
   c.logScope = "D";
   c.createRip = "N";
   c.bbsErrors = "Y";
+  c.switches = switchesOf(c);
   return c;
 }
 
