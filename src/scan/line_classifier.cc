@@ -196,8 +196,7 @@ bool classifyEventLine(std::string_view line, LogStatistics& stats, CallRecord& 
         return false;
       case Effect::FileTransfer:
         if (countFileTransfer(line, stats)) return false;
-        // Nothing counted: the tests go on.
-        passStep(38);
+        // Nothing counted (and no step passed): the tests go on in step 38.
         continue;
     }
   }
