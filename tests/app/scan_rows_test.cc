@@ -118,7 +118,7 @@ TEST(ScanIntoRows, LongLogModeHandsOverAndGoesOn) {
 
   // What the writing stage does after a batch.
   for (std::string& row : r.run.rows) row.clear();
-  r.run.collector.startNextBatch();
+  r.run.collector.startNextBatch(r.run.stats.callCount);
 
   EXPECT_EQ(r.scan(), ScanStop::EndOfLog);
   EXPECT_EQ(r.run.stats.callCount, 260);
