@@ -10,6 +10,7 @@
 #include "app/writing_stage.h"
 #include "base/error_codes.h"
 #include "base/failure.h"
+#include "base/named_steps.h"
 #include "base/step.h"
 #include "config/line_ends.h"
 #include "config/load_config.h"
@@ -34,10 +35,10 @@ void prepareRun(RunContext& run) {
   run.status.setUp();
   run.config = loadConfig(platform.files, run.options.cfgPath);
 
-  passStep(15);
+  passStep(STEP_OPEN_ACTIVITY_LOG);
   run.files.log = platform.files.openForReading(run.config.activityLogPath);
-  if (run.config.logScope == "E") {
-    passStep(200);
+  if (run.config.switches.entireScope()) {
+    passStep(STEP_ENTIRE_FIRST_DATE);
     run.scan.firstHeaderLine = findFirstLogDate(*run.files.log, &run.scan.lineNumber);
     const std::string firstLogDate =
         run.scan.firstHeaderLine.substr(run.scan.firstHeaderLine.size() - 8);
@@ -46,12 +47,11 @@ void prepareRun(RunContext& run) {
     run.scan.phase = ScanPhase::FirstHeader;
     return;
   }
-  passStep(16);
+  passStep(STEP_DAILY_FIRST_LINE);
   // The first line is set aside: the date search begins at the second.
   std::span<char> firstLine;
   if (!run.files.log->readLine(firstLine)) fail(ERR_INPUT_PAST_END);
   run.scan.lineNumber = 1;
-  passStep(17);
   // Today, or the day --date or --yesterday names: the date searched for
   // and every date the header shows.
   const DateTime day = reportDateFor(run.options.reportDay, platform.clock.now());
@@ -122,7 +122,7 @@ void endAfterFailure(RunContext& run, const Failure& failure, TrapAction action,
   const std::optional<std::string> scanLine =
       duringScan ? std::optional<std::string>(scanFailureLine(run)) : std::nullopt;
   if (action == TrapAction::LogErrorLine) {
-    passStep(1000);
+    passStep(STEP_ERROR_TRAP);
     const std::string line = errorLine(failure.errorCode, failure.step, platform.clock.now());
     run.status.showErrorLine(line);
     run.files.closeAll();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/named_steps.h"
 #include "base/step.h"
 #include "config/field_text.h"
 
@@ -28,13 +29,14 @@ constexpr const char* kCfgCommentLines[] = {
 }  // namespace
 
 void writeCfgFile(EditorSession& session) {
-  passStep(125);
+  passStep(STEP_REVIEW_PROBE_OUTPUT_FILE);
   Screen& screen = session.platform.screen;
   const EditorValues& values = session.values;
   session.files.closeAll();
   screen.setColour(YELLOW, BLUE);
   screen.locate(21, 3);
   screen.write(kWritingFile);
+  session.writingCfgFile = true;
   session.files.cfgLock = session.platform.files.lockForWriting({values.cfgFileName});
   session.files.cfgWriter = session.platform.files.openForWriting(values.cfgFileName);
   OutputFile& file = *session.files.cfgWriter;
@@ -51,6 +53,7 @@ void writeCfgFile(EditorSession& session) {
   file.close();
   session.files.cfgWriter.reset();
   session.files.cfgLock.reset();
+  session.writingCfgFile = false;
   screen.locate(23, 1);
 }
 

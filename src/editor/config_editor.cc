@@ -11,6 +11,7 @@
 #include "editor/first_time_questions.h"
 #include "editor/review_screen.h"
 #include "config/line_ends.h"
+#include "base/named_steps.h"
 #include "base/step.h"
 #include "errors/error_line.h"
 #include "errors/error_log.h"
@@ -61,9 +62,6 @@ constexpr std::string_view kExistingCfgErrors =
 constexpr std::string_view kNoRebuildOption =
     " (there is no /R: run logtaly /C /N to answer every question afresh)";
 
-// The step that writes the CFG file.
-constexpr int WRITING_CFG_FILE_STEP = 125;
-
 void writeFileProblem(LineOutput& errors, const Failure& failure) {
   if (const std::optional<std::string> line = fileProblemLine(failure)) errors.writeLine(*line);
 }
@@ -80,6 +78,8 @@ void blankAnswer(Screen& screen, int row, int column, int blanks) {
 std::optional<ResumePoint> actOn(TrapAction action, const Failure& failure,
                                  EditorSession& session) {
   Screen& screen = session.platform.screen;
+  const bool writingCfgFile = session.writingCfgFile;
+  session.writingCfgFile = false;
   switch (action) {
     case TrapAction::AskCfgNameAgain:
       blankAnswer(screen, 5, 54, 25);
@@ -94,7 +94,7 @@ std::optional<ResumePoint> actOn(TrapAction action, const Failure& failure,
       blankAnswer(screen, 17, 48, 30);
       // The CFG file could not be written: which file and why, beside the
       // beep. A typed name refused by its probe has only the beep.
-      if (failure.step == WRITING_CFG_FILE_STEP) writeFileProblem(session.platform.errors, failure);
+      if (writingCfgFile) writeFileProblem(session.platform.errors, failure);
       return ResumePoint::ReviewOutput;
     case TrapAction::ExistingCfgErrors:
       session.files.closeAll();
@@ -108,7 +108,7 @@ std::optional<ResumePoint> actOn(TrapAction action, const Failure& failure,
       return std::nullopt;
     default: {
       // Any other failure: the error line at the cursor and in LOGTALY.ERR.
-      passStep(1000);
+      passStep(STEP_ERROR_TRAP);
       const std::string line =
           errorLine(failure.errorCode, failure.step, session.platform.clock.now());
       screen.writeLine(line);

@@ -34,6 +34,9 @@ struct EditorSession {
   Platform& platform;
   EditorValues values;
   EditorFiles files;
+  // From the lock of the CFG file being written to its close: a failure
+  // then is the CFG file's, not a typed name's.
+  bool writingCfgFile = false;
 };
 
 }  // namespace logtaly

@@ -2,7 +2,6 @@
 // line to standard error, so cron and a shell can tell it from the screen.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,25 +9,18 @@
 #include "app/run_options.h"
 #include "editor/config_editor.h"
 #include "platform/keyboard.h"
-#include "support/fault_run.h"
+#include "support/cfg_builder.h"
 #include "support/test_support.h"
 
 namespace logtaly {
 namespace {
 
-using testing::cfgFileText;
-using testing::faultRunSettings;
+using testing::cfgText;
 
 const std::string kOneCall =
     "BBS up\r\n"
     "10:01 ANN SMITH [1] - SPRINGFIELD at 2400 baud 12/25/95\r\n"
     "10:20 Off by carrier  Time logged: 19 min\r\n";
-
-std::string cfgWith(const std::function<void(Config&)>& change) {
-  Config settings = faultRunSettings();
-  change(settings);
-  return cfgFileText(settings);
-}
 
 TEST(FailureOnStandardError, EveryEndingFailureWritesItsLine) {
   const struct {
@@ -46,15 +38,15 @@ TEST(FailureOnStandardError, EveryEndingFailureWritesItsLine) {
        {"Config file problems. Re-run \"logtaly /C\"",
         "logtaly: LOGTALY.CFG has lines that end in a bare LF; the lines of a CFG file must "
         "end in CR LF: convert it with unix2dos, or write it anew with logtaly /C /N"}},
-      {"no log", cfgWith([](Config& c) { c.activityLogPath = "NONE.LOG"; }), kOneCall, SIZE_MAX,
+      {"no log", cfgText({.activityLog = "NONE.LOG"}), kOneCall, SIZE_MAX,
        {"No ACTIVITY log found (Line 1): NONE.LOG!"}},
-      {"empty log", cfgFileText(faultRunSettings()), "", SIZE_MAX,
+      {"empty log", cfgText(), "", SIZE_MAX,
        {"Your specified ACTIVITY log is EMPTY: ACT.LOG!"}},
-      {"bad output", cfgWith([](Config& c) { c.outputPath = "NODIR\\OUT.BUL"; }), kOneCall,
+      {"bad output", cfgText({.output = "NODIR\\OUT.BUL"}), kOneCall,
        SIZE_MAX, {"Bad Output File (Line 4): NODIR\\OUT.BUL!"}},
-      {"disk full", cfgFileText(faultRunSettings()), kOneCall, 0,
+      {"disk full", cfgText(), kOneCall, 0,
        {"Error  61  occurred in line  46  on 12-25-1995 at 13:45:07!!"}},
-      {"done", cfgFileText(faultRunSettings()), kOneCall, SIZE_MAX, {}},
+      {"done", cfgText(), kOneCall, SIZE_MAX, {}},
   };
   for (const auto& c : cases) {
     testing::TestPlatform test;
@@ -105,7 +97,7 @@ TEST(FailureOnStandardError, AnUnreadableInputKeepsItsMessageAndSaysWhy) {
   };
   for (const auto& c : cases) {
     testing::TestPlatform test;
-    test.files.files["LOGTALY.CFG"] = cfgFileText(faultRunSettings());
+    test.files.files["LOGTALY.CFG"] = cfgText();
     test.files.files["ACT.LOG"] = kOneCall;
     test.files.failOpen[c.name] = c.code;
     test.files.failReason[c.name] = c.reason;
@@ -123,7 +115,7 @@ TEST(FailureOnStandardError, TheEditorNamesTheCfgFileItCouldNotWrite) {
   for (const auto& [code, reason] : {std::pair{57, "Input/output error"},
                                      std::pair{61, "No space left on device"}}) {
     testing::TestPlatform test;
-    const std::string old = cfgFileText(faultRunSettings());
+    const std::string old = cfgText();
     test.files.files["LOGTALY.CFG"] = old;
     test.files.failClose["LOGTALY.CFG"] = code;
     test.files.failReason["LOGTALY.CFG"] = reason;
@@ -136,6 +128,20 @@ TEST(FailureOnStandardError, TheEditorNamesTheCfgFileItCouldNotWrite) {
     EXPECT_EQ(test.files.files["LOGTALY.CFG"], old) << reason;
     EXPECT_FALSE(test.files.exists("LOGTALY.ERR")) << reason;
   }
+}
+
+// A bulletin name typed on the review menu that its probe refuses fails in
+// the same step as writing the CFG file, but has only its beep.
+TEST(FailureOnStandardError, ARefusedTypedNameHasOnlyItsBeep) {
+  testing::TestPlatform test;
+  test.files.files["LOGTALY.CFG"] = cfgText();
+  test.files.failOpen["BAD.TXT"] = 70;
+  test.files.failReason["BAD.TXT"] = "Permission denied";
+  // Item 5 is the bulletin's name: BAD.TXT is refused, GOOD.TXT taken.
+  test.keyboard = ScriptKeyboard("5BAD.TXT\rGOOD.TXT\rD", [](std::string&) { return false; });
+  EXPECT_EQ(runConfigEditor(test.platform, false), 0);
+  EXPECT_EQ(test.screen.beepCount(), 1u);
+  EXPECT_EQ(test.errors.lines, std::vector<std::string>{});
 }
 
 TEST(FailureOnStandardError, ThroughTheProgram) {
