@@ -138,7 +138,7 @@ TEST(FailureOnStandardError, ARefusedTypedNameHasOnlyItsBeep) {
   test.files.failOpen["BAD.TXT"] = 70;
   test.files.failReason["BAD.TXT"] = "Permission denied";
   // Item 5 is the bulletin's name: BAD.TXT is refused, GOOD.TXT taken.
-  test.keyboard = ScriptKeyboard("5BAD.TXT\rGOOD.TXT\rD", [](std::string&) { return false; });
+  test.keyboard = ScriptKeyboard("5BAD.TXT\nGOOD.TXT\nD", [](std::string&) { return false; });
   EXPECT_EQ(runConfigEditor(test.platform, false), 0);
   EXPECT_EQ(test.screen.beepCount(), 1u);
   EXPECT_EQ(test.errors.lines, std::vector<std::string>{});
