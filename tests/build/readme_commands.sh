@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The README's commands in the order a new user runs them, in a copy of the
+# sources: the quick start's configure and build (with CMake's default
+# generator, as typed), examples/run on that build directory, the package,
+# the stripped install and its uninstall by the manifest. The commands are
+# read from the README, so the test follows what it says.
+set -euo pipefail
+source_dir=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# The indented command lines of the README's Quick start section.
+quick_start=$(awk '/^## /{in_section = ($0 == "## Quick start")} in_section && /^    [a-z]/' \
+  "$source_dir/README.md" | sed 's/^    //; s/ *#.*$//')
+line_of() {
+  grep -m 1 -e "$1" <<<"$quick_start" || fail "the quick start has no line with: $1"
+}
+
+# Six jobs on a shared machine, where the README's --parallel takes every core.
+export CMAKE_BUILD_PARALLEL_LEVEL=6
+
+copy=$work/logtaly
+mkdir "$copy"
+(cd "$source_dir" && tar --exclude='./build*' --exclude=./out --exclude=./.git \
+  --exclude=./bench/out -cf - .) | (cd "$copy" && tar -xf -)
+cd "$copy"
+
+configure=$(line_of '^cmake -S \. -B build ')
+build=$(line_of '^cmake --build build --parallel --target logtaly logtaly-view$')
+package=$(line_of '^cmake --build build --target package$')
+install=$(line_of '^sudo cmake --install build --strip$')
+uninstall=$(line_of '^sudo xargs rm -- < build/install_manifest.txt$')
+line_of '^examples/run$' >/dev/null
+
+eval "$configure" >"$work/configure.log" 2>&1 || { cat "$work/configure.log"; fail "$configure"; }
+grep -q '^CMAKE_GENERATOR:INTERNAL=Unix Makefiles$' build/CMakeCache.txt ||
+  fail "the quick start did not configure CMake's default generator"
+eval "$build" >"$work/build.log" 2>&1 || { tail -30 "$work/build.log"; fail "$build"; }
+echo "ok: $configure; $build"
+
+examples/run >"$work/example.log" 2>&1 || { cat "$work/example.log"; fail "examples/run"; }
+[ -s out/example/TODAY.BUL ] || fail "examples/run left no TODAY.BUL"
+echo "ok: examples/run on the quick start's build directory"
+
+eval "$package" >"$work/package.log" 2>&1 || { tail -30 "$work/package.log"; fail "$package"; }
+ls build/logtaly_*_*.deb >/dev/null || fail "no package in build/"
+echo "ok: $package"
+
+prefix=$work/prefix
+eval "${install#sudo } --prefix $prefix" >/dev/null || fail "$install"
+[ -x "$prefix/bin/logtaly" ] || fail "nothing installed"
+! readelf -S "$prefix/bin/logtaly" | grep -q '\.symtab' || fail "the installed logtaly is not stripped"
+eval "${uninstall#sudo }" || fail "$uninstall"
+[ -z "$(find "$prefix" -type f)" ] || { find "$prefix" -type f; fail "files left after the uninstall"; }
+echo "ok: the stripped install, and its uninstall by the manifest"
