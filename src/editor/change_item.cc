@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/editor_questions.h"
+#include "editor/output_file_check.h"
 #include "editor/probe_file.h"
 #include "editor/prompts.h"
 #include "base/text.h"
@@ -90,7 +91,7 @@ void askReviewOutput(EditorSession& session) {
   session.values.outputPath =
       askRequired(session.platform, 120, QUESTION_ROW, kOutputFileLabel, normalisedPath);
   passStep(125);
-  probeFile(session.platform.files, session.values.outputPath);
+  checkOutputFile(session);
 }
 
 void changeItem(EditorSession& session, char key) {
