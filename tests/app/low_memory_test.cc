@@ -19,6 +19,13 @@
 namespace logtaly::testing {
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer reserves more address space than any limit here.
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 // The first line of `text`, without its line feed.
 std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
@@ -48,9 +55,7 @@ RunResult runLimited(const TempDir& dir, const TempDir& streams, unsigned long b
 }
 
 TEST(LowMemory, ACfgValueTooLargeForMemoryIsCode14InStep6) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
-#else
+  if (kSanitized) GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
   RunSettings settings;
   TempDir dir;
   {
@@ -70,13 +75,10 @@ TEST(LowMemory, ACfgValueTooLargeForMemoryIsCode14InStep6) {
   const std::string logged = dir.read("LOGTALY.ERR");
   EXPECT_TRUE(isErrorLine(logged.substr(0, logged.find("\r\n")), 14, 6)) << logged;
   EXPECT_FALSE(dir.exists(settings.output));
-#endif
 }
 
 TEST(LowMemory, EveryTightLimitEndsInOrder) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
-#else
+  if (kSanitized) GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
   const RunSettings settings{"ACT.LOG", "OUT.BUL", "N", "E", "Y"};
   const std::string log = logOfCalls(3);
   int ranOut = 0;
@@ -122,7 +124,6 @@ TEST(LowMemory, EveryTightLimitEndsInOrder) {
   }
   EXPECT_GT(done, 0);
   EXPECT_GT(ranOut, 0);
-#endif
 }
 
 }  // namespace
