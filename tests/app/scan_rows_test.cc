@@ -60,7 +60,7 @@ TEST(ScanIntoRows, LogEndingInsideACallLeavesItsSlotEmpty) {
 
 TEST(ScanIntoRows, ExcludedLocalLogonGivesNoRow) {
   ScanRun r;
-  r.run.config.includeLocal = "N";
+  r.cfg.includeLocal = "N";
   r.openDaily(testing::twoLocalLogons());
   EXPECT_EQ(r.scan(), ScanStop::EndOfLog);
   for (const std::string& row : r.run.rows) EXPECT_TRUE(row.empty());
@@ -68,7 +68,7 @@ TEST(ScanIntoRows, ExcludedLocalLogonGivesNoRow) {
 
 TEST(ScanIntoRows, ExcludedLocalLogonTakesNoSlot) {
   ScanRun r;
-  r.run.config.includeLocal = "N";
+  r.cfg.includeLocal = "N";
   r.openDaily(testing::localLogonBetweenCalls());
   r.scan();
   EXPECT_TRUE(r.has(1, "@0C@CALLER "));

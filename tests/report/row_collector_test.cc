@@ -7,6 +7,7 @@
 #include "base/failure.h"
 #include "base/step.h"
 #include "report/caller_row.h"
+#include "support/cfg_builder.h"
 #include "support/fixed_memory.h"
 
 namespace logtaly {
@@ -27,9 +28,9 @@ CallRecord endedCall() {
 struct Collector {
   explicit Collector(const char* scope, bool longLogMode = false,
                      std::int64_t textBudget = INT64_MAX)
-      : memory(500000, textBudget), collector(rows, stats, config, memory, longLogMode) {
-    config.logScope = scope;
-  }
+      : config(testing::settingsOf({.scope = scope})),
+        memory(500000, textBudget),
+        collector(rows, stats, config, memory, longLogMode) {}
 
   // Counts one more call and hands it over.
   AfterCall next() {

@@ -11,6 +11,7 @@
 #include "base/failure.h"
 #include "scan/counters_text.h"
 #include "scan/scan_test_logs.h"
+#include "support/cfg_builder.h"
 #include "support/memory_files.h"
 
 namespace logtaly {
@@ -89,7 +90,7 @@ std::string flagLetters(const CallRecord& call) {
 
 struct ScanFixture : ::testing::Test {
   MemoryFileSystem files;
-  Config config;
+  testing::CfgValues cfg;  // the settings the scan is given
   LogStatistics stats;
   CallRecord call;
   ScanState state;
@@ -99,8 +100,6 @@ struct ScanFixture : ::testing::Test {
   RecordingCalls calls{events, stats};
 
   void SetUp() override {
-    config.includeLocal = "Y";
-    config.logScope = "D";
     state.todayKey = testing::kTodayKey;
   }
 
@@ -110,13 +109,14 @@ struct ScanFixture : ::testing::Test {
   }
 
   void openEntire(const EntireLog& entire) {
-    config.logScope = "E";
+    cfg.scope = "E";
     log = testing::openLog(files, entire.rest);
     state.firstHeaderLine = entire.firstHeader;
     state.phase = ScanPhase::FirstHeader;
   }
 
   ScanStop scan() {
+    const Config config = testing::settingsOf(cfg);
     ScanInput input{*log, config, stats, call, state};
     return scanLog(input, progress, calls);
   }
@@ -241,7 +241,7 @@ TEST_F(ScanFixture, LogEndingInsideACallHandsOverNothingForIt) {
 }
 
 TEST_F(ScanFixture, ExcludedLocalLogonIsNeitherCountedNorShown) {
-  config.includeLocal = "N";
+  cfg.includeLocal = "N";
   openDaily(testing::twoLocalLogons());
   EXPECT_EQ(scan(), ScanStop::EndOfLog);
   EXPECT_EQ(countersText(stats), "");
@@ -251,7 +251,7 @@ TEST_F(ScanFixture, ExcludedLocalLogonIsNeitherCountedNorShown) {
 }
 
 TEST_F(ScanFixture, ExcludedLocalLogonLeavesTheCountAsItWas) {
-  config.includeLocal = "N";
+  cfg.includeLocal = "N";
   openDaily(testing::localLogonBetweenCalls());
   scan();
   EXPECT_EQ(stats.callCount, 2);
