@@ -20,7 +20,7 @@ std::size_t countOf(const std::string& text, const std::string& piece) {
 }
 
 TEST(CallerDisplayCodes, ReachTheBulletinAndTheRipFileAsQuestionMarks) {
-  const RunSettings settings{"ACT.LOG", "OUT.BUL", "N", "E", "Y"};
+  const CfgValues settings{.scope = "E", .rip = "Y"};
   TempDir dir;
   dir.write("LOGTALY.CFG", cfgText(settings));
   dir.write("ACT.LOG",

@@ -56,17 +56,17 @@ RunResult runLimited(const TempDir& dir, const TempDir& streams, unsigned long b
 
 TEST(LowMemory, ACfgValueTooLargeForMemoryIsCode14InStep6) {
   if (kSanitized) GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
-  RunSettings settings;
+  const CfgValues settings = kEntireRun;
   TempDir dir;
   {
     // The BBS name, 64 MiB of it, under a limit of 48 MiB.
     std::ofstream cfg(dir.file("LOGTALY.CFG"), std::ios::binary);
-    cfg << settings.log << "\r\n";
+    cfg << settings.activityLog << "\r\n";
     const std::string block(1 << 20, 'B');
     for (int i = 0; i < 64; ++i) cfg << block;
     cfg << "\r\nJoe Sysop\r\n" << settings.output << "\r\nY\r\nN\r\nE\r\nN\r\nY\r\n";
   }
-  dir.write(settings.log, logOfCalls(3));
+  dir.write(settings.activityLog, logOfCalls(3));
   TempDir streams;
   const RunResult result = runLimited(dir, streams, 48ul << 20);
   EXPECT_EQ(result.status, 1);
@@ -79,7 +79,7 @@ TEST(LowMemory, ACfgValueTooLargeForMemoryIsCode14InStep6) {
 
 TEST(LowMemory, EveryTightLimitEndsInOrder) {
   if (kSanitized) GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
-  const RunSettings settings{"ACT.LOG", "OUT.BUL", "N", "E", "Y"};
+  const CfgValues settings{.scope = "E", .rip = "Y"};
   const std::string log = logOfCalls(3);
   int ranOut = 0;
   int done = 0;
@@ -89,7 +89,7 @@ TEST(LowMemory, EveryTightLimitEndsInOrder) {
     SCOPED_TRACE(std::to_string(kib) + " KiB");
     TempDir dir;
     dir.write("LOGTALY.CFG", cfgText(settings));
-    dir.write(settings.log, log);
+    dir.write(settings.activityLog, log);
     TempDir streams;
     const RunResult result = runLimited(dir, streams, kib << 10);
     const std::string line = firstLine(result.errors);

@@ -3,10 +3,9 @@
 // bad output file, through the real executable: by name, in another case, as
 // a hard or symbolic link, and where the input is not there yet. Nothing is
 // written, created or left behind, and every input keeps its bytes.
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <map>
 #include <string>
@@ -20,12 +19,13 @@ namespace {
 constexpr const char* kTemplate = "!|1K|*|TEMPLATE\r\n";
 
 struct InputCase {
-  const char* what;
-  RunSettings settings;
-  std::vector<std::string> arguments;  // the command line; the CFG file is LOGTALY.CFG without one
-  std::map<std::string, std::string> files;  // besides the CFG file and the log
-  std::vector<std::pair<std::string, std::string>> hardLinks;  // new name, existing file
-  std::vector<std::pair<std::string, std::string>> symbolicLinks;
+  const char* what = "";
+  CfgValues settings{};
+  // The command line; the CFG file is LOGTALY.CFG without one.
+  std::vector<std::string> arguments{};
+  std::map<std::string, std::string> files{};  // besides the CFG file and the log
+  std::vector<std::pair<std::string, std::string>> hardLinks{};  // new name, existing file
+  std::vector<std::pair<std::string, std::string>> symbolicLinks{};  // name, target
 };
 
 void PrintTo(const InputCase& c, std::ostream* out) { *out << c.what; }
@@ -41,7 +41,7 @@ TEST_P(OutputIsAnInput, IsRefusedAsABadOutputFileAndNothingChanges) {
   TempDir dir;
   std::map<std::string, std::string> before = c.files;
   before[cfgNameOf(c)] = cfgText(c.settings);
-  before.emplace(c.settings.log, logOfCalls(3));
+  before.emplace(c.settings.activityLog, logOfCalls(3));
   for (const auto& [name, bytes] : before) dir.write(name, bytes);
   for (const auto& [name, existing] : c.hardLinks) {
     ASSERT_EQ(::link(dir.file(existing).c_str(), dir.file(name).c_str()), 0) << name;
@@ -60,34 +60,46 @@ TEST_P(OutputIsAnInput, IsRefusedAsABadOutputFileAndNothingChanges) {
   EXPECT_EQ(namesIn(dir.path()), namesBefore);
 }
 
-const RunSettings kRip{"ACT.LOG", "LOGTALY.BUL", "N", "E", "Y"};
-const RunSettings kRipAppending{"ACT.LOG", "LOGTALY.BUL", "Y", "E", "Y"};
+const CfgValues kRip{.output = "LOGTALY.BUL", .scope = "E", .rip = "Y"};
+const CfgValues kRipAppending{.output = "LOGTALY.BUL", .append = "Y", .scope = "E", .rip = "Y"};
+const std::map<std::string, std::string> kWithTemplate{{"LOGTALY.RIP", kTemplate}};
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Names, OutputIsAnInput,
     ::testing::Values(
-        InputCase{"bulletin named as the log", {"ACT.LOG", "ACT.LOG"}, {}, {}, {}, {}},
-        InputCase{"bulletin named as the log in lower case", {"ACT.LOG", "act.log"}, {}, {}, {}, {}},
-        InputCase{"bulletin that is a hard link of the log",
-                  {"ACT.LOG", "OTHER.BUL", "Y"}, {}, {}, {{"OTHER.BUL", "ACT.LOG"}}, {}},
-        InputCase{"bulletin that is a symbolic link to the log",
-                  {"ACT.LOG", "OTHER.BUL"}, {}, {}, {}, {{"OTHER.BUL", "ACT.LOG"}}},
-        InputCase{"bulletin named as the CFG file given", {"ACT.LOG", "night.cfg"}, {"NIGHT.CFG"},
-                  {}, {}, {}},
-        InputCase{"bulletin that is the default CFG file", {"ACT.LOG", "LOGTALY.CFG", "Y"}, {},
-                  {}, {}, {}},
-        InputCase{"RIP file that is the template", kRip, {}, {{"LOGTALY.RIP", kTemplate}}, {}, {}},
-        InputCase{"appended RIP file that is the template", kRipAppending, {},
-                  {{"LOGTALY.RIP", kTemplate}}, {}, {}},
-        InputCase{"RIP file named as the template, which is not there yet", kRip, {}, {}, {}, {}},
-        InputCase{"bulletin named as the template, no RIP file asked for",
-                  {"ACT.LOG", "logtaly.rip"}, {}, {{"LOGTALY.RIP", kTemplate}}, {}, {}},
-        InputCase{"RIP file named as the log", {"CALLS.RIP", "CALLS.BUL", "N", "E", "Y"}, {}, {},
-                  {}, {}},
-        InputCase{"bulletin that is the error log", {"ACT.LOG", "LOGTALY.ERR", "Y"}, {},
-                  {{"LOGTALY.ERR", kEarlierErrorLine}}, {}, {}},
-        InputCase{"bulletin named as the error log, which is not there yet",
-                  {"ACT.LOG", "logtaly.err"}, {}, {}, {}, {}}));
+        InputCase{.what = "bulletin named as the log",
+                  .settings = {.output = "ACT.LOG", .scope = "E"}},
+        InputCase{.what = "bulletin named as the log in lower case",
+                  .settings = {.output = "act.log", .scope = "E"}},
+        InputCase{.what = "bulletin that is a hard link of the log",
+                  .settings = {.output = "OTHER.BUL", .append = "Y", .scope = "E"},
+                  .hardLinks = {{"OTHER.BUL", "ACT.LOG"}}},
+        InputCase{.what = "bulletin that is a symbolic link to the log",
+                  .settings = {.output = "OTHER.BUL", .scope = "E"},
+                  .symbolicLinks = {{"OTHER.BUL", "ACT.LOG"}}},
+        InputCase{.what = "bulletin named as the CFG file given",
+                  .settings = {.output = "night.cfg", .scope = "E"},
+                  .arguments = {"NIGHT.CFG"}},
+        InputCase{.what = "bulletin that is the default CFG file",
+                  .settings = {.output = "LOGTALY.CFG", .append = "Y", .scope = "E"}},
+        InputCase{.what = "RIP file that is the template",
+                  .settings = kRip, .files = kWithTemplate},
+        InputCase{.what = "appended RIP file that is the template",
+                  .settings = kRipAppending, .files = kWithTemplate},
+        InputCase{.what = "RIP file named as the template, which is not there yet",
+                  .settings = kRip},
+        InputCase{.what = "bulletin named as the template, no RIP file asked for",
+                  .settings = {.output = "logtaly.rip", .scope = "E"}, .files = kWithTemplate},
+        InputCase{.what = "RIP file named as the log",
+                  .settings = {.activityLog = "CALLS.RIP", .output = "CALLS.BUL", .scope = "E",
+                               .rip = "Y"}},
+        InputCase{.what = "bulletin that is the error log",
+                  .settings = {.output = "LOGTALY.ERR", .append = "Y", .scope = "E"},
+                  .files = {{"LOGTALY.ERR", kEarlierErrorLine}}},
+        InputCase{.what = "bulletin named as the error log, which is not there yet",
+                  .settings = {.output = "logtaly.err", .scope = "E"}}));
+// clang-format on
 
 // Names that only look alike are no inputs: a bulletin (and RIP file) in
 // another directory, named as the log, the CFG file, the template and the
@@ -95,12 +107,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(OutputIsNoInput, NamesOfInputsInAnotherDirectoryAreWritten) {
   struct Case {
     const char* what;
-    RunSettings settings;
+    CfgValues settings;
   };
-  for (const Case& c : {Case{"the log's name", {"ACT.LOG", "SUB/ACT.LOG", "N", "E", "Y"}},
-                        Case{"the CFG file's name", {"ACT.LOG", "SUB/LOGTALY.CFG", "N", "E", "N"}},
-                        Case{"the template's name", {"ACT.LOG", "SUB/LOGTALY.BUL", "N", "E", "Y"}},
-                        Case{"the error log's name", {"ACT.LOG", "SUB/LOGTALY.ERR", "N", "E", "N"}}}) {
+  for (const Case& c :
+       {Case{"the log's name", CfgValues{.output = "SUB/ACT.LOG", .scope = "E", .rip = "Y"}},
+        Case{"the CFG file's name", CfgValues{.output = "SUB/LOGTALY.CFG", .scope = "E"}},
+        Case{"the template's name",
+             CfgValues{.output = "SUB/LOGTALY.BUL", .scope = "E", .rip = "Y"}},
+        Case{"the error log's name", CfgValues{.output = "SUB/LOGTALY.ERR", .scope = "E"}}}) {
     SCOPED_TRACE(c.what);
     TempDir dir;
     ASSERT_EQ(::mkdir(dir.file("SUB").c_str(), 0755), 0);

@@ -18,9 +18,7 @@ namespace logtaly::testing {
 namespace {
 
 // LOGTALY.CFG, loaded by the review menu: ACT.LOG, a RIP file asked for.
-const std::string kRipCfg = "ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\nOUT.BUL\r\nY\r\nN\r\nE\r\nY\r\nY\r\n";
-const std::vector<std::string> kRipLines = {"ACT.LOG", "The Pit", "Joe Sysop", "OUT.BUL", "Y",
-                                            "N",       "E",       "Y",         "Y"};
+const CfgValues kRipValues{.scope = "E", .rip = "Y"};
 
 TEST(EditorOutputFile, FirstTimeAnswerThatIsAnInputIsAskedAgain) {
   struct Case {
@@ -50,7 +48,7 @@ TEST(EditorOutputFile, FirstTimeAnswerThatIsAnInputIsAskedAgain) {
     if (!c.sameAsLog.empty()) again.files.sameFiles.insert({c.sameAsLog, "ACT.LOG"});
     EXPECT_EQ(runEditor(again, questions + c.answer + "\nout.bul\nYNNEYD"), 0);
     EXPECT_EQ(again.files.files["NIGHT.CFG"],
-              cfgFileText({"ACT.LOG", "The Pit", "Joe Sysop", "OUT.BUL", "N", "N", "E", "Y", "Y"}));
+              editorCfgText({.output = "OUT.BUL", .includeLocal = "N", .scope = "E", .rip = "Y"}));
     EXPECT_EQ(again.files.files["ACT.LOG"], "BBS up\r\n");
   }
 }
@@ -62,26 +60,24 @@ TEST(EditorOutputFile, ReviewAnswerWhoseRipFileIsAnInputIsRefusedOnlyWithARipFil
   for (const std::string answer : {"logtaly.bul", "act.bul"}) {
     SCOPED_TRACE(answer);
     TestPlatform t;
-    t.files.files["LOGTALY.CFG"] = kRipCfg;
+    t.files.files["LOGTALY.CFG"] = cfgText(kRipValues);
     t.files.files["ACT.LOG"] = "BBS up\r\n";
     // The log named like the RIP file of "act.bul".
     t.files.sameFiles.insert({"ACT.RIP", "ACT.LOG"});
     EXPECT_EQ(runEditor(t, "5" + answer + "\nok.bul\nD"), 0);
-    std::vector<std::string> values = kRipLines;
-    values[3] = "OK.BUL";
-    EXPECT_EQ(t.files.files["LOGTALY.CFG"], cfgFileText(values));
+    CfgValues values = kRipValues;
+    values.output = "OK.BUL";
+    EXPECT_EQ(t.files.files["LOGTALY.CFG"], editorCfgText(values));
     EXPECT_EQ(t.screen.beepCount(), 1u);
 
     TestPlatform withoutRip;
-    std::string cfg = kRipCfg;
-    cfg.replace(cfg.find("E\r\nY\r\n"), 6, "E\r\nN\r\n");
-    withoutRip.files.files["LOGTALY.CFG"] = cfg;
+    CfgValues noRip = kRipValues;
+    noRip.rip = "N";
+    withoutRip.files.files["LOGTALY.CFG"] = cfgText(noRip);
     withoutRip.files.sameFiles.insert({"ACT.RIP", "ACT.LOG"});
     EXPECT_EQ(runEditor(withoutRip, "5" + answer + "\nD"), 0);
-    values = kRipLines;
-    values[3] = upperCase(answer);
-    values[7] = "N";
-    EXPECT_EQ(withoutRip.files.files["LOGTALY.CFG"], cfgFileText(values));
+    noRip.output = upperCase(answer);
+    EXPECT_EQ(withoutRip.files.files["LOGTALY.CFG"], editorCfgText(noRip));
     EXPECT_EQ(withoutRip.screen.beepCount(), 0u);
   }
 }
@@ -99,7 +95,8 @@ TEST(EditorOutputFile, RealProgramRefusesTheLogByNameAndByLink) {
   });
   EXPECT_EQ(waitForChild(child, 20), 0);
   EXPECT_EQ(dir.read("LOGTALY.CFG"),
-            cfgFileText({"ACT.LOG", "The Pit", "Joe Sysop", "OUT.BUL", "N", "Y", "E", "Y", "N"}));
+            editorCfgText({.output = "OUT.BUL", .includeLocal = "N", .append = "Y", .scope = "E",
+                           .rip = "Y", .bbsErrors = "N"}));
   EXPECT_EQ(dir.read("ACT.LOG"), "BBS up\r\n");
   EXPECT_FALSE(dir.exists("OUT.BUL"));
   EXPECT_FALSE(dir.exists("LOGTALY.ERR"));
