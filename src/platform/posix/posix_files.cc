@@ -11,6 +11,7 @@
 #include "base/failure.h"
 #include "platform/buffered_files.h"
 #include "platform/posix/dos_path.h"
+#include "platform/posix/file_identity.h"
 #include "platform/posix/os_error.h"
 #include "platform/posix/output_lock.h"
 #include "platform/posix/output_path.h"
@@ -267,6 +268,10 @@ ProbeResult PosixFileSystem::probeForWriting(std::string_view path) try {
   return {true, 0};
 } catch (...) {
   rethrowNamingFile(usedName(path));
+}
+
+bool PosixFileSystem::sameFile(std::string_view first, std::string_view second) {
+  return namesSameFile(first, second);
 }
 
 }  // namespace logtaly
