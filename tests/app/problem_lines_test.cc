@@ -309,5 +309,17 @@ TEST(EditorProblemLines, ACfgFileThatCannotBeWrittenIsNamed) {
   EXPECT_EQ(dir.read("LOGTALY.CFG"), old);
 }
 
+TEST(EditorProblemLines, AReadOnlyCfgFileEndsWithItsErrorLineAndTheReason) {
+  TempDir dir;
+  dir.write("LOGTALY.CFG", kCfg);
+  ASSERT_EQ(::chmod(dir.file("LOGTALY.CFG").c_str(), 0444), 0);
+  const RunResult run = testing::runLogtaly(dir.path(), {"/C"}, "D");
+  EXPECT_EQ(run.status, 1);
+  const std::string firstLine = run.errors.substr(0, run.errors.find('\n'));
+  EXPECT_TRUE(testing::isErrorLine(firstLine, 70, 95)) << run.errors;
+  EXPECT_EQ(run.errors.substr(firstLine.size() + 1),
+            "logtaly: " + dir.path() + "/LOGTALY.CFG: Permission denied\n");
+}
+
 }  // namespace
 }  // namespace logtaly

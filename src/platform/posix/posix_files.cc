@@ -249,7 +249,7 @@ ProbeResult PosixFileSystem::probeForWriting(std::string_view path) try {
   struct stat info{};
   if (::stat(target.c_str(), &info) == 0) {
     if (!S_ISREG(info.st_mode)) fail(ERR_PATH_FILE_ACCESS);
-    if (!hasWriteBit(info)) fail(ERR_PERMISSION_DENIED);
+    if (!hasWriteBit(info)) failAsOsError(ERR_PERMISSION_DENIED, EACCES);
     // Non-blocking, and refused when the name was changed into something else.
     const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) failWithOsError();
@@ -261,7 +261,7 @@ ProbeResult PosixFileSystem::probeForWriting(std::string_view path) try {
   }
   struct stat dirInfo{};
   if (::stat(directoryOf(target).c_str(), &dirInfo) != 0) failWithOsError();
-  if (!hasWriteBit(dirInfo)) fail(ERR_PERMISSION_DENIED);
+  if (!hasWriteBit(dirInfo)) failAsOsError(ERR_PERMISSION_DENIED, EACCES);
   const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) failWithOsError();
   ::close(fd);
