@@ -43,16 +43,31 @@ cmake --install "$work/tests-off" --prefix "$work/prefix" >/dev/null
 installed=$(cd "$work/prefix" && find . -type f | LC_ALL=C sort)
 echo "cmake --install lists:"
 echo "$installed"
-[ "$installed" = "$(printf './bin/logtaly\n./bin/logtaly-view\n./share/man/man1/logtaly-view.1.gz\n./share/man/man1/logtaly.1.gz')" ] ||
-  fail "installed files"
+expected=$(LC_ALL=C sort <<'LIST'
+./bin/logtaly
+./bin/logtaly-view
+./share/doc/logtaly/README.md
+./share/doc/logtaly/changelog.gz
+./share/doc/logtaly/copyright
+./share/doc/logtaly/examples/ACTIVITY.LOG
+./share/doc/logtaly/examples/LOGTALY.CFG
+./share/doc/logtaly/examples/crontab
+./share/doc/logtaly/examples/logtaly.service
+./share/doc/logtaly/examples/logtaly.timer
+./share/man/man1/logtaly-view.1.gz
+./share/man/man1/logtaly.1.gz
+LIST
+)
+[ "$installed" = "$expected" ] || fail "installed files"
 [ -x "$work/prefix/bin/logtaly" ] || fail "bin/logtaly is not executable"
 # The installed pages are the source pages with the version in their title.
 for page in logtaly logtaly-view; do
   expected=$(sed '1s/^\(\.TH [^ ]* [0-9]* [^ ]* "[A-Za-z-]*\)[^"]*"/\1 '"$version"'"/' "$source_dir/man/$page.1")
   [ "$(gzip -dc "$work/prefix/share/man/man1/$page.1.gz")" = "$expected" ] ||
     fail "the installed manual page $page.1 differs"
-  head -n 1 "$source_dir/man/$page.1" | grep -q " $version\"" && fail "$page.1 names a version of its own"
-  gzip -dc "$work/prefix/share/man/man1/$page.1.gz" | head -n 1 | grep -q " $version\"" ||
-    fail "the installed $page.1 lacks the version"
+  source_title=$(sed -n 1p "$source_dir/man/$page.1")
+  ! grep -q " $version\"" <<<"$source_title" || fail "$page.1 names a version of its own"
+  installed_title=$(gzip -dc "$work/prefix/share/man/man1/$page.1.gz" | sed -n 1p)
+  grep -q " $version\"" <<<"$installed_title" || fail "the installed $page.1 lacks the version"
 done
 echo "ok: installed"

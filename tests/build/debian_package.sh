@@ -60,17 +60,20 @@ for program in logtaly logtaly-view; do
   binary=$root/usr/bin/$program
   sections=$(readelf -S "$binary")
   ! grep -q '\.symtab\|\.debug_' <<<"$sections" || fail "$program is not stripped"
-  readelf -d "$binary" | grep -q 'NEEDED.*libstdc++\.so' || fail "$program carries its own C++ library"
-  page=$(gzip -dc "$root/usr/share/man/man1/$program.1.gz" | head -n 1)
+  dynamic=$(readelf -d "$binary")
+  grep -q 'NEEDED.*libstdc++\.so' <<<"$dynamic" || fail "$program carries its own C++ library"
+  page=$(gzip -dc "$root/usr/share/man/man1/$program.1.gz")
+  page=${page%%$'\n'*}
   grep -q " $version\"" <<<"$page" || fail "$program.1 names no version $version: $page"
 done
 echo "ok: stripped, on the system's C++ library, manual pages of version $version"
 
 [ "$("$root/usr/bin/logtaly" --version)" = "logtaly $version" ] || fail "logtaly --version"
-"$root/usr/bin/logtaly" --help | grep -q '^Usage: logtaly' || fail "logtaly --help"
+help=$("$root/usr/bin/logtaly" --help) || fail "logtaly --help"
+grep -q '^Usage: logtaly' <<<"$help" || fail "logtaly --help: $help"
 "$root/usr/bin/logtaly-view" --help >/dev/null || fail "logtaly-view --help"
-gzip -dc "$root/usr/share/doc/logtaly/changelog.gz" | head -n 1 | grep -q "^logtaly ($version)" ||
-  fail "changelog"
+changelog=$(gzip -dc "$root/usr/share/doc/logtaly/changelog.gz")
+grep -q "^logtaly ($version)" <<<"${changelog%%$'\n'*}" || fail "changelog"
 
 # The example, as the README's quick start runs it.
 example=$work/example
@@ -80,7 +83,8 @@ cp "$root/usr/share/doc/logtaly/examples/LOGTALY.CFG" \
 (cd "$example" && "$root/usr/bin/logtaly" -q) || fail "the example run"
 [ -s "$example/TODAY.BUL" ] || fail "no TODAY.BUL"
 grep -q 'SAMPLE USER' "$example/TODAY.BUL" || fail "TODAY.BUL lacks the example's caller"
-"$root/usr/bin/logtaly-view" "$example/TODAY.BUL" | grep -q 'SAMPLE USER' || fail "logtaly-view"
+shown=$("$root/usr/bin/logtaly-view" "$example/TODAY.BUL") || fail "logtaly-view"
+grep -q 'SAMPLE USER' <<<"$shown" || fail "logtaly-view does not show the example's caller"
 echo "ok: the unpacked logtaly makes the example's bulletin"
 
 if command -v lintian >/dev/null 2>&1; then

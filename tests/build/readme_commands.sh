@@ -54,7 +54,8 @@ echo "ok: $package"
 prefix=$work/prefix
 eval "${install#sudo } --prefix $prefix" >/dev/null || fail "$install"
 [ -x "$prefix/bin/logtaly" ] || fail "nothing installed"
-! readelf -S "$prefix/bin/logtaly" | grep -q '\.symtab' || fail "the installed logtaly is not stripped"
+sections=$(readelf -S "$prefix/bin/logtaly")
+! grep -q '\.symtab' <<<"$sections" || fail "the installed logtaly is not stripped"
 eval "${uninstall#sudo }" || fail "$uninstall"
 [ -z "$(find "$prefix" -type f)" ] || { find "$prefix" -type f; fail "files left after the uninstall"; }
 echo "ok: the stripped install, and its uninstall by the manifest"
