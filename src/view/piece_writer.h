@@ -2,10 +2,13 @@
 // pieces (view/bulletin_codes.h) left to right, a colour code setting the
 // attribute of the text after it, and the text, "@CLS@", "@PAUSE@" and the
 // line's end handed to the form's own steps. A run of RIPscrip command lines
-// becomes its summary line in light grey; the attribute of the text carries
-// on after it.
+// becomes its summary line in light grey, and a line cut at the line bound
+// shows a mark in light grey where it was cut; the attribute of the text
+// carries on after each.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "view/bulletin_codes.h"
@@ -13,10 +16,14 @@
 
 namespace logtaly {
 
+// The mark where a line was cut: "[... 1234 bytes left out ...]".
+std::string lineCutMark(std::uint64_t leftOut);
+
 class PieceWriter : public ViewWriter {
  public:
   void ripCommands(const RipCommands& commands) override;
   bool textLine(std::string_view line) final;
+  bool cutLine(std::string_view line, std::size_t cutAt, std::uint64_t leftOut) final;
 
  protected:
   // Before the first piece of a text line.
@@ -33,6 +40,12 @@ class PieceWriter : public ViewWriter {
   virtual void endTextLine() { endLine(); }
 
   unsigned char attribute_ = DEFAULT_ATTRIBUTE;
+
+ private:
+  // The pieces of `text`; false when the view is to stop at a pause.
+  bool walk(std::string_view text);
+  // `text` in light grey, the attribute kept.
+  void putGrey(std::string_view text);
 };
 
 }  // namespace logtaly
