@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/named_steps.h"
 #include "base/step.h"
 #include "config/line_ends.h"
 #include "errors/error_line.h"
@@ -12,7 +13,7 @@ namespace logtaly {
 
 void endOnErrorLine(Platform& platform, const Failure& failure,
                     const std::function<void()>& closeFiles) {
-  passStep(1000);
+  passStep(STEP_ERROR_TRAP);
   const std::string line = errorLine(failure.errorCode, failure.step, platform.clock.now());
   platform.screen.writeLine(line);
   closeFiles();

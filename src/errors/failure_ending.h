@@ -12,7 +12,7 @@
 
 namespace logtaly {
 
-// Ends on the error line: passes step 1000, shows the line of `failure` at
+// Ends on the error line: passes the error trap's step (1000), shows the line of `failure` at
 // the cursor, closes the open files with `closeFiles` (outputs not completed
 // are given up), then appends the line to LOGTALY.ERR and writes it to
 // standard error.
