@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "app/run_context.h"
 #include "app/writing_stage.h"
@@ -12,12 +13,9 @@
 #include "base/failure.h"
 #include "base/named_steps.h"
 #include "base/step.h"
-#include "config/line_ends.h"
 #include "config/load_config.h"
-#include "errors/error_line.h"
-#include "errors/error_log.h"
 #include "errors/error_trap.h"
-#include "errors/failure_line.h"
+#include "errors/failure_ending.h"
 #include "errors/problem_line.h"
 #include "report/header_builder.h"
 #include "scan/log_scanner.h"
@@ -93,60 +91,23 @@ std::string scanFailureLine(const RunContext& run) {
                         std::string_view(scan.lineText.data(), scan.lineText.size()));
 }
 
-// A CFG name that did not open but holds a word that starts with "-"
-// ("DAILY.CFG -Q"): the option was taken for part of the name.
-std::optional<std::string> optionsFirstHint(std::string_view cfgPath) {
-  for (std::size_t at = 0; at < cfgPath.size(); ++at) {
-    if (cfgPath[at] != '-' || (at > 0 && cfgPath[at - 1] != ' ')) continue;
-    const std::size_t end = cfgPath.find(' ', at);
-    const std::string_view word = cfgPath.substr(at, end == std::string_view::npos ? end : end - at);
-    return "logtaly: \"" + std::string(word) +
-           "\" was read as part of the CFG file's name: options come first, as in logtaly -q "
-           "NIGHT.CFG /O";
-  }
-  return std::nullopt;
-}
-
-void writeFileProblem(LineOutput& errors, const Failure& failure) {
-  if (const std::optional<std::string> line = fileProblemLine(failure)) errors.writeLine(*line);
-}
-
 // A failure ends the run: its message, or the error line shown and logged.
 // The same line goes to standard error, followed by the lines that say why
 // and where: the file and the system's reason, the log's line when the scan
 // was reading, a hint for the cause the message does not name.
 void endAfterFailure(RunContext& run, const Failure& failure, TrapAction action,
                      bool duringScan) {
-  Platform& platform = run.platform;
   // Taken before the files are closed: the line's bytes are in the log's buffer.
-  const std::optional<std::string> scanLine =
-      duringScan ? std::optional<std::string>(scanFailureLine(run)) : std::nullopt;
+  std::vector<std::string> whereLines;
+  if (duringScan) whereLines.push_back(scanFailureLine(run));
   if (action == TrapAction::LogErrorLine) {
-    passStep(STEP_ERROR_TRAP);
-    const std::string line = errorLine(failure.errorCode, failure.step, platform.clock.now());
-    run.status.showErrorLine(line);
-    run.files.closeAll();
-    const std::optional<Failure> logFailure = appendToErrorLog(platform.files, line);
-    platform.errors.writeLine(failureLineForStandardError(line));
-    writeFileProblem(platform.errors, failure);
-    if (scanLine) platform.errors.writeLine(*scanLine);
-    if (logFailure) writeFileProblem(platform.errors, *logFailure);
+    endOnErrorLine(run.platform, failure, [&run] { run.files.closeAll(); }, whereLines);
     return;
   }
   run.files.closeAll();
   const std::string message = run.status.showFailureMessage(
       action, FailureNames{run.options.cfgPath, run.config.activityLogPath, run.config.outputPath});
-  platform.errors.writeLine(failureLineForStandardError(message));
-  writeFileProblem(platform.errors, failure);
-  if (scanLine) platform.errors.writeLine(*scanLine);
-  if (action == TrapAction::BadInputFilename) {
-    if (const std::optional<std::string> hint = optionsFirstHint(run.options.cfgPath)) {
-      platform.errors.writeLine(*hint);
-    }
-  }
-  if (action == TrapAction::ConfigProblems && hasBareLineFeeds(platform.files, run.options.cfgPath)) {
-    platform.errors.writeLine(bareLineFeedsHint(run.options.cfgPath));
-  }
+  writeFailureMessage(run.platform, action, message, run.options.cfgPath, failure, whereLines);
 }
 
 // A run that wrote its bulletin: what the bulletin lacks, on standard error

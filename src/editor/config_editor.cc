@@ -10,13 +10,8 @@
 #include "editor/existing_config.h"
 #include "editor/first_time_questions.h"
 #include "editor/review_screen.h"
-#include "config/line_ends.h"
-#include "base/named_steps.h"
-#include "base/step.h"
-#include "errors/error_line.h"
-#include "errors/error_log.h"
 #include "errors/error_trap.h"
-#include "errors/failure_line.h"
+#include "errors/failure_ending.h"
 #include "errors/problem_line.h"
 
 namespace logtaly {
@@ -58,9 +53,6 @@ void runFrom(EditorSession& session, ResumePoint at, bool newConfig) {
 
 constexpr std::string_view kExistingCfgErrors =
     "Your existing LOGTALY.CFG file has errors! Delete or run with /R perimeter.";
-// The program has no /R: standard error names what does the job.
-constexpr std::string_view kNoRebuildOption =
-    " (there is no /R: run logtaly /C /N to answer every question afresh)";
 
 void writeFileProblem(LineOutput& errors, const Failure& failure) {
   if (const std::optional<std::string> line = fileProblemLine(failure)) errors.writeLine(*line);
@@ -99,26 +91,12 @@ std::optional<ResumePoint> actOn(TrapAction action, const Failure& failure,
     case TrapAction::ExistingCfgErrors:
       session.files.closeAll();
       screen.writeLine(kExistingCfgErrors);
-      session.platform.errors.writeLine(failureLineForStandardError(kExistingCfgErrors) +
-                                        std::string(kNoRebuildOption));
-      writeFileProblem(session.platform.errors, failure);
-      if (hasBareLineFeeds(session.platform.files, DEFAULT_CFG_NAME)) {
-        session.platform.errors.writeLine(bareLineFeedsHint(DEFAULT_CFG_NAME));
-      }
+      writeFailureMessage(session.platform, action, kExistingCfgErrors, DEFAULT_CFG_NAME, failure);
       return std::nullopt;
-    default: {
+    default:
       // Any other failure: the error line at the cursor and in LOGTALY.ERR.
-      passStep(STEP_ERROR_TRAP);
-      const std::string line =
-          errorLine(failure.errorCode, failure.step, session.platform.clock.now());
-      screen.writeLine(line);
-      session.files.closeAll();
-      const std::optional<Failure> logFailure = appendToErrorLog(session.platform.files, line);
-      session.platform.errors.writeLine(failureLineForStandardError(line));
-      writeFileProblem(session.platform.errors, failure);
-      if (logFailure) writeFileProblem(session.platform.errors, *logFailure);
+      endOnErrorLine(session.platform, failure, [&session] { session.files.closeAll(); });
       return std::nullopt;
-    }
   }
 }
 
