@@ -24,7 +24,7 @@ std::optional<std::string> fileProblemLine(const Failure& failure);
 // The most of a log line a problem line quotes.
 constexpr std::size_t QUOTED_LINE_LENGTH = 60;
 
-// "logtaly: LOGPATH line N" (the subject of a line of the log).
+// "LOGPATH line N": the subject that names a line of the log.
 std::string logLineSubject(std::string_view logPath, std::uint64_t lineNumber);
 
 // "logtaly: LOGPATH line N: TEXT", TEXT the line's first 60 bytes, CP437 as
