@@ -1,0 +1,105 @@
+// Report runs on logs as a BBS writes them, with what real logs hold: years
+// after 1999, headers cut short, calls whose end line is lost, dated lines
+// that are no calls, modem speeds beyond the speed table, CFG files saved
+// with LF line ends and counts past 32767.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/report_run.h"
+#include "app/run_options.h"
+#include "support/bulletin_lines.h"
+#include "support/cfg_builder.h"
+#include "support/test_support.h"
+
+namespace logtaly {
+namespace {
+
+using testing::CfgValues;
+using testing::crlfLines;
+using testing::tableOf;
+
+struct RunResult {
+  int status = -1;
+  std::string bulletin;
+  std::string rip;
+  std::string errorLog;
+  std::vector<std::string> standardError;
+};
+
+// A report run of `log` with `cfgFile` as LOGTALY.CFG, on the test platform
+// (12/25/95 unless `today` says otherwise).
+RunResult runWithCfgFile(const std::string& log, const std::string& cfgFile,
+                std::optional<DateTime> today = std::nullopt, bool longLogMode = false) {
+  testing::TestPlatform test;
+  if (today) test.clock = FixedClock{*today};
+  test.files.files["LOGTALY.CFG"] = cfgFile;
+  test.files.files["ACT.LOG"] = log;
+  RunOptions options;
+  options.cfgPath = "LOGTALY.CFG";
+  options.longLogMode = longLogMode;
+  RunResult result;
+  result.status = runReport(test.platform, options);
+  result.bulletin = test.files.files["OUT.BUL"];
+  result.rip = test.files.exists("OUT.RIP") ? test.files.files["OUT.RIP"] : "";
+  result.errorLog = test.files.exists("LOGTALY.ERR") ? test.files.files["LOGTALY.ERR"] : "";
+  result.standardError = test.errors.lines;
+  return result;
+}
+
+RunResult runOn(const std::string& log, const CfgValues& values = {},
+                std::optional<DateTime> today = std::nullopt, bool longLogMode = false) {
+  return runWithCfgFile(log, testing::cfgText(values), today, longLogMode);
+}
+
+bool contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// The visible text of a bulletin line: its colour codes taken out.
+std::string visible(const std::string& line) {
+  std::string out;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '@' && i + 3 < line.size() && line[i + 3] == '@') {
+      i += 3;
+      continue;
+    }
+    out += line[i];
+  }
+  return out;
+}
+
+// The statistics line of a bulletin that holds `label` (visible text).
+std::string statisticsLine(const std::string& bulletin, const std::string& label) {
+  for (const std::string& line : crlfLines(bulletin)) {
+    if (contains(visible(line), label)) return visible(line);
+  }
+  return {};
+}
+
+// --- Two-digit years
+
+TEST(TwoDigitYears, EntireHeaderAndRipReportLineTakeTheYearsCentury) {
+  struct Case {
+    const char* firstYear;
+    const char* written;
+  };
+  const Case cases[] = {{"26", "12/20/2026"}, {"00", "12/20/2000"}, {"79", "12/20/2079"},
+                        {"80", "12/20/1980"}, {"95", "12/20/1995"}, {"99", "12/20/1999"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.firstYear);
+    const std::string log = "BBS up\r\n10:01 ANN [1] - SPRINGFIELD at 2400 baud 12/20/" +
+                            std::string(c.firstYear) + "\r\n10:20 Signed off  Time logged: 19 min\r\n";
+    const RunResult run = runOn(log, {.scope = "E", .rip = "Y"}, DateTime{2026, 12, 24, 9, 0, 0});
+    ASSERT_EQ(run.status, 0);
+    EXPECT_TRUE(contains(run.bulletin, "STATS SiNCE " + std::string(c.written)));
+    EXPECT_TRUE(contains(visible(run.bulletin), "REP0RT F0R: " + std::string(c.written) +
+                                                    " to 12/24/2026"));
+    EXPECT_TRUE(contains(run.rip, "REP0RT F0R: " + std::string(c.written) + " to 12/24/2026"));
+  }
+}
+
+}  // namespace
+}  // namespace logtaly
