@@ -1,7 +1,5 @@
 #include "scan/call_header.h"
 
-#include "base/error_codes.h"
-#include "base/failure.h"
 #include "base/step.h"
 #include "scan/log_columns.h"
 
@@ -16,8 +14,8 @@ constexpr const char* kNoMinutes = "???";
 constexpr const char* kLocally = "locally";
 constexpr std::string_view kTimeLogged = "TIME LOGGED: ";
 
-// Column arithmetic of the header searches is 16-bit: a search that would look
-// past this column overflows.
+// The header searches count columns up to here: a header whose delimiter
+// lies further on is given up.
 constexpr long LAST_COLUMN = 32767;
 // Widths tried for the bracket field after the "[".
 constexpr long BRACKET_WIDTHS = 60;
@@ -97,7 +95,7 @@ bool parseCallHeader(std::string_view line, LocalLogons localLogons, CallRecord&
   passStep(28);
   const long origin = name.originStart;
   const OriginEnd end = findOriginEnd(line, origin);
-  if (end.width == 0) fail(ERR_OVERFLOW);
+  if (end.width == 0) return false;
   call.callerFrom = columns(line, origin, end.width - 1);
   if (end.localForm && containsFrom(line, 1, kLocally)) call.localCall = true;
   const long speed = origin + end.width + 3;
@@ -107,10 +105,11 @@ bool parseCallHeader(std::string_view line, LocalLogons localLogons, CallRecord&
     call.connectSpeed = kLocalSpeed;
   } else {
     // The speed runs up to the first blank from its third column (index
-    // speed + 1) on; a line or column count that ends first overflows.
+    // speed + 1) on; a header whose line or column count ends first is
+    // given up.
     const std::size_t blank = line.find(' ', static_cast<std::size_t>(speed + 1));
     if (blank == std::string_view::npos || static_cast<long>(blank) + 1 > LAST_COLUMN) {
-      fail(ERR_OVERFLOW);
+      return false;
     }
     call.connectSpeed = columns(line, speed, static_cast<long>(blank) + 1 - speed);
   }

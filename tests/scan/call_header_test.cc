@@ -98,31 +98,20 @@ TEST(ParseCallHeaderDate, IsTheFirstFiveOfTheLastEight) {
   EXPECT_EQ(call.callDate, "01/15");
 }
 
-struct UnendingCase {
-  const char* what;
-  std::string line;
-  int step;
-};
-
-// An origin or a speed whose delimiter never comes fails with code 6.
-TEST(ParseCallHeaderOverflow, FailsInTheStepOfTheSearch) {
-  const UnendingCase cases[] = {
-      {"no at or on", "14:02 NAME [1] - TOWN 2400 12/25/95", 28},
+// An origin or a speed whose delimiter never comes, or comes only past the
+// columns the searches count, gives the header up, as a missing bracket does.
+TEST(ParseCallHeader, GivesUpAHeaderItCannotFinish) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"no at or on", "14:02 NAME [1] - TOWN 2400 12/25/95"},
       {"at only past column 32767",
-       "14:02 NAME [1] - " + std::string(32800, 'X') + " at 2400 baud 12/25/95", 28},
-      {"no blank after the speed", "14:02 NAME [1] - TOWN at 12/25/95", 29},
+       "14:02 NAME [1] - " + std::string(32800, 'X') + " at 2400 baud 12/25/95"},
+      {"no blank after the speed", "14:02 NAME [1] - TOWN at 12/25/95"},
       {"speed blank only past column 32767",
-       "14:02 NAME [1] - TOWN at " + std::string(32800, '9') + " 12/25/95", 29},
+       "14:02 NAME [1] - TOWN at " + std::string(32800, '9') + " 12/25/95"},
   };
-  for (const UnendingCase& c : cases) {
+  for (const auto& [what, line] : cases) {
     CallRecord call;
-    try {
-      parseCallHeader(c.line, LocalLogons::AsLocal, call);
-      ADD_FAILURE() << "no failure: " << c.what;
-    } catch (const Failure& failure) {
-      EXPECT_EQ(failure.errorCode, 6) << c.what;
-      EXPECT_EQ(failure.step, c.step) << c.what;
-    }
+    EXPECT_FALSE(parseCallHeader(line, LocalLogons::AsLocal, call)) << what;
   }
 }
 
