@@ -157,6 +157,11 @@ ScanStop scanLog(ScanInput& in, Progress& progress, Calls& calls) {
       next = State::HeaderWork;
       break;
     case ScanPhase::BetweenCalls:
+      if (state.headerHeld) {
+        state.headerHeld = false;
+        line = std::span<char>(state.heldHeaderLine.data(), state.heldHeaderLine.size());
+        next = State::HeaderWork;
+      }
       break;
   }
   for (;;) {
@@ -169,8 +174,24 @@ ScanStop scanLog(ScanInput& in, Progress& progress, Calls& calls) {
         // The open call gets no row; its slot stays empty.
         if (log.atEnd()) return ScanStop::EndOfLog;
         log.readLine(line);
-        upperCaseInPlace(line);
         progress.lineRead();
+        // The next call's header: this call lost its end line. It ends as at
+        // a dash line, and the header is worked as read between calls.
+        if (isCallHeader(viewOf(line), in.config.switches.scope, state.todayKey)) {
+          endWithoutEndLine(in.call);
+          const AfterCall after = scan_detail::endCall(in, calls);
+          in.call.localCall = false;
+          if (after == AfterCall::StopReading) return ScanStop::RowLimit;
+          if (after == AfterCall::HandOverBatch) {
+            state.heldHeaderLine.assign(line.data(), line.size());
+            state.headerHeld = true;
+            state.phase = ScanPhase::BetweenCalls;
+            return ScanStop::BatchFull;
+          }
+          next = State::HeaderWork;
+          break;
+        }
+        upperCaseInPlace(line);
         if (!classifyEventLine(viewOf(line), in.stats, in.call)) break;
         switch (scan_detail::endCall(in, calls)) {
           case AfterCall::HandOverBatch:

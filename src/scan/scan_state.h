@@ -1,5 +1,6 @@
 // The scan's own run-wide values: where it goes on when it is entered, the
-// DAILY search key and the first dated line of an ENTIRE log.
+// DAILY search key, the first dated line of an ENTIRE log and a header held
+// over a batch.
 #pragma once
 
 #include <string>
@@ -17,6 +18,10 @@ struct ScanState {
   ScanPhase phase = ScanPhase::DateSearch;
   std::string todayKey;         // DAILY: MM/DD/YY
   std::string firstHeaderLine;  // ENTIRE: the first dated line, where the scan begins
+  // A header that ended the call before it as the batch of that call's row
+  // filled: header work on it is where the scan goes on after the batch.
+  std::string heldHeaderLine;
+  bool headerHeld = false;
 };
 
 }  // namespace logtaly

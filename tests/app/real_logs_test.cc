@@ -101,5 +101,85 @@ TEST(TwoDigitYears, EntireHeaderAndRipReportLineTakeTheYearsCentury) {
   }
 }
 
+
+// --- Headers the parser cannot finish
+
+TEST(UnfinishedHeader, IsCountedWithoutARowAndTheNextCallIsReported) {
+  for (const char* scope : {"D", "E"}) {
+    SCOPED_TRACE(scope);
+    const RunResult run = runOn(
+        "BBS up\r\n"
+        "10:01 ANN [1] - SPRINGFIELD_IL 2400 baud 12/25/95\r\n"
+        "10:20 Off by carrier  Time logged: 19 min\r\n"
+        "10:30 BOB [2] - SHELBYVILLE at 12/25/95\r\n"
+        "10:40 Signed off  Time logged: 10 min\r\n"
+        "11:00 CAROL KING [3] - OGDENVILLE at 9600 baud 12/25/95\r\n"
+        "11:10 Signed off  Time logged: 10 min\r\n",
+        {.scope = scope});
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.errorLog, "");
+    const std::vector<std::string> table = tableOf(run.bulletin);
+    ASSERT_EQ(table.size(), 3u);
+    EXPECT_EQ(table[0], "");
+    EXPECT_EQ(table[1], "");
+    EXPECT_TRUE(contains(table[2], "CAROL KING"));
+    EXPECT_TRUE(contains(statisticsLine(run.bulletin, "NUMBER 0F CALLS"), "NUMBER 0F CALLS.:      3"));
+  }
+}
+
+// --- Calls without their end line
+
+TEST(CallWithoutEndLine, EndsAtTheNextHeaderWhichIsAlsoReported) {
+  const std::string log =
+      "BBS up\r\n"
+      "10:01 ANN SMITH [1] - SPRINGFIELD at 2400 baud 12/25/95\r\n"
+      "10:05   New user added\r\n"
+      "10:30 BOB JONES [2] - SHELBYVILLE at 14400 baud 12/25/95\r\n"
+      "10:35   Paged sysop\r\n"
+      "10:45 Off by carrier  Time logged: 15 min\r\n";
+  for (const char* scope : {"D", "E"}) {
+    SCOPED_TRACE(scope);
+    const RunResult run = runOn(log, {.scope = scope});
+    ASSERT_EQ(run.status, 0);
+    const std::vector<std::string> table = tableOf(run.bulletin);
+    ASSERT_EQ(table.size(), 2u);
+    const std::string daily = std::string(scope) == "D" ? "@07@???    " : "@07@12/25  ";
+    // The row of a call that ended at a dash line (the table's edge aside).
+    EXPECT_TRUE(contains(table[0], "   @0F@10:01 @0C@ANN SMITH           @0D@SPRINGFIELD          "
+                                   "@0A@??:??  @0D@2400  @08@*@07@*@08@*    @0F@" + daily))
+        << table[0];
+    EXPECT_TRUE(contains(table[1], "@0C@BOB JONES "));
+    EXPECT_TRUE(contains(table[1], "@0A@10:45 "));
+    EXPECT_TRUE(contains(table[1], "@CF@C@07@*@08@*"));
+    EXPECT_TRUE(contains(statisticsLine(run.bulletin, "NUMBER 0F CALLS"),
+                         "NUMBER 0F CALLS.:      2DR0PPED CARRiERS:      1"));
+    EXPECT_TRUE(contains(statisticsLine(run.bulletin, "SYS0P PAGED"), "SYS0P PAGED.....:      1"));
+  }
+}
+
+// With "/O", the header that ends the call of a batch's last row opens the
+// first call after the batch: every call is written once, in order.
+TEST(CallWithoutEndLine, HeaderEndingABatchsLastCallOpensTheNextBatch) {
+  std::string log = "BBS up\r\n";
+  for (int i = 1; i <= 260; ++i) {
+    log += "10:01 CALLER " + std::to_string(i) + " [1] - SPRINGFIELD at 2400 baud 12/25/95\r\n";
+    if (i != 249) log += "10:20 Signed off  Time logged: 19 min\r\n";
+  }
+  for (const char* scope : {"D", "E"}) {
+    SCOPED_TRACE(scope);
+    const RunResult run = runOn(log, {.scope = scope}, std::nullopt, true);
+    ASSERT_EQ(run.status, 0);
+    std::vector<int> order;
+    for (const std::string& line : crlfLines(run.bulletin)) {
+      const std::size_t at = line.find("@0C@CALLER ");
+      if (at != std::string::npos) order.push_back(std::stoi(line.substr(at + 11)));
+      if (contains(line, "@0C@CALLER 249 ")) EXPECT_TRUE(contains(line, "@0A@??:?? "));
+    }
+    ASSERT_EQ(order.size(), 260u);
+    for (int i = 0; i < 260; ++i) EXPECT_EQ(order[static_cast<std::size_t>(i)], i + 1);
+    EXPECT_TRUE(contains(statisticsLine(run.bulletin, "NUMBER 0F CALLS"), "CALLS.:    260"));
+  }
+}
+
 }  // namespace
 }  // namespace logtaly

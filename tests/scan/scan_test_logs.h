@@ -102,8 +102,8 @@ inline LogLines todayFirstOnALineWithoutBracket() {
   };
 }
 
-// The first call has no end line: the second call's header, new user and end
-// line are taken into it.
+// The first call has no end line: the second call's header ends it, and the
+// second call has its own new user and end line.
 inline LogLines callWithoutEnd() {
   return {
       "12/25/95 log opened",
