@@ -45,9 +45,10 @@ struct ScanInput {
 };
 
 // Runs the scan from state.phase until the writing stage is due.
-// DateSearch starts the DAILY date search at the log's second line;
-// FirstHeader starts with header work on state.firstHeaderLine (ENTIRE);
-// BetweenCalls goes on after a batch was written.
+// DateSearch starts the DAILY date search at the log's second line and works
+// the line it finds as the first header when it is one; FirstHeader does the
+// same with state.firstHeaderLine (ENTIRE); BetweenCalls goes on after a batch
+// was written, with header work on a header held over it.
 template <ScanProgress Progress, CallSink Calls>
 ScanStop scanLog(ScanInput& in, Progress& progress, Calls& calls);
 
@@ -150,11 +151,16 @@ ScanStop scanLog(ScanInput& in, Progress& progress, Calls& calls) {
         in.stats.callCount = 0;
         return ScanStop::TodayNotFound;
       }
-      next = State::HeaderWork;
+      // The line found opens the first call only if it is a header of
+      // today's calls ("BBS up at 08:00 ... 12/25/95" is none); whatever the
+      // scope, the search's test is DAILY's.
+      if (isCallHeader(viewOf(line), LogScope::Daily, state.todayKey)) next = State::HeaderWork;
       break;
     case ScanPhase::FirstHeader:
+      // The first dated line gave the first log date; it opens the first
+      // call only if it is a header.
       line = std::span<char>(state.firstHeaderLine.data(), state.firstHeaderLine.size());
-      next = State::HeaderWork;
+      if (isCallHeader(viewOf(line), LogScope::Entire, state.todayKey)) next = State::HeaderWork;
       break;
     case ScanPhase::BetweenCalls:
       if (state.headerHeld) {

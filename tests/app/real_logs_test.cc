@@ -181,5 +181,51 @@ TEST(CallWithoutEndLine, HeaderEndingABatchsLastCallOpensTheNextBatch) {
   }
 }
 
+
+// --- Dated lines that are no calls
+
+TEST(StrayDatedLine, DailySearchTakesOnlyAHeaderForTheFirstCall) {
+  const std::string log =
+      "BBS log\r\n"
+      "08:00 Ready for callers                                 12/25/95\r\n"
+      "08:00   New user added\r\n"
+      "10:01 ANN SMITH [1] - SPRINGFIELD at 2400 baud 12/25/95\r\n"
+      "10:20 Signed off  Time logged: 19 min\r\n";
+  for (const char* scope : {"D", "X"}) {
+    SCOPED_TRACE(scope);
+    const RunResult run = runOn(log, {.scope = scope});
+    ASSERT_EQ(run.status, 0);
+    // A scope other than D or E reports no call found between calls.
+    const bool daily = std::string(scope) == "D";
+    if (daily) {
+      const std::vector<std::string> table = tableOf(run.bulletin);
+      ASSERT_EQ(table.size(), 1u);
+      EXPECT_TRUE(contains(table[0], "@0C@ANN SMITH "));
+    } else {
+      EXPECT_FALSE(contains(run.bulletin, "ANN SMITH"));
+    }
+    EXPECT_TRUE(contains(statisticsLine(run.bulletin, "NUMBER 0F CALLS"),
+                         daily ? "CALLS.:      1" : "CALLS.:      0"));
+    EXPECT_TRUE(contains(statisticsLine(run.bulletin, "NEW USERS"), "NEW USERS.......:      0"));
+  }
+}
+
+TEST(StrayDatedLine, EntireTakesTheFirstLogDateButNoCallFromIt) {
+  const RunResult run = runOn(
+      "BBS log\r\n"
+      "08:00 Event: nightly maintenance 12/20/95\r\n"
+      "08:01   Paged sysop\r\n"
+      "10:01 ANN SMITH [1] - SPRINGFIELD at 2400 baud 12/21/95\r\n"
+      "10:20 Signed off  Time logged: 19 min\r\n",
+      {.scope = "E"});
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(contains(run.bulletin, "STATS SiNCE 12/20/1995"));
+  const std::vector<std::string> table = tableOf(run.bulletin);
+  ASSERT_EQ(table.size(), 1u);
+  EXPECT_TRUE(contains(table[0], "@0C@ANN SMITH "));
+  EXPECT_TRUE(contains(statisticsLine(run.bulletin, "NUMBER 0F CALLS"), "CALLS.:      1"));
+  EXPECT_TRUE(contains(statisticsLine(run.bulletin, "SYS0P PAGED"), "SYS0P PAGED.....:      0"));
+}
+
 }  // namespace
 }  // namespace logtaly

@@ -33,7 +33,7 @@ TEST(ScanIntoRows, FirstLineNeverGivesARow) {
 
 TEST(ScanIntoRows, GivenUpHeaderLeavesItsSlotEmpty) {
   ScanRun r;
-  r.openDaily(testing::todayFirstOnALineWithoutBracket());
+  r.openDaily(testing::firstHeaderWithoutBracket());
   r.scan();
   EXPECT_TRUE(r.run.rows[1].empty());
   EXPECT_TRUE(r.has(2, "@0C@SECOND "));

@@ -176,11 +176,25 @@ TEST_F(ScanFixture, DailyNeverMatchesTheFirstLine) {
   EXPECT_EQ(calls.names(), (std::vector<std::string>{"#1 SECOND"}));
 }
 
-TEST_F(ScanFixture, DailySearchTakesAnyLineEndingToday) {
-  openDaily(testing::todayFirstOnALineWithoutBracket());
+TEST_F(ScanFixture, DailySearchLineThatIsNoHeaderOpensNoCall) {
+  openDaily(testing::todayFirstOnAnEndLine());
+  scan();
+  EXPECT_EQ(countersText(stats), "callCount=1 calls2400=1");
+  EXPECT_EQ(events, (Events{
+                        "line",
+                        "header",
+                        "caller #1",
+                        "shown SECOND at 2400 on 12/25",
+                        "line",
+                        "call #1 SECOND",
+                    }));
+  EXPECT_EQ(calls.names(), (std::vector<std::string>{"#1 SECOND"}));
+}
+
+TEST_F(ScanFixture, GivenUpFirstHeaderIsCountedAndNeverShown) {
+  openDaily(testing::firstHeaderWithoutBracket());
   scan();
   EXPECT_EQ(countersText(stats), "callCount=2 calls2400=1");
-  // The line found is counted as call 1 and given up: it is never shown.
   EXPECT_EQ(events, (Events{
                         "header",
                         "caller #1",
