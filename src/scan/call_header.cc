@@ -73,6 +73,24 @@ OriginEnd findOriginEnd(std::string_view line, long origin) {
   return {};
 }
 
+using Counter = decltype(&LogStatistics::callCount);
+
+// The slowest and the fastest modem speed a header may name.
+constexpr long SLOWEST_SPEED = 300;
+constexpr long FASTEST_SPEED = 115200;
+
+// The value of a speed of one to six digits from 300 to 115200; 0 for any
+// other text.
+long modemSpeedValue(std::string_view speed) {
+  if (speed.empty() || speed.size() > 6) return 0;
+  long value = 0;
+  for (const char c : speed) {
+    if (c < '0' || c > '9') return 0;
+    value = value * 10 + (c - '0');
+  }
+  return value >= SLOWEST_SPEED && value <= FASTEST_SPEED ? value : 0;
+}
+
 bool containsFrom(std::string_view line, long column, std::string_view text) {
   if (column < 1 || static_cast<std::size_t>(column - 1) > line.size()) return false;
   return line.find(text, static_cast<std::size_t>(column - 1)) != std::string_view::npos;
@@ -128,7 +146,7 @@ void classifySpeed(CallRecord& call, LogStatistics& stats) {
   passStep(29);
   struct SpeedCounter {
     std::string_view speed;
-    std::int16_t LogStatistics::*counter;  // null: counted nowhere
+    Counter counter;  // null: counted nowhere
   };
   static constexpr SpeedCounter kSpeeds[] = {
       {"300", nullptr},
@@ -153,7 +171,21 @@ void classifySpeed(CallRecord& call, LogStatistics& stats) {
     if (entry.counter != nullptr) countOne(stats.*entry.counter);
     return;
   }
-  call.connectSpeed = kUnknownSpeed;
+  // A modem speed the table does not list (21600, 26400, 31200, 33600, ...)
+  // stays as written and counts where the largest listed speed at or below
+  // it does.
+  const long value = modemSpeedValue(call.connectSpeed);
+  if (value == 0) {
+    call.connectSpeed = kUnknownSpeed;
+    return;
+  }
+  Counter counter = nullptr;
+  for (const SpeedCounter& entry : kSpeeds) {
+    if (entry.speed == kLocalSpeed) break;
+    if (modemSpeedValue(entry.speed) > value) break;
+    counter = entry.counter;
+  }
+  if (counter != nullptr) countOne(stats.*counter);
 }
 
 void lookUpMinutes(std::string_view line, CallRecord& call) {

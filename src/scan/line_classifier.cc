@@ -17,7 +17,7 @@ constexpr const char* kNoTimeOff = "??:??";
 constexpr const char* kNoMinutes = "???";
 constexpr const char* kDashFlagText = "@08@*@07@*@08@*";
 
-using Counter = std::int16_t LogStatistics::*;
+using Counter = decltype(&LogStatistics::callCount);
 
 // A test of the classification: the keyword at its column, and what a match
 // does.

@@ -227,5 +227,24 @@ TEST(StrayDatedLine, EntireTakesTheFirstLogDateButNoCallFromIt) {
   EXPECT_TRUE(contains(statisticsLine(run.bulletin, "SYS0P PAGED"), "SYS0P PAGED.....:      0"));
 }
 
+
+// --- Modem speeds the speed table does not list
+
+TEST(UnlistedSpeed, IsWrittenAsItStandsAndCountedInTheLineBelow) {
+  std::string log = "BBS up\r\n";
+  for (const char* speed : {"21600", "26400", "31200", "33600", "14.4K"}) {
+    log += "10:01 ANN [1] - SPRINGFIELD at " + std::string(speed) + " baud 12/25/95\r\n";
+    log += "10:20 Signed off  Time logged: 19 min\r\n";
+  }
+  const RunResult run = runOn(log);
+  ASSERT_EQ(run.status, 0);
+  const std::vector<std::string> table = tableOf(run.bulletin);
+  ASSERT_EQ(table.size(), 5u);
+  const char* shown[] = {"@0D@21600  ", "@0D@26400  ", "@0D@31200  ", "@0D@33600  ", "@0D@?????  "};
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_TRUE(contains(table[i], shown[i])) << table[i];
+  EXPECT_TRUE(contains(statisticsLine(run.bulletin, "19200 BAUD CALLS"), "19200 BAUD CALLS:      2"));
+  EXPECT_TRUE(contains(statisticsLine(run.bulletin, "38400+ BAUD CALLS"), "38400+ BAUD CALLS......: 2"));
+}
+
 }  // namespace
 }  // namespace logtaly

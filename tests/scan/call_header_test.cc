@@ -156,6 +156,21 @@ TEST(ClassifySpeed, CountsEachKnownSpeedOnce) {
       {"LOCAL", "?????", ""},
       {"2400/ARQ", "?????", ""},
       {"", "?????", ""},
+      // Unlisted modem speeds: counted where the largest listed one at or
+      // below them is.
+      {"21600", "21600", "calls19200=1"},
+      {"26400", "26400", "calls19200=1"},
+      {"31200", "31200", "calls38400Plus=1"},
+      {"33600", "33600", "calls38400Plus=1"},
+      {"64000", "64000", "calls38400Plus=1"},
+      {"2000", "2000", "calls1200=1"},
+      {"301", "301", ""},
+      {"02400", "02400", "calls2400=1"},
+      {"299", "?????", ""},
+      {"115201", "?????", ""},
+      {"0115200", "?????", ""},
+      {"14.4K", "?????", ""},
+      {"-2400", "?????", ""},
   };
   for (const SpeedCase& c : cases) {
     CallRecord call;
