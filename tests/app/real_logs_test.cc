@@ -10,6 +10,7 @@
 
 #include "app/report_run.h"
 #include "app/run_options.h"
+#include "editor/config_editor.h"
 #include "support/bulletin_lines.h"
 #include "support/cfg_builder.h"
 #include "support/test_support.h"
@@ -244,6 +245,38 @@ TEST(UnlistedSpeed, IsWrittenAsItStandsAndCountedInTheLineBelow) {
   for (std::size_t i = 0; i < 5; ++i) EXPECT_TRUE(contains(table[i], shown[i])) << table[i];
   EXPECT_TRUE(contains(statisticsLine(run.bulletin, "19200 BAUD CALLS"), "19200 BAUD CALLS:      2"));
   EXPECT_TRUE(contains(statisticsLine(run.bulletin, "38400+ BAUD CALLS"), "38400+ BAUD CALLS......: 2"));
+}
+
+
+// --- CFG files with LF line ends
+
+std::string lfLineEnds(std::string text) {
+  for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;) text.erase(at, 1);
+  return text;
+}
+
+TEST(LfCfgFile, ReportRunLoadsItAsItsCrLfCopy) {
+  const std::string log =
+      "BBS up\r\n10:01 ANN SMITH [1] - SPRINGFIELD at 2400 baud 12/25/95\r\n"
+      "10:20 Off by carrier  Time logged: 19 min\r\n";
+  const std::string crlf = testing::editorCfgText({.bbsName = "\"The Pit, Inc\"", .scope = "E"});
+  const RunResult reference = runWithCfgFile(log, crlf);
+  ASSERT_EQ(reference.status, 0);
+  const RunResult run = runWithCfgFile(log, lfLineEnds(crlf));
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.bulletin, reference.bulletin);
+  EXPECT_TRUE(run.standardError.empty());
+  EXPECT_TRUE(contains(run.bulletin, "The Pit, Inc"));
+}
+
+TEST(LfCfgFile, EditorLoadsItAndWritesCrLf) {
+  const std::string crlf = testing::editorCfgText({.bbsName = "The Pit", .scope = "E"});
+  testing::TestPlatform test;
+  test.files.files["LOGTALY.CFG"] = lfLineEnds(crlf);
+  test.keyboard.append("D");
+  EXPECT_EQ(runConfigEditor(test.platform, false), 0);
+  EXPECT_TRUE(test.errors.lines.empty());
+  EXPECT_EQ(test.files.files["LOGTALY.CFG"], crlf);
 }
 
 }  // namespace
