@@ -130,18 +130,16 @@ TEST(ErrorLog, UnparsableHeaderIsGivenUpAndLogsNothing) {
   EXPECT_NE(dir.read("OUT.BUL").find("LS.: @0F@     1@09@"), std::string::npos);
 }
 
-TEST(ErrorLog, CounterOverflowEndsTheRunInItsStep) {
+TEST(ErrorLog, CountsPast32767AreWrittenWhole) {
   TempDir dir;
   dir.write("LOGTALY.CFG", testing::cfgText());
   std::string log = "BBS up\r\n10:00 SOMEONE [1] - TOWN at 2400 baud " + testing::todayKeyNow() + "\r\n";
   for (int i = 0; i < 32768; ++i) log += "10:01   Bulletin read\r\n";
   dir.write("ACT.LOG", log);
   const RunResult result = testing::runLogtaly(dir.path(), {});
-  EXPECT_EQ(result.status, 1);
-  const std::string logged = dir.read("LOGTALY.ERR");
-  ASSERT_GE(logged.size(), 2u);
-  EXPECT_TRUE(isErrorLine(logged.substr(0, logged.size() - 2), 6, 38));
-  EXPECT_FALSE(dir.exists("OUT.BUL"));
+  EXPECT_EQ(result.status, 0);
+  EXPECT_FALSE(dir.exists("LOGTALY.ERR"));
+  EXPECT_NE(dir.read("OUT.BUL").find("D..: @0F@ 32768@05@B"), std::string::npos);
 }
 
 }  // namespace

@@ -279,5 +279,34 @@ TEST(LfCfgFile, EditorLoadsItAndWritesCrLf) {
   EXPECT_EQ(test.files.files["LOGTALY.CFG"], crlf);
 }
 
+
+// --- Counts past 32767
+
+TEST(BigCounts, ThirtyTwoThousandSevenHundredSixtyEightCallsAndDownloads) {
+  std::string log = "BBS up\r\n";
+  log += "09:00 FIRST [1] - SPRINGFIELD at 2400 baud 12/25/95\r\n";
+  for (int i = 0; i < 32768; ++i) log += "09:01   File [A.ZIP] downloaded\r\n";
+  log += "09:30 Signed off  Time logged: 30 min\r\n";
+  for (int i = 1; i < 32768; ++i) {
+    log += "10:01 CALLER [1] - SPRINGFIELD at 9600 baud 12/25/95\r\n";
+    log += "10:20 Off by carrier  Time logged: 19 min\r\n";
+  }
+  const RunResult run = runOn(log, {.scope = "E"}, std::nullopt, true);
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(run.errorLog, "");
+  EXPECT_TRUE(contains(statisticsLine(run.bulletin, "NUMBER 0F CALLS"),
+                       "NUMBER 0F CALLS.:  32768DR0PPED CARRiERS:  32767"));
+  EXPECT_TRUE(contains(statisticsLine(run.bulletin, "FiLES D0WNL0ADED"),
+                       "FiLES D0WNL0ADED:  32768"));
+  EXPECT_TRUE(contains(statisticsLine(run.bulletin, "9600  BAUD CALLS"),
+                       "9600  BAUD CALLS......: 32767"));
+  // Every call has its row, in batches of at most 249.
+  std::size_t rows = 0;
+  for (const std::string& line : crlfLines(run.bulletin)) {
+    rows += contains(line, "@0C@CALLER ") || contains(line, "@0C@FIRST ") ? 1 : 0;
+  }
+  EXPECT_EQ(rows, 32768u);
+}
+
 }  // namespace
 }  // namespace logtaly

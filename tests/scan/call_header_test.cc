@@ -186,7 +186,7 @@ TEST(ClassifySpeed, OverflowFailsInStep29) {
   CallRecord call;
   call.connectSpeed = "2400";
   LogStatistics stats;
-  stats.calls2400 = 32767;
+  stats.calls2400 = INT32_MAX;
   try {
     classifySpeed(call, stats);
     ADD_FAILURE() << "no failure";

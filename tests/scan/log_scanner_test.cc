@@ -425,7 +425,7 @@ TEST_F(ScanFixture, EntireAcceptsEveryDatedHeader) {
 }
 
 TEST_F(ScanFixture, CallCountOverflowFailsInStep25) {
-  stats.callCount = 32767;
+  stats.callCount = INT32_MAX;
   openDaily({"first", callHeader("14:00", "A", "2400", "12/25/95")});
   try {
     scan();
