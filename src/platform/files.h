@@ -33,6 +33,15 @@ class InputFile {
   // end counts. The bytes stay valid, and may be changed in place, until the
   // next read.
   virtual bool readLine(std::span<char>& line) = 0;
+  // Where the line that readLine() gave last was cut at a bound on line
+  // length: it holds the line's first bytes up to `at` and its last bytes
+  // after, and `leftOut` bytes of it lay between. A line read whole has
+  // `leftOut` 0.
+  struct LineCut {
+    std::size_t at = 0;
+    std::uint64_t leftOut = 0;
+  };
+  virtual LineCut lastLineCut() const { return {}; }
 
   // Batched reading, for a scan that splits lines itself. The unread bytes in
   // the buffer, refilled first when none are left; empty only at the end of
@@ -125,6 +134,13 @@ class FileSystem {
   // Holding the lock, leftover temporary files of the name from earlier runs
   // are removed.
   virtual std::unique_ptr<FileLock> lockForWriting(const std::vector<std::string>& paths) = 0;
+
+  // True when `first` and `second` name the same file: the same device and
+  // inode when both exist (links followed), or, when neither exists yet, the
+  // same name in the same directory once each is looked up as a DOS user
+  // types it, letters compared ignoring case. Never fails: a name that
+  // cannot be looked at counts as not existing.
+  virtual bool sameFile(std::string_view first, std::string_view second) = 0;
 
   // Tests that `path` can be written as a regular file without changing it,
   // creating it empty when it is missing. A name that is not a regular file

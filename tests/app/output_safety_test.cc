@@ -223,9 +223,9 @@ TEST(SharedDirectoryLink, AnotherUsersLinkIsNotFollowed) {
   };
   const Case cases[] = {
       {"bulletin", kEntireRun},
-      {"error log", {.scope = "E", .rip = "Y"}},
+      {"error log", {.output = "OTHER.BUL", .scope = "E", .rip = "Y"}},
   };
-  ASSERT_EQ(::mkdir(dir.file("shared/OUT.RIP").c_str(), 0755), 0);
+  ASSERT_EQ(::mkdir(dir.file("shared/OTHER.RIP").c_str(), 0755), 0);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     dir.write("shared/LOGTALY.CFG", cfgText(c.settings));

@@ -174,7 +174,9 @@ TEST(CallWithoutEndLine, HeaderEndingABatchsLastCallOpensTheNextBatch) {
     for (const std::string& line : crlfLines(run.bulletin)) {
       const std::size_t at = line.find("@0C@CALLER ");
       if (at != std::string::npos) order.push_back(std::stoi(line.substr(at + 11)));
-      if (contains(line, "@0C@CALLER 249 ")) EXPECT_TRUE(contains(line, "@0A@??:?? "));
+      if (contains(line, "@0C@CALLER 249 ")) {
+        EXPECT_TRUE(contains(line, "@0A@??:?? "));
+      }
     }
     ASSERT_EQ(order.size(), 260u);
     for (int i = 0; i < 260; ++i) EXPECT_EQ(order[static_cast<std::size_t>(i)], i + 1);
