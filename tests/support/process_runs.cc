@@ -1,5 +1,7 @@
 #include "support/process_runs.h"
 
+#include <stdlib.h>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -10,6 +12,9 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+
+#include "support/fault_injection.h"
 
 namespace logtaly::testing {
 
@@ -66,6 +71,24 @@ std::vector<std::string> namesIn(const std::string& directory) {
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+void injectSystemFault(const SystemFault& fault) {
+  ::setenv("LD_PRELOAD", LOGTALY_FAULTS_LIBRARY, 1);
+  // The sanitizers' runtime would refuse to come after the fault library.
+  ::setenv("ASAN_OPTIONS", "verify_asan_link_order=0", 1);
+  ::setenv("LOGTALY_FAULT_CALLS", fault.calls.c_str(), 1);
+  if (!fault.path.empty()) ::setenv("LOGTALY_FAULT_PATH", fault.path.c_str(), 1);
+  ::setenv("LOGTALY_FAULT_AT", fault.error == 0 ? "0" : fault.at.c_str(), 1);
+  ::setenv("LOGTALY_FAULT_ERRNO", std::to_string(fault.error).c_str(), 1);
+  if (!fault.report.empty()) ::setenv("LOGTALY_FAULT_REPORT", fault.report.c_str(), 1);
+}
+
+long countedCalls(const std::string& report) {
+  std::ifstream in(report);
+  long count = -1;
+  in >> count;
+  return count;
 }
 
 }  // namespace logtaly::testing

@@ -1,0 +1,23 @@
+// Faults made by the system under a run of the real executable: the fault
+// library (system_faults.cc) loaded into the child, told which calls to fail.
+#pragma once
+
+#include <string>
+
+namespace logtaly::testing {
+
+struct SystemFault {
+  std::string calls;        // "stat,rename", or "all"
+  std::string path;         // only calls on paths holding this text; empty: any
+  std::string at = "1";     // the counted call that fails, or "each"
+  int error = 0;            // the errno; 0 only counts the calls
+  std::string report;       // a file that gets the number of calls counted
+};
+
+// For a ChildSetup: loads the fault library into the program started next.
+void injectSystemFault(const SystemFault& fault);
+
+// The number a run with `report` set wrote, or -1.
+long countedCalls(const std::string& report);
+
+}  // namespace logtaly::testing
