@@ -4,7 +4,31 @@
 
 namespace logtaly {
 
+namespace {
+
+// The steps where a name is refused (the bulletin, the RIP template, the
+// editor's names): running out of descriptors is no fault of the name, so it
+// is the error line there. The inputs' fixed messages stay whatever the code.
+bool refusesTheName(int step) {
+  switch (step) {
+    case 48:
+    case 1900:
+    case 58:
+    case 77:
+    case 87:
+    case 125:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 TrapAction decideAfterFailure(const Failure& failure, RunStage stage) {
+  if (failure.errorCode == ERR_TOO_MANY_FILES && refusesTheName(failure.step)) {
+    return TrapAction::LogErrorLine;
+  }
   // The steps with a fixed outcome come first, whatever the error code.
   switch (failure.step) {
     case 5:

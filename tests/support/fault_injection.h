@@ -6,11 +6,14 @@
 
 namespace logtaly::testing {
 
+// As SystemFault::error: the run is killed (SIGKILL) at the call.
+constexpr int KILL_AT_CALL = -9;
+
 struct SystemFault {
   std::string calls;        // "stat,rename", or "all"
   std::string path;         // only calls on paths holding this text; empty: any
-  std::string at = "1";     // the counted call that fails, or "each"
-  int error = 0;            // the errno; 0 only counts the calls
+  std::string at = "1";     // the counted call that fails, "each" or "every"
+  int error = 0;            // the errno; 0 only counts the calls; KILL_AT_CALL
   std::string report;       // a file that gets the number of calls counted
 };
 

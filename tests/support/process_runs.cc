@@ -80,7 +80,8 @@ void injectSystemFault(const SystemFault& fault) {
   ::setenv("LOGTALY_FAULT_CALLS", fault.calls.c_str(), 1);
   if (!fault.path.empty()) ::setenv("LOGTALY_FAULT_PATH", fault.path.c_str(), 1);
   ::setenv("LOGTALY_FAULT_AT", fault.error == 0 ? "0" : fault.at.c_str(), 1);
-  ::setenv("LOGTALY_FAULT_ERRNO", std::to_string(fault.error).c_str(), 1);
+  ::setenv("LOGTALY_FAULT_ERRNO",
+           fault.error == KILL_AT_CALL ? "kill" : std::to_string(fault.error).c_str(), 1);
   if (!fault.report.empty()) ::setenv("LOGTALY_FAULT_REPORT", fault.report.c_str(), 1);
 }
 

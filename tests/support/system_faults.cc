@@ -9,8 +9,10 @@
 //                         whose path holds this text
 //   LOGTALY_FAULT_AT      which counted call fails (1 is the first); "each":
 //                         every counted call fails once, and goes through
-//                         when it is made again at once
-//   LOGTALY_FAULT_ERRNO   the errno it fails with
+//                         when it is made again at once; "every": every
+//                         counted call fails
+//   LOGTALY_FAULT_ERRNO   the errno it fails with; "kill": the process is
+//                         killed (SIGKILL) at that call instead
 //   LOGTALY_FAULT_REPORT  a file that gets, at exit, the number of calls
 //                         counted
 //
@@ -18,6 +20,7 @@
 #include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <stdarg.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,10 +36,12 @@ struct Settings {
   bool loaded = false;
   const char* calls = nullptr;
   const char* path = nullptr;
-  long at = 0;  // 0: never; -1: each
+  long at = 0;  // 0: never; -1: each; -2: every
   int error = 0;
   const char* report = nullptr;
 };
+
+constexpr int KILL = -1;
 
 Settings g_settings;
 long g_counted = 0;
@@ -54,9 +59,15 @@ const Settings& settings() {
     g_settings.calls = std::getenv("LOGTALY_FAULT_CALLS");
     g_settings.path = std::getenv("LOGTALY_FAULT_PATH");
     const char* at = std::getenv("LOGTALY_FAULT_AT");
-    if (at != nullptr) g_settings.at = std::strcmp(at, "each") == 0 ? -1 : std::atol(at);
+    if (at != nullptr) {
+      g_settings.at = std::strcmp(at, "each") == 0    ? -1
+                      : std::strcmp(at, "every") == 0 ? -2
+                                                      : std::atol(at);
+    }
     const char* error = std::getenv("LOGTALY_FAULT_ERRNO");
-    g_settings.error = error != nullptr ? std::atoi(error) : EIO;
+    g_settings.error = error == nullptr                ? EIO
+                       : std::strcmp(error, "kill") == 0 ? KILL
+                                                         : std::atoi(error);
     g_settings.report = std::getenv("LOGTALY_FAULT_REPORT");
   }
   return g_settings;
@@ -105,8 +116,9 @@ bool shouldFail(const char* name, bool matches) {
     fails = !g_lastFailed;
     g_lastFailed = fails;
   } else {
-    fails = g_counted == s.at;
+    fails = s.at == -2 || g_counted == s.at;
   }
+  if (fails && s.error == KILL) ::kill(::getpid(), SIGKILL);
   if (fails) errno = s.error;
   return fails;
 }

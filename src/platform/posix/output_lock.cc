@@ -130,7 +130,15 @@ Try tryLock(const OutputPlace& place, bool targetExists, PosixFileLock& lock) {
       failWithOsError();
     }
     // The name may have been removed or replaced since it was opened.
-    if (stillNamed(info, place.directory.get(), name)) {
+    bool named = false;
+    try {
+      named = stillNamed(info, place.directory.get(), name);
+    } catch (const Failure&) {
+      // Held here and so ours to remove, as its holder does on release.
+      if (lockFileMade) ::unlinkat(place.directory.get(), name.c_str(), 0);
+      throw;
+    }
+    if (named) {
       lock.add({std::move(fd), duplicate(place.directory.get()), name, lockFileMade, info.st_dev,
                 info.st_ino});
       return Try::Taken;
