@@ -254,7 +254,7 @@ TEST(LockName, AFifoThereIsRefusedWithoutWaiting) {
 // Out of descriptors (a limit of seven, say): error 67 with the error line,
 // never a bulletin named badly; a run that had enough wrote both files.
 TEST(DescriptorLimit, RunningOutIsCodeSixtySevenWithTheErrorLine) {
-  for (int limit : {5, 6, 7, 8, 9, 10}) {
+  for (int limit : {6, 7, 8, 10, 12, 16}) {
     SCOPED_TRACE("limit " + std::to_string(limit));
     Scene scene(Way::Beside, "N");
     const std::string shown = scene.dir.file("SHOWN");
@@ -262,7 +262,8 @@ TEST(DescriptorLimit, RunningOutIsCodeSixtySevenWithTheErrorLine) {
       const int fd = ::open(shown.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       ::dup2(fd, STDOUT_FILENO);
       ::dup2(fd, STDERR_FILENO);
-      ::close(fd);
+      // Only the standard streams, whatever the test runner left open.
+      ::close_range(3, ~0u, 0);
       limitResource(RLIMIT_NOFILE, static_cast<unsigned long>(limit));
     });
     if (limit == 7) {
