@@ -19,88 +19,12 @@
 #include <vector>
 
 #include "platform/posix/os_error.h"
-#include "report/report_test_text.h"
-#include "run_fixtures.h"
-#include "support/fault_injection.h"
+#include "output_scenes.h"
 
 namespace logtaly::testing {
 namespace {
 
-const std::string& kOld = kOldBulletinText;
-const std::string kOldRip = "OLD RIP\r\n";
-
-SystemFault fault(const std::string& calls, const std::string& path, const std::string& at,
-                  int error) {
-  SystemFault f;
-  f.calls = calls;
-  f.path = path;
-  f.at = at;
-  f.error = error;
-  return f;
-}
-
-// The three ways an existing output is written.
-enum class Way { Beside, ReadOnlyDirectory, OtherHardLink };
-
-const char* nameOf(Way way) {
-  switch (way) {
-    case Way::Beside: return "temporary file beside it";
-    case Way::ReadOnlyDirectory: return "copied in, directory without write bit";
-    case Way::OtherHardLink: return "copied in, another hard link";
-  }
-  return "";
-}
-
-constexpr Way kAllWays[] = {Way::Beside, Way::ReadOnlyDirectory, Way::OtherHardLink};
-
-// A run's directory: the CFG file and log at the top, the bulletin and the
-// RIP file (old ones, and a RIP file asked for) in BBS/.
-struct Scene {
-  TempDir dir;
-  RunSettings settings;
-  std::string log;
-  Report report;
-
-  Scene(Way way, const std::string& append, int calls = 60) {
-    settings = RunSettings{"ACT.LOG", "BBS/OUT.BUL", append, "E", "Y"};
-    log = logOfCalls(calls);
-    report = referenceReport(settings, log, {"/O"});
-    dir.write("LOGTALY.CFG", cfgText(settings));
-    dir.write("ACT.LOG", log);
-    EXPECT_EQ(::mkdir(dir.file("BBS").c_str(), 0755), 0);
-    dir.write("BBS/OUT.BUL", kOld);
-    dir.write("BBS/OUT.RIP", kOldRip);
-    if (way == Way::OtherHardLink) {
-      EXPECT_EQ(::link(dir.file("BBS/OUT.BUL").c_str(), dir.file("BBS/BUL.LNK").c_str()), 0);
-      EXPECT_EQ(::link(dir.file("BBS/OUT.RIP").c_str(), dir.file("BBS/RIP.LNK").c_str()), 0);
-    }
-    if (way == Way::ReadOnlyDirectory) {
-      EXPECT_EQ(::chmod(dir.file("BBS").c_str(), 0555), 0);
-    }
-  }
-  ~Scene() { ::chmod(dir.file("BBS").c_str(), 0755); }
-
-  bool appending() const { return settings.append == "Y"; }
-  std::string newBulletin() const { return appending() ? kOld + report.bulletin : report.bulletin; }
-  std::string newRip() const { return appending() ? kOldRip + report.rip : report.rip; }
-  std::string bulletin() const { return dir.read("BBS/OUT.BUL"); }
-  std::string rip() const { return dir.read("BBS/OUT.RIP"); }
-  std::string errorLog() const {
-    const std::string text = dir.exists("LOGTALY.ERR") ? dir.read("LOGTALY.ERR") : "";
-    return text.size() >= 2 ? text.substr(0, text.size() - 2) : text;
-  }
-
-  int run(const SystemFault& fault, const ChildSetup& more = {}) const {
-    return waitForChild(startLogtaly(dir.path(), {"/O"},
-                                     [&fault, &more] {
-                                       ::dup2(STDOUT_FILENO, STDERR_FILENO);
-                                       if (!fault.calls.empty()) injectSystemFault(fault);
-                                       if (more) more();
-                                     }),
-                        10);
-  }
-  int run() const { return run(SystemFault{}); }
-};
+using Scene = OutputScene;
 
 // A failed stat of an existing bulletin, RIP file or lock file is no sign
 // that it is missing: the run ends with the error line, both old files kept.
@@ -117,7 +41,7 @@ TEST(SystemFaults, AFailedStatOfAnOutputEndsTheRunWithTheOldFilesKept) {
       struct stat info{};
       ASSERT_EQ(::stat(scene.dir.file("BBS/OUT.BUL").c_str(), &info), 0);
       EXPECT_EQ(info.st_mode & 07777, 0640u);
-      EXPECT_EQ(namesIn(scene.dir.file("BBS")), (std::vector<std::string>{"OUT.BUL", "OUT.RIP"}));
+      EXPECT_EQ(namesIn(scene.dir.file("BBS")), scene.outputNames());
     }
   }
 }
@@ -135,7 +59,7 @@ TEST(SystemFaults, AFailedBulletinRenamePutsTheOldRipFileBack) {
         EXPECT_EQ(scene.rip(), kOldRip);
         EXPECT_TRUE(isErrorLine(crlfLines(scene.dir.read("LOGTALY.ERR")).back(),
                                 errorCodeFor(error), 47));
-        EXPECT_EQ(namesIn(scene.dir.file("BBS")), (std::vector<std::string>{"OUT.BUL", "OUT.RIP"}));
+        EXPECT_EQ(namesIn(scene.dir.file("BBS")), scene.outputNames());
       }
     }
   }
@@ -152,7 +76,7 @@ TEST(SystemFaults, ARenameRefusedWithEbusyOrExdevCopiesTheFileIn) {
       EXPECT_TRUE(scene.bulletin() == scene.newBulletin());
       EXPECT_TRUE(scene.rip() == scene.newRip());
       EXPECT_FALSE(scene.dir.exists("LOGTALY.ERR"));
-      EXPECT_EQ(namesIn(scene.dir.file("BBS")), (std::vector<std::string>{"OUT.BUL", "OUT.RIP"}));
+      EXPECT_EQ(namesIn(scene.dir.file("BBS")), scene.outputNames());
     }
   }
 }

@@ -20,7 +20,12 @@ struct SystemFault {
 // For a ChildSetup: loads the fault library into the program started next.
 void injectSystemFault(const SystemFault& fault);
 
-// The number a run with `report` set wrote, or -1.
-long countedCalls(const std::string& report);
+// What a run with `report` set wrote: the calls counted (-1 when it wrote
+// nothing) and the name of the call that failed ("none").
+struct FaultReport {
+  long calls = -1;
+  std::string failed;
+};
+FaultReport readFaultReport(const std::string& report);
 
 }  // namespace logtaly::testing

@@ -85,11 +85,11 @@ void injectSystemFault(const SystemFault& fault) {
   if (!fault.report.empty()) ::setenv("LOGTALY_FAULT_REPORT", fault.report.c_str(), 1);
 }
 
-long countedCalls(const std::string& report) {
+FaultReport readFaultReport(const std::string& report) {
   std::ifstream in(report);
-  long count = -1;
-  in >> count;
-  return count;
+  FaultReport read;
+  in >> read.calls >> read.failed;
+  return read;
 }
 
 }  // namespace logtaly::testing

@@ -14,7 +14,7 @@
 //   LOGTALY_FAULT_ERRNO   the errno it fails with; "kill": the process is
 //                         killed (SIGKILL) at that call instead
 //   LOGTALY_FAULT_REPORT  a file that gets, at exit, the number of calls
-//                         counted
+//                         counted and the name of the call that failed
 //
 // A failing close closes the descriptor all the same, as Linux does.
 #include <dirent.h>
@@ -45,6 +45,7 @@ constexpr int KILL = -1;
 
 Settings g_settings;
 long g_counted = 0;
+const char* g_failed = "none";
 bool g_lastFailed = false;
 thread_local bool t_inside = false;
 
@@ -119,7 +120,10 @@ bool shouldFail(const char* name, bool matches) {
     fails = s.at == -2 || g_counted == s.at;
   }
   if (fails && s.error == KILL) ::kill(::getpid(), SIGKILL);
-  if (fails) errno = s.error;
+  if (fails) {
+    g_failed = name;
+    errno = s.error;
+  }
   return fails;
 }
 
@@ -135,8 +139,8 @@ __attribute__((destructor)) void reportCount() {
   static const Open realOpen = real<Open>("open");
   const int fd = realOpen(report, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return;
-  char text[32];
-  const int size = std::snprintf(text, sizeof text, "%ld\n", g_counted);
+  char text[64];
+  const int size = std::snprintf(text, sizeof text, "%ld %s\n", g_counted, g_failed);
   using Write = ssize_t (*)(int, const void*, size_t);
   static const Write realWrite = real<Write>("write");
   if (realWrite(fd, text, static_cast<std::size_t>(size)) < 0) {

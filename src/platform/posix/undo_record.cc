@@ -14,6 +14,7 @@
 #include "base/error_codes.h"
 #include "base/failure.h"
 #include "platform/posix/os_error.h"
+#include "platform/posix/pending_files.h"
 
 namespace logtaly {
 
@@ -114,10 +115,15 @@ UndoRecord UndoRecord::save(int target, const struct stat& info, bool appending)
   if (!record.directory_.valid()) failWithOsError();
   for (int tries = 0; !record.file_.valid(); ++tries) {
     record.name_ = namePrefix(info) + uniqueSuffix();
+    const StopSignalsHeld held;
     record.file_ = UniqueFd(openAtRetried(record.directory_.get(), record.name_.c_str(),
                                           O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                                           0600));
-    if (!record.file_.valid() && (errno != EEXIST || tries == 100)) failWithOsError();
+    if (record.file_.valid()) {
+      registerPendingFile(record.directory_.get(), record.name_);
+    } else if (errno != EEXIST || tries == 100) {
+      failWithOsError();
+    }
   }
   Header h;
   h.device = info.st_dev;
@@ -139,6 +145,10 @@ UndoRecord UndoRecord::save(int target, const struct stat& info, bool appending)
   return record;
 }
 
+UndoRecord::~UndoRecord() {
+  if (active()) unregisterPendingFile(directory_.get(), name_);
+}
+
 bool UndoRecord::rollBack(int target) noexcept {
   if (!active()) return true;
   Header h;
@@ -152,7 +162,9 @@ bool UndoRecord::rollBack(int target) noexcept {
 
 void UndoRecord::remove() noexcept {
   if (!active()) return;
+  const StopSignalsHeld held;
   ::unlinkat(directory_.get(), name_.c_str(), 0);
+  unregisterPendingFile(directory_.get(), name_);
   file_.reset();
 }
 

@@ -24,11 +24,15 @@ class UndoRecord {
   UndoRecord() = default;
   UndoRecord(UndoRecord&&) = default;
   UndoRecord& operator=(UndoRecord&&) = default;
+  // A record still here is left for the next run (no longer removed by a
+  // stop signal).
+  ~UndoRecord();
 
   // Saves what puts `target` (open for reading and writing; `info` its
   // fstat) back: its length and mode, and its content unless `appending`.
   // Fails with the OS's reason when the record cannot be made whole; the
-  // target is not touched.
+  // target is not touched. Until the copy begins a stop signal removes it
+  // (the copy runs with the stop signals held).
   static UndoRecord save(int target, const struct stat& info, bool appending);
 
   bool active() const { return file_.valid(); }
