@@ -178,6 +178,9 @@ TEST(LockName, AFifoThereIsRefusedWithoutWaiting) {
 // Out of descriptors (a limit of seven, say): error 67 with the error line,
 // never a bulletin named badly; a run that had enough wrote both files.
 TEST(DescriptorLimit, RunningOutIsCodeSixtySevenWithTheErrorLine) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer's runtime needs descriptors of its own";
+#else
   for (int limit : {6, 7, 8, 10, 12, 16}) {
     SCOPED_TRACE("limit " + std::to_string(limit));
     Scene scene(Way::Beside, "N");
@@ -204,6 +207,7 @@ TEST(DescriptorLimit, RunningOutIsCodeSixtySevenWithTheErrorLine) {
     EXPECT_EQ(scene.bulletin(), kOld);
     EXPECT_EQ(scene.rip(), kOldRip);
   }
+#endif
 }
 
 // The copy into the file drops set-user-id, set-group-id and sticky bits, as
