@@ -2,9 +2,11 @@
 
 #include "editor/editor_frame.h"
 #include "editor/editor_questions.h"
+#include "editor/output_file_check.h"
 #include "editor/probe_file.h"
 #include "editor/prompts.h"
 #include "base/text.h"
+#include "base/named_steps.h"
 #include "base/step.h"
 
 namespace logtaly {
@@ -36,7 +38,7 @@ void askCfgName(EditorSession& session) {
   Screen& screen = session.platform.screen;
   std::string name;
   for (;;) {
-    passStep(55);
+    passStep(STEP_ASK_CFG_NAME);
     name = normalisedPath(askText(session.platform, 5, QUESTION_COLUMN, kCfgNameLabel));
     if (name.empty()) {
       name = kDefaultCfgBaseName;
@@ -49,7 +51,7 @@ void askCfgName(EditorSession& session) {
   }
   passStep(57);
   session.values.cfgFileName = name + std::string(kCfgExtension);
-  passStep(58);
+  passStep(STEP_PROBE_CFG_NAME);
   probeFile(session.platform.files, session.values.cfgFileName);
 }
 
@@ -70,9 +72,9 @@ void askLogAndNames(EditorSession& session) {
 // Steps 75 and 77.
 void askOutputFile(EditorSession& session) {
   EditorValues& values = session.values;
-  values.outputPath = askRequired(session.platform, 75, 15, kOutputFileLabel, normalisedPath);
-  passStep(77);
-  probeFile(session.platform.files, values.outputPath);
+  values.outputPath = askRequired(session.platform, STEP_ASK_OUTPUT_FILE, 15, kOutputFileLabel, normalisedPath);
+  passStep(STEP_PROBE_OUTPUT_FILE);
+  checkOutputFile(session);
 }
 
 // Step 78: each label, the key, and the key's echo with a line end.

@@ -1,22 +1,40 @@
 #include "errors/error_trap.h"
 
 #include "base/error_codes.h"
+#include "base/named_steps.h"
 
 namespace logtaly {
 
 namespace {
+
+// The steps whose fixed message blames a file: the CFG file (5, 6, and the
+// editor's 96), the ACTIVITY log (15, 16, 200) or the bulletin (48).
+bool messageBlamesAFile(int step) {
+  switch (step) {
+    case STEP_OPEN_CFG_FILE:
+    case STEP_READ_CFG_FILE:
+    case STEP_OPEN_ACTIVITY_LOG:
+    case STEP_DAILY_FIRST_LINE:
+    case STEP_ENTIRE_FIRST_DATE:
+    case STEP_OPEN_BULLETIN:
+    case STEP_LOAD_EXISTING_CFG:
+      return true;
+    default:
+      return false;
+  }
+}
 
 // The steps where a name is refused (the bulletin, the RIP template, the
 // editor's names): running out of descriptors is no fault of the name, so it
 // is the error line there. The inputs' fixed messages stay whatever the code.
 bool refusesTheName(int step) {
   switch (step) {
-    case 48:
-    case 1900:
-    case 58:
-    case 77:
-    case 87:
-    case 125:
+    case STEP_OPEN_BULLETIN:
+    case STEP_COPY_RIP_TEMPLATE:
+    case STEP_PROBE_CFG_NAME:
+    case STEP_PROBE_OUTPUT_FILE:
+    case STEP_REVIEW_PROBE_CFG_NAME:
+    case STEP_REVIEW_PROBE_OUTPUT_FILE:
       return true;
     default:
       return false;
@@ -26,33 +44,38 @@ bool refusesTheName(int step) {
 }  // namespace
 
 TrapAction decideAfterFailure(const Failure& failure, RunStage stage) {
+  // Memory running out is no fault of a file: where the step's message would
+  // say the file is missing, empty or bad, code 14 is the error line instead.
+  if (failure.errorCode == ERR_OUT_OF_STRING_SPACE && messageBlamesAFile(failure.step)) {
+    return TrapAction::LogErrorLine;
+  }
   if (failure.errorCode == ERR_TOO_MANY_FILES && refusesTheName(failure.step)) {
     return TrapAction::LogErrorLine;
   }
-  // The steps with a fixed outcome come first, whatever the error code.
+  // The other steps with a fixed outcome come first, whatever the error code.
   switch (failure.step) {
-    case 5:
+    case STEP_OPEN_CFG_FILE:
       return TrapAction::BadInputFilename;
-    case 6:
+    case STEP_READ_CFG_FILE:
       return TrapAction::ConfigProblems;
-    case 15:
+    case STEP_OPEN_ACTIVITY_LOG:
       return TrapAction::NoActivityLog;
-    case 16:
-    case 200:
+    case STEP_DAILY_FIRST_LINE:
+    case STEP_ENTIRE_FIRST_DATE:
       return TrapAction::ActivityLogEmpty;
-    case 48:
+    case STEP_OPEN_BULLETIN:
       return TrapAction::BadOutputFile;
-    case 96:
+    case STEP_LOAD_EXISTING_CFG:
       return TrapAction::ExistingCfgErrors;
-    case 58:
+    case STEP_PROBE_CFG_NAME:
       return TrapAction::AskCfgNameAgain;
-    case 77:
+    case STEP_PROBE_OUTPUT_FILE:
       return TrapAction::AskOutputAgain;
-    case 87:
+    case STEP_REVIEW_PROBE_CFG_NAME:
       return TrapAction::ReviewCfgNameAgain;
-    case 125:
+    case STEP_REVIEW_PROBE_OUTPUT_FILE:
       return TrapAction::ReviewOutputAgain;
-    case 1900:
+    case STEP_COPY_RIP_TEMPLATE:
       return TrapAction::WriteRipPreamble;
     default:
       break;

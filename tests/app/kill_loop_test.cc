@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -37,23 +38,40 @@ void sleepFor(std::chrono::microseconds pause) {
   ::nanosleep(&wait, nullptr);
 }
 
+// Each case runs as a test of its own, so CTest runs them side by side.
 struct LoopCase {
-  const char* what;
+  const char* name;
+  Way way;
   std::string append;
   int signal;
+  unsigned seed;  // of the stop moments
 };
 
-void killLoop(Way way) {
-  const LoopCase cases[] = {
-      {"SIGKILL, append", "Y", SIGKILL},
-      {"SIGKILL, replace", "N", SIGKILL},
-      {"SIGTERM, append", "Y", SIGTERM},
-      {"SIGTERM, replace", "N", SIGTERM},
-  };
-  std::mt19937 random(20251224);
+void PrintTo(const LoopCase& c, std::ostream* out) { *out << c.name; }
+
+const LoopCase kCases[] = {
+    {"BesideSigkillAppend", Way::Beside, "Y", SIGKILL, 20251224},
+    {"BesideSigkillReplace", Way::Beside, "N", SIGKILL, 20251225},
+    {"BesideSigtermAppend", Way::Beside, "Y", SIGTERM, 20251226},
+    {"BesideSigtermReplace", Way::Beside, "N", SIGTERM, 20251227},
+    {"ReadOnlyDirectorySigkillAppend", Way::ReadOnlyDirectory, "Y", SIGKILL, 20251228},
+    {"ReadOnlyDirectorySigkillReplace", Way::ReadOnlyDirectory, "N", SIGKILL, 20251229},
+    {"ReadOnlyDirectorySigtermAppend", Way::ReadOnlyDirectory, "Y", SIGTERM, 20251230},
+    {"ReadOnlyDirectorySigtermReplace", Way::ReadOnlyDirectory, "N", SIGTERM, 20251231},
+    {"OtherHardLinkSigkillAppend", Way::OtherHardLink, "Y", SIGKILL, 20260101},
+    {"OtherHardLinkSigkillReplace", Way::OtherHardLink, "N", SIGKILL, 20260102},
+    {"OtherHardLinkSigtermAppend", Way::OtherHardLink, "Y", SIGTERM, 20260103},
+    {"OtherHardLinkSigtermReplace", Way::OtherHardLink, "N", SIGTERM, 20260104},
+};
+
+class KillLoop : public ::testing::TestWithParam<LoopCase> {};
+
+TEST_P(KillLoop, EveryOutputIsOldOrNewWheneverTheRunIsStopped) {
+  const LoopCase& c = GetParam();
+  const Way way = c.way;
+  std::mt19937 random(c.seed);
   const bool copiedIn = way != Way::Beside;
-  for (const LoopCase& c : cases) {
-    SCOPED_TRACE(std::string(nameOf(way)) + ", " + c.what);
+  {
     OutputScene scene(way, c.append, 800);
     const std::string newBulletin = scene.newBulletin();
     const std::string newRip = scene.newRip();
@@ -134,20 +152,17 @@ void killLoop(Way way) {
     std::printf("kill loop, %s, %s: runs %d, kills %d, files checked %d, copies put right by "
                 "the next run %d, fragments found %d, bulletin and RIP file apart %d, runs that "
                 "completed %d (run time %ld us)\n",
-                nameOf(way), c.what, runs, kills, filesChecked, putRight, fragments, pairsSplit,
+                nameOf(way), c.name, runs, kills, filesChecked, putRight, fragments, pairsSplit,
                 completed, static_cast<long>(runTime.count()));
     EXPECT_EQ(fragments, 0);
     EXPECT_EQ(pairsSplit, 0);
   }
 }
 
-TEST(KillLoop, EveryOutputIsOldOrNewWheneverTheRunIsStopped) { killLoop(Way::Beside); }
-
-TEST(KillLoop, ACopyIntoAFileInAReadOnlyDirectoryIsWholeOrPutRight) {
-  killLoop(Way::ReadOnlyDirectory);
-}
-
-TEST(KillLoop, ACopyIntoAFileWithAnotherLinkIsWholeOrPutRight) { killLoop(Way::OtherHardLink); }
+INSTANTIATE_TEST_SUITE_P(Stops, KillLoop, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<LoopCase>& stop) {
+                           return std::string(stop.param.name);
+                         });
 
 }  // namespace
 }  // namespace logtaly::testing

@@ -114,7 +114,7 @@ TEST(LinkRace, ASwapperInASharedDirectoryNeverGetsAFileWrittenOrRead) {
   ASSERT_EQ(::chmod(dir.file("shared").c_str(), 01777), 0);
   const std::string log = logOfCalls(20);
   for (const char* append : {"Y", "N"}) {
-    RunSettings settings{"ACT.LOG", "OUT.BUL", append};
+    const CfgValues settings{.append = append, .scope = "E"};
     dir.write(std::string("shared/") + append + ".CFG", cfgText(settings));
   }
   dir.write("shared/ACT.LOG", log);

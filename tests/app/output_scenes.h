@@ -50,12 +50,12 @@ inline constexpr Way kAllWays[] = {Way::Beside, Way::ReadOnlyDirectory, Way::Oth
 // RIP file (old ones, and a RIP file asked for) in BBS/.
 struct OutputScene {
   TempDir dir;
-  RunSettings settings;
+  CfgValues settings;
   std::string log;
   Report report;
 
   OutputScene(Way way, const std::string& append, int calls = 60) : way_(way) {
-    settings = RunSettings{"ACT.LOG", "BBS/OUT.BUL", append, "E", "Y"};
+    settings = CfgValues{.output = "BBS/OUT.BUL", .append = append, .scope = "E", .rip = "Y"};
     log = logOfCalls(calls);
     report = referenceReport(settings, log, {"/O"});
     dir.write("LOGTALY.CFG", cfgText(settings));

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "editor_test_util.h"
-#include "platform/tmux_pane.h"
+#include "support/tmux_pane.h"
 
 namespace logtaly::testing {
 namespace {
@@ -36,6 +36,8 @@ struct CellColour {
   int row, column, foreground;
 };
 
+using EditorInTmux = TmuxTest;
+
 void expectColours(TmuxPane& pane, std::initializer_list<CellColour> expected) {
   const std::vector<PaneRow> cells = pane.screen(true);
   ASSERT_GE(cells.size(), 22u);
@@ -54,10 +56,8 @@ void expectRows(TmuxPane& pane, const ExpectedFrame& frame) {
   }
 }
 
-TEST(EditorInTmux, FirstTimeSessionWritesTheCfgFile) {
-  if (!tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-  TempDir work;
-  TmuxPane pane(80, 25, work.path(), {"/C"});
+TEST_F(EditorInTmux, FirstTimeSessionWritesTheCfgFile) {
+  TmuxPane& pane = startPane(80, 25, {"/C"});
 
   // Each answer is typed once its question shows.
   struct Answer {
@@ -147,7 +147,7 @@ TEST(EditorInTmux, FirstTimeSessionWritesTheCfgFile) {
   expectRows(pane, review);
   expectColours(pane, {{21, 3, ANSI_YELLOW}, {21, 24, ANSI_YELLOW}});
   EXPECT_EQ(pane.value("#{cursor_x},#{cursor_y}"), "0,22");  // row 23, column 1
-  EXPECT_EQ(work.read("MYBBS.CFG"), cfgFileText({"ACTIVITY.LOG", "The Pit", "Joe Sysop",
+  EXPECT_EQ(work.read("MYBBS.CFG"), editorCfgText({"ACTIVITY.LOG", "The Pit", "Joe Sysop",
                                                  "TODAY.BUL", "N", "N", "E", "Y", "E"}));
   // The probes of LOGTALY.CFG and of the bulletin left nothing behind.
   EXPECT_FALSE(work.exists("LOGTALY.CFG"));
@@ -155,8 +155,7 @@ TEST(EditorInTmux, FirstTimeSessionWritesTheCfgFile) {
   EXPECT_FALSE(work.exists("LOGTALY.ERR"));
 }
 
-const std::string kLoadedCfg =
-    "ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\nOUT.BUL\r\nY\r\nN\r\nE\r\nN\r\nY\r\n";
+const std::string kLoadedCfg = cfgText({.scope = "E"});
 
 // The review screen of kLoadedCfg, with `outputShown` as the output file's value.
 ExpectedFrame loadedReview(const std::string& outputShown) {
@@ -180,9 +179,7 @@ ExpectedFrame loadedReview(const std::string& outputShown) {
   return review;
 }
 
-TEST(EditorInTmux, APathOf200CharactersIsStoredWholeAndShownInsideTheFrame) {
-  if (!tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-  TempDir work;
+TEST_F(EditorInTmux, APathOf200CharactersIsStoredWholeAndShownInsideTheFrame) {
   work.write("LOGTALY.CFG", kLoadedCfg);
   std::string path;
   while (path.size() < 191) path += "night-owl-";
@@ -191,7 +188,7 @@ TEST(EditorInTmux, APathOf200CharactersIsStoredWholeAndShownInsideTheFrame) {
   std::string upper;
   for (char c : path) upper += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
 
-  TmuxPane pane(80, 25, work.path(), {"/C"});
+  TmuxPane& pane = startPane(80, 25, {"/C"});
   ASSERT_TRUE(pane.waitForText(16, 7, "Change anything? "));
   pane.type("5");
   ASSERT_TRUE(pane.waitForText(17, 3, kOutputLabel));
@@ -214,11 +211,9 @@ TEST(EditorInTmux, APathOf200CharactersIsStoredWholeAndShownInsideTheFrame) {
   EXPECT_EQ(crlfLines(work.read("LOGTALY.CFG"))[3], upper);
 }
 
-TEST(EditorInTmux, AChangeOfTheWindowSizeRedrawsTheWholeFrame) {
-  if (!tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-  TempDir work;
+TEST_F(EditorInTmux, AChangeOfTheWindowSizeRedrawsTheWholeFrame) {
   work.write("LOGTALY.CFG", kLoadedCfg);
-  TmuxPane pane(80, 25, work.path(), {"/C"});
+  TmuxPane& pane = startPane(80, 25, {"/C"});
   ASSERT_TRUE(pane.waitForText(16, 7, "Change anything? "));
   // Shrunk, the pane loses the box's right part and lower rows; grown again
   // while the editor waits for a key, the frame is drawn anew at once.

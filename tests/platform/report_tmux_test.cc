@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/tmux_pane.h"
+#include "support/cfg_builder.h"
+#include "support/tmux_pane.h"
 
 namespace logtaly {
 namespace {
@@ -23,11 +24,10 @@ constexpr int ANSI_BRIGHT_WHITE = 97;
 constexpr int ANSI_LIGHT_RED = 91;
 constexpr int ANSI_BLUE_BACKGROUND = 44;
 
-TEST(ReportInTmux, EntireRunFinalScreen) {
-  if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-  testing::TempDir work;
-  work.write("LOGTALY.CFG",
-             "ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\nOUT.BUL\r\nY\r\nN\r\nE\r\nN\r\nY\r\n");
+using ReportInTmux = testing::TmuxTest;
+
+TEST_F(ReportInTmux, EntireRunFinalScreen) {
+  work.write("LOGTALY.CFG", testing::cfgText({.scope = "E"}));
   work.write("ACT.LOG",
              "BBS up at 08:00                     12/20/95\r\n"
              "14:02 SAMPLE USER [Level 10] - ANYTOWN, ST at 2400 baud 12/20/95\r\n"
@@ -35,7 +35,7 @@ TEST(ReportInTmux, EntireRunFinalScreen) {
              "14:20 Off by carrier loss.  Time logged: 18 minutes\r\n"
              "09:15 JANE DOE [Level 20] - SPRINGFIELD, IL at 14400 baud 12/21/95\r\n"
              "09:40 Exceeded time limit.  Time logged: 25 minutes\r\n");
-  TmuxPane pane(80, 25, work.path());
+  TmuxPane& pane = startPane(80, 25);
   ASSERT_EQ(pane.waitForExit(), 0);
   EXPECT_TRUE(work.exists("OUT.BUL"));
 

@@ -116,6 +116,18 @@ bool statAtPlace(int directory, const std::string& name, struct stat& info) {
   failWithOsError();
 }
 
+std::string directoryOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+std::string nameOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 std::string temporaryNameFor(const std::string& name) {
   return "." + name + std::string(TEMPORARY_MARKER) + uniqueSuffix();
 }

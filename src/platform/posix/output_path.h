@@ -38,6 +38,10 @@ OutputPlace resolveOutputPlace(std::string_view path);
 // failure but "not found" fails with the OS's reason.
 bool statAtPlace(int directory, const std::string& name, struct stat& info);
 
+// The directory part of `path` ("." when it has none) and its last part.
+std::string directoryOf(const std::string& path);
+std::string nameOf(const std::string& path);
+
 // The marker in every temporary file's name: ".NAME.logtaly-XXXXXX" beside
 // the file NAME, so leftovers of a killed run are known for what they are.
 constexpr std::string_view TEMPORARY_MARKER = ".logtaly-";
