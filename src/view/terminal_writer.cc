@@ -1,7 +1,6 @@
 #include "view/terminal_writer.h"
 
 #include "base/cp437.h"
-#include "view/bulletin_codes.h"
 #include "view/pc_colours.h"
 
 namespace logtaly {
@@ -105,37 +104,6 @@ bool TerminalWriter::pause() {
   }
   pending_ += kErasePrompt;
   return goOn;
-}
-
-void TerminalWriter::ripCommands(const RipCommands& commands) {
-  const unsigned char attribute = attribute_;
-  attribute_ = DEFAULT_ATTRIBUTE;
-  putText(ripSummaryLine(commands));
-  endLine();
-  attribute_ = attribute;
-}
-
-bool TerminalWriter::textLine(std::string_view line) {
-  LinePieces pieces(line);
-  LinePiece piece;
-  while (pieces.next(piece)) {
-    switch (piece.kind) {
-      case PieceKind::Text:
-        putText(piece.text);
-        break;
-      case PieceKind::Colour:
-        attribute_ = piece.attribute;
-        break;
-      case PieceKind::ClearScreen:
-        clearScreen();
-        break;
-      case PieceKind::Pause:
-        if (!pause()) return false;
-        break;
-    }
-  }
-  endLine();
-  return true;
 }
 
 void TerminalWriter::finish() {

@@ -16,7 +16,7 @@
 
 #include "platform/files.h"
 #include "platform/keyboard.h"
-#include "view/view_writer.h"
+#include "view/piece_writer.h"
 
 namespace logtaly {
 
@@ -27,33 +27,29 @@ struct TerminalViewOptions {
   Keyboard* pauseKeys = nullptr;
 };
 
-class TerminalWriter : public ViewWriter {
+class TerminalWriter final : public PieceWriter {
  public:
   TerminalWriter(OutputFile& out, const TerminalViewOptions& options)
       : out_(out), options_(options) {}
 
   // A file starts in light grey on black.
   void startFile();
-  // Shown in light grey, as it stands.
-  void ripCommands(const RipCommands& commands) override;
-  bool textLine(std::string_view line) override;
   // Leaves the terminal in its own colours, the cursor at the start of a line,
   // and hands everything to the OS. Also after a stop and after Ctrl-C.
   void finish();
 
  private:
-  void putText(std::string_view text);
-  void endLine();
-  void resetColours();
-  void clearScreen();
+  void putText(std::string_view text) override;
+  void endLine() override;
+  void clearScreen() override;
   // False when the user answered q.
-  bool pause();
+  bool pause() override;
+  void resetColours();
   void send();
 
   OutputFile& out_;
   const TerminalViewOptions options_;
   std::string pending_;  // output not yet handed to `out_`
-  unsigned char attribute_ = 0x07;
   bool coloured_ = false;  // the terminal is in `shownAttribute_`, not its own colours
   unsigned char shownAttribute_ = 0x07;
   bool lineOpen_ = false;  // text has been written since the last line end
