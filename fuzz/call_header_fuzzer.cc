@@ -1,12 +1,11 @@
 // parseCallHeader and classifySpeed on an arbitrary line, with local logons
-// included and excluded. The only defined failure is code 6 in step 28 or 29
-// (an origin or speed that never ends); a parsed header has a speed that
-// classifySpeed either counts or replaces by "?????".
+// included and excluded. Neither ever fails (a header that cannot be
+// finished is given up); a parsed header has a speed that classifySpeed
+// counts, keeps as an unlisted modem speed or replaces by "?????".
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-#include "base/error_codes.h"
 #include "fuzz_support.h"
 #include "scan/call_header.h"
 
@@ -17,19 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CallRecord call;
     LogStatistics stats;
     bool parsed = false;
-    const bool localForm = hasLocalForm(line);
     try {
       parsed = parseCallHeader(line, localLogons, call);
     } catch (const Failure& failure) {
-      if (failure.errorCode != ERR_OVERFLOW || (failure.step != 28 && failure.step != 29)) {
-        fuzz::undefinedOutcome("parseCallHeader failed", &failure);
-      }
-      continue;
+      fuzz::undefinedOutcome("parseCallHeader failed", &failure);
     }
-    if (!parsed) {
-      if (localForm) fuzz::undefinedOutcome("local form found in a header given up");
-      continue;
-    }
+    if (!parsed) continue;
     if (call.timeOn.size() > 5 || call.callDate.size() > 5 || call.callerName.empty()) {
       fuzz::undefinedOutcome("header fields out of shape");
     }

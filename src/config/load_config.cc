@@ -11,10 +11,11 @@ Config loadConfig(FileSystem& files, const std::string& cfgPath) {
   auto file = files.openForReading(cfgPath);
   passStep(STEP_READ_CFG_FILE);
   Config config;
+  CfgFields fields(*file);
   for (std::string* field : {&config.activityLogPath, &config.bbsName, &config.sysopName,
                              &config.outputPath, &config.includeLocal, &config.appendOutput,
                              &config.logScope, &config.createRip, &config.bbsErrors}) {
-    *field = readField(*file);
+    *field = fields.next();
   }
   file.reset();
   config.switches = switchesOf(config);

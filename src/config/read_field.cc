@@ -9,47 +9,79 @@ namespace {
 
 constexpr int QUOTE = '"';
 
-void skipBlanks(InputFile& file) {
-  while (file.peekByte() == ' ') file.getByte();
+// The bytes of a file as they are.
+struct FileBytes {
+  InputFile& file;
+  int peek() { return file.peekByte(); }
+  int get() { return file.getByte(); }
+  bool atEnd() { return file.atEnd(); }
+};
+
+// The bytes of a file with every LF that has no CR before it read as CR LF.
+struct CrLfBytes {
+  InputFile& file;
+  bool& afterCr;  // the byte last taken was a CR, of the file or put before an LF
+  int peek() {
+    const int c = file.peekByte();
+    return c == '\n' && !afterCr ? '\r' : c;
+  }
+  int get() {
+    if (file.peekByte() == '\n' && !afterCr) {
+      afterCr = true;
+      return '\r';
+    }
+    const int c = file.getByte();
+    afterCr = c == '\r';
+    return c;
+  }
+  bool atEnd() { return file.atEnd(); }
+};
+
+template <typename Bytes>
+void skipBlanks(Bytes& bytes) {
+  while (bytes.peek() == ' ') bytes.get();
 }
 
 // Consumes a CR and the LF that follows it, if there is one.
-void takeLineEnd(InputFile& file) {
-  file.getByte();
-  if (file.peekByte() == '\n') file.getByte();
+template <typename Bytes>
+void takeLineEnd(Bytes& bytes) {
+  bytes.get();
+  if (bytes.peek() == '\n') bytes.get();
 }
 
-std::string readQuoted(InputFile& file) {
-  file.getByte();  // the opening quote
+template <typename Bytes>
+std::string readQuoted(Bytes& bytes) {
+  bytes.get();  // the opening quote
   std::string value;
-  for (int c = file.getByte(); c >= 0 && c != QUOTE; c = file.getByte()) {
+  for (int c = bytes.get(); c >= 0 && c != QUOTE; c = bytes.get()) {
     value += static_cast<char>(c);
   }
-  skipBlanks(file);
-  const int next = file.peekByte();
+  skipBlanks(bytes);
+  const int next = bytes.peek();
   if (next == ',') {
-    file.getByte();
+    bytes.get();
   } else if (next == '\r') {
-    takeLineEnd(file);
+    takeLineEnd(bytes);
   }
   return value;
 }
 
-std::string readUnquoted(InputFile& file) {
+template <typename Bytes>
+std::string readUnquoted(Bytes& bytes) {
   std::string value;
   bool afterDroppedLineFeed = false;
   for (;;) {
-    const int c = file.peekByte();
+    const int c = bytes.peek();
     if (c < 0) break;
     if (c == ',') {
-      file.getByte();
+      bytes.get();
       break;
     }
     if (c == '\r' && !afterDroppedLineFeed) {
-      takeLineEnd(file);
+      takeLineEnd(bytes);
       break;
     }
-    file.getByte();
+    bytes.get();
     if (c == '\n') {
       afterDroppedLineFeed = true;
       continue;
@@ -64,13 +96,24 @@ std::string readUnquoted(InputFile& file) {
   return value.substr(first, last - first + 1);
 }
 
+template <typename Bytes>
+std::string readFieldOf(Bytes& bytes) {
+  skipBlanks(bytes);
+  if (bytes.atEnd()) fail(ERR_INPUT_PAST_END);
+  if (bytes.peek() == QUOTE) return readQuoted(bytes);
+  return readUnquoted(bytes);
+}
+
 }  // namespace
 
 std::string readField(InputFile& file) {
-  skipBlanks(file);
-  if (file.atEnd()) fail(ERR_INPUT_PAST_END);
-  if (file.peekByte() == QUOTE) return readQuoted(file);
-  return readUnquoted(file);
+  FileBytes bytes{file};
+  return readFieldOf(bytes);
+}
+
+std::string CfgFields::next() {
+  CrLfBytes bytes{file_, afterCr_};
+  return readFieldOf(bytes);
 }
 
 }  // namespace logtaly

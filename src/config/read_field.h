@@ -20,4 +20,18 @@ namespace logtaly {
 // field.
 std::string readField(InputFile& file);
 
+// The fields of a CFG file, by the same rule, with every LF that has no CR
+// before it read as CR LF: a file saved with LF line ends (as every Linux
+// editor saves it) reads as its CR LF copy would.
+class CfgFields {
+ public:
+  explicit CfgFields(InputFile& file) : file_(file) {}
+  // The next field; fails with error code 62 as readField does.
+  std::string next();
+
+ private:
+  InputFile& file_;
+  bool afterCr_ = false;
+};
+
 }  // namespace logtaly

@@ -16,10 +16,11 @@ void loadExistingConfig(EditorSession& session) {
   EditorValues& values = session.values;
   files.cfgReader = session.platform.files.openForReading(DEFAULT_CFG_NAME);
   values.cfgFileName = DEFAULT_CFG_NAME;
+  CfgFields fields(*files.cfgReader);
   for (std::string* field : {&values.activityLogPath, &values.bbsName, &values.sysopName,
                              &values.outputPath, &values.includeLocal, &values.appendOutput,
                              &values.logScope, &values.createRip, &values.bbsErrors}) {
-    *field = readField(*files.cfgReader);
+    *field = fields.next();
   }
   files.cfgReader.reset();
   updateLogScopeWord(values);

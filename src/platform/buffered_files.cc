@@ -149,7 +149,10 @@ BufferedOutputFile::BufferedOutputFile(std::unique_ptr<ByteSink> sink, std::stri
   buffer_.reserve(BUFFER_SIZE);
 }
 
-BufferedOutputFile::~BufferedOutputFile() { abandon(); }
+BufferedOutputFile::~BufferedOutputFile() {
+  abandon();
+  settle();
+}
 
 void BufferedOutputFile::write(std::string_view bytes) {
   if (finished_) fail(ERR_BAD_FILE_NAME_OR_NUMBER);
@@ -188,6 +191,7 @@ std::uint64_t BufferedOutputFile::length() { return sink_->initialLength() + wri
 void BufferedOutputFile::close() {
   prepareClose();
   finishClose();
+  settle();
 }
 
 void BufferedOutputFile::prepareClose() {
@@ -211,6 +215,18 @@ void BufferedOutputFile::finishClose() {
   } catch (...) {
     rethrowAboutFile(path_);
   }
+}
+
+void BufferedOutputFile::takeBack() noexcept {
+  if (!finished_ || settled_) return;
+  settled_ = true;
+  sink_->takeBack();
+}
+
+void BufferedOutputFile::settle() noexcept {
+  if (!finished_ || settled_) return;
+  settled_ = true;
+  sink_->settle();
 }
 
 void BufferedOutputFile::abandon() noexcept {

@@ -136,12 +136,17 @@ BulletinHeader buildDailyHeader(const Config& config, const DateTime& today) {
   return header;
 }
 
+std::string centuryOf(std::string_view shortDate) {
+  const std::string_view year = shortDate.substr(shortDate.size() - 2);
+  const bool digits = year[0] >= '0' && year[0] <= '9' && year[1] >= '0' && year[1] <= '9';
+  return digits && year[0] < '8' ? "20" : "19";
+}
+
 BulletinHeader buildEntireHeader(const Config& config, const std::string& firstLogDate,
                                  const DateTime& today) {
   passStep(202);
-  // MM/DD/YY read as MM/DD/19YY, whatever the year.
-  const std::string firstDate =
-      firstLogDate.substr(0, 6) + "19" + firstLogDate.substr(firstLogDate.size() - 2);
+  const std::string firstDate = firstLogDate.substr(0, 6) + centuryOf(firstLogDate) +
+                                firstLogDate.substr(firstLogDate.size() - 2);
   const std::string todayDate = dateText(today, '/');
   const std::string& name = config.bbsName;
   const long p = roundHalfEven((LINE_WIDTH - static_cast<double>(name.size())) / 2 - 11);

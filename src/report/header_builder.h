@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "config/config.h"
 #include "platform/clock.h"
@@ -19,7 +20,12 @@ std::string centreLine(const std::string& plain, const std::string& coloured);
 // Step 22. A BBS name too long for the bar (56 or more than 57
 // characters) is cut so the bar keeps 79 columns.
 BulletinHeader buildDailyHeader(const Config& config, const DateTime& today);
-// Steps 202 to 210. `firstLogDate` is MM/DD/YY and is quoted as MM/DD/19YY.
+// The century of a date written MM/DD/YY: "20" for the years 00 to 79, "19"
+// for 80 to 99, and for a year that is not two digits.
+std::string centuryOf(std::string_view shortDate);
+
+// Steps 202 to 210. `firstLogDate` is MM/DD/YY and is quoted with its century
+// as MM/DD/YYYY.
 // A BBS name of more than 57 characters is cut to fit the bar.
 BulletinHeader buildEntireHeader(const Config& config, const std::string& firstLogDate,
                                  const DateTime& today);

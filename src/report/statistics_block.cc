@@ -69,13 +69,19 @@ constexpr const char* kSwitchedOff = "N/A";
 constexpr std::size_t VALUE_WIDTH = 6;
 constexpr std::size_t WIDE_VALUE_WIDTH = 7;
 
+// A value wider than its column is written whole and takes its surplus out
+// of the pad blanks of the value after it, so that value keeps its place
+// while there are blanks to take.
 std::string line(const char* label1, const std::string& value1, const char* label2,
                  const std::string& value2, const char* label3, const std::string& value3,
                  std::size_t width = VALUE_WIDTH) {
-  return label1 + padLeft(value1, width) + label2 + padLeft(value2, width) + label3 + value3;
+  const std::size_t surplus = value1.size() > width ? value1.size() - width : 0;
+  const std::size_t secondWidth = width > surplus ? width - surplus : 0;
+  return label1 + padLeft(value1, width) + label2 + padLeft(value2, secondWidth) + label3 +
+         value3;
 }
 
-std::string text(std::int16_t counter) { return std::to_string(counter); }
+std::string text(std::int32_t counter) { return std::to_string(counter); }
 
 }  // namespace
 

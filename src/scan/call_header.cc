@@ -1,7 +1,5 @@
 #include "scan/call_header.h"
 
-#include "base/error_codes.h"
-#include "base/failure.h"
 #include "base/step.h"
 #include "scan/log_columns.h"
 
@@ -16,8 +14,8 @@ constexpr const char* kNoMinutes = "???";
 constexpr const char* kLocally = "locally";
 constexpr std::string_view kTimeLogged = "TIME LOGGED: ";
 
-// Column arithmetic of the header searches is 16-bit: a search that would look
-// past this column overflows.
+// The header searches count columns up to here: a header whose delimiter
+// lies further on is given up.
 constexpr long LAST_COLUMN = 32767;
 // Widths tried for the bracket field after the "[".
 constexpr long BRACKET_WIDTHS = 60;
@@ -75,6 +73,24 @@ OriginEnd findOriginEnd(std::string_view line, long origin) {
   return {};
 }
 
+using Counter = decltype(&LogStatistics::callCount);
+
+// The slowest and the fastest modem speed a header may name.
+constexpr long SLOWEST_SPEED = 300;
+constexpr long FASTEST_SPEED = 115200;
+
+// The value of a speed of one to six digits from 300 to 115200; 0 for any
+// other text.
+long modemSpeedValue(std::string_view speed) {
+  if (speed.empty() || speed.size() > 6) return 0;
+  long value = 0;
+  for (const char c : speed) {
+    if (c < '0' || c > '9') return 0;
+    value = value * 10 + (c - '0');
+  }
+  return value >= SLOWEST_SPEED && value <= FASTEST_SPEED ? value : 0;
+}
+
 bool containsFrom(std::string_view line, long column, std::string_view text) {
   if (column < 1 || static_cast<std::size_t>(column - 1) > line.size()) return false;
   return line.find(text, static_cast<std::size_t>(column - 1)) != std::string_view::npos;
@@ -97,7 +113,7 @@ bool parseCallHeader(std::string_view line, LocalLogons localLogons, CallRecord&
   passStep(28);
   const long origin = name.originStart;
   const OriginEnd end = findOriginEnd(line, origin);
-  if (end.width == 0) fail(ERR_OVERFLOW);
+  if (end.width == 0) return false;
   call.callerFrom = columns(line, origin, end.width - 1);
   if (end.localForm && containsFrom(line, 1, kLocally)) call.localCall = true;
   const long speed = origin + end.width + 3;
@@ -107,10 +123,11 @@ bool parseCallHeader(std::string_view line, LocalLogons localLogons, CallRecord&
     call.connectSpeed = kLocalSpeed;
   } else {
     // The speed runs up to the first blank from its third column (index
-    // speed + 1) on; a line or column count that ends first overflows.
+    // speed + 1) on; a header whose line or column count ends first is
+    // given up.
     const std::size_t blank = line.find(' ', static_cast<std::size_t>(speed + 1));
     if (blank == std::string_view::npos || static_cast<long>(blank) + 1 > LAST_COLUMN) {
-      fail(ERR_OVERFLOW);
+      return false;
     }
     call.connectSpeed = columns(line, speed, static_cast<long>(blank) + 1 - speed);
   }
@@ -129,7 +146,7 @@ void classifySpeed(CallRecord& call, LogStatistics& stats) {
   passStep(29);
   struct SpeedCounter {
     std::string_view speed;
-    std::int16_t LogStatistics::*counter;  // null: counted nowhere
+    Counter counter;  // null: counted nowhere
   };
   static constexpr SpeedCounter kSpeeds[] = {
       {"300", nullptr},
@@ -154,7 +171,21 @@ void classifySpeed(CallRecord& call, LogStatistics& stats) {
     if (entry.counter != nullptr) countOne(stats.*entry.counter);
     return;
   }
-  call.connectSpeed = kUnknownSpeed;
+  // A modem speed the table does not list (21600, 26400, 31200, 33600, ...)
+  // stays as written and counts where the largest listed speed at or below
+  // it does.
+  const long value = modemSpeedValue(call.connectSpeed);
+  if (value == 0) {
+    call.connectSpeed = kUnknownSpeed;
+    return;
+  }
+  Counter counter = nullptr;
+  for (const SpeedCounter& entry : kSpeeds) {
+    if (entry.speed == kLocalSpeed) break;
+    if (modemSpeedValue(entry.speed) > value) break;
+    counter = entry.counter;
+  }
+  if (counter != nullptr) countOne(stats.*counter);
 }
 
 void lookUpMinutes(std::string_view line, CallRecord& call) {

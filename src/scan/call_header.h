@@ -13,14 +13,15 @@ namespace logtaly {
 
 // Steps 25 to 29: fills timeOn, callerName, callerFrom, connectSpeed and
 // callDate of `call` from the header as read, and may set localCall. Returns
-// false when the header is given up (no closing bracket found). Only
-// LocalLogons::AsLocal turns "locally" into the speed L0CAL. A header whose
-// origin or speed never ends fails with code 6 in step 28 or 29.
+// false when the header is given up: no closing bracket found, or an origin
+// or a speed that never ends (no " at " or " on " after the origin, no blank
+// after the speed, or one only past column 32767). Only LocalLogons::AsLocal
+// turns "locally" into the speed L0CAL. Never fails.
 bool parseCallHeader(std::string_view line, LocalLogons localLogons, CallRecord& call);
 
 // True iff the header's origin ends at " on " (the local form): the delimiter
 // search of parseCallHeader run dry, so the scan can leave such a call out
-// before counting it. Never fails; false when the search would give up or fail.
+// before counting it. Never fails; false when the search gives up.
 bool hasLocalForm(std::string_view line);
 
 // Step 29: counts the speed in its counter, or replaces an unknown speed by

@@ -17,7 +17,7 @@ constexpr const char* kNoTimeOff = "??:??";
 constexpr const char* kNoMinutes = "???";
 constexpr const char* kDashFlagText = "@08@*@07@*@08@*";
 
-using Counter = std::int16_t LogStatistics::*;
+using Counter = decltype(&LogStatistics::callCount);
 
 // A test of the classification: the keyword at its column, and what a match
 // does.
@@ -158,17 +158,16 @@ void endCall(std::string_view line, const KeywordTest& test, LogStatistics& stat
   lookUpMinutes(line, call);
 }
 
-// Step 1800: the call ended at a dash line without an end line; its minutes
-// are not looked up.
-void dashEnd(CallRecord& call) {
+}  // namespace
+
+// The call ended without an end line; its minutes are not looked up.
+void endWithoutEndLine(CallRecord& call) {
   passStep(1800);
   call.timeOff = kNoTimeOff;
   call.minutesOnline = kNoMinutes;
   call.flagText = kDashFlagText;
   call.flagsPreset = true;
 }
-
-}  // namespace
 
 bool classifyEventLine(std::string_view line, LogStatistics& stats, CallRecord& call) {
   passStep(38);
@@ -182,7 +181,7 @@ bool classifyEventLine(std::string_view line, LogStatistics& stats, CallRecord& 
       case Effect::PassOver:
         return false;
       case Effect::DashEnd:
-        dashEnd(call);
+        endWithoutEndLine(call);
         return true;
       case Effect::EndCall:
         endCall(line, test, stats, call);

@@ -20,6 +20,11 @@ namespace logtaly {
 // and the minutes ("???").
 bool classifyEventLine(std::string_view line, LogStatistics& stats, CallRecord& call);
 
+// Step 1800: a call that ends without an end line (at a dash line, or at the
+// next call's header): time off "??:??", minutes "???" and the grey flag
+// cells preset.
+void endWithoutEndLine(CallRecord& call);
+
 // Step 32: true iff `line`, read between calls and as read, opens the next
 // call: ":" in column 3, none of the end words at column 7, and today's date
 // at its end (Daily) or any date at its end (Entire). With TodaysFirstCall no

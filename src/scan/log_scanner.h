@@ -45,9 +45,10 @@ struct ScanInput {
 };
 
 // Runs the scan from state.phase until the writing stage is due.
-// DateSearch starts the DAILY date search at the log's second line;
-// FirstHeader starts with header work on state.firstHeaderLine (ENTIRE);
-// BetweenCalls goes on after a batch was written.
+// DateSearch starts the DAILY date search at the log's second line and works
+// the line it finds as the first header when it is one; FirstHeader does the
+// same with state.firstHeaderLine (ENTIRE); BetweenCalls goes on after a batch
+// was written, with header work on a header held over it.
 template <ScanProgress Progress, CallSink Calls>
 ScanStop scanLog(ScanInput& in, Progress& progress, Calls& calls);
 
@@ -168,14 +169,25 @@ ScanStop scanLog(ScanInput& in, Progress& progress, Calls& calls) {
         in.stats.callCount = 0;
         return ScanStop::TodayNotFound;
       }
-      next = State::HeaderWork;
+      // The line found opens the first call only if it is a header of
+      // today's calls ("BBS up at 08:00 ... 12/25/95" is none); whatever the
+      // scope, the search's test is DAILY's.
+      if (isCallHeader(viewOf(line), LogScope::Daily, state.todayKey)) next = State::HeaderWork;
       break;
     case ScanPhase::FirstHeader:
+      // The first dated line gave the first log date; it opens the first
+      // call only if it is a header.
       line = std::span<char>(state.firstHeaderLine.data(), state.firstHeaderLine.size());
       state.lineText = line;
-      next = State::HeaderWork;
+      if (isCallHeader(viewOf(line), LogScope::Entire, state.todayKey)) next = State::HeaderWork;
       break;
     case ScanPhase::BetweenCalls:
+      if (state.headerHeld) {
+        state.headerHeld = false;
+        line = std::span<char>(state.heldHeaderLine.data(), state.heldHeaderLine.size());
+        state.lineText = line;
+        next = State::HeaderWork;
+      }
       break;
   }
   for (;;) {
@@ -193,8 +205,24 @@ ScanStop scanLog(ScanInput& in, Progress& progress, Calls& calls) {
         }
         log.readLine(line);
         scan_detail::lineTaken(state, line);
-        upperCaseInPlace(line);
         progress.lineRead();
+        // The next call's header: this call lost its end line. It ends as at
+        // a dash line, and the header is worked as read between calls.
+        if (isCallHeader(viewOf(line), in.config.switches.scope, state.todayKey)) {
+          endWithoutEndLine(in.call);
+          const AfterCall after = scan_detail::endCall(in, calls);
+          in.call.localCall = false;
+          if (after == AfterCall::StopReading) return ScanStop::RowLimit;
+          if (after == AfterCall::HandOverBatch) {
+            state.heldHeaderLine.assign(line.data(), line.size());
+            state.headerHeld = true;
+            state.phase = ScanPhase::BetweenCalls;
+            return ScanStop::BatchFull;
+          }
+          next = State::HeaderWork;
+          break;
+        }
+        upperCaseInPlace(line);
         if (!classifyEventLine(viewOf(line), in.stats, in.call)) break;
         switch (scan_detail::endCall(in, calls)) {
           case AfterCall::HandOverBatch:

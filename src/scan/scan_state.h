@@ -1,6 +1,6 @@
 // The scan's own run-wide values: where it goes on when it is entered, the
-// DAILY search key, the first dated line of an ENTIRE log, and where in the
-// log it stands.
+// DAILY search key, the first dated line of an ENTIRE log, a header held
+// over a batch, and where in the log it stands.
 #pragma once
 
 #include <array>
@@ -44,6 +44,10 @@ struct ScanState {
   ScanPhase phase = ScanPhase::DateSearch;
   std::string todayKey;         // DAILY: MM/DD/YY
   std::string firstHeaderLine;  // ENTIRE: the first dated line, where the scan begins
+  // A header that ended the call before it as the batch of that call's row
+  // filled: header work on it is where the scan goes on after the batch.
+  std::string heldHeaderLine;
+  bool headerHeld = false;
   // The number of the log's line last taken (the first line is 1), and its
   // bytes while they are still in the log's buffer: empty from the moment a
   // read begins, whose refill may move them.

@@ -119,34 +119,27 @@ namespace {
 
 using testing::isErrorLine;
 
-TEST(ErrorLog, UnparsableHeaderIsLoggedWithItsStep) {
+TEST(ErrorLog, UnparsableHeaderIsGivenUpAndLogsNothing) {
   TempDir dir;
   dir.write("LOGTALY.CFG", testing::cfgText());
   dir.write("ACT.LOG", "BBS up\r\n10:00 SOMEONE [1] - NOWHERE " + testing::todayKeyNow() + "\r\n");
   dir.write("LOGTALY.ERR", "an earlier line\r\n");
   const RunResult result = testing::runLogtaly(dir.path(), {});
-  EXPECT_EQ(result.status, 1);
-  const std::string log = dir.read("LOGTALY.ERR");
-  ASSERT_EQ(log.rfind("an earlier line\r\n", 0), 0u);
-  const std::string line = log.substr(17, log.size() - 19);
-  EXPECT_TRUE(isErrorLine(line, 6, 28));
-  EXPECT_EQ(log.substr(log.size() - 2), "\r\n");
-  // Shown at the cursor, which the free-memory line left at row 22.
-  EXPECT_EQ(rowsOf(result.output)[21].rfind(line, 0), 0u);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(dir.read("LOGTALY.ERR"), "an earlier line\r\n");
+  EXPECT_NE(dir.read("OUT.BUL").find("LS.: @0F@     1@09@"), std::string::npos);
 }
 
-TEST(ErrorLog, CounterOverflowEndsTheRunInItsStep) {
+TEST(ErrorLog, CountsPast32767AreWrittenWhole) {
   TempDir dir;
   dir.write("LOGTALY.CFG", testing::cfgText());
   std::string log = "BBS up\r\n10:00 SOMEONE [1] - TOWN at 2400 baud " + testing::todayKeyNow() + "\r\n";
   for (int i = 0; i < 32768; ++i) log += "10:01   Bulletin read\r\n";
   dir.write("ACT.LOG", log);
   const RunResult result = testing::runLogtaly(dir.path(), {});
-  EXPECT_EQ(result.status, 1);
-  const std::string logged = dir.read("LOGTALY.ERR");
-  ASSERT_GE(logged.size(), 2u);
-  EXPECT_TRUE(isErrorLine(logged.substr(0, logged.size() - 2), 6, 38));
-  EXPECT_FALSE(dir.exists("OUT.BUL"));
+  EXPECT_EQ(result.status, 0);
+  EXPECT_FALSE(dir.exists("LOGTALY.ERR"));
+  EXPECT_NE(dir.read("OUT.BUL").find("D..: @0F@ 32768@05@B"), std::string::npos);
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ TEST(FailureOnStandardError, EveryEndingFailureWritesItsLine) {
       {"no CFG file", "", kOneCall, SIZE_MAX, {"Bad input filename: LOGTALY.CFG!"}},
       {"eight values", "A\r\nB\r\nC\r\nD\r\nE\r\nF\r\nG\r\nH\r\n", kOneCall, SIZE_MAX,
        {"Config file problems. Re-run \"logtaly /C\""}},
-      {"bare LF line ends", "ACT.LOG\nThe Pit\nJoe\nOUT.BUL\nY\nN\nD\nN\nY\n", kOneCall,
-       SIZE_MAX,
+      {"bare LF line ends, eight values", "ACT.LOG\nThe Pit\nJoe\nOUT.BUL\nY\nN\nD\nN\n",
+       kOneCall, SIZE_MAX,
        {"Config file problems. Re-run \"logtaly /C\"",
         "logtaly: LOGTALY.CFG has lines that end in a bare LF; the lines of a CFG file must "
         "end in CR LF: convert it with unix2dos, or write it anew with logtaly /C /N"}},
@@ -47,6 +47,8 @@ TEST(FailureOnStandardError, EveryEndingFailureWritesItsLine) {
       {"disk full", cfgText(), kOneCall, 0,
        {"Error  61  occurred in line  46  on 12-25-1995 at 13:45:07!!"}},
       {"done", cfgText(), kOneCall, SIZE_MAX, {}},
+      {"done, bare LF line ends", "ACT.LOG\nThe Pit\nJoe\nOUT.BUL\nY\nN\nD\nN\nY\n", kOneCall,
+       SIZE_MAX, {}},
   };
   for (const auto& c : cases) {
     testing::TestPlatform test;

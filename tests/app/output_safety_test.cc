@@ -112,14 +112,12 @@ TEST(TwoRuns, AFailedAppendNeverCutsAwayTheOthersReport) {
   EXPECT_EQ(kept, TRIALS);
 }
 
-// A long ENTIRE log with "/O" whose last header never ends: the first batch
-// is written, then the run fails with code 6. In a directory that takes no
-// temporary file the old bulletin must stay whole; a run that goes well
-// writes the same bulletin as anywhere else.
+// A long ENTIRE log with "/O" whose bulletin passes the file size limit
+// after the first batch: the first batch is written, then the run fails with
+// code 61. In a directory that takes no temporary file the old bulletin must
+// stay whole; a run that goes well writes the same bulletin as anywhere else.
 TEST(ReadOnlyDirectory, FailedRunKeepsTheOldBulletinAndAGoodOneWritesIt) {
   const std::string goodLog = logOfCalls(400);
-  const std::string failingLog =
-      goodLog + "11:00 LAST [1] - " + std::string(40000, 'X') + " at 2400 baud 12/25/95\r\n";
   CfgValues settings{.output = "BBS/OUT.BUL", .scope = "E"};
   for (const std::string append : {"N", "Y"}) {
     settings.append = append;
@@ -128,16 +126,21 @@ TEST(ReadOnlyDirectory, FailedRunKeepsTheOldBulletinAndAGoodOneWritesIt) {
       SCOPED_TRACE("append " + append + (fails ? ", failing" : ", good"));
       TempDir dir;
       dir.write("LOGTALY.CFG", cfgText(settings));
-      dir.write("ACT.LOG", fails ? failingLog : goodLog);
+      dir.write("ACT.LOG", goodLog);
       ASSERT_EQ(::mkdir(dir.file("BBS").c_str(), 0755), 0);
       dir.write("BBS/OUT.BUL", kOld);
       ASSERT_EQ(::chmod(dir.file("BBS").c_str(), 0555), 0);
-      EXPECT_EQ(waitForChild(startLogtaly(dir.path(), {"/O"})), fails ? 1 : 0);
+      // Room for the old bulletin and the first batch, not for the second.
+      const std::size_t limit = kOld.size() + report.size() * 3 / 4;
+      EXPECT_EQ(waitForChild(startLogtaly(dir.path(), {"/O"}, [fails, limit] {
+                  if (fails) limitResource(RLIMIT_FSIZE, limit);
+                })),
+                fails ? 1 : 0);
       const std::string expected = fails ? kOld : (append == "Y" ? kOld + report : report);
       EXPECT_TRUE(dir.read("BBS/OUT.BUL") == expected);
       EXPECT_EQ(namesIn(dir.file("BBS")), std::vector<std::string>{"OUT.BUL"});
       if (fails) {
-        EXPECT_TRUE(isErrorLine(loggedLine(dir), 6, 28)) << loggedLine(dir);
+        EXPECT_TRUE(isWritingError(loggedLine(dir), 61));
       }
     }
   }
@@ -216,16 +219,17 @@ TEST(SharedDirectoryLink, AnotherUsersLinkIsNotFollowed) {
   }
   struct Case {
     const char* what;
-    std::string log;  // a missing log ends in a fixed message; a long header in an error line
+    CfgValues settings;  // a RIP file that is a directory ends in an error line
   };
   const Case cases[] = {
-      {"bulletin", logOfCalls(3)},
-      {"error log", "BBS up\r\n10:01 A [1] - " + std::string(40000, 'X') + " at 2400 baud 12/25/95\r\n"},
+      {"bulletin", kEntireRun},
+      {"error log", {.output = "OTHER.BUL", .scope = "E", .rip = "Y"}},
   };
+  ASSERT_EQ(::mkdir(dir.file("shared/OTHER.RIP").c_str(), 0755), 0);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    dir.write("shared/LOGTALY.CFG", cfgText(kEntireRun));
-    dir.write("shared/ACT.LOG", c.log);
+    dir.write("shared/LOGTALY.CFG", cfgText(c.settings));
+    dir.write("shared/ACT.LOG", logOfCalls(3));
     const RunResult result = runLogtaly(dir.file("shared"), {});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(dir.read("precious"), "keep\r\n");
@@ -233,7 +237,7 @@ TEST(SharedDirectoryLink, AnotherUsersLinkIsNotFollowed) {
       EXPECT_NE(result.output.find("Bad Output File (Line 4): OUT.BUL!"), std::string::npos)
           << result.output;
     } else {
-      EXPECT_NE(result.output.find("Error  6  occurred in line  28"), std::string::npos)
+      EXPECT_NE(result.output.find("Error  75  occurred in line"), std::string::npos)
           << result.output;
     }
   }

@@ -11,10 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "errors/problem_line.h"
+#include "support/fault_injection.h"
 #include "support/process_runs.h"
 #include "support/test_support.h"
 
@@ -160,18 +163,46 @@ TEST(FileProblemLines, AFullDiskNamesTheBulletinAndAFailedErrorLogToo) {
 TEST(ScanProblemLines, AFailureDuringTheScanNamesTheLogLine) {
   TempDir dir;
   dir.write("LOGTALY.CFG", kCfg);
-  // Line 4 is a header whose city never ends (error 6); a control byte and
-  // a CP437 letter in it, and more than 60 characters.
-  dir.write("ACT.LOG", "BBS up\r\n" + call("ANN SMITH") +
-                           "10:31 BOB \x01JON\xE9S [1] - SPRINGFIELD AND A CITY THAT NEVER ENDS "
-                           "IN A SPEED 12/21/95\r\n");
-  const RunResult run = testing::runLogtaly(dir.path(), {"--date", "1995-12-21"});
+  // More than one read of the log: the date search's second read of it
+  // fails with an I/O error, in the middle of a line.
+  std::string log = "BBS up\r\n";
+  constexpr int FILLER_LINES = 4000;
+  for (int i = 0; i < FILLER_LINES; ++i) log += std::string(98, 'x') + "\r\n";
+  dir.write("ACT.LOG", log + call("ANN SMITH"));
+  const PipedRun run = runPiped(dir.path(), {"--date=1995-12-21"}, [] {
+    testing::injectSystemFault(
+        {.calls = "read", .path = "ACT.LOG", .at = "2", .error = EIO, .report = ""});
+  });
   EXPECT_EQ(run.status, 1);
-  const std::string firstLine = run.errors.substr(0, run.errors.find('\n'));
-  EXPECT_TRUE(testing::isErrorLine(firstLine, 6, 28)) << run.errors;
-  EXPECT_EQ(run.errors.substr(firstLine.size() + 1),
-            "logtaly: ACT.LOG line 4: 10:31 BOB ?JONΘS [1] - SPRINGFIELD AND A CITY THAT NEVER END"
-            "\n");
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < run.errors.size();) {
+    const std::size_t end = run.errors.find('\n', at);
+    lines.push_back(run.errors.substr(at, end - at));
+    at = end + 1;
+  }
+  ASSERT_EQ(lines.size(), 3u) << run.errors;
+  EXPECT_TRUE(testing::isErrorLine(lines[0], 57, 25)) << run.errors;
+  EXPECT_EQ(lines[1], "logtaly: " + dir.path() + "/ACT.LOG: Input/output error");
+  // The line being read when the read failed: after the first buffer's whole
+  // lines, before the log's end.
+  const std::string prefix = "logtaly: ACT.LOG line ";
+  const std::string suffix = ": the line could not be read";
+  ASSERT_EQ(lines[2].rfind(prefix, 0), 0u) << lines[2];
+  ASSERT_GT(lines[2].size(), prefix.size() + suffix.size());
+  ASSERT_EQ(lines[2].substr(lines[2].size() - suffix.size()), suffix) << lines[2];
+  const int number =
+      std::stoi(lines[2].substr(prefix.size(), lines[2].size() - prefix.size() - suffix.size()));
+  EXPECT_GT(number, 2);
+  EXPECT_LE(number, FILLER_LINES + 1);
+}
+
+TEST(ScanProblemLines, AFailingLineIsQuotedAsItsFirst60Characters) {
+  // The quote of a line: CP437 as UTF-8, control bytes as "?", 60 bytes.
+  const std::string line =
+      "10:31 BOB \x01JON\xE9S [1] - SPRINGFIELD AND A CITY THAT NEVER ENDS IN A SPEED";
+  EXPECT_EQ(logLineProblem("ACT.LOG", 4, line),
+            "logtaly: ACT.LOG line 4: 10:31 BOB ?JONΘS [1] - SPRINGFIELD AND A CITY THAT NEVER END");
+  EXPECT_EQ(logLineProblem("ACT.LOG", 1, ""), "logtaly: ACT.LOG line 1: ");
 }
 
 TEST(ScanProblemLines, CallsCountedWithoutARowAreNamedTenAtMost) {

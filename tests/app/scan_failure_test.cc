@@ -1,9 +1,8 @@
 // Failures of a report run after its log is open: text memory running out
 // during the scan (code 14) resumes at the writing stage with what was
 // gathered and ends with the three warning lines; a header whose origin or
-// speed never ends (code 6 in step 28 or 29) is logged, and its search ends
-// with the line however long the line is; calls that all lack a row still
-// give a bulletin.
+// speed never ends is given up, and its search ends with the line however
+// long the line is; calls that all lack a row still give a bulletin.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -84,31 +83,38 @@ TEST(TextMemory, EnoughRoomShowsNoWarning) {
   EXPECT_EQ(testing::trimmedRow(test.screen, 14), "\xB3" + std::string(78, ' ') + "\xB3");
 }
 
-// A line far longer than the 32767 columns the header searches can count: the
-// run still ends at once, logging code 6 in the search's step.
-TEST(UnendingHeader, IsLoggedInTheStepOfItsSearch) {
+// A header whose origin or speed never ends, or ends only past the 32767
+// columns the header searches count, is given up like one without its
+// bracket field: counted, no row, and the next call is read as usual; its
+// search ends with the line however long the line is.
+TEST(UnendingHeader, IsGivenUpAndTheScanGoesOn) {
   struct Case {
     const char* what;
     std::string header;
-    int step;
   };
   const Case cases[] = {
+      {"origin without at or on", "10:01 ANN [1] - SPRINGFIELD_IL 2400 baud 12/25/95"},
       {"origin ends past every column",
-       "10:01 ANN [1] - " + std::string(200000, 'X') + " at 2400 baud 12/25/95", 28},
-      {"speed never ends", "10:01 ANN [1] - SPRINGFIELD at 12/25/95", 29},
-      {"speed past every column", "10:01 ANN [1] - X at " + std::string(200000, '9') + " 12/25/95",
-       29},
+       "10:01 ANN [1] - " + std::string(200000, 'X') + " at 2400 baud 12/25/95"},
+      {"speed never ends", "10:01 ANN [1] - SPRINGFIELD at 12/25/95"},
+      {"speed past every column", "10:01 ANN [1] - X at " + std::string(200000, '9') + " 12/25/95"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     testing::TestPlatform test;
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(runInMemory(test, "BBS up\r\n" + c.header + "\r\n10:20 Signed off\r\n"), 1);
+    EXPECT_EQ(runInMemory(test, "BBS up\r\n" + c.header +
+                                    "\r\n10:20 Signed off\r\n"
+                                    "10:30 BOB JONES [2] - SHELBYVILLE at 14400 baud 12/25/95\r\n"
+                                    "10:45 Signed off  Time logged: 15 min\r\n"),
+              0);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-    const std::string line =
-        "Error  6  occurred in line  " + std::to_string(c.step) + "  on 12-25-1995 at 13:45:07!!";
-    EXPECT_EQ(test.files.files["LOGTALY.ERR"], line + "\r\n");
-    EXPECT_FALSE(test.files.exists("OUT.BUL"));
+    EXPECT_FALSE(test.files.exists("LOGTALY.ERR"));
+    const std::vector<std::string> table = tableOf(test.files.files["OUT.BUL"]);
+    ASSERT_EQ(table.size(), 2u);
+    EXPECT_EQ(table[0], "");
+    EXPECT_NE(table[1].find("BOB JONES"), std::string::npos);
+    EXPECT_NE(test.files.files["OUT.BUL"].find("LS.: @0F@     2@09@"), std::string::npos);
   }
 }
 

@@ -33,21 +33,24 @@ TEST(ScanIntoRows, FirstLineNeverGivesARow) {
 
 TEST(ScanIntoRows, GivenUpHeaderLeavesItsSlotEmpty) {
   ScanRun r;
-  r.openDaily(testing::todayFirstOnALineWithoutBracket());
+  r.openDaily(testing::firstHeaderWithoutBracket());
   r.scan();
   EXPECT_TRUE(r.run.rows[1].empty());
   EXPECT_TRUE(r.has(2, "@0C@SECOND "));
 }
 
-TEST(ScanIntoRows, CallWithoutEndTakesInTheNextCall) {
+TEST(ScanIntoRows, CallWithoutEndEndsAtTheNextHeader) {
   ScanRun r;
   r.openDaily(testing::callWithoutEnd());
   r.scan();
   EXPECT_TRUE(r.has(1, "@0C@FIRST "));
-  EXPECT_TRUE(r.has(1, "@0A@15:30 "));
-  EXPECT_TRUE(r.has(1, "@0A@N"));
-  EXPECT_TRUE(r.has(1, "@07@ 30    "));
-  EXPECT_TRUE(r.run.rows[2].empty());
+  EXPECT_TRUE(r.has(1, "@0A@??:?? "));
+  EXPECT_TRUE(r.has(1, "@08@*@07@*@08@*"));
+  EXPECT_TRUE(r.has(1, "@07@???    "));
+  EXPECT_TRUE(r.has(2, "@0C@SECOND "));
+  EXPECT_TRUE(r.has(2, "@0A@15:30 "));
+  EXPECT_TRUE(r.has(2, "@0A@N"));
+  EXPECT_TRUE(r.has(2, "@07@ 30    "));
 }
 
 TEST(ScanIntoRows, LogEndingInsideACallLeavesItsSlotEmpty) {

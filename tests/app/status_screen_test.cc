@@ -428,18 +428,6 @@ TEST(StatusScreen, FailuresOfTheReportRun) {
          s.putAtCursor("Error  61  occurred in line  46  on 12-25-1995 at 13:45:07!!", Y);
          return s;
        }},
-      {"header without a speed: the error line", daily.c_str(),
-       "BBS up\r\n08:00 Event: maintenance\r\n10:00 SOMEONE [1] - NOWHERE 12/25/95\r\n", nothing,
-       [] {
-         ExpectedScreen s = statusFrame();
-         Spinner spinner;
-         dateSearchStarted(s);
-         spinner.advance(s, 6, 53, Y);
-         callStart(s, spinner);
-         callCounted(s, 1, 500000);
-         s.putAtCursor("Error  6  occurred in line  28  on 12-25-1995 at 13:45:07!!", BW);
-         return s;
-       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -49,7 +49,7 @@ struct WritingRun {
     for (int slot = 1; slot <= count; ++slot) {
       run.rows[static_cast<std::size_t>(slot)] = storedRow();
     }
-    run.stats.callCount = static_cast<std::int16_t>(count);
+    run.stats.callCount = static_cast<std::int32_t>(count);
   }
 
   Lines bulletin() { return crlfLines(test.files.files["OUT.BUL"]); }
@@ -287,7 +287,7 @@ TEST(WritingStage, EntireRunCutsByTheStoredRowCount) {
   cfg.scope = "E";
   WritingRun w(cfg);
   for (int n = 1; n <= 120; ++n) {
-    w.run.stats.callCount = static_cast<std::int16_t>(n);
+    w.run.stats.callCount = static_cast<std::int32_t>(n);
     if (n != 5) {
       EXPECT_EQ(w.run.collector.callEnded(w.run.call, n), AfterCall::Continue);
     }

@@ -90,8 +90,35 @@ TEST(LoadConfig, FailuresCarryStepFiveOrSix) {
     EXPECT_EQ(failure.errorCode, ERR_FILE_NOT_FOUND);
   }
   EXPECT_EQ(failingStep("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n"), 6);
-  // Bare line feeds: one line, too few comma-separated parts.
-  EXPECT_EQ(failingStep("1\n2\n3\n4\n5\n6\n7\n8\n9\n"), 6);
+  // Bare line feeds end lines as CR LF does: eight of them are too few.
+  EXPECT_EQ(failingStep("1\n2\n3\n4\n5\n6\n7\n8\n"), 6);
+}
+
+
+// Every LF without a CR before it is read as CR LF: a file loads as its
+// CR LF copy does, quoted values and empty lines included.
+TEST(LoadConfig, LfLineEndsLoadAsTheirCrLfCopy) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"A\nB\nC\nD\nY\nN\nD\nN\nY\n", "A\r\nB\r\nC\r\nD\r\nY\r\nN\r\nD\r\nN\r\nY\r\n"},
+      {"A\r\nB\nC\r\nD\nY\nN\nD\nN\nY", "A\r\nB\r\nC\r\nD\r\nY\r\nN\r\nD\r\nN\r\nY"},
+      {"\"A,1\"\n\"B\nC\"\n\nD\nY\nN\nD\nN\nY\n",
+       "\"A,1\"\r\n\"B\r\nC\"\r\n\r\nD\r\nY\r\nN\r\nD\r\nN\r\nY\r\n"},
+      {"A\r\r\nB\nC,D\nY\nN\nD\nN\nY\n", "A\r\r\nB\r\nC,D\r\nY\r\nN\r\nD\r\nN\r\nY\r\n"},
+  };
+  for (const auto& [lf, crlf] : cases) {
+    MemoryFileSystem lfFiles;
+    lfFiles.files["MY.CFG"] = lf;
+    MemoryFileSystem crlfFiles;
+    crlfFiles.files["MY.CFG"] = crlf;
+    const Config fromLf = loadConfig(lfFiles, "MY.CFG");
+    const Config fromCrLf = loadConfig(crlfFiles, "MY.CFG");
+    EXPECT_EQ(fromLf.activityLogPath, fromCrLf.activityLogPath) << lf;
+    EXPECT_EQ(fromLf.bbsName, fromCrLf.bbsName) << lf;
+    EXPECT_EQ(fromLf.sysopName, fromCrLf.sysopName) << lf;
+    EXPECT_EQ(fromLf.outputPath, fromCrLf.outputPath) << lf;
+    EXPECT_EQ(fromLf.includeLocal, fromCrLf.includeLocal) << lf;
+    EXPECT_EQ(fromLf.bbsErrors, fromCrLf.bbsErrors) << lf;
+  }
 }
 
 }  // namespace

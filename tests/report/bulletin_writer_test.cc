@@ -42,7 +42,7 @@ struct Writer {
   // Slots 1 to `count` hold the stored row; as many calls were counted.
   void fillRows(int count) {
     for (int slot = 1; slot <= count; ++slot) rows[static_cast<std::size_t>(slot)] = storedRow();
-    stats.callCount = static_cast<std::int16_t>(count);
+    stats.callCount = static_cast<std::int32_t>(count);
   }
 
   // Every step in order, the rows of `slots` slots between header and footer.

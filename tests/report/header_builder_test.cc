@@ -138,9 +138,14 @@ TEST(HeaderBuilder, EntirePeriodLines) {
             "@0F@DATE  @07@\xAF");
 }
 
-TEST(HeaderBuilder, FirstDateCenturyIsAlwaysNineteen) {
-  const BulletinHeader header = buildEntireHeader(configNamed("BBS"), "01/05/00", kChristmas);
-  EXPECT_EQ(header.reportForPlain, "REP0RT F0R: 01/05/1900 to 12/25/1995");
+TEST(HeaderBuilder, FirstDateTakesTheCenturyOfItsYear) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"01/05/00", "01/05/2000"}, {"01/05/79", "01/05/2079"}, {"01/05/80", "01/05/1980"},
+      {"01/05/99", "01/05/1999"}, {"01/05/7x", "01/05/197x"}, {"01/05/ 5", "01/05/19 5"}};
+  for (const auto& [date, written] : cases) {
+    const BulletinHeader header = buildEntireHeader(configNamed("BBS"), date, kChristmas);
+    EXPECT_EQ(header.reportForPlain, "REP0RT F0R: " + std::string(written) + " to 12/25/1995");
+  }
 }
 
 TEST(HeaderBuilder, FixedLinesHaveTheirWidths) {

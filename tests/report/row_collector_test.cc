@@ -80,9 +80,9 @@ TEST(RowCollector, RowLimitStopsReadingWithoutLongLogMode) {
   };
   for (const auto& k : cases) {
     Collector c(k.scope);
-    c.stats.callCount = static_cast<std::int16_t>(k.callsBefore - k.rowsBefore);
+    c.stats.callCount = static_cast<std::int32_t>(k.callsBefore - k.rowsBefore);
     for (int i = 0; i < k.rowsBefore; ++i) ASSERT_EQ(c.next(), AfterCall::Continue);
-    c.stats.callCount = static_cast<std::int16_t>(k.callsBefore);
+    c.stats.callCount = static_cast<std::int32_t>(k.callsBefore);
     EXPECT_EQ(c.next(), k.after) << k.scope << " " << k.callsBefore;
     if (k.after == AfterCall::StopReading) {
       EXPECT_EQ(lastStep(), 1350);

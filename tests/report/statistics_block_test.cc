@@ -103,12 +103,40 @@ TEST(StatisticsBlock, SwitchesFollowTheSettingsOnly) {
   }
 }
 
+// A value wider than its column is written whole and takes its room from the
+// pad blanks of the value after it; the last value of a line is never padded.
+TEST(StatisticsBlock, WideValuesTakeTheirRoomFromTheBlanksAfterThem) {
+  struct Case {
+    std::int32_t calls;
+    std::int32_t dropped;
+    std::int32_t exceeded;
+    std::string line1;
+  };
+  const Case cases[] = {
+      {999999, 5, 1, " NUMBER 0F CALLS.: 999999DR0PPED CARRiERS:      5TiME EXCEEDED..........: 1"},
+      {1234567, 5, 1, " NUMBER 0F CALLS.: 1234567DR0PPED CARRiERS:     5TiME EXCEEDED..........: 1"},
+      {2147483647, 5, 1,
+       " NUMBER 0F CALLS.: 2147483647DR0PPED CARRiERS:  5TiME EXCEEDED..........: 1"},
+      {1234567, 7654321, 2147483647,
+       " NUMBER 0F CALLS.: 1234567DR0PPED CARRiERS: 7654321TiME EXCEEDED..........: 2147483647"},
+  };
+  for (const Case& c : cases) {
+    LogStatistics stats = sampleStatistics();
+    stats.callCount = c.calls;
+    stats.droppedCarriers = c.dropped;
+    stats.timeExceeded = c.exceeded;
+    const std::vector<std::string> lines =
+        statisticsBlock(countersToText(stats), settings("Y", "Y"));
+    EXPECT_EQ(visibleText(lines[0]), c.line1);
+  }
+}
+
 TEST(CountersToText, DigitsWithoutBlanks) {
   struct Case {
-    std::int16_t value;
+    std::int32_t value;
     std::string text;
   };
-  for (const Case& c : {Case{0, "0"}, Case{7, "7"}, Case{32767, "32767"}, Case{-32768, "-32768"}}) {
+  for (const Case& c : {Case{0, "0"}, Case{7, "7"}, Case{32768, "32768"}, Case{INT32_MAX, "2147483647"}}) {
     LogStatistics stats;
     stats.calls9600 = c.value;
     EXPECT_EQ(countersToText(stats).calls9600, c.text);

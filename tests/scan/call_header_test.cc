@@ -98,31 +98,20 @@ TEST(ParseCallHeaderDate, IsTheFirstFiveOfTheLastEight) {
   EXPECT_EQ(call.callDate, "01/15");
 }
 
-struct UnendingCase {
-  const char* what;
-  std::string line;
-  int step;
-};
-
-// An origin or a speed whose delimiter never comes fails with code 6.
-TEST(ParseCallHeaderOverflow, FailsInTheStepOfTheSearch) {
-  const UnendingCase cases[] = {
-      {"no at or on", "14:02 NAME [1] - TOWN 2400 12/25/95", 28},
+// An origin or a speed whose delimiter never comes, or comes only past the
+// columns the searches count, gives the header up, as a missing bracket does.
+TEST(ParseCallHeader, GivesUpAHeaderItCannotFinish) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"no at or on", "14:02 NAME [1] - TOWN 2400 12/25/95"},
       {"at only past column 32767",
-       "14:02 NAME [1] - " + std::string(32800, 'X') + " at 2400 baud 12/25/95", 28},
-      {"no blank after the speed", "14:02 NAME [1] - TOWN at 12/25/95", 29},
+       "14:02 NAME [1] - " + std::string(32800, 'X') + " at 2400 baud 12/25/95"},
+      {"no blank after the speed", "14:02 NAME [1] - TOWN at 12/25/95"},
       {"speed blank only past column 32767",
-       "14:02 NAME [1] - TOWN at " + std::string(32800, '9') + " 12/25/95", 29},
+       "14:02 NAME [1] - TOWN at " + std::string(32800, '9') + " 12/25/95"},
   };
-  for (const UnendingCase& c : cases) {
+  for (const auto& [what, line] : cases) {
     CallRecord call;
-    try {
-      parseCallHeader(c.line, LocalLogons::AsLocal, call);
-      ADD_FAILURE() << "no failure: " << c.what;
-    } catch (const Failure& failure) {
-      EXPECT_EQ(failure.errorCode, 6) << c.what;
-      EXPECT_EQ(failure.step, c.step) << c.what;
-    }
+    EXPECT_FALSE(parseCallHeader(line, LocalLogons::AsLocal, call)) << what;
   }
 }
 
@@ -167,6 +156,21 @@ TEST(ClassifySpeed, CountsEachKnownSpeedOnce) {
       {"LOCAL", "?????", ""},
       {"2400/ARQ", "?????", ""},
       {"", "?????", ""},
+      // Unlisted modem speeds: counted where the largest listed one at or
+      // below them is.
+      {"21600", "21600", "calls19200=1"},
+      {"26400", "26400", "calls19200=1"},
+      {"31200", "31200", "calls38400Plus=1"},
+      {"33600", "33600", "calls38400Plus=1"},
+      {"64000", "64000", "calls38400Plus=1"},
+      {"2000", "2000", "calls1200=1"},
+      {"301", "301", ""},
+      {"02400", "02400", "calls2400=1"},
+      {"299", "?????", ""},
+      {"115201", "?????", ""},
+      {"0115200", "?????", ""},
+      {"14.4K", "?????", ""},
+      {"-2400", "?????", ""},
   };
   for (const SpeedCase& c : cases) {
     CallRecord call;
@@ -182,7 +186,7 @@ TEST(ClassifySpeed, OverflowFailsInStep29) {
   CallRecord call;
   call.connectSpeed = "2400";
   LogStatistics stats;
-  stats.calls2400 = 32767;
+  stats.calls2400 = INT32_MAX;
   try {
     classifySpeed(call, stats);
     ADD_FAILURE() << "no failure";

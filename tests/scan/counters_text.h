@@ -11,7 +11,7 @@ namespace logtaly::testing {
 inline std::string countersText(const LogStatistics& stats) {
   struct Named {
     const char* name;
-    std::int16_t LogStatistics::*counter;
+    std::int32_t LogStatistics::*counter;
   };
   static constexpr Named kCounters[] = {
       {"callCount", &LogStatistics::callCount},

@@ -152,11 +152,11 @@ TEST(ClassifyEventLine, DashLineEndsWithPresetsAndNoCounter) {
 
 struct OverflowCase {
   std::string line;
-  std::int16_t LogStatistics::*counter;
+  std::int32_t LogStatistics::*counter;
   int step;
 };
 
-// A counter at 32767 fails with code 6 in the step where it is counted.
+// A counter at its largest value fails with code 6 in the step where it is counted.
 TEST(ClassifyEventLine, CounterOverflowCarriesItsStep) {
   const OverflowCase cases[] = {
       {"12:00   BIRTHDAY", &LogStatistics::birthdays, 38},
@@ -171,7 +171,7 @@ TEST(ClassifyEventLine, CounterOverflowCarriesItsStep) {
   };
   for (const OverflowCase& c : cases) {
     LogStatistics stats;
-    stats.*c.counter = 32767;
+    stats.*c.counter = INT32_MAX;
     CallRecord call;
     try {
       classifyEventLine(c.line, stats, call);

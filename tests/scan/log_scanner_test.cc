@@ -176,11 +176,25 @@ TEST_F(ScanFixture, DailyNeverMatchesTheFirstLine) {
   EXPECT_EQ(calls.names(), (std::vector<std::string>{"#1 SECOND"}));
 }
 
-TEST_F(ScanFixture, DailySearchTakesAnyLineEndingToday) {
-  openDaily(testing::todayFirstOnALineWithoutBracket());
+TEST_F(ScanFixture, DailySearchLineThatIsNoHeaderOpensNoCall) {
+  openDaily(testing::todayFirstOnAnEndLine());
+  scan();
+  EXPECT_EQ(countersText(stats), "callCount=1 calls2400=1");
+  EXPECT_EQ(events, (Events{
+                        "line",
+                        "header",
+                        "caller #1",
+                        "shown SECOND at 2400 on 12/25",
+                        "line",
+                        "call #1 SECOND",
+                    }));
+  EXPECT_EQ(calls.names(), (std::vector<std::string>{"#1 SECOND"}));
+}
+
+TEST_F(ScanFixture, GivenUpFirstHeaderIsCountedAndNeverShown) {
+  openDaily(testing::firstHeaderWithoutBracket());
   scan();
   EXPECT_EQ(countersText(stats), "callCount=2 calls2400=1");
-  // The line found is counted as call 1 and given up: it is never shown.
   EXPECT_EQ(events, (Events{
                         "header",
                         "caller #1",
@@ -222,15 +236,21 @@ INSTANTIATE_TEST_SUITE_P(Logs, DailySearch,
                                             ::testing::Values(std::size_t{256},
                                                               testing::kReadBuffer)));
 
-TEST_F(ScanFixture, CallWithoutEndTakesInTheNextCall) {
+TEST_F(ScanFixture, CallWithoutEndEndsAtTheNextHeader) {
   openDaily(testing::callWithoutEnd());
   scan();
-  EXPECT_EQ(countersText(stats), "callCount=1 calls2400=1 newUsers=1");
-  EXPECT_EQ(calls.names(), (std::vector<std::string>{"#1 FIRST"}));
+  EXPECT_EQ(countersText(stats), "callCount=2 calls2400=1 calls9600=1 newUsers=1");
+  EXPECT_EQ(calls.names(), (std::vector<std::string>{"#1 FIRST", "#2 SECOND"}));
   const CallRecord& first = calls.received.at(0).call;
-  EXPECT_EQ(first.timeOff, "15:30");
-  EXPECT_EQ(flagLetters(first), "N");
-  EXPECT_EQ(first.minutesOnline, "30");
+  EXPECT_EQ(first.timeOff, "??:??");
+  EXPECT_EQ(first.minutesOnline, "???");
+  EXPECT_TRUE(first.flagsPreset);
+  EXPECT_EQ(first.flagText, "@08@*@07@*@08@*");
+  const CallRecord& second = calls.received.at(1).call;
+  EXPECT_EQ(second.timeOff, "15:30");
+  EXPECT_EQ(flagLetters(second), "N");
+  EXPECT_FALSE(second.flagsPreset);
+  EXPECT_EQ(second.minutesOnline, "30");
   EXPECT_EQ(flagLetters(call), "") << "cleared once the sink has the call";
 }
 
@@ -405,7 +425,7 @@ TEST_F(ScanFixture, EntireAcceptsEveryDatedHeader) {
 }
 
 TEST_F(ScanFixture, CallCountOverflowFailsInStep25) {
-  stats.callCount = 32767;
+  stats.callCount = INT32_MAX;
   openDaily({"first", callHeader("14:00", "A", "2400", "12/25/95")});
   try {
     scan();

@@ -90,9 +90,9 @@ inline LogLines todayOnTheFirstLine() {
   };
 }
 
-// The search stops at a line ending in today's date that has no bracket: it
-// is counted as a call, then given up.
-inline LogLines todayFirstOnALineWithoutBracket() {
+// The search stops at a line ending in today's date that is no header (an
+// end line): it is not counted, and the scan goes on between calls.
+inline LogLines todayFirstOnAnEndLine() {
   return {
       "12/25/95 log opened",
       "14:10 SIGNED OFF 12/25/95",
@@ -102,8 +102,20 @@ inline LogLines todayFirstOnALineWithoutBracket() {
   };
 }
 
-// The first call has no end line: the second call's header, new user and end
-// line are taken into it.
+// The first call's header has no bracket: it is counted as a call, then
+// given up.
+inline LogLines firstHeaderWithoutBracket() {
+  return {
+      "12/25/95 log opened",
+      "14:10 NO BRACKETS HERE 12/25/95",
+      "14:11   NEW USER ADDED",
+      callHeader("15:00", "SECOND", "2400", "12/25/95"),
+      "15:10 SIGNED OFF",
+  };
+}
+
+// The first call has no end line: the second call's header ends it, and the
+// second call has its own new user and end line.
 inline LogLines callWithoutEnd() {
   return {
       "12/25/95 log opened",

@@ -1,0 +1,314 @@
+// Report runs on logs as a BBS writes them, with what real logs hold: years
+// after 1999, headers cut short, calls whose end line is lost, dated lines
+// that are no calls, modem speeds beyond the speed table, CFG files saved
+// with LF line ends and counts past 32767.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/report_run.h"
+#include "app/run_options.h"
+#include "editor/config_editor.h"
+#include "support/bulletin_lines.h"
+#include "support/cfg_builder.h"
+#include "support/test_support.h"
+
+namespace logtaly {
+namespace {
+
+using testing::CfgValues;
+using testing::crlfLines;
+using testing::tableOf;
+
+struct RunResult {
+  int status = -1;
+  std::string bulletin;
+  std::string rip;
+  std::string errorLog;
+  std::vector<std::string> standardError;
+};
+
+// A report run of `log` with `cfgFile` as LOGTALY.CFG, on the test platform
+// (12/25/95 unless `today` says otherwise).
+RunResult runWithCfgFile(const std::string& log, const std::string& cfgFile,
+                std::optional<DateTime> today = std::nullopt, bool longLogMode = false) {
+  testing::TestPlatform test;
+  if (today) test.clock = FixedClock{*today};
+  test.files.files["LOGTALY.CFG"] = cfgFile;
+  test.files.files["ACT.LOG"] = log;
+  RunOptions options;
+  options.cfgPath = "LOGTALY.CFG";
+  options.longLogMode = longLogMode;
+  RunResult result;
+  result.status = runReport(test.platform, options);
+  result.bulletin = test.files.files["OUT.BUL"];
+  result.rip = test.files.exists("OUT.RIP") ? test.files.files["OUT.RIP"] : "";
+  result.errorLog = test.files.exists("LOGTALY.ERR") ? test.files.files["LOGTALY.ERR"] : "";
+  result.standardError = test.errors.lines;
+  return result;
+}
+
+RunResult runOn(const std::string& log, const CfgValues& values = {},
+                std::optional<DateTime> today = std::nullopt, bool longLogMode = false) {
+  return runWithCfgFile(log, testing::cfgText(values), today, longLogMode);
+}
+
+bool contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// The visible text of a bulletin line: its colour codes taken out.
+std::string visible(const std::string& line) {
+  std::string out;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '@' && i + 3 < line.size() && line[i + 3] == '@') {
+      i += 3;
+      continue;
+    }
+    out += line[i];
+  }
+  return out;
+}
+
+// The statistics line of a bulletin that holds `label` (visible text).
+std::string statisticsLine(const std::string& bulletin, const std::string& label) {
+  for (const std::string& line : crlfLines(bulletin)) {
+    if (contains(visible(line), label)) return visible(line);
+  }
+  return {};
+}
+
+// --- Two-digit years
+
+TEST(TwoDigitYears, EntireHeaderAndRipReportLineTakeTheYearsCentury) {
+  struct Case {
+    const char* firstYear;
+    const char* written;
+  };
+  const Case cases[] = {{"26", "12/20/2026"}, {"00", "12/20/2000"}, {"79", "12/20/2079"},
+                        {"80", "12/20/1980"}, {"95", "12/20/1995"}, {"99", "12/20/1999"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.firstYear);
+    const std::string log = "BBS up\r\n10:01 ANN [1] - SPRINGFIELD at 2400 baud 12/20/" +
+                            std::string(c.firstYear) + "\r\n10:20 Signed off  Time logged: 19 min\r\n";
+    const RunResult run = runOn(log, {.scope = "E", .rip = "Y"}, DateTime{2026, 12, 24, 9, 0, 0});
+    ASSERT_EQ(run.status, 0);
+    EXPECT_TRUE(contains(run.bulletin, "STATS SiNCE " + std::string(c.written)));
+    EXPECT_TRUE(contains(visible(run.bulletin), "REP0RT F0R: " + std::string(c.written) +
+                                                    " to 12/24/2026"));
+    EXPECT_TRUE(contains(run.rip, "REP0RT F0R: " + std::string(c.written) + " to 12/24/2026"));
+  }
+}
+
+
+// --- Headers the parser cannot finish
+
+TEST(UnfinishedHeader, IsCountedWithoutARowAndTheNextCallIsReported) {
+  for (const char* scope : {"D", "E"}) {
+    SCOPED_TRACE(scope);
+    const RunResult run = runOn(
+        "BBS up\r\n"
+        "10:01 ANN [1] - SPRINGFIELD_IL 2400 baud 12/25/95\r\n"
+        "10:20 Off by carrier  Time logged: 19 min\r\n"
+        "10:30 BOB [2] - SHELBYVILLE at 12/25/95\r\n"
+        "10:40 Signed off  Time logged: 10 min\r\n"
+        "11:00 CAROL KING [3] - OGDENVILLE at 9600 baud 12/25/95\r\n"
+        "11:10 Signed off  Time logged: 10 min\r\n",
+        {.scope = scope});
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.errorLog, "");
+    const std::vector<std::string> table = tableOf(run.bulletin);
+    ASSERT_EQ(table.size(), 3u);
+    EXPECT_EQ(table[0], "");
+    EXPECT_EQ(table[1], "");
+    EXPECT_TRUE(contains(table[2], "CAROL KING"));
+    EXPECT_TRUE(contains(statisticsLine(run.bulletin, "NUMBER 0F CALLS"), "NUMBER 0F CALLS.:      3"));
+  }
+}
+
+// --- Calls without their end line
+
+TEST(CallWithoutEndLine, EndsAtTheNextHeaderWhichIsAlsoReported) {
+  const std::string log =
+      "BBS up\r\n"
+      "10:01 ANN SMITH [1] - SPRINGFIELD at 2400 baud 12/25/95\r\n"
+      "10:05   New user added\r\n"
+      "10:30 BOB JONES [2] - SHELBYVILLE at 14400 baud 12/25/95\r\n"
+      "10:35   Paged sysop\r\n"
+      "10:45 Off by carrier  Time logged: 15 min\r\n";
+  for (const char* scope : {"D", "E"}) {
+    SCOPED_TRACE(scope);
+    const RunResult run = runOn(log, {.scope = scope});
+    ASSERT_EQ(run.status, 0);
+    const std::vector<std::string> table = tableOf(run.bulletin);
+    ASSERT_EQ(table.size(), 2u);
+    const std::string daily = std::string(scope) == "D" ? "@07@???    " : "@07@12/25  ";
+    // The row of a call that ended at a dash line (the table's edge aside).
+    EXPECT_TRUE(contains(table[0], "   @0F@10:01 @0C@ANN SMITH           @0D@SPRINGFIELD          "
+                                   "@0A@??:??  @0D@2400  @08@*@07@*@08@*    @0F@" + daily))
+        << table[0];
+    EXPECT_TRUE(contains(table[1], "@0C@BOB JONES "));
+    EXPECT_TRUE(contains(table[1], "@0A@10:45 "));
+    EXPECT_TRUE(contains(table[1], "@CF@C@07@*@08@*"));
+    EXPECT_TRUE(contains(statisticsLine(run.bulletin, "NUMBER 0F CALLS"),
+                         "NUMBER 0F CALLS.:      2DR0PPED CARRiERS:      1"));
+    EXPECT_TRUE(contains(statisticsLine(run.bulletin, "SYS0P PAGED"), "SYS0P PAGED.....:      1"));
+  }
+}
+
+// With "/O", the header that ends the call of a batch's last row opens the
+// first call after the batch: every call is written once, in order.
+TEST(CallWithoutEndLine, HeaderEndingABatchsLastCallOpensTheNextBatch) {
+  std::string log = "BBS up\r\n";
+  for (int i = 1; i <= 260; ++i) {
+    log += "10:01 CALLER " + std::to_string(i) + " [1] - SPRINGFIELD at 2400 baud 12/25/95\r\n";
+    if (i != 249) log += "10:20 Signed off  Time logged: 19 min\r\n";
+  }
+  for (const char* scope : {"D", "E"}) {
+    SCOPED_TRACE(scope);
+    const RunResult run = runOn(log, {.scope = scope}, std::nullopt, true);
+    ASSERT_EQ(run.status, 0);
+    std::vector<int> order;
+    for (const std::string& line : crlfLines(run.bulletin)) {
+      const std::size_t at = line.find("@0C@CALLER ");
+      if (at != std::string::npos) order.push_back(std::stoi(line.substr(at + 11)));
+      if (contains(line, "@0C@CALLER 249 ")) {
+        EXPECT_TRUE(contains(line, "@0A@??:?? "));
+      }
+    }
+    ASSERT_EQ(order.size(), 260u);
+    for (int i = 0; i < 260; ++i) EXPECT_EQ(order[static_cast<std::size_t>(i)], i + 1);
+    EXPECT_TRUE(contains(statisticsLine(run.bulletin, "NUMBER 0F CALLS"), "CALLS.:    260"));
+  }
+}
+
+
+// --- Dated lines that are no calls
+
+TEST(StrayDatedLine, DailySearchTakesOnlyAHeaderForTheFirstCall) {
+  const std::string log =
+      "BBS log\r\n"
+      "08:00 Ready for callers                                 12/25/95\r\n"
+      "08:00   New user added\r\n"
+      "10:01 ANN SMITH [1] - SPRINGFIELD at 2400 baud 12/25/95\r\n"
+      "10:20 Signed off  Time logged: 19 min\r\n";
+  for (const char* scope : {"D", "X"}) {
+    SCOPED_TRACE(scope);
+    const RunResult run = runOn(log, {.scope = scope});
+    ASSERT_EQ(run.status, 0);
+    // A scope other than D or E reports no call found between calls.
+    const bool daily = std::string(scope) == "D";
+    if (daily) {
+      const std::vector<std::string> table = tableOf(run.bulletin);
+      ASSERT_EQ(table.size(), 1u);
+      EXPECT_TRUE(contains(table[0], "@0C@ANN SMITH "));
+    } else {
+      EXPECT_FALSE(contains(run.bulletin, "ANN SMITH"));
+    }
+    EXPECT_TRUE(contains(statisticsLine(run.bulletin, "NUMBER 0F CALLS"),
+                         daily ? "CALLS.:      1" : "CALLS.:      0"));
+    EXPECT_TRUE(contains(statisticsLine(run.bulletin, "NEW USERS"), "NEW USERS.......:      0"));
+  }
+}
+
+TEST(StrayDatedLine, EntireTakesTheFirstLogDateButNoCallFromIt) {
+  const RunResult run = runOn(
+      "BBS log\r\n"
+      "08:00 Event: nightly maintenance 12/20/95\r\n"
+      "08:01   Paged sysop\r\n"
+      "10:01 ANN SMITH [1] - SPRINGFIELD at 2400 baud 12/21/95\r\n"
+      "10:20 Signed off  Time logged: 19 min\r\n",
+      {.scope = "E"});
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(contains(run.bulletin, "STATS SiNCE 12/20/1995"));
+  const std::vector<std::string> table = tableOf(run.bulletin);
+  ASSERT_EQ(table.size(), 1u);
+  EXPECT_TRUE(contains(table[0], "@0C@ANN SMITH "));
+  EXPECT_TRUE(contains(statisticsLine(run.bulletin, "NUMBER 0F CALLS"), "CALLS.:      1"));
+  EXPECT_TRUE(contains(statisticsLine(run.bulletin, "SYS0P PAGED"), "SYS0P PAGED.....:      0"));
+}
+
+
+// --- Modem speeds the speed table does not list
+
+TEST(UnlistedSpeed, IsWrittenAsItStandsAndCountedInTheLineBelow) {
+  std::string log = "BBS up\r\n";
+  for (const char* speed : {"21600", "26400", "31200", "33600", "14.4K"}) {
+    log += "10:01 ANN [1] - SPRINGFIELD at " + std::string(speed) + " baud 12/25/95\r\n";
+    log += "10:20 Signed off  Time logged: 19 min\r\n";
+  }
+  const RunResult run = runOn(log);
+  ASSERT_EQ(run.status, 0);
+  const std::vector<std::string> table = tableOf(run.bulletin);
+  ASSERT_EQ(table.size(), 5u);
+  const char* shown[] = {"@0D@21600  ", "@0D@26400  ", "@0D@31200  ", "@0D@33600  ", "@0D@?????  "};
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_TRUE(contains(table[i], shown[i])) << table[i];
+  EXPECT_TRUE(contains(statisticsLine(run.bulletin, "19200 BAUD CALLS"), "19200 BAUD CALLS:      2"));
+  EXPECT_TRUE(contains(statisticsLine(run.bulletin, "38400+ BAUD CALLS"), "38400+ BAUD CALLS......: 2"));
+}
+
+
+// --- CFG files with LF line ends
+
+std::string lfLineEnds(std::string text) {
+  for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;) text.erase(at, 1);
+  return text;
+}
+
+TEST(LfCfgFile, ReportRunLoadsItAsItsCrLfCopy) {
+  const std::string log =
+      "BBS up\r\n10:01 ANN SMITH [1] - SPRINGFIELD at 2400 baud 12/25/95\r\n"
+      "10:20 Off by carrier  Time logged: 19 min\r\n";
+  const std::string crlf = testing::editorCfgText({.bbsName = "\"The Pit, Inc\"", .scope = "E"});
+  const RunResult reference = runWithCfgFile(log, crlf);
+  ASSERT_EQ(reference.status, 0);
+  const RunResult run = runWithCfgFile(log, lfLineEnds(crlf));
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.bulletin, reference.bulletin);
+  EXPECT_TRUE(run.standardError.empty());
+  EXPECT_TRUE(contains(run.bulletin, "The Pit, Inc"));
+}
+
+TEST(LfCfgFile, EditorLoadsItAndWritesCrLf) {
+  const std::string crlf = testing::editorCfgText({.bbsName = "The Pit", .scope = "E"});
+  testing::TestPlatform test;
+  test.files.files["LOGTALY.CFG"] = lfLineEnds(crlf);
+  test.keyboard.append("D");
+  EXPECT_EQ(runConfigEditor(test.platform, false), 0);
+  EXPECT_TRUE(test.errors.lines.empty());
+  EXPECT_EQ(test.files.files["LOGTALY.CFG"], crlf);
+}
+
+
+// --- Counts past 32767
+
+TEST(BigCounts, ThirtyTwoThousandSevenHundredSixtyEightCallsAndDownloads) {
+  std::string log = "BBS up\r\n";
+  log += "09:00 FIRST [1] - SPRINGFIELD at 2400 baud 12/25/95\r\n";
+  for (int i = 0; i < 32768; ++i) log += "09:01   File [A.ZIP] downloaded\r\n";
+  log += "09:30 Signed off  Time logged: 30 min\r\n";
+  for (int i = 1; i < 32768; ++i) {
+    log += "10:01 CALLER [1] - SPRINGFIELD at 9600 baud 12/25/95\r\n";
+    log += "10:20 Off by carrier  Time logged: 19 min\r\n";
+  }
+  const RunResult run = runOn(log, {.scope = "E"}, std::nullopt, true);
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(run.errorLog, "");
+  EXPECT_TRUE(contains(statisticsLine(run.bulletin, "NUMBER 0F CALLS"),
+                       "NUMBER 0F CALLS.:  32768DR0PPED CARRiERS:  32767"));
+  EXPECT_TRUE(contains(statisticsLine(run.bulletin, "FiLES D0WNL0ADED"),
+                       "FiLES D0WNL0ADED:  32768"));
+  EXPECT_TRUE(contains(statisticsLine(run.bulletin, "9600  BAUD CALLS"),
+                       "9600  BAUD CALLS......: 32767"));
+  // Every call has its row, in batches of at most 249.
+  std::size_t rows = 0;
+  for (const std::string& line : crlfLines(run.bulletin)) {
+    rows += contains(line, "@0C@CALLER ") || contains(line, "@0C@FIRST ") ? 1 : 0;
+  }
+  EXPECT_EQ(rows, 32768u);
+}
+
+}  // namespace
+}  // namespace logtaly
