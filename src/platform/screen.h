@@ -6,7 +6,8 @@
 // Writing follows a PC text console: text that runs past column 80 goes on at
 // column 1 of the next row, a write that ends exactly at column 80 and is then
 // followed by a line end moves down one row (not two), and a line end or a wrap
-// below row 25 scrolls the screen up one row.
+// below the last row (25, or 24 on a terminal of 24 rows) scrolls the screen
+// up one row.
 #pragma once
 
 #include <array>
@@ -50,6 +51,14 @@ class Screen {
  public:
   static constexpr int ROWS = 25;
   static constexpr int COLUMNS = 80;
+  // The fewest rows a screen may have: every page of the program fits in 24.
+  static constexpr int MIN_ROWS = 24;
+
+  // The number of rows in use, MIN_ROWS to ROWS; set before anything is
+  // written. A terminal of 24 rows gets a screen of 24, so that what would
+  // reach row 25 scrolls as it would on the last row of a PC screen.
+  void setRows(int rows) { rows_ = rows < MIN_ROWS ? MIN_ROWS : (rows > ROWS ? ROWS : rows); }
+  int rows() const { return rows_; }
 
   // Fills the screen with blanks in the colours in force and homes the cursor.
   void clear();
@@ -62,7 +71,7 @@ class Screen {
   void setForeground(int foreground) { setColour(foreground, background_); }
   // Rows and columns count from 1; positions off the screen go to its edge.
   void locate(int row, int column) {
-    row_ = row < 1 ? 1 : (row > ROWS ? ROWS : row);
+    row_ = row < 1 ? 1 : (row > rows_ ? rows_ : row);
     column_ = column < 1 ? 1 : (column > COLUMNS ? COLUMNS : column);
   }
   // Writes text at the cursor and leaves the cursor after it. The scan writes
@@ -125,7 +134,7 @@ class Screen {
   void writeWrapping(std::string_view text);
   void newLine() {
     column_ = 1;
-    if (row_ < ROWS) {
+    if (row_ < rows_) {
       ++row_;
     } else {
       scrollUp();
@@ -139,6 +148,7 @@ class Screen {
   // The cells as two planes, so a write is two block copies.
   Plane chars_ = filled(' ');
   Plane attributes_ = filled(0x07);
+  int rows_ = ROWS;
   int row_ = 1;
   int column_ = 1;  // COLUMNS + 1 while a wrap is pending
   int foreground_ = LIGHT_GREY;

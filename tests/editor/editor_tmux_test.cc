@@ -54,10 +54,12 @@ void expectRows(TmuxPane& pane, const ExpectedFrame& frame) {
   }
 }
 
-TEST(EditorInTmux, FirstTimeSessionWritesTheCfgFile) {
+// The session in a pane of `height` rows; each question must show before it
+// is answered. 80x24 is as large a terminal as the editor needs.
+void checkFirstTimeSession(int height) {
   if (!tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
   TempDir work;
-  TmuxPane pane(80, 25, work.path(), {"/C"});
+  TmuxPane pane(80, height, work.path(), {"/C"});
 
   // Each answer is typed once its question shows.
   struct Answer {
@@ -154,6 +156,10 @@ TEST(EditorInTmux, FirstTimeSessionWritesTheCfgFile) {
   EXPECT_FALSE(work.exists("TODAY.BUL"));
   EXPECT_FALSE(work.exists("LOGTALY.ERR"));
 }
+
+TEST(EditorInTmux, FirstTimeSessionWritesTheCfgFile) { checkFirstTimeSession(25); }
+
+TEST(EditorInTmux, FirstTimeSessionAt80x24) { checkFirstTimeSession(24); }
 
 const std::string kLoadedCfg =
     "ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\nOUT.BUL\r\nY\r\nN\r\nE\r\nN\r\nY\r\n";

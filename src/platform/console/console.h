@@ -32,7 +32,7 @@ struct Console {
 
 // Picks the devices for the program's standard input and output and attaches
 // the display to `screen`. The screen is drawn on standard output when that is
-// a terminal of at least 80x25 (and the run is not quiet or is interactive);
+// a terminal of at least 80x24 (and the run is not quiet or is interactive);
 // otherwise the final screen is printed as plain text at exit. A terminal too
 // small for the screen is said so on `errors`, in one line.
 Console openConsole(Screen& screen, LineOutput& errors, const ConsoleOptions& options = {});

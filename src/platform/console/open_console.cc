@@ -30,13 +30,18 @@ void keepStandardStreamsOpen() {
 
 // Whether the screen can be drawn on standard output. A terminal smaller than
 // the screen would show it cut and scrolled, so it gets the plain text too.
-bool drawOnTerminal(LineOutput& errors, const ConsoleOptions& options) {
+// A window of 24 rows gets a screen of 24 rows.
+bool drawOnTerminal(Screen& screen, LineOutput& errors, const ConsoleOptions& options) {
   if (!::isatty(STDOUT_FILENO)) return false;
   if (options.quiet && !options.interactive) return false;
   const std::optional<TerminalSize> size = terminalSize(STDOUT_FILENO);
-  if (!size || screenFits(*size)) return true;
+  if (!size) return true;
+  if (screenFits(*size)) {
+    screen.setRows(size->rows);
+    return true;
+  }
   errors.writeLine("logtaly: the terminal is " + std::to_string(size->columns) + "x" +
-                   std::to_string(size->rows) + ", smaller than the 80x25 screen;" +
+                   std::to_string(size->rows) + ", smaller than 80x24;" +
                    " the final screen is printed as plain text at exit");
   return false;
 }
@@ -46,7 +51,7 @@ bool drawOnTerminal(LineOutput& errors, const ConsoleOptions& options) {
 Console openConsole(Screen& screen, LineOutput& errors, const ConsoleOptions& options) {
   keepStandardStreamsOpen();
   Console console;
-  if (drawOnTerminal(errors, options)) {
+  if (drawOnTerminal(screen, errors, options)) {
     console.display = std::make_unique<TerminalDisplay>(screen, STDOUT_FILENO);
     console.drawnBesideStandardError = ::isatty(STDERR_FILENO) != 0;
   } else {

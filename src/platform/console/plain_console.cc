@@ -22,7 +22,7 @@ namespace {
 void appendPlainScreenText(const Screen& screen, FixedBuffer& out) {
   int lastUsed = 0;
   int used[Screen::ROWS];
-  for (int row = 1; row <= Screen::ROWS; ++row) {
+  for (int row = 1; row <= screen.rows(); ++row) {
     int end = Screen::COLUMNS;
     while (end > 0) {
       const unsigned char c = screen.cell(row, end).ch;
