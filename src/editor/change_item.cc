@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/editor_questions.h"
+#include "editor/line_input.h"
 #include "editor/probe_file.h"
 #include "editor/prompts.h"
 #include "base/text.h"
@@ -22,7 +23,6 @@ constexpr int QUESTION_ROW = 17;
 constexpr int LOWER_QUESTION_ROW = 19;
 // Where a refused CFG name is blanked.
 constexpr int CFG_ANSWER_COLUMN = 34;
-constexpr int CFG_ANSWER_BLANKS = 37;
 
 void showHelpLine(Screen& screen, std::string_view help) {
   screen.setColour(YELLOW, BLUE);
@@ -78,8 +78,7 @@ void askReviewCfgName(EditorSession& session) {
     if (name.empty()) continue;
     if (!name.ends_with(kCfgExtension)) break;
     screen.beep();
-    screen.locate(LOWER_QUESTION_ROW, CFG_ANSWER_COLUMN);
-    screen.write(blanks(CFG_ANSWER_BLANKS));
+    blankAnswerField(screen, LOWER_QUESTION_ROW, CFG_ANSWER_COLUMN);
   }
   session.values.cfgFileName = name + std::string(kCfgExtension);
   passStep(87);

@@ -220,6 +220,68 @@ TEST(EditorInTmux, APathOf200CharactersIsStoredWholeAndShownInsideTheFrame) {
   EXPECT_EQ(crlfLines(work.read("LOGTALY.CFG"))[3], upper);
 }
 
+// A typo in the middle of a long path is mended with the cursor keys, not by
+// backspacing over everything after it; Ctrl-A, Ctrl-E, Ctrl-U and Ctrl-K
+// work as in a shell. The field scrolls to keep the cursor in view.
+TEST(EditorInTmux, CursorKeysEditTheAnswerInPlace) {
+  if (!tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+  TempDir work;
+  work.write("LOGTALY.CFG", kLoadedCfg);
+  std::string path;
+  while (path.size() < 190) path += "nightowl-";
+  path.resize(190);
+  const std::string typo = path + "todya.bul";  // 199 characters
+  TmuxPane pane(80, 25, work.path(), {"/C"});
+  ASSERT_TRUE(pane.waitForText(16, 7, "Change anything? "));
+  pane.type("5");
+  ASSERT_TRUE(pane.waitForText(17, 3, kOutputLabel));
+  pane.type(typo);
+  ASSERT_TRUE(pane.waitForText(17, 51, typo.substr(170)));
+  // "todya.bul": five to the left stands after "tody"; Backspace takes the
+  // "y", and it goes in again after the "a". The field, one shorter for a
+  // moment, moved one to the left and stays so: its last cell shows "u".
+  for (int i = 0; i < 5; ++i) pane.press("Left");
+  pane.press("BSpace");
+  pane.press("Right");
+  pane.type("y");
+  ASSERT_TRUE(pane.waitForText(17, 72, "today.bu"));
+  EXPECT_EQ(pane.value("#{cursor_x}"), "76");  // after the "y", inside the field
+  // Home shows the start of the path with the cursor at the field's start.
+  pane.press("Home");
+  ASSERT_TRUE(pane.waitForText(17, 51, path.substr(0, 29)));
+  EXPECT_EQ(pane.value("#{cursor_x},#{cursor_y}"), "50,16");
+  pane.press("End");
+  ASSERT_TRUE(pane.waitForText(17, 51, (path + "today.bul").substr(170)));
+  pane.press("Enter");
+  ASSERT_TRUE(pane.waitForText(7, 4, "(5) Output Filename:         NIGHTOWL-"));
+
+  // Key 3: Ctrl-U erases what stands before the cursor, Ctrl-K what stands
+  // after it, Ctrl-A and Ctrl-E go to the start and the end, Delete takes
+  // the character under the cursor.
+  pane.type("3");
+  ASSERT_TRUE(pane.waitForText(17, 3, kBbsLabel));
+  pane.type("junk");
+  pane.press("C-u");
+  pane.type("xThe Pit BBS junk");
+  for (int i = 0; i < 5; ++i) pane.press("Left");
+  pane.press("C-k");
+  pane.press("C-a");
+  pane.press("DC");
+  pane.press("C-e");
+  pane.type("!");
+  ASSERT_TRUE(pane.waitForText(17, 3, kBbsLabel + "The Pit BBS!"));
+  pane.press("Enter");
+  ASSERT_TRUE(pane.waitForText(16, 7, "Change anything? "));
+  pane.type("d");
+  ASSERT_EQ(pane.waitForExit(), 0);
+  std::string upper;
+  for (char c : path + "today.bul") upper += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+  const std::vector<std::string> lines = crlfLines(work.read("LOGTALY.CFG"));
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[1], "The Pit BBS!");
+  EXPECT_EQ(lines[3], upper);
+}
+
 TEST(EditorInTmux, AChangeOfTheWindowSizeRedrawsTheWholeFrame) {
   if (!tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
   TempDir work;
