@@ -300,5 +300,38 @@ TEST(EditorInTmux, AChangeOfTheWindowSizeRedrawsTheWholeFrame) {
   EXPECT_EQ(pane.waitForExit(), 0);
 }
 
+// Shrunk below 80x24 in the middle of an answer, the window shows one line
+// asking for a larger one; what is typed meanwhile is kept, and at 80x24 the
+// whole screen comes back with it.
+TEST(EditorInTmux, AWindowTooSmallAsksForMoreRoomAndLosesNothingTyped) {
+  if (!tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+  TempDir work;
+  work.write("LOGTALY.CFG", kLoadedCfg);
+  TmuxPane pane(80, 25, work.path(), {"/C"});
+  ASSERT_TRUE(pane.waitForText(16, 7, "Change anything? "));
+  pane.type("3");
+  ASSERT_TRUE(pane.waitForText(17, 3, kBbsLabel));
+  pane.type("Night");
+  ASSERT_TRUE(pane.waitForText(17, 3, kBbsLabel + "Night"));
+  pane.resize(60, 20);
+  ASSERT_TRUE(pane.waitForText(1, 1, "logtaly: make the window at least 80x24 (it is 60x20)"));
+  std::vector<PaneRow> rows = pane.screen(false);
+  for (std::size_t row = 1; row < rows.size(); ++row) {
+    EXPECT_EQ(glyphsOf(rows[row], 1, 60), "") << "row " << row + 1;
+  }
+  pane.type(" Owl");
+  pane.resize(80, 24);
+  ASSERT_TRUE(pane.waitForText(17, 3, kBbsLabel + "Night Owl"));
+  ExpectedFrame review = loadedReview("OUT.BUL");
+  review.put(17, 3, kBbsLabel + "Night Owl");
+  expectRows(pane, review);
+  EXPECT_EQ(pane.value("#{cursor_x},#{cursor_y}"), "31,16");  // after "Night Owl"
+  pane.press("Enter");
+  ASSERT_TRUE(pane.waitForText(5, 4, "(3) BBS Name:                Night Owl"));
+  pane.type("d");
+  ASSERT_EQ(pane.waitForExit(), 0);
+  EXPECT_EQ(crlfLines(work.read("LOGTALY.CFG"))[1], "Night Owl");
+}
+
 }  // namespace
 }  // namespace logtaly::testing

@@ -16,8 +16,6 @@
 
 namespace logtaly {
 
-namespace {
-
 // The text of plainScreenText, built without allocating.
 void appendPlainScreenText(const Screen& screen, FixedBuffer& out) {
   int lastUsed = 0;
@@ -39,8 +37,6 @@ void appendPlainScreenText(const Screen& screen, FixedBuffer& out) {
     out.append('\n');
   }
 }
-
-}  // namespace
 
 std::string plainScreenText(const Screen& screen) {
   static FixedBuffer buffer;  // one screen's text; too big for the stack
