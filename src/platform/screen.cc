@@ -10,10 +10,12 @@ void Screen::clear() {
   attributes_.fill(attribute_);
   row_ = 1;
   column_ = 1;
+  placedColumn_ = 1;
   changed();
 }
 
 void Screen::scrollUp() {
+  ++scrolls_;
   // The new bottom row takes the colours in force.
   const std::size_t kept = static_cast<std::size_t>(rows_ - 1) * COLUMNS;
   std::memmove(chars_.data(), chars_.data() + COLUMNS, kept);

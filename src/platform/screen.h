@@ -73,6 +73,7 @@ class Screen {
   void locate(int row, int column) {
     row_ = row < 1 ? 1 : (row > rows_ ? rows_ : row);
     column_ = column < 1 ? 1 : (column > COLUMNS ? COLUMNS : column);
+    placedColumn_ = column_;
   }
   // Writes text at the cursor and leaves the cursor after it. The scan writes
   // for every line it reads, so text that fits on the cursor's row is put in
@@ -101,6 +102,12 @@ class Screen {
   int foreground() const { return foreground_; }
   int background() const { return background_; }
   unsigned long beepCount() const { return beeps_; }
+  // How many times the screen has scrolled up, so a display that prints rows
+  // as lines can tell a row that moved from one that changed.
+  unsigned long scrollCount() const { return scrolls_; }
+  // The column the cursor was last put in by locate() or a line end: where
+  // the text on the cursor's row written since then begins.
+  int placedColumn() const { return placedColumn_; }
 
   Cell cell(int row, int column) const {
     const int i = index(row, column);
@@ -134,6 +141,7 @@ class Screen {
   void writeWrapping(std::string_view text);
   void newLine() {
     column_ = 1;
+    placedColumn_ = 1;
     if (row_ < rows_) {
       ++row_;
     } else {
@@ -151,10 +159,12 @@ class Screen {
   int rows_ = ROWS;
   int row_ = 1;
   int column_ = 1;  // COLUMNS + 1 while a wrap is pending
+  int placedColumn_ = 1;
   int foreground_ = LIGHT_GREY;
   int background_ = BLACK;
   unsigned char attribute_ = attributeOf(LIGHT_GREY, BLACK);  // of the colours in force
   unsigned long beeps_ = 0;
+  unsigned long scrolls_ = 0;
   ScreenObserver* observer_ = nullptr;
 };
 
