@@ -59,7 +59,7 @@ void BM_DailyDateSearch(benchmark::State& state) {
     CapturedLines errors;
     Platform platform{screen, keyboard, clock, memory, files, errors};
     RunContext run(platform, RunOptions{});
-    run.config.logScope.assign(1, 'D');
+    run.config.switches.scope = LogScope::Daily;
     run.scan.todayKey = todayKeyFor(clock.now());
     run.files.log = files.openForReading("ACT.LOG");
     std::span<char> first;
@@ -77,11 +77,10 @@ void BM_ClassifyInCall(benchmark::State& state) {
   for (int i = 0; i < 1024; ++i) lines.push_back(kCallLines[static_cast<std::size_t>(i) % kCallLines.size()]);
   LogStatistics stats;
   CallRecord call;
-  ScanState scan;
   std::int64_t done = 0;
   for (auto _ : state) {
     for (const std::string& line : lines) {
-      benchmark::DoNotOptimize(classifyEventLine(line, stats, call, scan));
+      benchmark::DoNotOptimize(classifyEventLine(line, stats, call));
     }
     done += static_cast<std::int64_t>(lines.size());
     stats = LogStatistics{};  // keep the counters far from overflow

@@ -13,13 +13,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace logtaly;
   const std::string_view line = fuzz::asText(data, size);
-  for (const char* includeLocal : {"Y", "N"}) {
+  for (const LocalLogons localLogons : {LocalLogons::AsLocal, LocalLogons::LeftOut}) {
     CallRecord call;
     LogStatistics stats;
     bool parsed = false;
     const bool localForm = hasLocalForm(line);
     try {
-      parsed = parseCallHeader(line, includeLocal, call);
+      parsed = parseCallHeader(line, localLogons, call);
     } catch (const Failure& failure) {
       if (failure.errorCode != ERR_OVERFLOW || (failure.step != 28 && failure.step != 29)) {
         fuzz::undefinedOutcome("parseCallHeader failed", &failure);

@@ -1,5 +1,5 @@
 // classifyEventLine on the upper-cased input, as the scan gives it a line read
-// during a call, then isCallHeader on the input as read, in both scopes. On
+// during a call, then isCallHeader on the input as read, in every scope. On
 // fresh counters neither may fail, and an ended call has its time off and
 // minutes set.
 #include <cstddef>
@@ -16,16 +16,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string upper = upperCase(line);
   LogStatistics stats;
   CallRecord call;
-  ScanState scan;
   try {
-    const bool ended = classifyEventLine(upper, stats, call, scan);
+    const bool ended = classifyEventLine(upper, stats, call);
     if (ended && call.timeOff.size() != 5) fuzz::undefinedOutcome("ended without a time off");
     if (ended && call.minutesOnline.empty() && upper.find("TIME LOGGED: ") == std::string::npos) {
       fuzz::undefinedOutcome("ended without minutes");
     }
-    isCallHeader(line, "D", "12/25/95");
-    isCallHeader(line, "E", "12/25/95");
-    isCallHeader(line, "", "12/25/95");
+    isCallHeader(line, LogScope::Daily, "12/25/95");
+    isCallHeader(line, LogScope::Entire, "12/25/95");
+    isCallHeader(line, LogScope::TodaysFirstCall, "12/25/95");
   } catch (const Failure& failure) {
     fuzz::undefinedOutcome("classification failed", &failure);
   }

@@ -7,6 +7,7 @@
 #include "app/writing_stage.h"
 #include "base/error_codes.h"
 #include "base/failure.h"
+#include "base/named_steps.h"
 #include "base/step.h"
 #include "config/line_ends.h"
 #include "config/load_config.h"
@@ -30,10 +31,10 @@ void prepareRun(RunContext& run) {
   run.status.setUp();
   run.config = loadConfig(platform.files, run.options.cfgPath);
 
-  passStep(15);
+  passStep(STEP_OPEN_ACTIVITY_LOG);
   run.files.log = platform.files.openForReading(run.config.activityLogPath);
-  if (run.config.logScope == "E") {
-    passStep(200);
+  if (run.config.switches.entireScope()) {
+    passStep(STEP_ENTIRE_FIRST_DATE);
     run.scan.firstHeaderLine = findFirstLogDate(*run.files.log);
     const std::string firstLogDate =
         run.scan.firstHeaderLine.substr(run.scan.firstHeaderLine.size() - 8);
@@ -42,11 +43,10 @@ void prepareRun(RunContext& run) {
     run.scan.phase = ScanPhase::FirstHeader;
     return;
   }
-  passStep(16);
+  passStep(STEP_DAILY_FIRST_LINE);
   // The first line is set aside: the date search begins at the second.
   std::span<char> firstLine;
   if (!run.files.log->readLine(firstLine)) fail(ERR_INPUT_PAST_END);
-  passStep(17);
   const DateTime today = platform.clock.now();
   run.header = buildDailyHeader(run.config, today);
   passStep(22);
@@ -79,7 +79,7 @@ bool scan(RunContext& run) {
 void endAfterFailure(RunContext& run, const Failure& failure, TrapAction action) {
   Platform& platform = run.platform;
   if (action == TrapAction::LogErrorLine) {
-    passStep(1000);
+    passStep(STEP_ERROR_TRAP);
     const std::string line = errorLine(failure.errorCode, failure.step, platform.clock.now());
     run.status.showErrorLine(line);
     run.files.closeAll();

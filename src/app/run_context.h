@@ -42,7 +42,7 @@ struct RunContext {
       : platform(p),
         options(o),
         status(p.screen, p.memory),
-        collector(rows, stats, config, p.memory, o.longLogMode) {}
+        collector(rows, config, p.memory, o.longLogMode) {}
 
   Platform& platform;
   const RunOptions options;

@@ -2,6 +2,7 @@
 
 #include "base/error_codes.h"
 #include "base/failure.h"
+#include "base/named_steps.h"
 #include "base/step.h"
 #include "errors/error_trap.h"
 #include "report/bulletin_writer.h"
@@ -39,16 +40,16 @@ WritingResult writeReport(RunContext& run, bool batchHandOver) {
   // Another run writing the same bulletin is waited for, and holds it off in
   // turn until this run ends.
   if (firstWrite) run.files.lock = run.platform.files.lockForWriting(outputNames(run.config));
-  if (firstWrite && run.config.createRip == "Y") {
+  if (firstWrite && run.config.switches.writeRip) {
     // The RIP file would be the bulletin itself: refused as a bad output file
     // before either is opened.
-    if (ripNameIsBulletin(run.config.outputPath)) failInStep(ERR_BAD_FILE_NAME, 48);
+    if (ripNameIsBulletin(run.config.outputPath)) failInStep(ERR_BAD_FILE_NAME, STEP_OPEN_BULLETIN);
     startRipFile(run);
     passStep(32);
   }
   run.status.showWritingStarted(run.todayNotFound, run.config.outputPath);
 
-  const int slots = run.collector.slotsToWrite();
+  const int slots = run.collector.slotsToWrite(run.stats.callCount);
   divideTable(run.rows, slots, run.collector.boxEnd(batchHandOver, slots));
   const bool noCalls = run.stats.callCount == 0;
   if (firstWrite) {
@@ -58,7 +59,7 @@ WritingResult writeReport(RunContext& run, bool batchHandOver) {
   if (!firstWrite || !noCalls) writeRows(run.rows, slots, run.files.report);
   if (batchHandOver) {
     run.batchWritten = true;
-    run.collector.startNextBatch();
+    run.collector.startNextBatch(run.stats.callCount);
     run.status.showBatchWritten();
     return WritingResult::BatchWritten;
   }

@@ -1,9 +1,11 @@
-// The nine settings of a CFG file, all text, in file order, and the one flag
-// derived from them. Switch values are compared exactly with one upper-case
-// letter by the code that uses them; the loader checks nothing.
+// The nine settings of a CFG file, all text, in file order, and the decisions
+// of the five switches among them, derived when the file is loaded. The stages
+// read the decisions; the texts are what the editor writes back.
 #pragma once
 
 #include <string>
+
+#include "config/switches.h"
 
 namespace logtaly {
 
@@ -14,10 +16,10 @@ struct Config {
   std::string outputPath;       // line 4
   std::string includeLocal;     // line 5: "Y" / "N"
   std::string appendOutput;     // line 6: "Y" appends
-  std::string logScope;         // line 7: "E" entire, else daily
+  std::string logScope;         // line 7: "E" entire, "D" daily
   std::string createRip;        // line 8: "Y" writes a RIP file
   std::string bbsErrors;        // line 9: "N" shows N/A, "E" omits the line
-  bool omitErrorsLine = false;  // bbsErrors is exactly "E"
+  Switches switches;            // lines 5 to 9 decided: switchesOf(*this)
 };
 
 }  // namespace logtaly

@@ -1,14 +1,15 @@
 #include "config/load_config.h"
 
 #include "config/read_field.h"
+#include "base/named_steps.h"
 #include "base/step.h"
 
 namespace logtaly {
 
 Config loadConfig(FileSystem& files, const std::string& cfgPath) {
-  passStep(5);
+  passStep(STEP_OPEN_CFG_FILE);
   auto file = files.openForReading(cfgPath);
-  passStep(6);
+  passStep(STEP_READ_CFG_FILE);
   Config config;
   for (std::string* field : {&config.activityLogPath, &config.bbsName, &config.sysopName,
                              &config.outputPath, &config.includeLocal, &config.appendOutput,
@@ -16,7 +17,7 @@ Config loadConfig(FileSystem& files, const std::string& cfgPath) {
     *field = readField(*file);
   }
   file.reset();
-  config.omitErrorsLine = config.bbsErrors == "E";
+  config.switches = switchesOf(config);
   return config;
 }
 

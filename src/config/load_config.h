@@ -9,7 +9,7 @@
 namespace logtaly {
 
 // Opens `cfgPath` as given (step 5), reads nine fields with readField (step 6),
-// closes the file and sets omitErrorsLine. Failures carry step 5 or 6.
+// closes the file and derives the switches. Failures carry step 5 or 6.
 Config loadConfig(FileSystem& files, const std::string& cfgPath);
 
 }  // namespace logtaly

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/named_steps.h"
 #include "base/step.h"
 #include "config/field_text.h"
 
@@ -28,7 +29,7 @@ constexpr const char* kCfgCommentLines[] = {
 }  // namespace
 
 void writeCfgFile(EditorSession& session) {
-  passStep(125);
+  passStep(STEP_REVIEW_PROBE_OUTPUT_FILE);
   Screen& screen = session.platform.screen;
   const EditorValues& values = session.values;
   session.files.closeAll();

@@ -7,6 +7,7 @@
 #include "editor/probe_file.h"
 #include "editor/prompts.h"
 #include "base/text.h"
+#include "base/named_steps.h"
 #include "base/step.h"
 
 namespace logtaly {
@@ -40,7 +41,7 @@ void askSwitch(Platform& platform, std::string_view label, std::string& value) {
 }
 
 void changeActivityLog(EditorSession& session) {
-  passStep(87);
+  passStep(STEP_REVIEW_PROBE_CFG_NAME);
   showHelpLine(session.platform.screen, kActivityLogHelp);
   session.values.activityLogPath =
       askRequired(session.platform, 90, LOWER_QUESTION_ROW, kActivityLogLabel, normalisedPath);
@@ -71,7 +72,7 @@ void askReviewCfgName(EditorSession& session) {
   Screen& screen = session.platform.screen;
   std::string name;
   for (;;) {
-    passStep(85);
+    passStep(STEP_REVIEW_ASK_CFG_NAME);
     name = normalisedPath(
         askText(session.platform, LOWER_QUESTION_ROW, QUESTION_COLUMN, kCfgNameLabel));
     // Unlike the first-time question there is no default: Enter asks again.
@@ -81,14 +82,14 @@ void askReviewCfgName(EditorSession& session) {
     blankAnswerField(screen, LOWER_QUESTION_ROW, CFG_ANSWER_COLUMN);
   }
   session.values.cfgFileName = name + std::string(kCfgExtension);
-  passStep(87);
+  passStep(STEP_REVIEW_PROBE_CFG_NAME);
   probeFile(session.platform.files, session.values.cfgFileName);
 }
 
 void askReviewOutput(EditorSession& session) {
   session.values.outputPath =
-      askRequired(session.platform, 120, QUESTION_ROW, kOutputFileLabel, normalisedPath);
-  passStep(125);
+      askRequired(session.platform, STEP_REVIEW_ASK_OUTPUT_FILE, QUESTION_ROW, kOutputFileLabel, normalisedPath);
+  passStep(STEP_REVIEW_PROBE_OUTPUT_FILE);
   probeFile(session.platform.files, session.values.outputPath);
 }
 
@@ -115,7 +116,7 @@ void changeItem(EditorSession& session, char key) {
     default:
       break;
   }
-  passStep(125);
+  passStep(STEP_REVIEW_PROBE_OUTPUT_FILE);
   switch (key) {
     case '6':
       askSwitch(platform, kCreateRipLabel, values.createRip);

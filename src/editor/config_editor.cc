@@ -12,6 +12,7 @@
 #include "editor/line_input.h"
 #include "editor/review_screen.h"
 #include "config/line_ends.h"
+#include "base/named_steps.h"
 #include "base/step.h"
 #include "errors/error_line.h"
 #include "errors/error_log.h"
@@ -93,7 +94,7 @@ std::optional<ResumePoint> actOn(TrapAction action, const Failure& failure,
       return std::nullopt;
     default: {
       // Any other failure: the error line at the cursor and in LOGTALY.ERR.
-      passStep(1000);
+      passStep(STEP_ERROR_TRAP);
       const std::string line =
           errorLine(failure.errorCode, failure.step, session.platform.clock.now());
       screen.writeLine(line);

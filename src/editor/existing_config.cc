@@ -4,6 +4,7 @@
 
 #include "editor/probe_file.h"
 #include "config/read_field.h"
+#include "base/named_steps.h"
 #include "base/step.h"
 
 namespace logtaly {
@@ -29,7 +30,7 @@ void loadExistingConfig(EditorSession& session) {
 EditorStart openExistingConfig(EditorSession& session, bool newConfig) {
   passStep(95);
   const bool found = probeHasContent(session.platform.files, DEFAULT_CFG_NAME);
-  passStep(96);
+  passStep(STEP_LOAD_EXISTING_CFG);
   if (found && !newConfig) {
     loadExistingConfig(session);
     return EditorStart::Review;

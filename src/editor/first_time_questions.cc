@@ -6,6 +6,7 @@
 #include "editor/probe_file.h"
 #include "editor/prompts.h"
 #include "base/text.h"
+#include "base/named_steps.h"
 #include "base/step.h"
 
 namespace logtaly {
@@ -36,7 +37,7 @@ void askCfgName(EditorSession& session) {
   Screen& screen = session.platform.screen;
   std::string name;
   for (;;) {
-    passStep(55);
+    passStep(STEP_ASK_CFG_NAME);
     name = normalisedPath(askText(session.platform, 5, QUESTION_COLUMN, kCfgNameLabel));
     if (name.empty()) {
       name = kDefaultCfgBaseName;
@@ -48,7 +49,7 @@ void askCfgName(EditorSession& session) {
   }
   passStep(57);
   session.values.cfgFileName = name + std::string(kCfgExtension);
-  passStep(58);
+  passStep(STEP_PROBE_CFG_NAME);
   probeFile(session.platform.files, session.values.cfgFileName);
 }
 
@@ -69,8 +70,8 @@ void askLogAndNames(EditorSession& session) {
 // Steps 75 and 77.
 void askOutputFile(EditorSession& session) {
   EditorValues& values = session.values;
-  values.outputPath = askRequired(session.platform, 75, 15, kOutputFileLabel, normalisedPath);
-  passStep(77);
+  values.outputPath = askRequired(session.platform, STEP_ASK_OUTPUT_FILE, 15, kOutputFileLabel, normalisedPath);
+  passStep(STEP_PROBE_OUTPUT_FILE);
   probeFile(session.platform.files, values.outputPath);
 }
 

@@ -1,34 +1,35 @@
 #include "errors/error_trap.h"
 
 #include "base/error_codes.h"
+#include "base/named_steps.h"
 
 namespace logtaly {
 
 TrapAction decideAfterFailure(const Failure& failure, RunStage stage) {
   // The steps with a fixed outcome come first, whatever the error code.
   switch (failure.step) {
-    case 5:
+    case STEP_OPEN_CFG_FILE:
       return TrapAction::BadInputFilename;
-    case 6:
+    case STEP_READ_CFG_FILE:
       return TrapAction::ConfigProblems;
-    case 15:
+    case STEP_OPEN_ACTIVITY_LOG:
       return TrapAction::NoActivityLog;
-    case 16:
-    case 200:
+    case STEP_DAILY_FIRST_LINE:
+    case STEP_ENTIRE_FIRST_DATE:
       return TrapAction::ActivityLogEmpty;
-    case 48:
+    case STEP_OPEN_BULLETIN:
       return TrapAction::BadOutputFile;
-    case 96:
+    case STEP_LOAD_EXISTING_CFG:
       return TrapAction::ExistingCfgErrors;
-    case 58:
+    case STEP_PROBE_CFG_NAME:
       return TrapAction::AskCfgNameAgain;
-    case 77:
+    case STEP_PROBE_OUTPUT_FILE:
       return TrapAction::AskOutputAgain;
-    case 87:
+    case STEP_REVIEW_PROBE_CFG_NAME:
       return TrapAction::ReviewCfgNameAgain;
-    case 125:
+    case STEP_REVIEW_PROBE_OUTPUT_FILE:
       return TrapAction::ReviewOutputAgain;
-    case 1900:
+    case STEP_COPY_RIP_TEMPLATE:
       return TrapAction::WriteRipPreamble;
     default:
       break;

@@ -5,7 +5,7 @@
 // way back to a fixed point (an editor question, the built-in RIP preamble,
 // the writing stage), or the error line, logged, and the end. It only
 // decides; the resume points of the report run and of the editor act on the
-// decision.
+// decision. The steps it tests are named in base/named_steps.h.
 #pragma once
 
 #include "base/failure.h"
@@ -14,19 +14,19 @@ namespace logtaly {
 
 enum class TrapAction {
   // A fixed message, then the end.
-  BadInputFilename,   // step 5: the CFG file cannot be opened
-  ConfigProblems,     // step 6: the CFG file holds fewer than nine values
-  NoActivityLog,      // step 15: the ACTIVITY log cannot be opened
-  ActivityLogEmpty,   // step 16 or 200: the log is empty or has no dated line
-  BadOutputFile,      // step 48: the bulletin cannot be opened
-  ExistingCfgErrors,  // step 96: the editor cannot load LOGTALY.CFG
+  BadInputFilename,   // STEP_OPEN_CFG_FILE: the CFG file cannot be opened
+  ConfigProblems,     // STEP_READ_CFG_FILE: the CFG file holds fewer than nine values
+  NoActivityLog,      // STEP_OPEN_ACTIVITY_LOG: the ACTIVITY log cannot be opened
+  ActivityLogEmpty,   // STEP_DAILY_FIRST_LINE or STEP_ENTIRE_FIRST_DATE: empty, or no dated line
+  BadOutputFile,      // STEP_OPEN_BULLETIN: the bulletin cannot be opened
+  ExistingCfgErrors,  // STEP_LOAD_EXISTING_CFG: the editor cannot load LOGTALY.CFG
   // A beep, the answer blanked, and the question asked again.
-  AskCfgNameAgain,     // editor: resume at step 55
-  AskOutputAgain,      // editor: resume at step 75
-  ReviewCfgNameAgain,  // review menu: resume at step 85
-  ReviewOutputAgain,   // review menu: resume at step 120
+  AskCfgNameAgain,     // STEP_PROBE_CFG_NAME: resume at STEP_ASK_CFG_NAME
+  AskOutputAgain,      // STEP_PROBE_OUTPUT_FILE: resume at STEP_ASK_OUTPUT_FILE
+  ReviewCfgNameAgain,  // STEP_REVIEW_PROBE_CFG_NAME: resume at STEP_REVIEW_ASK_CFG_NAME
+  ReviewOutputAgain,   // STEP_REVIEW_PROBE_OUTPUT_FILE: resume at STEP_REVIEW_ASK_OUTPUT_FILE
   // Resume without a message.
-  WriteRipPreamble,  // the RIP writer goes on with its built-in preamble
+  WriteRipPreamble,  // STEP_COPY_RIP_TEMPLATE: the RIP writer goes on with its built-in preamble
   StartWriting,      // codes 9 and 14: the log counts as too long; write what was read
   // The error line on the screen and in LOGTALY.ERR, then the end.
   LogErrorLine,

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/text.h"
+#include "base/named_steps.h"
 #include "base/step.h"
 #include "report/statistics_block.h"
 
@@ -48,10 +49,10 @@ void flushOutputs(ReportFiles& files) {
 }  // namespace
 
 void openBulletin(FileSystem& fileSystem, const Config& config, ReportFiles& files) {
-  passStep(48);
+  passStep(STEP_OPEN_BULLETIN);
   const std::string& path = config.outputPath;
-  files.bulletin = config.appendOutput == "Y" ? fileSystem.openForAppending(path)
-                                              : fileSystem.openForWriting(path);
+  files.bulletin = config.switches.append ? fileSystem.openForAppending(path)
+                                           : fileSystem.openForWriting(path);
 }
 
 void writeHeaderBlock(const BulletinHeader& header, bool noCallers, ReportFiles& files) {

@@ -13,7 +13,7 @@
 
 namespace logtaly {
 
-// Step 48: opens the bulletin, appending when appendOutput is "Y", else
+// Step 48: opens the bulletin, appending when the switches say so, else
 // creating or replacing it.
 void openBulletin(FileSystem& fileSystem, const Config& config, ReportFiles& files);
 

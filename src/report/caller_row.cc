@@ -172,17 +172,15 @@ std::string buildCallerRow(const CallRecord& call, std::string_view flagText, bo
 
 std::string composeCallerRow(const CallRecord& call, bool entireScope) {
   passStep(38);
+  // The row is built in step 37, or in step 230 in its ENTIRE form.
+  const int rowStep = entireScope ? 230 : 37;
   if (call.flagsPreset) {
-    passStep(37);
-    if (entireScope) passStep(230);
+    passStep(rowStep);
     return buildCallerRow(call, call.flagText, entireScope);
   }
-  // Cell 1 belongs to step 38, cell 2 to step 34, cell 3 to step 35.
+  // The three cells are made at once, so all of them belong to step 38.
   const std::string flagText = flagCellsFor(call);
-  passStep(34);
-  passStep(35);
-  passStep(37);
-  if (entireScope) passStep(230);
+  passStep(rowStep);
   return buildCallerRow(call, flagText, entireScope);
 }
 

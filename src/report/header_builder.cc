@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "base/error_codes.h"
 #include "base/failure.h"
+#include "base/named_steps.h"
 #include "base/step.h"
 
 namespace logtaly {
@@ -104,7 +105,6 @@ BulletinHeader buildDailyHeader(const Config& config, const DateTime& today) {
   // length is even, and then the wide ends take up the odd column.
   double p = (LINE_WIDTH - length) / 2 - 11;
   const bool wide = name.size() % 2 == 0;
-  passStep(wide ? 19 : 20);
   const std::string& left = wide ? kWideLeftEnd : kNarrowLeftEnd;
   const std::string& right = wide ? kWideRightEnd : kNarrowRightEnd;
 
@@ -193,7 +193,7 @@ bool isDatedLine(std::string_view line) {
 }  // namespace
 
 std::string findFirstLogDate(InputFile& log) {
-  passStep(200);
+  passStep(STEP_ENTIRE_FIRST_DATE);
   std::span<char> line;
   while (log.readLine(line)) {
     const std::string_view text(line.data(), line.size());

@@ -15,7 +15,7 @@ namespace logtaly {
 // (79 - length of `plain`) / 2; no blanks when n would be negative.
 std::string centreLine(const std::string& plain, const std::string& coloured);
 
-// Steps 19, 20 and 22. A BBS name too long for the bar (56 or more than 57
+// Step 22. A BBS name too long for the bar (56 or more than 57
 // characters) is cut so the bar keeps 79 columns.
 BulletinHeader buildDailyHeader(const Config& config, const DateTime& today);
 // Steps 202 to 210. `firstLogDate` is MM/DD/YY and is quoted as MM/DD/19YY.

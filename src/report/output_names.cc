@@ -6,7 +6,7 @@ namespace logtaly {
 
 std::vector<std::string> outputNames(const Config& config) {
   std::vector<std::string> names{config.outputPath};
-  if (config.createRip == "Y") names.push_back(ripFileName(config.outputPath));
+  if (config.switches.writeRip) names.push_back(ripFileName(config.outputPath));
   return names;
 }
 

@@ -4,6 +4,7 @@
 
 #include "config/read_field.h"
 #include "base/text.h"
+#include "base/named_steps.h"
 #include "base/step.h"
 
 namespace logtaly {
@@ -49,12 +50,12 @@ void openRipFile(FileSystem& fileSystem, const Config& config, ReportFiles& file
   passStep(1800);
   const std::string name = ripFileName(config.outputPath);
   passStep(1899);
-  files.rip = config.appendOutput == "Y" ? fileSystem.openForAppending(name)
-                                         : fileSystem.openForWriting(name);
+  files.rip = config.switches.append ? fileSystem.openForAppending(name)
+                                      : fileSystem.openForWriting(name);
 }
 
 void copyRipTemplate(FileSystem& fileSystem, ReportFiles& files) {
-  passStep(1900);
+  passStep(STEP_COPY_RIP_TEMPLATE);
   files.ripTemplate = fileSystem.openForReading(RIP_TEMPLATE_NAME);
   InputFile& ripTemplate = *files.ripTemplate;
   while (!ripTemplate.atEnd()) files.rip->writeLine(readField(ripTemplate));

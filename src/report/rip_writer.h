@@ -26,8 +26,8 @@ std::string ripFileName(std::string_view outputPath);
 // compared ignoring case (the bulletin already ends in ".RIP").
 bool ripNameIsBulletin(std::string_view outputPath);
 
-// Steps 1800 and 1899: opens the RIP file into files.rip, appending when
-// appendOutput is "Y".
+// Steps 1800 and 1899: opens the RIP file into files.rip, appending when the
+// switches say so.
 void openRipFile(FileSystem& fileSystem, const Config& config, ReportFiles& files);
 
 // Step 1900: every item of the template, one per line. The template stays

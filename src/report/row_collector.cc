@@ -10,25 +10,26 @@
 
 namespace logtaly {
 
-AfterCall RowCollector::callEnded(const CallRecord& call) {
+AfterCall RowCollector::callEnded(const CallRecord& call, int callNumber) {
   const bool entire = entireScope();
   std::string row = composeCallerRow(call, entire);
   memory_.reserveText(row.size());
-  const int slot = stats_.callCount - batchBase_;
+  const int slot = callNumber - batchBase_;
   if (slot < 0 || slot >= ROW_SLOTS) fail(ERR_SUBSCRIPT_OUT_OF_RANGE);
   rows_[static_cast<std::size_t>(slot)] = std::move(row);
   ++rowsInBatch_;
 
-  const int k = entire ? rowCursor_ : stats_.callCount;
+  // The limit counts ENTIRE rows in the cursor, DAILY ones by call number.
+  const int rowNumber = entire ? rowCursor_ : callNumber;
   if (longLogMode_) {
-    const bool firstBatchFull = !batchHandedOver_ && k == BATCH_ROWS;
+    const bool firstBatchFull = !batchHandedOver_ && rowNumber == BATCH_ROWS;
     if (firstBatchFull || rowsInBatch_ >= BATCH_ROWS || slot == ROW_SLOTS - 1) {
       // Step 1800: the rows go to the writer as a batch.
       passStep(1800);
       batchHandedOver_ = true;
       return AfterCall::HandOverBatch;
     }
-  } else if (k >= BATCH_ROWS) {
+  } else if (rowNumber >= BATCH_ROWS) {
     passStep(1350);
     rowLimitReached_ = true;
     return AfterCall::StopReading;
@@ -37,10 +38,10 @@ AfterCall RowCollector::callEnded(const CallRecord& call) {
   return AfterCall::Continue;
 }
 
-int RowCollector::slotsToWrite() const {
+int RowCollector::slotsToWrite(int callCount) const {
   // After a batch the slots count from 1 again; a batch never needs more
   // slots than the buffer has.
-  return std::clamp(stats_.callCount - batchBase_, 0, ROW_SLOTS - 1);
+  return std::clamp(callCount - batchBase_, 0, ROW_SLOTS - 1);
 }
 
 int RowCollector::boxEnd(bool batchHandOver, int slots) const {
@@ -49,9 +50,9 @@ int RowCollector::boxEnd(bool batchHandOver, int slots) const {
   return slots + 1;
 }
 
-void RowCollector::startNextBatch() {
+void RowCollector::startNextBatch(int callCount) {
   rowCursor_ = 1;
-  batchBase_ = stats_.callCount;
+  batchBase_ = callCount;
   rowsInBatch_ = 0;
 }
 

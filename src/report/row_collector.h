@@ -7,36 +7,36 @@
 #include "platform/memory.h"
 #include "report/row_buffer.h"
 #include "scan/call_record.h"
-#include "scan/log_statistics.h"
 #include "scan/scan_events.h"
 
 namespace logtaly {
 
 class RowCollector final {
  public:
-  RowCollector(RowBuffer& rows, const LogStatistics& stats, const Config& config,
-               MemoryInfo& memory, bool longLogMode)
-      : rows_(rows), stats_(stats), config_(config), memory_(memory), longLogMode_(longLogMode) {}
+  RowCollector(RowBuffer& rows, const Config& config, MemoryInfo& memory, bool longLogMode)
+      : rows_(rows), config_(config), memory_(memory), longLogMode_(longLogMode) {}
 
-  // Stores the row of `call` in slot callCount less the calls counted before
-  // the last batch, then applies the limit. A slot outside the buffer fails
-  // with code 9; text memory running out with code 14.
-  AfterCall callEnded(const CallRecord& call);
+  // Stores the row of `call`, counted as call number `callNumber`, in slot
+  // callNumber less the calls counted before the last batch, then applies the
+  // limit. A slot outside the buffer fails with code 9; text memory running
+  // out with code 14.
+  AfterCall callEnded(const CallRecord& call, int callNumber);
 
-  // The slots the writer prints: 1 to this count (at most 300).
-  int slotsToWrite() const;
+  // The slots the writer prints, with `callCount` calls counted so far: 1 to
+  // this count (at most 300).
+  int slotsToWrite(int callCount) const;
   // Where the table division cuts: one more than the rows stored, or the
   // limit itself when the row limit or a batch hand-over started the writer.
   // ENTIRE runs count their stored rows in their row cursor.
   int boxEnd(bool batchHandOver, int slots) const;
-  // After a batch was written: the slots count from 1 again.
-  void startNextBatch();
+  // After a batch was written, with `callCount` calls counted: the slots
+  // count from 1 again.
+  void startNextBatch(int callCount);
 
  private:
-  bool entireScope() const { return config_.logScope == "E"; }
+  bool entireScope() const { return config_.switches.entireScope(); }
 
   RowBuffer& rows_;
-  const LogStatistics& stats_;
   const Config& config_;
   MemoryInfo& memory_;
   const bool longLogMode_;

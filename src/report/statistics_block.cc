@@ -102,10 +102,14 @@ std::string padLeft(const std::string& value, std::size_t width) {
 
 std::vector<std::string> statisticsBlock(const CounterTexts& c, const Config& config) {
   // The switches depend on the settings only, never on the counts.
-  const std::string localLogons = config.includeLocal == "N" ? kSwitchedOff : c.localLogons;
-  const std::string bbsErrors = config.bbsErrors == "N" ? kSwitchedOff : c.bbsErrorLines;
-  const char* thirdLabel = config.omitErrorsLine ? kNewFilesItemLabel : kBbsErrorsLabel;
-  const std::string& thirdValue = config.omitErrorsLine ? c.newFilesListed : bbsErrors;
+  const Switches& switches = config.switches;
+  const bool omitErrorsLine = switches.errorsLine == ErrorsLine::Omitted;
+  const std::string localLogons =
+      switches.localLogons == LocalLogons::LeftOut ? kSwitchedOff : c.localLogons;
+  const std::string bbsErrors =
+      switches.errorsLine == ErrorsLine::NotAvailable ? kSwitchedOff : c.bbsErrorLines;
+  const char* thirdLabel = omitErrorsLine ? kNewFilesItemLabel : kBbsErrorsLabel;
+  const std::string& thirdValue = omitErrorsLine ? c.newFilesListed : bbsErrors;
 
   std::vector<std::string> lines;
   lines.push_back(line(kCallsLabel, c.callCount, kDroppedCarriersLabel, c.droppedCarriers,
@@ -124,7 +128,7 @@ std::vector<std::string> statisticsBlock(const CounterTexts& c, const Config& co
                        kBirthdaysLabel, c.birthdays));
   lines.push_back(line(kDoorsLabel, c.doorsEntered, kSysopPagedLabel, c.sysopPaged,
                        kStatsViewedLabel, c.statsViewed));
-  if (!config.omitErrorsLine) {
+  if (!omitErrorsLine) {
     lines.push_back(kNewFilesLineLabel + padLeft(c.newFilesListed, VALUE_WIDTH));
   }
   lines.push_back(line(k1200Label, c.calls1200, k2400Label, c.calls2400, k9600Label, c.calls9600,

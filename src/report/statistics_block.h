@@ -53,9 +53,10 @@ CounterTexts countersToText(const LogStatistics& stats);
 // Blanks in front of `text` up to `width`; a longer text is left whole.
 std::string padLeft(const std::string& text, std::size_t width);
 
-// The block's lines. LOCAL LOGONS shows "N/A" when includeLocal is "N", BBS
-// ERRORS when bbsErrors is "N"; with omitErrorsLine the new-files count takes
-// the BBS-errors place and its own line is left out.
+// The block's lines. LOCAL LOGONS shows "N/A" when local logons are left out,
+// BBS ERRORS when the errors line is switched off; when the errors line is
+// omitted the new-files count takes the BBS-errors place and its own line is
+// left out.
 std::vector<std::string> statisticsBlock(const CounterTexts& counts, const Config& config);
 
 }  // namespace logtaly

@@ -64,7 +64,6 @@ void splitTableInQuarters(RowBuffer& rows, int boxEnd) {
 }
 
 void divideTable(RowBuffer& rows, int rowCount, int boxEnd) {
-  passStep(45);
   if (rowCount > 100) {
     splitTableInQuarters(rows, boxEnd);
   } else if (rowCount > 1) {

@@ -82,7 +82,7 @@ bool containsFrom(std::string_view line, long column, std::string_view text) {
 
 }  // namespace
 
-bool parseCallHeader(std::string_view line, const std::string& includeLocal, CallRecord& call) {
+bool parseCallHeader(std::string_view line, LocalLogons localLogons, CallRecord& call) {
   passStep(25);
   call.timeOn = columns(line, 1, 5);
   passStep(26);
@@ -92,7 +92,6 @@ bool parseCallHeader(std::string_view line, const std::string& includeLocal, Cal
   } else {
     call.callerName = kUnknownCaller;
   }
-  passStep(27);
   if (name.originStart == 0) return false;
 
   passStep(28);
@@ -104,7 +103,7 @@ bool parseCallHeader(std::string_view line, const std::string& includeLocal, Cal
   const long speed = origin + end.width + 3;
 
   passStep(29);
-  if (includeLocal == "Y" && containsFrom(line, speed, kLocally)) {
+  if (localLogons == LocalLogons::AsLocal && containsFrom(line, speed, kLocally)) {
     call.connectSpeed = kLocalSpeed;
   } else {
     // The speed runs up to the first blank from its third column (index
@@ -158,12 +157,7 @@ void classifySpeed(CallRecord& call, LogStatistics& stats) {
   call.connectSpeed = kUnknownSpeed;
 }
 
-void lookUpMinutes(std::string_view line, CallRecord& call, ScanState& scan) {
-  passStep(1320);
-  if (scan.skipMinutesOnce) {
-    scan.skipMinutesOnce = false;
-    return;
-  }
+void lookUpMinutes(std::string_view line, CallRecord& call) {
   passStep(2000);
   // The first "TIME LOGGED: " from column 17 on.
   const std::size_t found = line.find(kTimeLogged, 16);
@@ -173,7 +167,6 @@ void lookUpMinutes(std::string_view line, CallRecord& call, ScanState& scan) {
   }
   const std::string_view minutes =
       columns(line, static_cast<long>(found + 1 + kTimeLogged.size()), 5);
-  passStep(2005);
   const auto blank = minutes.find(' ');
   passStep(2010);
   if (blank == std::string_view::npos) {

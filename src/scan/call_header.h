@@ -5,17 +5,18 @@
 #include <string>
 #include <string_view>
 
+#include "config/switches.h"
 #include "scan/call_record.h"
 #include "scan/log_statistics.h"
-#include "scan/scan_state.h"
 
 namespace logtaly {
 
 // Steps 25 to 29: fills timeOn, callerName, callerFrom, connectSpeed and
 // callDate of `call` from the header as read, and may set localCall. Returns
-// false when the header is given up (no closing bracket found). A header whose
+// false when the header is given up (no closing bracket found). Only
+// LocalLogons::AsLocal turns "locally" into the speed L0CAL. A header whose
 // origin or speed never ends fails with code 6 in step 28 or 29.
-bool parseCallHeader(std::string_view line, const std::string& includeLocal, CallRecord& call);
+bool parseCallHeader(std::string_view line, LocalLogons localLogons, CallRecord& call);
 
 // True iff the header's origin ends at " on " (the local form): the delimiter
 // search of parseCallHeader run dry, so the scan can leave such a call out
@@ -26,9 +27,8 @@ bool hasLocalForm(std::string_view line);
 // "?????".
 void classifySpeed(CallRecord& call, LogStatistics& stats);
 
-// Steps 1320 to 2010: minutesOnline from an upper-cased end line (the text
-// after "TIME LOGGED: " up to the next blank), or "???". Skipped once, and the
-// mark cleared, when scan.skipMinutesOnce is set.
-void lookUpMinutes(std::string_view line, CallRecord& call, ScanState& scan);
+// Steps 2000 to 2010: minutesOnline from an upper-cased end line (the text
+// after "TIME LOGGED: " up to the next blank), or "???".
+void lookUpMinutes(std::string_view line, CallRecord& call);
 
 }  // namespace logtaly

@@ -1,6 +1,6 @@
 // The call being read. One record serves every call: header fields are
-// overwritten by the next header, end fields by the next end, and the flags are
-// cleared by row composition after each row.
+// overwritten by the next header, end fields by the next end, and the scan
+// clears the flags once the call's row has been handed over.
 #pragma once
 
 #include <string>

@@ -104,13 +104,12 @@ static_assert(everyTestAtColumn7Or9(), "the index knows columns 7 and 9 only");
 
 constexpr FirstByteIndex kFirstBytes = indexTests();
 
-// Steps 1350 to 1310: "[" in column 14 and, for the first "]" in columns 15
-// to 30 that is followed (after one character) by DOWNLOADED or UPLOADED, one
-// count. Returns false when nothing was counted.
+// Step 1310: "[" in column 14 and, for the first "]" in columns 15 to 30
+// that is followed (after one character) by DOWNLOADED or UPLOADED, one count.
+// Returns false when nothing was counted. (The tests before the count cannot
+// fail, so steps 1350 and 1309, where they stand, are never reported.)
 bool countFileTransfer(std::string_view line, LogStatistics& stats) {
-  passStep(1350);
   if (columnChar(line, 14) != '[') return false;
-  passStep(1309);
   for (long end = 15; end <= 30; ++end) {
     if (columnChar(line, end) != ']') continue;
     if (fieldIs(line, end + 2, "DOWNLOADED")) {
@@ -127,10 +126,9 @@ bool countFileTransfer(std::string_view line, LogStatistics& stats) {
   return false;
 }
 
-// Steps 1310 and 1320: a field of one to five characters from column 9, a
-// blank, then LINE MESSAGE or LINE COMMENT.
+// Step 1320: a field of one to five characters from column 9, a blank, then
+// LINE MESSAGE or LINE COMMENT.
 void countMessage(std::string_view line, LogStatistics& stats) {
-  passStep(1310);
   passStep(1320);
   for (long k = 2; k <= 6; ++k) {
     if (columnChar(line, 8 + k) != ' ') continue;
@@ -148,7 +146,7 @@ void countMessage(std::string_view line, LogStatistics& stats) {
 // An end line: its counter and flag (step 1320; "SIGNED OFF" has neither and
 // goes on in step 2010), the time off and the minutes.
 void endCall(std::string_view line, const KeywordTest& test, LogStatistics& stats,
-             CallRecord& call, ScanState& scan) {
+             CallRecord& call) {
   if (test.counter != nullptr) {
     passStep(1320);
     countOne(stats.*test.counter);
@@ -157,23 +155,22 @@ void endCall(std::string_view line, const KeywordTest& test, LogStatistics& stat
     passStep(2010);
   }
   call.timeOff = columns(line, 1, 5);
-  lookUpMinutes(line, call, scan);
+  lookUpMinutes(line, call);
 }
 
-// Step 1800: the call ended at a dash line without an end line.
-void dashEnd(CallRecord& call, ScanState& scan) {
+// Step 1800: the call ended at a dash line without an end line; its minutes
+// are not looked up.
+void dashEnd(CallRecord& call) {
   passStep(1800);
   call.timeOff = kNoTimeOff;
   call.minutesOnline = kNoMinutes;
   call.flagText = kDashFlagText;
   call.flagsPreset = true;
-  scan.skipMinutesOnce = true;
 }
 
 }  // namespace
 
-bool classifyEventLine(std::string_view line, LogStatistics& stats, CallRecord& call,
-                       ScanState& scan) {
+bool classifyEventLine(std::string_view line, LogStatistics& stats, CallRecord& call) {
   passStep(38);
   std::uint32_t candidates =
       kFirstBytes.atColumn7[static_cast<unsigned char>(columnChar(line, 7))] |
@@ -185,10 +182,10 @@ bool classifyEventLine(std::string_view line, LogStatistics& stats, CallRecord& 
       case Effect::PassOver:
         return false;
       case Effect::DashEnd:
-        dashEnd(call, scan);
+        dashEnd(call);
         return true;
       case Effect::EndCall:
-        endCall(line, test, stats, call, scan);
+        endCall(line, test, stats, call);
         return true;
       case Effect::Count:
         countOne(stats.*test.counter);
@@ -199,8 +196,7 @@ bool classifyEventLine(std::string_view line, LogStatistics& stats, CallRecord& 
         return false;
       case Effect::FileTransfer:
         if (countFileTransfer(line, stats)) return false;
-        // Nothing counted: the tests go on.
-        passStep(38);
+        // Nothing counted (and no step passed): the tests go on in step 38.
         continue;
     }
   }
@@ -213,7 +209,7 @@ bool classifyEventLine(std::string_view line, LogStatistics& stats, CallRecord& 
   return false;
 }
 
-bool isCallHeader(std::string_view line, const std::string& logScope, std::string_view todayKey) {
+bool isCallHeader(std::string_view line, LogScope scope, std::string_view todayKey) {
   passStep(32);
   if (columnChar(line, 3) != ':') return false;
   static constexpr std::string_view kEndWords[] = {"EXCEEDED", "OFF BY", "NO ACT",    "SIGNED",
@@ -229,8 +225,14 @@ bool isCallHeader(std::string_view line, const std::string& logScope, std::strin
   }
   if (line.size() < 8) return false;
   const std::string_view last8 = lastChars(line, 8);
-  if (logScope == "D") return last8 == todayKey;
-  if (logScope == "E") return last8[2] == '/' && last8[5] == '/';
+  switch (scope) {
+    case LogScope::Daily:
+      return last8 == todayKey;
+    case LogScope::Entire:
+      return last8[2] == '/' && last8[5] == '/';
+    case LogScope::TodaysFirstCall:
+      break;
+  }
   return false;
 }
 

@@ -3,7 +3,7 @@
 namespace logtaly {
 
 bool isExcludedLocal(std::string_view line, const Config& config) {
-  if (config.includeLocal != "N") return false;
+  if (config.switches.localLogons != LocalLogons::LeftOut) return false;
   return line.find("locally") != std::string_view::npos || hasLocalForm(line);
 }
 

@@ -38,7 +38,7 @@ enum class ScanStop {
 // What the scan works on.
 struct ScanInput {
   InputFile& log;
-  const Config& config;  // includeLocal and logScope
+  const Config& config;  // its switches: local logons and the scope
   LogStatistics& stats;
   CallRecord& call;
   ScanState& state;
@@ -51,7 +51,7 @@ struct ScanInput {
 template <ScanProgress Progress, CallSink Calls>
 ScanStop scanLog(ScanInput& in, Progress& progress, Calls& calls);
 
-// A local logon left out while includeLocal is "N": "locally" anywhere, or a
+// A local logon left out (LocalLogons::LeftOut): "locally" anywhere, or a
 // header whose origin ends at " on ".
 bool isExcludedLocal(std::string_view line, const Config& config);
 
@@ -112,20 +112,22 @@ State headerWork(ScanInput& in, std::string_view line, Progress& progress) {
   // The caller number is turned into text by the shared routine of step 1950.
   passStep(1950);
   progress.callerCounted(in.stats.callCount);
-  if (!parseCallHeader(line, in.config.includeLocal, in.call)) return State::BetweenCalls;
+  if (!parseCallHeader(line, in.config.switches.localLogons, in.call)) return State::BetweenCalls;
   progress.callerShown(in.call);
   classifySpeed(in.call, in.stats);
   return State::InCall;
 }
 
-// A call ended at `endLine` (upper-cased): its minutes (DAILY), then its row.
-// An excluded local logon gets neither.
+// A call ended (the line that ended it gave its time off and minutes): its
+// row goes to the sink with its call number. An excluded local logon gets
+// none.
 template <CallSink Calls>
-AfterCall endCall(ScanInput& in, std::string_view endLine, Calls& calls) {
+AfterCall endCall(ScanInput& in, Calls& calls) {
   CallRecord& call = in.call;
-  if (call.localCall && in.config.includeLocal == "N") return AfterCall::Continue;
-  if (in.config.logScope != "E") lookUpMinutes(endLine, call, in.state);
-  const AfterCall after = calls.callEnded(call);
+  if (call.localCall && in.config.switches.localLogons == LocalLogons::LeftOut) {
+    return AfterCall::Continue;
+  }
+  const AfterCall after = calls.callEnded(call, in.stats.callCount);
   clearCallFlags(call);
   return after;
 }
@@ -169,8 +171,8 @@ ScanStop scanLog(ScanInput& in, Progress& progress, Calls& calls) {
         log.readLine(line);
         upperCaseInPlace(line);
         progress.lineRead();
-        if (!classifyEventLine(viewOf(line), in.stats, in.call, state)) break;
-        switch (scan_detail::endCall(in, viewOf(line), calls)) {
+        if (!classifyEventLine(viewOf(line), in.stats, in.call)) break;
+        switch (scan_detail::endCall(in, calls)) {
           case AfterCall::HandOverBatch:
             state.phase = ScanPhase::BetweenCalls;
             return ScanStop::BatchFull;
@@ -188,7 +190,7 @@ ScanStop scanLog(ScanInput& in, Progress& progress, Calls& calls) {
         passStep(32);
         log.readLine(line);
         in.call.localCall = false;
-        if (isCallHeader(viewOf(line), in.config.logScope, state.todayKey)) {
+        if (isCallHeader(viewOf(line), in.config.switches.scope, state.todayKey)) {
           progress.lineRead();
           next = State::HeaderWork;
         }

@@ -30,10 +30,11 @@ concept ScanProgress = requires(P& progress, const CallRecord& call, int callCou
   progress.callerShown(call);        // the header was taken apart
 };
 
-// Where finished calls go.
+// Where finished calls go: each with its call number, the callCount that
+// counted its header.
 template <typename S>
-concept CallSink = requires(S& sink, const CallRecord& call) {
-  { sink.callEnded(call) } -> std::same_as<AfterCall>;
+concept CallSink = requires(S& sink, const CallRecord& call, int callNumber) {
+  { sink.callEnded(call, callNumber) } -> std::same_as<AfterCall>;
 };
 
 }  // namespace logtaly

@@ -1,6 +1,5 @@
 // The scan's own run-wide values: where it goes on when it is entered, the
-// DAILY search key, the first dated line of an ENTIRE log, and the mark a
-// dash line leaves for the next minutes look-up.
+// DAILY search key and the first dated line of an ENTIRE log.
 #pragma once
 
 #include <string>
@@ -18,7 +17,6 @@ struct ScanState {
   ScanPhase phase = ScanPhase::DateSearch;
   std::string todayKey;         // DAILY: MM/DD/YY
   std::string firstHeaderLine;  // ENTIRE: the first dated line, where the scan begins
-  bool skipMinutesOnce = false;
 };
 
 }  // namespace logtaly

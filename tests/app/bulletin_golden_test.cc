@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "report/report_test_text.h"
+#include "support/cfg_builder.h"
 #include "support/test_support.h"
 
 namespace logtaly {
@@ -122,13 +123,10 @@ std::vector<std::string> dailyBulletin(const Today& t, const std::vector<std::st
   return lines;
 }
 
-const char* kCfgDaily =
-    "ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\nOUT.BUL\r\nY\r\nN\r\nD\r\nN\r\nY\r\n";
-
 TEST(BulletinGolden, DailyRunWithTwoCalls) {
   const Today t = today();
   TempDir dir;
-  dir.write("LOGTALY.CFG", kCfgDaily);
+  dir.write("LOGTALY.CFG", testing::cfgText());
   dir.write("ACT.LOG",
             "BBS up\r\n"
             "14:02 SAMPLE USER [10] - ANYTOWN, ST at 2400 baud " + t.key + "\r\n"
@@ -158,9 +156,7 @@ TEST(BulletinGolden, DailyRunWithTwoCalls) {
 TEST(BulletinGolden, DailyRunWithoutTodayInTheLog) {
   const Today t = today();
   TempDir dir;
-  std::string cfg = kCfgDaily;
-  cfg.replace(cfg.find("Y\r\nN\r\nD\r\nN\r\nY"), 13, "N\r\nN\r\nD\r\nN\r\nN");
-  dir.write("LOGTALY.CFG", cfg);
+  dir.write("LOGTALY.CFG", testing::cfgText({.includeLocal = "N", .bbsErrors = "N"}));
   dir.write("ACT.LOG",
             "BBS up\r\n"
             "14:02 SAMPLE USER [10] - ANYTOWN, ST at 2400 baud 01/01/80\r\n"
@@ -189,8 +185,7 @@ std::string entireRow(const std::string& on, const std::string& name, const std:
 TEST(BulletinGolden, EntireRunWithRipFileAndBuiltInPreamble) {
   const Today t = today();
   TempDir dir;
-  dir.write("LOGTALY.CFG",
-            "ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\nOUT.BUL\r\nY\r\nN\r\nE\r\nY\r\nE\r\n");
+  dir.write("LOGTALY.CFG", testing::cfgText({.scope = "E", .rip = "Y", .bbsErrors = "E"}));
   dir.write("ACT.LOG",
             "BBS log\r\n"
             "12:00 SAMPLE USER [10] - ANYTOWN, ST at 2400 baud 12/20/95\r\n"

@@ -6,9 +6,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,6 +21,7 @@
 namespace logtaly {
 namespace {
 
+using testing::cfgText;
 using testing::crlfLines;
 using testing::isErrorLine;
 using testing::RunResult;
@@ -35,15 +34,6 @@ const std::string& kEarlierError = testing::kEarlierErrorLine;
 std::string errorLineAt(int code, int step) {
   return "Error  " + std::to_string(code) + "  occurred in line  " + std::to_string(step) +
          "  on 12-25-1995 at 13:45:07!!";
-}
-
-std::string cfgFile(const std::string& outputPath, const std::string& append,
-                    const std::string& scope) {
-  Config settings = testing::faultRunSettings();
-  settings.outputPath = outputPath;
-  settings.appendOutput = append;
-  settings.logScope = scope;
-  return testing::cfgFileText(settings);
 }
 
 
@@ -82,7 +72,7 @@ class ErrorLogOnItsOwnDisk : public FileSystem {
 
 struct InMemoryRun {
   explicit InMemoryRun(const std::string& append) {
-    test.files.files["LOGTALY.CFG"] = cfgFile("OUT.BUL", append, "D");
+    test.files.files["LOGTALY.CFG"] = cfgText({.append = append});
     test.files.files["ACT.LOG"] = testing::logOfCalls(3);
   }
   int run() {
@@ -171,7 +161,7 @@ TEST(DiskFull, DeviceFullFailsInTheHeaderStep) {
   for (const std::string append : {"N", "Y"}) {
     SCOPED_TRACE("append " + append);
     TempDir dir;
-    dir.write("LOGTALY.CFG", cfgFile("/dev/full", append, "E"));
+    dir.write("LOGTALY.CFG", cfgText({.output = "/dev/full", .append = append, .scope = "E"}));
     dir.write("ACT.LOG", testing::logOfCalls(3));
     dir.write("LOGTALY.ERR", kEarlierError);
     const RunResult result = testing::runLogtaly(dir.path(), {});
@@ -207,15 +197,6 @@ class FileSizeLimit {
   sighandler_t oldHandler_ = SIG_DFL;
 };
 
-std::vector<std::string> namesIn(const std::string& directory) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // The real file system: a replaced bulletin is written under a temporary name
 // that is removed on failure, an appended one is cut back to its old length.
 // The limit also cuts the program's screen output short, which the run
@@ -225,7 +206,7 @@ TEST(DiskFull, RealFileInEachWritingStepKeepsTheOldBulletin) {
   ReportSizes sizes;
   {
     TempDir dir;
-    dir.write("LOGTALY.CFG", cfgFile("OUT.BUL", "N", "E"));
+    dir.write("LOGTALY.CFG", cfgText(testing::kEntireRun));
     dir.write("ACT.LOG", testing::logOfCalls(CALLS));
     ASSERT_EQ(testing::runLogtaly(dir.path(), {}).status, 0);
     sizes = sizesOf(dir.read("OUT.BUL"), CALLS);
@@ -240,7 +221,7 @@ TEST(DiskFull, RealFileInEachWritingStepKeepsTheOldBulletin) {
     for (const Case& c : cases) {
       SCOPED_TRACE("append " + append + ", step " + std::to_string(c.step));
       TempDir dir;
-      dir.write("LOGTALY.CFG", cfgFile("OUT.BUL", append, "E"));
+      dir.write("LOGTALY.CFG", cfgText({.append = append, .scope = "E"}));
       dir.write("ACT.LOG", testing::logOfCalls(CALLS));
       dir.write("OUT.BUL", kOldBulletin);
       dir.write("LOGTALY.ERR", kEarlierError);
@@ -253,7 +234,7 @@ TEST(DiskFull, RealFileInEachWritingStepKeepsTheOldBulletin) {
       EXPECT_EQ(result.status, 1);
       EXPECT_TRUE(loggedOnce(dir.read("LOGTALY.ERR"), 61, c.step));
       EXPECT_EQ(dir.read("OUT.BUL"), kOldBulletin);
-      EXPECT_EQ(namesIn(dir.path()),
+      EXPECT_EQ(testing::namesIn(dir.path()),
                 (std::vector<std::string>{"ACT.LOG", "LOGTALY.CFG", "LOGTALY.ERR", "OUT.BUL"}));
     }
   }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/cfg_builder.h"
 #include "support/test_support.h"
 
 namespace logtaly {
@@ -49,10 +50,6 @@ std::string padded(int column, const std::string& text) {
          std::string(80 - static_cast<std::size_t>(column) - text.size(), ' ') + "│";
 }
 
-std::string cfgWithScope(const std::string& scope) {
-  return "ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\nOUT.BUL\r\nY\r\nN\r\n" + scope + "\r\nN\r\nY\r\n";
-}
-
 TEST(FailureMessages, MissingCfgFile) {
   TempDir dir;
   const RunResult result = testing::runLogtaly(dir.path(), {});
@@ -81,7 +78,7 @@ TEST(FailureMessages, EightLineCfgFile) {
 
 TEST(FailureMessages, MissingActivityLog) {
   TempDir dir;
-  dir.write("LOGTALY.CFG", cfgWithScope("D"));
+  dir.write("LOGTALY.CFG", testing::cfgText());
   const RunResult result = testing::runLogtaly(dir.path(), {});
   EXPECT_EQ(result.status, 1);
   const std::vector<std::string> rows = rowsOf(result.output);
@@ -94,7 +91,7 @@ TEST(FailureMessages, EmptyActivityLogInBothScopes) {
   for (const char* scope : {"D", "E"}) {
     SCOPED_TRACE(scope);
     TempDir dir;
-    dir.write("LOGTALY.CFG", cfgWithScope(scope));
+    dir.write("LOGTALY.CFG", testing::cfgText({.scope = scope}));
     dir.write("ACT.LOG", "");
     const RunResult result = testing::runLogtaly(dir.path(), {});
     EXPECT_EQ(result.status, 1);
@@ -107,7 +104,7 @@ TEST(FailureMessages, EmptyActivityLogInBothScopes) {
 
 TEST(FailureMessages, EntireLogWithoutDatedLineIsEmpty) {
   TempDir dir;
-  dir.write("LOGTALY.CFG", cfgWithScope("E"));
+  dir.write("LOGTALY.CFG", testing::cfgText({.scope = "E"}));
   dir.write("ACT.LOG", "BBS started\r\n08:00 Event: maintenance\r\n");
   const RunResult result = testing::runLogtaly(dir.path(), {});
   EXPECT_EQ(rowsOf(result.output)[6],
@@ -124,7 +121,7 @@ using testing::isErrorLine;
 
 TEST(ErrorLog, UnparsableHeaderIsLoggedWithItsStep) {
   TempDir dir;
-  dir.write("LOGTALY.CFG", cfgWithScope("D"));
+  dir.write("LOGTALY.CFG", testing::cfgText());
   dir.write("ACT.LOG", "BBS up\r\n10:00 SOMEONE [1] - NOWHERE " + testing::todayKeyNow() + "\r\n");
   dir.write("LOGTALY.ERR", "an earlier line\r\n");
   const RunResult result = testing::runLogtaly(dir.path(), {});
@@ -140,7 +137,7 @@ TEST(ErrorLog, UnparsableHeaderIsLoggedWithItsStep) {
 
 TEST(ErrorLog, CounterOverflowEndsTheRunInItsStep) {
   TempDir dir;
-  dir.write("LOGTALY.CFG", cfgWithScope("D"));
+  dir.write("LOGTALY.CFG", testing::cfgText());
   std::string log = "BBS up\r\n10:00 SOMEONE [1] - TOWN at 2400 baud " + testing::todayKeyNow() + "\r\n";
   for (int i = 0; i < 32768; ++i) log += "10:01   Bulletin read\r\n";
   dir.write("ACT.LOG", log);

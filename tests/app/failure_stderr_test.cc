@@ -2,32 +2,24 @@
 // line to standard error, so cron and a shell can tell it from the screen.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/report_run.h"
 #include "app/run_options.h"
 #include "editor/config_editor.h"
-#include "support/fault_run.h"
+#include "support/cfg_builder.h"
 #include "support/test_support.h"
 
 namespace logtaly {
 namespace {
 
-using testing::cfgFileText;
-using testing::faultRunSettings;
+using testing::cfgText;
 
 const std::string kOneCall =
     "BBS up\r\n"
     "10:01 ANN SMITH [1] - SPRINGFIELD at 2400 baud 12/25/95\r\n"
     "10:20 Off by carrier  Time logged: 19 min\r\n";
-
-std::string cfgWith(const std::function<void(Config&)>& change) {
-  Config settings = faultRunSettings();
-  change(settings);
-  return cfgFileText(settings);
-}
 
 TEST(FailureOnStandardError, EveryEndingFailureWritesItsLine) {
   const struct {
@@ -45,15 +37,15 @@ TEST(FailureOnStandardError, EveryEndingFailureWritesItsLine) {
        {"Config file problems. Re-run \"logtaly /C\"",
         "logtaly: LOGTALY.CFG has lines that end in a bare LF; the lines of a CFG file must "
         "end in CR LF: convert it with unix2dos, or write it anew with logtaly /C /N"}},
-      {"no log", cfgWith([](Config& c) { c.activityLogPath = "NONE.LOG"; }), kOneCall, SIZE_MAX,
+      {"no log", cfgText({.activityLog = "NONE.LOG"}), kOneCall, SIZE_MAX,
        {"No ACTIVITY log found (Line 1): NONE.LOG!"}},
-      {"empty log", cfgFileText(faultRunSettings()), "", SIZE_MAX,
+      {"empty log", cfgText(), "", SIZE_MAX,
        {"Your specified ACTIVITY log is EMPTY: ACT.LOG!"}},
-      {"bad output", cfgWith([](Config& c) { c.outputPath = "NODIR\\OUT.BUL"; }), kOneCall,
+      {"bad output", cfgText({.output = "NODIR\\OUT.BUL"}), kOneCall,
        SIZE_MAX, {"Bad Output File (Line 4): NODIR\\OUT.BUL!"}},
-      {"disk full", cfgFileText(faultRunSettings()), kOneCall, 0,
+      {"disk full", cfgText(), kOneCall, 0,
        {"Error  61  occurred in line  46  on 12-25-1995 at 13:45:07!!"}},
-      {"done", cfgFileText(faultRunSettings()), kOneCall, SIZE_MAX, {}},
+      {"done", cfgText(), kOneCall, SIZE_MAX, {}},
   };
   for (const auto& c : cases) {
     testing::TestPlatform test;

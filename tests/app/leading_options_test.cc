@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/captured_lines.h"
+#include "support/cfg_builder.h"
 #include "support/test_support.h"
 
 namespace logtaly {
@@ -84,8 +85,7 @@ TEST(LeadingOptions, AnswersGoToTheirStreams) {
   }
 }
 
-const std::string kEntireCfg =
-    "ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\nOUT.BUL\r\nY\r\nN\r\nE\r\nN\r\nY\r\n";
+const std::string kEntireCfg = testing::cfgText({.scope = "E"});
 const std::string kLog =
     "BBS up at 08:00                     12/20/95\r\n"
     "14:02 SAMPLE USER [Level 10] - ANYTOWN, ST at 2400 baud 12/20/95\r\n"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/cfg_builder.h"
 #include "support/test_support.h"
 
 namespace logtaly {
@@ -75,7 +76,7 @@ std::string borders(int count, const std::vector<int>& closes, const std::vector
   return marks;
 }
 
-const char* kCfg = "ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\nOUT.BUL\r\nY\r\nN\r\nD\r\nN\r\nY\r\n";
+const std::string kCfg = testing::cfgText();
 
 TEST(LongLog, WithoutLongLogOptionStopsAtTheRowLimit) {
   TempDir dir;

@@ -9,7 +9,7 @@
 #include "app/report_run.h"
 #include "app/run_options.h"
 #include "report/report_test_text.h"
-#include "support/fault_run.h"
+#include "support/cfg_builder.h"
 #include "support/test_support.h"
 
 namespace logtaly {
@@ -26,10 +26,7 @@ const std::string kLog =
 
 std::vector<std::string> bulletinFor(const std::string& scope, const std::string& sysop) {
   testing::TestPlatform test;
-  Config settings = testing::faultRunSettings();
-  settings.sysopName = sysop;
-  settings.logScope = scope;
-  test.files.files["LOGTALY.CFG"] = testing::cfgFileText(settings);
+  test.files.files["LOGTALY.CFG"] = testing::cfgText({.sysopName = sysop, .scope = scope});
   test.files.files["ACT.LOG"] = kLog;
   RunOptions options;
   options.cfgPath = "LOGTALY.CFG";

@@ -19,18 +19,16 @@
 namespace logtaly {
 namespace {
 
+using testing::CfgValues;
+using testing::cfgText;
 using testing::crlfLines;
+using testing::kEntireRun;
 using testing::isErrorLine;
 using testing::RunResult;
 using testing::TempDir;
 
 const std::string& kOldBulletin = testing::kOldBulletinText;
 const std::string& kEarlierError = testing::kEarlierErrorLine;
-
-// The fault run's settings in the ENTIRE scope, with the names a case changes.
-using Settings = testing::RunSettings;
-
-std::string cfgFile(const Settings& s) { return testing::cfgText(s); }
 
 const std::string kLog =
     "10:01 ANN SMITH [1] - SPRINGFIELD at 2400 baud 12/25/95\r\n"
@@ -70,31 +68,31 @@ void makeReadOnly(const TempDir& dir, const std::string& name, const std::string
 struct MessageCase {
   const char* what;
   std::vector<std::string> arguments;
-  Settings settings;
+  CfgValues settings;
   std::function<void(const TempDir&)> setUp;
   int row;
   std::string rowText;
 };
 
 TEST(OpenFailure, FixedMessageEndsTheRunWithoutLogging) {
-  Settings logDirectory;
-  logDirectory.log = "ACTDIR";
-  Settings outputDirectory;
+  CfgValues logDirectory = kEntireRun;
+  logDirectory.activityLog = "ACTDIR";
+  CfgValues outputDirectory = kEntireRun;
   outputDirectory.output = "OUTDIR";
-  Settings outputMissingDirectory;
+  CfgValues outputMissingDirectory = kEntireRun;
   outputMissingDirectory.output = "NOWHERE/OUT.BUL";
   const std::string cfgMessage = "Bad input filename: ";
   const MessageCase cases[] = {
       {"CFG file is a directory",
        {"CFGDIR"},
-       {},
+       kEntireRun,
        [](const TempDir& d) { makeDirectory(d, "CFGDIR"); },
        5,
        cfgMessage + "CFGDIR!" + std::string(52, ' ') + "│"},
       {"CFG file unreadable",
        {"LOCKED.CFG"},
-       {},
-       [](const TempDir& d) { makeUnreadable(d, "LOCKED.CFG", cfgFile({})); },
+       kEntireRun,
+       [](const TempDir& d) { makeUnreadable(d, "LOCKED.CFG", cfgText(kEntireRun)); },
        5,
        cfgMessage + "LOCKED.CFG!" + std::string(48, ' ') + "│"},
       {"log is a directory",
@@ -105,7 +103,7 @@ TEST(OpenFailure, FixedMessageEndsTheRunWithoutLogging) {
        framed(15, "No ACTIVITY log found (Line 1): ACTDIR!")},
       {"log unreadable",
        {},
-       {},
+       kEntireRun,
        [](const TempDir& d) { makeUnreadable(d, "ACT.LOG", kLog); },
        7,
        framed(15, "No ACTIVITY log found (Line 1): ACT.LOG!")},
@@ -117,7 +115,7 @@ TEST(OpenFailure, FixedMessageEndsTheRunWithoutLogging) {
        framed(15, "Bad Output File (Line 4): OUTDIR!")},
       {"bulletin read-only",
        {},
-       {},
+       kEntireRun,
        [](const TempDir& d) { makeReadOnly(d, "OUT.BUL", kOldBulletin); },
        15,
        framed(15, "Bad Output File (Line 4): OUT.BUL!")},
@@ -131,9 +129,9 @@ TEST(OpenFailure, FixedMessageEndsTheRunWithoutLogging) {
   for (const MessageCase& c : cases) {
     SCOPED_TRACE(c.what);
     TempDir dir;
-    if (c.arguments.empty()) dir.write("LOGTALY.CFG", cfgFile(c.settings));
+    if (c.arguments.empty()) dir.write("LOGTALY.CFG", cfgText(c.settings));
     c.setUp(dir);
-    if (!dir.exists(c.settings.log)) dir.write(c.settings.log, kLog);
+    if (!dir.exists(c.settings.activityLog)) dir.write(c.settings.activityLog, kLog);
     const RunResult result = testing::runLogtaly(dir.path(), c.arguments);
     EXPECT_EQ(result.status, 1);
     const std::vector<std::string> rows = rowsOf(result.output);
@@ -156,12 +154,12 @@ TEST(OpenFailure, RipFileThatCannotBeOpenedIsLoggedInStep1899) {
       {"a directory", [](const TempDir& d) { makeDirectory(d, "OUT.RIP"); }, 75},
       {"read-only", [](const TempDir& d) { makeReadOnly(d, "OUT.RIP", "OLD RIP\r\n"); }, 70},
   };
-  Settings settings;
+  CfgValues settings = kEntireRun;
   settings.rip = "Y";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TempDir dir;
-    dir.write("LOGTALY.CFG", cfgFile(settings));
+    dir.write("LOGTALY.CFG", cfgText(settings));
     dir.write("ACT.LOG", kLog);
     dir.write("OUT.BUL", kOldBulletin);
     dir.write("LOGTALY.ERR", kEarlierError);
@@ -190,12 +188,12 @@ TEST(OpenFailure, ErrorLogThatCannotBeWrittenStillShowsTheLine) {
       {"a directory", [](const TempDir& d) { makeDirectory(d, "LOGTALY.ERR"); }},
       {"read-only", [](const TempDir& d) { makeReadOnly(d, "LOGTALY.ERR", kEarlierError); }},
   };
-  Settings settings;
+  CfgValues settings = kEntireRun;
   settings.rip = "Y";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TempDir dir;
-    dir.write("LOGTALY.CFG", cfgFile(settings));
+    dir.write("LOGTALY.CFG", cfgText(settings));
     dir.write("ACT.LOG", kLog);
     makeDirectory(dir, "OUT.RIP");
     c.setUp(dir);
@@ -233,12 +231,12 @@ TEST(OpenFailure, RipTemplateThatCannotBeReadGivesTheBuiltInPreamble) {
       {"a directory", [](const TempDir& d) { makeDirectory(d, "LOGTALY.RIP"); }},
       {"unreadable", [](const TempDir& d) { makeUnreadable(d, "LOGTALY.RIP", "!|TEMPLATE\r\n"); }},
   };
-  Settings settings;
+  CfgValues settings = kEntireRun;
   settings.rip = "Y";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TempDir dir;
-    dir.write("LOGTALY.CFG", cfgFile(settings));
+    dir.write("LOGTALY.CFG", cfgText(settings));
     dir.write("ACT.LOG", kLog);
     c.setUp(dir);
     const RunResult result = testing::runLogtaly(dir.path(), {});

@@ -48,8 +48,8 @@ std::string loggedLine(const TempDir& dir) {
 // Two runs append to one bulletin at once (two CFG files, two logs): the
 // bulletin ends up with both reports whole, one after the other.
 TEST(TwoRuns, AppendingAtOnceGiveBothReportsWholeInOrder) {
-  RunSettings a{"A.LOG", "OUT.BUL", "Y"};
-  RunSettings b{"B.LOG", "OUT.BUL", "Y"};
+  const CfgValues a{.activityLog = "A.LOG", .append = "Y", .scope = "E"};
+  const CfgValues b{.activityLog = "B.LOG", .append = "Y", .scope = "E"};
   const std::string logA = logOfCalls(120, "ALPHA");
   const std::string logB = logOfCalls(120, "BRAVO");
   const std::string reportA = referenceReport(a, logA, {"/O"}).bulletin;
@@ -79,8 +79,8 @@ TEST(TwoRuns, AppendingAtOnceGiveBothReportsWholeInOrder) {
 // One of the two fails part-way (a file size limit): it leaves the bulletin
 // as it found it, and never takes away the other's finished report.
 TEST(TwoRuns, AFailedAppendNeverCutsAwayTheOthersReport) {
-  RunSettings a{"A.LOG", "OUT.BUL", "Y"};
-  RunSettings b{"B.LOG", "OUT.BUL", "Y"};
+  const CfgValues a{.activityLog = "A.LOG", .append = "Y", .scope = "E"};
+  const CfgValues b{.activityLog = "B.LOG", .append = "Y", .scope = "E"};
   const std::string logA = logOfCalls(120, "ALPHA");
   const std::string logB = logOfCalls(120, "BRAVO");
   const std::string reportA = referenceReport(a, logA, {"/O"}).bulletin;
@@ -120,7 +120,7 @@ TEST(ReadOnlyDirectory, FailedRunKeepsTheOldBulletinAndAGoodOneWritesIt) {
   const std::string goodLog = logOfCalls(400);
   const std::string failingLog =
       goodLog + "11:00 LAST [1] - " + std::string(40000, 'X') + " at 2400 baud 12/25/95\r\n";
-  RunSettings settings{"ACT.LOG", "BBS/OUT.BUL"};
+  CfgValues settings{.output = "BBS/OUT.BUL", .scope = "E"};
   for (const std::string append : {"N", "Y"}) {
     settings.append = append;
     const std::string report = referenceReport(settings, goodLog, {"/O"}).bulletin;
@@ -147,7 +147,7 @@ TEST(ReadOnlyDirectory, FailedRunKeepsTheOldBulletinAndAGoodOneWritesIt) {
 // full disk, the error line is shown and logged, no temporary file stays and
 // the old bulletin and RIP file are whole.
 TEST(FileSizeLimit, FailsAsAFullDiskWithTheOldFilesKept) {
-  RunSettings settings{"ACT.LOG", "OUT.BUL", "N", "E", "Y"};
+  CfgValues settings{.scope = "E", .rip = "Y"};
   const std::string log = logOfCalls(30);
   for (const std::string append : {"N", "Y"}) {
     SCOPED_TRACE("append " + append);
@@ -176,7 +176,7 @@ TEST(AddressSpaceLimit, AnEndlessLineNeedsNoMoreMemoryThanAnyOther) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
 #else
-  RunSettings settings;
+  const CfgValues settings = kEntireRun;
   const std::string calls = logOfCalls(5);
   const std::string report = referenceReport(settings, calls).bulletin;
   TempDir dir;
@@ -224,9 +224,7 @@ TEST(SharedDirectoryLink, AnotherUsersLinkIsNotFollowed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    RunSettings settings;
-    settings.output = "OUT.BUL";
-    dir.write("shared/LOGTALY.CFG", cfgText(settings));
+    dir.write("shared/LOGTALY.CFG", cfgText(kEntireRun));
     dir.write("shared/ACT.LOG", c.log);
     const RunResult result = runLogtaly(dir.file("shared"), {});
     EXPECT_EQ(result.status, 1);
@@ -250,7 +248,7 @@ TEST(ReplacedBulletin, KeepsOwnerGroupAndModeWithoutSetIdBits) {
   for (const Case& c : {Case{0600, 0600}, Case{06777, 0777}}) {
     for (const std::string append : {"N", "Y"}) {
       SCOPED_TRACE(std::to_string(c.before) + ", append " + append);
-      RunSettings settings;
+      CfgValues settings = kEntireRun;
       settings.append = append;
       TempDir dir;
       dir.write("LOGTALY.CFG", cfgText(settings));
@@ -275,7 +273,7 @@ TEST(ClosedOutput, AGoneReaderNeverChangesTheStatusOfAGoodRun) {
   for (const bool closed : {false, true}) {
     SCOPED_TRACE(closed ? "closed" : "pipe without a reader");
     TempDir dir;
-    dir.write("LOGTALY.CFG", cfgText({}));
+    dir.write("LOGTALY.CFG", cfgText(kEntireRun));
     dir.write("ACT.LOG", logOfCalls(3));
     int ends[2];
     ASSERT_EQ(::pipe(ends), 0);
@@ -299,7 +297,7 @@ TEST(ClosedOutput, AGoneReaderNeverChangesTheStatusOfAGoodRun) {
 TEST(ClosedOutput, APipeBulletinWhoseReaderQuitsIsLoggedAsCode57) {
   TempDir dir;
   ASSERT_EQ(::mkfifo(dir.file("OUT.BUL").c_str(), 0644), 0);
-  dir.write("LOGTALY.CFG", cfgText({}));
+  dir.write("LOGTALY.CFG", cfgText(kEntireRun));
   // Far more than a pipe holds, so the writer is still writing when the
   // reader has gone.
   dir.write("ACT.LOG", logOfCalls(2000));
@@ -320,7 +318,7 @@ TEST(ClosedOutput, APipeBulletinWhoseReaderQuitsIsLoggedAsCode57) {
 TEST(FailedRun, LeavesNoFileItCreated) {
   for (const std::string append : {"N", "Y"}) {
     SCOPED_TRACE("append " + append);
-    RunSettings settings{"ACT.LOG", "OUTDIR", append, "E", "Y"};
+    const CfgValues settings{.output = "OUTDIR", .append = append, .scope = "E", .rip = "Y"};
     TempDir dir;
     dir.write("LOGTALY.CFG", cfgText(settings));
     dir.write("ACT.LOG", logOfCalls(3));
@@ -336,7 +334,7 @@ TEST(FailedRun, LeavesNoFileItCreated) {
 // removes those of its names (and only those); the editor does the same for
 // the CFG file it writes.
 TEST(Leftovers, TheNextRunRemovesTemporariesOfItsNames) {
-  RunSettings settings{"ACT.LOG", "OUT.BUL", "Y", "E", "Y"};
+  const CfgValues settings{.append = "Y", .scope = "E", .rip = "Y"};
   TempDir dir;
   dir.write("LOGTALY.CFG", cfgText(settings));
   dir.write("ACT.LOG", logOfCalls(3));

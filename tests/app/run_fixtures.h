@@ -1,34 +1,21 @@
-// Small fixtures for running the real program on a directory: a CFG file, a
-// log of numbered calls, and the reference report of a log.
+// Small fixtures for running the real program on a directory: its settings,
+// a log of numbered calls, and the reference report of a log.
 #pragma once
 
 #include <filesystem>
 #include <string>
 
+#include "support/cfg_builder.h"
 #include "support/fault_run.h"
 #include "support/process_runs.h"
 #include "support/test_support.h"
 
 namespace logtaly::testing {
 
-struct RunSettings {
-  std::string log = "ACT.LOG";
-  std::string output = "OUT.BUL";
-  std::string append = "N";
-  std::string scope = "E";
-  std::string rip = "N";
-};
-
-// The fault run's settings with the names and switches of `s`.
-inline std::string cfgText(const RunSettings& s) {
-  Config settings = faultRunSettings();
-  settings.activityLogPath = s.log;
-  settings.outputPath = s.output;
-  settings.appendOutput = s.append;
-  settings.logScope = s.scope;
-  settings.createRip = s.rip;
-  return cfgFileText(settings);
-}
+// The settings of the runs of the real program: the usual test run read
+// whole, as the program reads the machine's clock and the logs here are of
+// 12/25/95.
+inline const CfgValues kEntireRun{.scope = "E"};
 
 // `calls` calls of callers named `who` 0, 1, ..., all dated 12/25/95.
 inline std::string logOfCalls(int calls, const std::string& who = "CALLER") {
@@ -47,7 +34,7 @@ struct Report {
   std::string rip;
 };
 
-inline Report referenceReport(RunSettings settings, const std::string& log,
+inline Report referenceReport(CfgValues settings, const std::string& log,
                               const std::vector<std::string>& arguments = {}) {
   TempDir dir;
   settings.append = "N";
@@ -56,7 +43,7 @@ inline Report referenceReport(RunSettings settings, const std::string& log,
     std::filesystem::create_directories(dir.file(settings.output.substr(0, slash)));
   }
   dir.write("LOGTALY.CFG", cfgText(settings));
-  dir.write(settings.log, log);
+  dir.write(settings.activityLog, log);
   const int status = waitForChild(startLogtaly(dir.path(), arguments));
   EXPECT_EQ(status, 0) << "the reference run failed";
   Report report{dir.read(settings.output), ""};

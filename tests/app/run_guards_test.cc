@@ -14,22 +14,21 @@
 #include "app/run_options.h"
 #include "base/step.h"
 #include "platform/buffered_files.h"
-#include "report/report_test_text.h"
+#include "support/bulletin_lines.h"
+#include "support/cfg_builder.h"
+#include "support/fault_run.h"
 #include "support/test_support.h"
 
 namespace logtaly {
 namespace {
 
+using testing::cfgText;
 using testing::crlfLines;
+using testing::tableOf;
 using testing::textAt;
 
 const std::string& kOld = testing::kOldBulletinText;
 constexpr const char* kOldRip = "OLD RIP\r\n";
-
-std::string cfgWith(const std::string& append, const std::string& rip) {
-  return "ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\nOUT.BUL\r\nY\r\n" + append + "\r\nD\r\n" + rip +
-         "\r\nY\r\n";
-}
 
 const std::string kThreeCalls =
     "BBS up\r\n"
@@ -52,7 +51,7 @@ TEST(RunLock, HeldElsewhereEndsTheRunInStep32WithTheOutputsUntouched) {
     for (const std::string append : {"N", "Y"}) {
       SCOPED_TRACE(held + " held, append " + append);
       testing::TestPlatform test;
-      test.files.files["LOGTALY.CFG"] = cfgWith(append, "Y");
+      test.files.files["LOGTALY.CFG"] = cfgText({.append = append, .rip = "Y"});
       test.files.files["ACT.LOG"] = kThreeCalls;
       test.files.files["OUT.BUL"] = kOld;
       test.files.files["OUT.RIP"] = kOldRip;
@@ -99,7 +98,7 @@ TEST(RunLock, IsHeldFromTheFirstOpenToTheCommitAndThenLetGo) {
     SCOPED_TRACE(longLog ? "/O" : "without /O");
     testing::TestPlatform test;
     LockWatch files;
-    files.files["LOGTALY.CFG"] = cfgWith("Y", "Y");
+    files.files["LOGTALY.CFG"] = cfgText({.append = "Y", .rip = "Y"});
     std::string log = "BBS up\r\n";
     for (int i = 0; i < 300; ++i) log += kThreeCalls.substr(8);
     files.files["ACT.LOG"] = log;
@@ -126,20 +125,11 @@ class ThrowingMemory : public MemoryInfo {
   std::size_t budget_;
 };
 
-std::vector<std::string> tableOf(const std::string& bulletin) {
-  const std::vector<std::string> lines = crlfLines(bulletin);
-  std::vector<std::string> table;
-  for (std::size_t i = 10; i < lines.size() && lines[i].rfind("@0F@\xC0\xC4", 0) != 0; ++i) {
-    table.push_back(lines[i]);
-  }
-  return table;
-}
-
 TEST(MemoryRunningOut, DuringTheScanWritesWhatWasReadAndWarns) {
   std::vector<std::string> fullTable;
   {
     testing::TestPlatform test;
-    test.files.files["LOGTALY.CFG"] = cfgWith("N", "N");
+    test.files.files["LOGTALY.CFG"] = cfgText();
     test.files.files["ACT.LOG"] = kThreeCalls;
     ASSERT_EQ(runOn(test.platform), 0);
     fullTable = tableOf(test.files.files["OUT.BUL"]);
@@ -148,7 +138,7 @@ TEST(MemoryRunningOut, DuringTheScanWritesWhatWasReadAndWarns) {
   testing::TestPlatform test;
   ThrowingMemory memory(fullTable[0].size() + fullTable[1].size());
   Platform platform{test.screen, test.keyboard, test.clock, memory, test.files, test.errors};
-  test.files.files["LOGTALY.CFG"] = cfgWith("N", "N");
+  test.files.files["LOGTALY.CFG"] = cfgText();
   test.files.files["ACT.LOG"] = kThreeCalls;
   EXPECT_EQ(runOn(platform), 0);
   EXPECT_FALSE(test.files.exists("LOGTALY.ERR"));
@@ -187,7 +177,7 @@ class RowsRunOutOfMemory : public MemoryFileSystem {
 TEST(MemoryRunningOut, WhileWritingEndsWithTheErrorLineAndTheOldBulletin) {
   testing::TestPlatform test;
   RowsRunOutOfMemory files;
-  files.files["LOGTALY.CFG"] = cfgWith("N", "N");
+  files.files["LOGTALY.CFG"] = cfgText();
   files.files["ACT.LOG"] = kThreeCalls;
   files.files["OUT.BUL"] = kOld;
   Platform platform{test.screen, test.keyboard, test.clock, test.memory, files, test.errors};
@@ -212,7 +202,7 @@ class TemplateOutOfMemory : public MemoryFileSystem {
 TEST(MemoryRunningOut, InTheRipTemplateGivesTheBuiltInPreamble) {
   testing::TestPlatform test;
   TemplateOutOfMemory files;
-  files.files["LOGTALY.CFG"] = cfgWith("N", "Y");
+  files.files["LOGTALY.CFG"] = cfgText({.rip = "Y"});
   files.files["ACT.LOG"] = kThreeCalls;
   files.files["LOGTALY.RIP"] = "!|TEMPLATE\r\n";
   Platform platform{test.screen, test.keyboard, test.clock, test.memory, files, test.errors};

@@ -12,7 +12,8 @@
 
 #include "app/report_run.h"
 #include "app/run_options.h"
-#include "report/report_test_text.h"
+#include "support/bulletin_lines.h"
+#include "support/cfg_builder.h"
 #include "support/fault_run.h"
 #include "support/test_support.h"
 
@@ -20,6 +21,7 @@ namespace logtaly {
 namespace {
 
 using testing::crlfLines;
+using testing::tableOf;
 using testing::textAt;
 
 std::string repeatedText(const std::string& text, int count) {
@@ -27,8 +29,6 @@ std::string repeatedText(const std::string& text, int count) {
   for (int i = 0; i < count; ++i) out += text;
   return out;
 }
-
-const std::string kCfg = testing::cfgFileText(testing::faultRunSettings());
 
 // Three calls of 12/25/95 (the test platform's day) after the line that the
 // date search passes over.
@@ -42,22 +42,11 @@ const std::string kThreeCalls =
     "11:10 Signed off  Time logged: 10 min\r\n";
 
 int runInMemory(testing::TestPlatform& test, const std::string& log) {
-  test.files.files["LOGTALY.CFG"] = kCfg;
+  test.files.files["LOGTALY.CFG"] = testing::cfgText();
   test.files.files["ACT.LOG"] = log;
   RunOptions options;
   options.cfgPath = "LOGTALY.CFG";
   return runReport(test.platform, options);
-}
-
-// The table lines of a bulletin: after the ten header lines, up to the table's
-// bottom edge.
-std::vector<std::string> tableOf(const std::string& bulletin) {
-  const std::vector<std::string> lines = crlfLines(bulletin);
-  std::vector<std::string> table;
-  for (std::size_t i = 10; i < lines.size() && lines[i].rfind("@0F@\xC0\xC4", 0) != 0; ++i) {
-    table.push_back(lines[i]);
-  }
-  return table;
 }
 
 TEST(TextMemory, RunningOutWritesWhatWasGatheredAndWarns) {
@@ -141,9 +130,7 @@ TEST(GivenUpCalls, OverAHundredStillGiveABulletin) {
     for (const bool longLogMode : {false, true}) {
       SCOPED_TRACE(std::string(scope) + (longLogMode ? " /O" : ""));
       testing::TestPlatform test;
-      Config settings = testing::faultRunSettings();
-      settings.logScope = scope;
-      test.files.files["LOGTALY.CFG"] = testing::cfgFileText(settings);
+      test.files.files["LOGTALY.CFG"] = testing::cfgText({.scope = scope});
       test.files.files["ACT.LOG"] = log;
       test.files.files["OUT.BUL"] = testing::kOldBulletinText;
       RunOptions options;

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Logs, SearchSpinner, ::testing::ValuesIn(testing::searc
 
 TEST(ScanOnStatusScreen, ExcludedLocalLogonShowsNoCaller) {
   ScanRun r;
-  r.run.config.includeLocal = "N";
+  r.cfg.includeLocal = "N";
   r.openDaily(testing::twoLocalLogons());
   r.scan();
   const Screen& screen = r.test.screen;

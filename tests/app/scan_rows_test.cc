@@ -60,7 +60,7 @@ TEST(ScanIntoRows, LogEndingInsideACallLeavesItsSlotEmpty) {
 
 TEST(ScanIntoRows, ExcludedLocalLogonGivesNoRow) {
   ScanRun r;
-  r.run.config.includeLocal = "N";
+  r.cfg.includeLocal = "N";
   r.openDaily(testing::twoLocalLogons());
   EXPECT_EQ(r.scan(), ScanStop::EndOfLog);
   for (const std::string& row : r.run.rows) EXPECT_TRUE(row.empty());
@@ -68,7 +68,7 @@ TEST(ScanIntoRows, ExcludedLocalLogonGivesNoRow) {
 
 TEST(ScanIntoRows, ExcludedLocalLogonTakesNoSlot) {
   ScanRun r;
-  r.run.config.includeLocal = "N";
+  r.cfg.includeLocal = "N";
   r.openDaily(testing::localLogonBetweenCalls());
   r.scan();
   EXPECT_TRUE(r.has(1, "@0C@CALLER "));
@@ -118,7 +118,7 @@ TEST(ScanIntoRows, LongLogModeHandsOverAndGoesOn) {
 
   // What the writing stage does after a batch.
   for (std::string& row : r.run.rows) row.clear();
-  r.run.collector.startNextBatch();
+  r.run.collector.startNextBatch(r.run.stats.callCount);
 
   EXPECT_EQ(r.scan(), ScanStop::EndOfLog);
   EXPECT_EQ(r.run.stats.callCount, 260);

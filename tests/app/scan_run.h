@@ -9,14 +9,13 @@
 #include "app/run_options.h"
 #include "scan/log_scanner.h"
 #include "scan/scan_test_logs.h"
+#include "support/cfg_builder.h"
 #include "support/test_support.h"
 
 namespace logtaly::testing {
 
 struct ScanRun {
   explicit ScanRun(const RunOptions& options = {}) : run(test.platform, options) {
-    run.config.includeLocal = "Y";
-    run.config.logScope = "D";
     run.scan.todayKey = kTodayKey;
   }
 
@@ -32,14 +31,15 @@ struct ScanRun {
 
   // An ENTIRE log with its first dated line already read.
   void openEntire(const EntireLog& entire) {
-    run.config.logScope = "E";
+    cfg.scope = "E";
     run.files.log = openLog(test.files, entire.rest);
     run.scan.firstHeaderLine = entire.firstHeader;
     run.scan.phase = ScanPhase::FirstHeader;
   }
 
-  // The scan from where it stands.
+  // The scan from where it stands, with the settings of `cfg`.
   ScanStop scan() {
+    run.config = settingsOf(cfg);
     ScanInput input{*run.files.log, run.config, run.stats, run.call, run.scan};
     return scanLog(input, run.status, run.collector);
   }
@@ -49,6 +49,7 @@ struct ScanRun {
     return run.rows[static_cast<std::size_t>(slot)].find(piece) != std::string::npos;
   }
 
+  CfgValues cfg;  // the run's CFG file
   TestPlatform test;
   RunContext run;
 };

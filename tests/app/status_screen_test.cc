@@ -12,11 +12,13 @@
 #include <string_view>
 
 #include "app/report_run.h"
+#include "support/cfg_builder.h"
 #include "support/test_support.h"
 
 namespace logtaly {
 namespace {
 
+using testing::cfgText;
 using testing::TestPlatform;
 
 constexpr int ROWS = 25;
@@ -187,11 +189,6 @@ void runEnded(ExpectedScreen& s, bool logTooLong, bool noCalls) {
   if (noCalls) s.put(16, 25, "Cannot find data for today....", Y);
 }
 
-std::string cfg(const std::string& includeLocal, const std::string& scope) {
-  return "ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\nOUT.BUL\r\n" + includeLocal + "\r\nN\r\n" + scope +
-         "\r\nN\r\nY\r\n";
-}
-
 // The test clock's day is 12-25-1995.
 const std::string kSampleHeader =
     "14:02 SAMPLE USER [Level 10] - ANYTOWN, ST at 2400 baud 12/25/95\r\n";
@@ -222,8 +219,8 @@ struct ReportRun {
   TestPlatform test;
   int status = -1;
 
-  ReportRun(const std::string& cfgText, const std::string& log) {
-    test.files.files["LOGTALY.CFG"] = cfgText;
+  ReportRun(const std::string& cfg, const std::string& log) {
+    test.files.files["LOGTALY.CFG"] = cfg;
     test.files.files["ACT.LOG"] = log;
   }
   void go() {
@@ -236,7 +233,7 @@ struct ReportRun {
 TEST(StatusScreen, DailyCallFoundByFreeMemory) {
   for (const long freeBytes : {500000L, 199999L, 200000L}) {
     SCOPED_TRACE(freeBytes);
-    ReportRun run(cfg("Y", "D"), kOneCallToday);
+    ReportRun run(cfgText(), kOneCallToday);
     run.test.memory.setFreeBytes(freeBytes);
     run.go();
     EXPECT_EQ(run.status, 0);
@@ -248,7 +245,7 @@ TEST(StatusScreen, DailyCallFoundByFreeMemory) {
 }
 
 TEST(StatusScreen, DailyTodayNotFound) {
-  ReportRun run(cfg("Y", "D"),
+  ReportRun run(cfgText(),
                 "BBS up\r\n08:00 Event: Nightly maintenance done\r\n" +
                     std::string("14:02 SAMPLE USER [Level 10] - ANYTOWN, ST at 2400 baud "
                                 "12/24/95\r\n"));
@@ -267,7 +264,7 @@ TEST(StatusScreen, DailyTodayNotFound) {
 }
 
 TEST(StatusScreen, EntireShowsTheDateLabelAtTheFirstCall) {
-  ReportRun run(cfg("Y", "E"),
+  ReportRun run(cfgText({.scope = "E"}),
                 "BBS up at 08:00                     12/20/95\r\n"
                 "14:02 SAMPLE USER [Level 10] - ANYTOWN, ST at 2400 baud 12/20/95\r\n" +
                     kCarrierLost + std::string(76, '-') +
@@ -303,7 +300,7 @@ TEST(StatusScreen, LogTooLongShowsTheThreeWarningLines) {
     log += header;
     log += "10:05 Signed off.  Time logged: 5 minutes\r\n";
   }
-  ReportRun run(cfg("Y", "D"), log);
+  ReportRun run(cfgText(), log);
   run.go();
   EXPECT_EQ(run.status, 0);
   ExpectedScreen expected = statusFrame();
@@ -331,7 +328,7 @@ TEST(StatusScreen, LocalLogonExcludedOrIncluded) {
                           "11:05 Signed off normally.  Time logged: 5 minutes\r\n";
   for (const char* includeLocal : {"N", "Y"}) {
     SCOPED_TRACE(includeLocal);
-    ReportRun run(cfg(includeLocal, "D"), log);
+    ReportRun run(cfgText({.includeLocal = includeLocal}), log);
     run.go();
     EXPECT_EQ(run.status, 0);
     ExpectedScreen expected = statusFrame();
@@ -358,7 +355,7 @@ TEST(StatusScreen, LocalLogonExcludedOrIncluded) {
 }
 
 TEST(StatusScreen, EntireWithoutCountedCallShowsTheNoDataNotice) {
-  ReportRun run(cfg("N", "E"),
+  ReportRun run(cfgText({.includeLocal = "N", .scope = "E"}),
                 "11:00 The Sysop [Level 99] - the console on locally 12/20/95\r\n"
                 "11:05 Signed off normally.  Time logged: 5 minutes\r\n");
   run.go();
@@ -375,14 +372,14 @@ TEST(StatusScreen, EntireWithoutCountedCallShowsTheNoDataNotice) {
 TEST(StatusScreen, FailuresOfTheReportRun) {
   struct Case {
     const char* name;
-    const char* cfgText;  // null: no CFG file
+    const char* cfg;  // null: no CFG file
     const char* logText;  // null: no ACTIVITY log
     std::function<void(MemoryFileSystem&)> prepare;
     std::function<ExpectedScreen()> expected;
   };
   const std::string eightLines = "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n";
-  const std::string daily = cfg("Y", "D");
-  const std::string entire = cfg("Y", "E");
+  const std::string daily = cfgText();
+  const std::string entire = cfgText({.scope = "E"});
   const auto nothing = [](MemoryFileSystem&) {};
   const Case cases[] = {
       {"step 5: no CFG file", nullptr, nullptr, nothing,
@@ -447,7 +444,7 @@ TEST(StatusScreen, FailuresOfTheReportRun) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TestPlatform test;
-    if (c.cfgText != nullptr) test.files.files["LOGTALY.CFG"] = c.cfgText;
+    if (c.cfg != nullptr) test.files.files["LOGTALY.CFG"] = c.cfg;
     if (c.logText != nullptr) test.files.files["ACT.LOG"] = c.logText;
     c.prepare(test.files);
     RunOptions options;

@@ -19,6 +19,7 @@ namespace logtaly {
 namespace {
 
 using testing::bottomCorners;
+using testing::CfgValues;
 using testing::closingLines;
 using testing::crlfLines;
 using testing::joined;
@@ -34,10 +35,12 @@ using testing::testRunTableEndLines;
 using testing::textAt;
 using testing::topCorners;
 
-// The test run on the in-memory platform, as the scan leaves it.
+// The test run on the in-memory platform, as the scan leaves it, with the
+// settings loaded from `cfg`.
 struct WritingRun {
-  explicit WritingRun(const RunOptions& options = {}) : run(test.platform, options) {
-    run.config = testing::testRunSettings();
+  explicit WritingRun(const CfgValues& cfg = testing::kTestRunCfg, const RunOptions& options = {})
+      : run(test.platform, options) {
+    run.config = testing::settingsOf(cfg);
     run.header = buildDailyHeader(run.config, test.clock.now());
   }
 
@@ -55,6 +58,13 @@ struct WritingRun {
   testing::TestPlatform test;
   RunContext run;
 };
+
+// The test run with a RIP file.
+const CfgValues kWithRip = [] {
+  CfgValues cfg = testing::kTestRunCfg;
+  cfg.rip = "Y";
+  return cfg;
+}();
 
 TEST(WritingStage, DailyRunWithTwoRowsCutIntoTwoBoxes) {
   WritingRun w;
@@ -86,9 +96,10 @@ TEST(WritingStage, DailyRunWithTwoRowsCutIntoTwoBoxes) {
 }
 
 TEST(WritingStage, RunWithoutCallsGetsTheNoCallersLineAndTheNoDataNotice) {
-  WritingRun w;
-  w.run.config.includeLocal = "N";
-  w.run.config.bbsErrors = "N";
+  CfgValues cfg = testing::kTestRunCfg;
+  cfg.includeLocal = "N";
+  cfg.bbsErrors = "N";
+  WritingRun w(cfg);
   w.run.todayNotFound = true;
 
   EXPECT_EQ(writeReport(w.run, false), WritingResult::RunEnded);
@@ -152,9 +163,8 @@ TEST(WritingStage, ClosingScreenOfARunWithCallers) {
 }
 
 TEST(WritingStage, RipFileGetsThePreambleAndEveryLine) {
-  WritingRun w;
+  WritingRun w(kWithRip);
   w.fillRows(1);
-  w.run.config.createRip = "Y";
   writeReport(w.run, false);
   const Lines bulletin = w.bulletin();
   const Lines rip = w.ripFile();
@@ -177,9 +187,8 @@ TEST(WritingStage, RipTemplateThatCannotBeOpenedOrReadGivesWayToTheBuiltInPreamb
       {"read past the end", "!|FIRST,   ", "!|FIRST\r\n" + testing::kTestRunRipPreamble},
   };
   for (const Case& c : cases) {
-    WritingRun w;
+    WritingRun w(kWithRip);
     w.fillRows(1);
-    w.run.config.createRip = "Y";
     if (c.ripTemplate) w.test.files.files["LOGTALY.RIP"] = *c.ripTemplate;
     EXPECT_EQ(writeReport(w.run, false), WritingResult::RunEnded) << c.what;
     EXPECT_EQ(w.test.files.files["OUT.RIP"], c.preamble + w.test.files.files["OUT.BUL"]) << c.what;
@@ -189,8 +198,7 @@ TEST(WritingStage, RipTemplateThatCannotBeOpenedOrReadGivesWayToTheBuiltInPreamb
 TEST(WritingStage, RipTemplateStaysOpenUntilTheRunEnds) {
   RunOptions options;
   options.longLogMode = true;
-  WritingRun w(options);
-  w.run.config.createRip = "Y";
+  WritingRun w(kWithRip, options);
   w.test.files.files["LOGTALY.RIP"] = "!|A\r\n";
   w.fillRows(249);
   EXPECT_EQ(writeReport(w.run, true), WritingResult::BatchWritten);
@@ -211,9 +219,10 @@ TEST(WritingStage, BulletinThatCannotBeOpenedOrRipFileThatWouldBeTheBulletinFail
                         {"OUT.RIP", "Y", ERR_BAD_FILE_NAME},
                         {"out.rip", "Y", ERR_BAD_FILE_NAME}};
   for (const Case& c : cases) {
-    WritingRun w;
-    w.run.config.outputPath = c.outputPath;
-    w.run.config.createRip = c.createRip;
+    CfgValues cfg = testing::kTestRunCfg;
+    cfg.output = c.outputPath;
+    cfg.rip = c.createRip;
+    WritingRun w(cfg);
     w.test.files.failOpen["OUT.BUL"] = ERR_PATH_NOT_FOUND;
     try {
       writeReport(w.run, false);
@@ -229,8 +238,7 @@ TEST(WritingStage, BulletinThatCannotBeOpenedOrRipFileThatWouldBeTheBulletinFail
 TEST(WritingStage, BatchesShareOneHeaderAndOneFooter) {
   RunOptions options;
   options.longLogMode = true;
-  WritingRun w(options);
-  w.run.config.createRip = "Y";
+  WritingRun w(kWithRip, options);
   for (int slot = 1; slot <= 249; ++slot) {
     w.run.rows[static_cast<std::size_t>(slot)] = storedRow("first " + std::to_string(slot));
   }
@@ -240,7 +248,7 @@ TEST(WritingStage, BatchesShareOneHeaderAndOneFooter) {
   EXPECT_TRUE(w.run.batchWritten);
   EXPECT_TRUE(std::all_of(w.run.rows.begin(), w.run.rows.end(),
                           [](const std::string& row) { return row.empty(); }));
-  EXPECT_EQ(w.run.collector.slotsToWrite(), 0) << "the slots count from 1 again";
+  EXPECT_EQ(w.run.collector.slotsToWrite(w.run.stats.callCount), 0) << "the slots count from 1 again";
   EXPECT_EQ(textAt(w.test.screen, 11, 18, 51), repeated(51, ' '));
   EXPECT_NE(w.run.files.report.bulletin, nullptr);
 
@@ -275,12 +283,13 @@ TEST(WritingStage, EntireRunCutsByTheStoredRowCount) {
   // 120 calls, of which the 5th was given up: 119 rows stored, so the row
   // cursor stands at 120 and the fourth cut closes slot 119 and opens it
   // again; slot 120 keeps its sides.
-  WritingRun w;
-  w.run.config.logScope = "E";
+  CfgValues cfg = testing::kTestRunCfg;
+  cfg.scope = "E";
+  WritingRun w(cfg);
   for (int n = 1; n <= 120; ++n) {
     w.run.stats.callCount = static_cast<std::int16_t>(n);
     if (n != 5) {
-      EXPECT_EQ(w.run.collector.callEnded(w.run.call), AfterCall::Continue);
+      EXPECT_EQ(w.run.collector.callEnded(w.run.call, n), AfterCall::Continue);
     }
   }
   // The rows as the writer's examples have them.

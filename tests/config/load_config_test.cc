@@ -39,13 +39,24 @@ TEST(LoadConfig, ReadsNineValuesInFileOrder) {
   EXPECT_EQ(c.logScope, "E");
   EXPECT_EQ(c.createRip, "Y");
   EXPECT_EQ(c.bbsErrors, "N");
-  EXPECT_FALSE(c.omitErrorsLine);
 }
 
-TEST(LoadConfig, OmitErrorsLineOnlyForUpperCaseE) {
-  EXPECT_TRUE(load("a\r\nb\r\nc\r\nd\r\nY\r\nN\r\nD\r\nN\r\nE\r\n").omitErrorsLine);
-  EXPECT_FALSE(load("a\r\nb\r\nc\r\nd\r\nY\r\nN\r\nD\r\nN\r\ne\r\n").omitErrorsLine);
-  EXPECT_FALSE(load("a\r\nb\r\nc\r\nd\r\nY\r\nN\r\nD\r\nN\r\nE x\r\n").omitErrorsLine);
+// The switches are decided from the texts as loaded: the field rule trims the
+// blanks first, and what is left is compared exactly.
+TEST(LoadConfig, DerivesTheSwitchesFromTheValuesAsRead) {
+  const Config c = load(kNineLines);
+  EXPECT_EQ(c.switches.localLogons, LocalLogons::AsLocal);
+  EXPECT_FALSE(c.switches.append);
+  EXPECT_EQ(c.switches.scope, LogScope::Entire);
+  EXPECT_TRUE(c.switches.writeRip);
+  EXPECT_EQ(c.switches.errorsLine, ErrorsLine::NotAvailable);
+
+  const Config other = load("a\r\nb\r\nc\r\nd\r\n N \r\n\"Y\"\r\n d\r\nY x\r\nE\r\n");
+  EXPECT_EQ(other.switches.localLogons, LocalLogons::LeftOut);
+  EXPECT_TRUE(other.switches.append);
+  EXPECT_EQ(other.switches.scope, LogScope::TodaysFirstCall);
+  EXPECT_FALSE(other.switches.writeRip);
+  EXPECT_EQ(other.switches.errorsLine, ErrorsLine::Omitted);
 }
 
 TEST(LoadConfig, CommaInUnquotedNameShiftsLaterValues) {

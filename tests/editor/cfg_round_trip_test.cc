@@ -16,7 +16,8 @@
 namespace logtaly::testing {
 namespace {
 
-const std::string kStartCfg = "LOG\r\nThe BBS\r\nSysop\r\nOUT.TXT\r\nY\r\nN\r\nE\r\nN\r\nY\r\n";
+const std::string kStartCfg =
+    cfgText({"LOG", "The BBS", "Sysop", "OUT.TXT", "Y", "N", "E", "N", "Y"});
 
 // Bytes a user can type into an answer, with the ones the field rule treats
 // apart (blank, comma, double quote, tab) often.

@@ -31,28 +31,8 @@ TEST(WriteCfgFile, WritesTheExactTwentyOneLinesAndShowsNineDots) {
   EditorSession session(t.platform);
   session.values = sampleValues();
   writeCfgFile(session);
-  const std::string expected =
-      "C:\\BBS\\ACTIVITY.LOG\r\n"
-      "the pit\r\n"
-      "Joe Sysop\r\n"
-      "C:\\BBS\\TODAY.BBS\r\n"
-      "N\r\n"
-      "Y\r\n"
-      "D\r\n"
-      "Y\r\n"
-      "E\r\n"
-      "\r\n"
-      "\r\n"
-      "; Line 1  -  Full path\\filename of your ACTIVITY log\r\n"
-      "; Line 2  -  Name of your BBS\r\n"
-      "; Line 3  -  Sysops full name\r\n"
-      "; Line 4  -  Full path\\filename of output file\r\n"
-      "; Line 5  -  Include local logons? [Y/N]\r\n"
-      "; Line 6  -  Append information to existing file? [Y/N]\r\n"
-      "; Line 7  -  [D]aily or [E]ntire log reading\r\n"
-      "; Line 8  -  Create RIP file? [Y/N]\r\n"
-      "; Line 9  -  Include BBS Errors? [Y/N/E]\r\n"
-      ";            (Enter E to exclude the BBS errors line altogether)\r\n";
+  const std::string expected = editorCfgText({"C:\\BBS\\ACTIVITY.LOG", "the pit", "Joe Sysop",
+                                               "C:\\BBS\\TODAY.BBS", "N", "Y", "D", "Y", "E"});
   EXPECT_EQ(t.files.files["MY.CFG"], expected);
   EXPECT_EQ(crlfLines(expected).size(), 21u);
   EXPECT_EQ(textFrom(t.screen, 21, 2), " Writing File..........");

@@ -24,7 +24,7 @@ const std::string kExistingCfg =
     "old remark\r\n";
 // The nine lines the editor writes for the values read from it: the name
 // with a comma keeps its quotes, so it reads back whole.
-const std::vector<std::string> kExistingLines = {
+const CfgValues kExistingValues = {
     "C:\\BBS\\ACTIVITY.LOG", "\"The Pit, Inc.\"", "Joe Sysop", "C:\\OUT.TXT", "Y", "N", "E", "N",
     "Y"};
 
@@ -108,11 +108,11 @@ TEST(ConfigEditorStart, LoadedFileGoesStraightToTheReviewScreen) {
 
 TEST(ConfigEditorStart, LowerCaseScopeShowsNoWordAndIsWrittenBack) {
   TestPlatform t;
-  t.files.files["LOGTALY.CFG"] = "a\r\nb\r\nc\r\nd\r\ny\r\nn\r\nd\r\nY\r\nN\r\n";
+  t.files.files["LOGTALY.CFG"] = cfgText({"a", "b", "c", "d", "y", "n", "d", "Y", "N"});
   EXPECT_EQ(runEditor(t, "D"), 0);
   EXPECT_EQ(textFrom(t.screen, 11, 2), "  (9) ENTIRE or DAILY log?");
   EXPECT_EQ(t.files.files["LOGTALY.CFG"],
-            cfgFileText({"a", "b", "c", "d", "y", "n", "d", "Y", "N"}));
+            editorCfgText({"a", "b", "c", "d", "y", "n", "d", "Y", "N"}));
 }
 
 TEST(ConfigEditorStart, ValueTooLongForItsRowIsCutWithAMarkInsideTheFrame) {
@@ -129,7 +129,7 @@ TEST(ConfigEditorStart, ValueTooLongForItsRowIsCutWithAMarkInsideTheFrame) {
   for (const Case& c : cases) {
     TestPlatform t;
     t.files.files["LOGTALY.CFG"] =
-        "log\r\n" + c.value + "\r\nJoe\r\nout\r\nY\r\nN\r\nD\r\nN\r\nY\r\n";
+        cfgText({"log", c.value, "Joe", "out", "Y", "N", "D", "N", "Y"});
     EXPECT_EQ(runEditor(t, ""), INPUT_ENDED);
     EXPECT_EQ(textAt(t.screen, 5, 33, 47), c.shown) << c.value.size();
     EXPECT_EQ(t.screen.cell(5, 80).ch, 0xB3) << "the frame's bar";
@@ -182,7 +182,7 @@ TEST(ReviewMenu, DoneRewritesTheLoadedFileWithTheValuesAsRead) {
     TestPlatform t;
     t.files.files["LOGTALY.CFG"] = kExistingCfg;
     EXPECT_EQ(runEditor(t, key), 0) << key;
-    EXPECT_EQ(t.files.files["LOGTALY.CFG"], cfgFileText(kExistingLines)) << key;
+    EXPECT_EQ(t.files.files["LOGTALY.CFG"], editorCfgText(kExistingValues)) << key;
     EXPECT_EQ(textFrom(t.screen, 21, 3), "Writing File..........") << key;
     EXPECT_EQ(t.screen.cursorRow(), 23);
     EXPECT_EQ(t.screen.cursorColumn(), 1);
@@ -197,7 +197,7 @@ TEST(ReviewMenu, ChangesAreShownAndWrittenInCfgLineOrder) {
   EXPECT_EQ(textFrom(t.screen, 3, 4), "(1) CFG File:                NEW.CFG");
   EXPECT_EQ(textFrom(t.screen, 11, 4), "(9) ENTIRE or DAILY log?     DAILY");
   EXPECT_EQ(t.files.files["NEW.CFG"],
-            cfgFileText({"C:\\BBS\\ACTIVITY.LOG", "\"A, B\"", "Joe Sysop", "C:\\OUT.TXT", "Y", "N",
+            editorCfgText({"C:\\BBS\\ACTIVITY.LOG", "\"A, B\"", "Joe Sysop", "C:\\OUT.TXT", "Y", "N",
                          "D", "Y", "Y"}));
   EXPECT_EQ(t.files.files["LOGTALY.CFG"], kExistingCfg);
 }
@@ -216,7 +216,7 @@ TEST(ConfigEditorSession, FirstTimeAnswersAreWrittenToTheNamedFile) {
       "D";
   EXPECT_EQ(runEditor(t, script), 0);
   EXPECT_EQ(t.files.files["MY.CFG"],
-            cfgFileText({"C:\\BBS\\ACTIVITY.LOG", "the pit", "Joe Sysop", "C:\\BBS\\TODAY.BBS",
+            editorCfgText({"C:\\BBS\\ACTIVITY.LOG", "the pit", "Joe Sysop", "C:\\BBS\\TODAY.BBS",
                          "N", "Y", "D", "Y", "E"}));
   EXPECT_EQ(t.files.files.size(), 1u);
   EXPECT_EQ(t.screen.beepCount(), 0u);
@@ -307,7 +307,7 @@ TEST(ConfigEditorResume, AfterFailedProbesTheFirstTimeSessionGoesOnToWriteTheFil
       "D";
   EXPECT_EQ(runEditor(t, script), 0);
   EXPECT_EQ(t.files.files["OK.CFG"],
-            cfgFileText({"LOG", "bbs", "sysop", "OUT.TXT", "Y", "Y", "E", "Y", "Y"}));
+            editorCfgText({"LOG", "bbs", "sysop", "OUT.TXT", "Y", "Y", "E", "Y", "Y"}));
   EXPECT_EQ(t.files.files.size(), 1u);
   EXPECT_EQ(t.screen.beepCount(), 2u);
 }
@@ -318,9 +318,9 @@ TEST(ConfigEditorResume, AfterFailedProbesTheReviewMenuGoesOnToWriteTheFile) {
   t.files.failOpen["NODIR\\X.CFG"] = 76;
   t.files.failOpen["NODIR\\OUT.TXT"] = 76;
   EXPECT_EQ(runEditor(t, "1nodir\\x\nok\n5nodir\\out.txt\nok.txt\nD"), 0);
-  std::vector<std::string> values = kExistingLines;
-  values[3] = "OK.TXT";
-  EXPECT_EQ(t.files.files["OK.CFG"], cfgFileText(values));
+  CfgValues values = kExistingValues;
+  values.output = "OK.TXT";
+  EXPECT_EQ(t.files.files["OK.CFG"], editorCfgText(values));
   EXPECT_EQ(t.files.files["LOGTALY.CFG"], kExistingCfg);
   EXPECT_FALSE(t.files.exists("OK.TXT"));
   EXPECT_EQ(t.screen.beepCount(), 2u);
@@ -344,9 +344,9 @@ TEST(ConfigEditorResume, CfgFileThatCannotBeWrittenAsksForTheOutputFileAndKeepsT
   });
   EXPECT_EQ(runEditor(t, ""), 0);
   EXPECT_EQ(refills, 1);
-  std::vector<std::string> values = kExistingLines;
-  values[3] = "NEW.TXT";
-  EXPECT_EQ(t.files.files["LOGTALY.CFG"], cfgFileText(values));
+  CfgValues values = kExistingValues;
+  values.output = "NEW.TXT";
+  EXPECT_EQ(t.files.files["LOGTALY.CFG"], editorCfgText(values));
   EXPECT_FALSE(t.files.exists("LOGTALY.ERR"));
 }
 

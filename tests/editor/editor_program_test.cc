@@ -60,7 +60,7 @@ TEST(EditorProgram, FirstTimeSessionWritesLogtalyCfgAndLeavesTheReviewScreen) {
       "\u2558" + doubleLine(78) + "\u255B\n";
   EXPECT_EQ(result.output, expectedScreen);
   EXPECT_EQ(dir.read("LOGTALY.CFG"),
-            cfgFileText({"C:\\BBS\\ACTIVITY.LOG", "The Pit", "Joe Sysop", "TODAY.BBS", "N", "Y",
+            editorCfgText({"C:\\BBS\\ACTIVITY.LOG", "The Pit", "Joe Sysop", "TODAY.BBS", "N", "Y",
                          "E", "Y", "N"}));
   // The probe of the output file left nothing behind.
   EXPECT_FALSE(dir.exists("TODAY.BBS"));
@@ -109,7 +109,8 @@ TEST(EditorProgram, NameWithACommaTypedInQuotesReachesTheBulletinsTitleBox) {
 
 TEST(EditorProgram, ReadOnlyLogtalyCfgEndsWithTheErrorLineOfStep95) {
   TempDir dir;
-  const std::string existing = "C:\\LOG\r\nBBS\r\nSYSOP\r\nOUT\r\nY\r\nY\r\nD\r\nN\r\nY\r\n";
+  const std::string existing =
+      cfgText({"C:\\LOG", "BBS", "SYSOP", "OUT", "Y", "Y", "D", "N", "Y"});
   dir.write("LOGTALY.CFG", existing);
   ::chmod(dir.file("LOGTALY.CFG").c_str(), 0444);
   const RunResult result = runLogtaly(dir.path(), {"/C"}, "D");
@@ -149,7 +150,7 @@ TEST(EditorProgram, DeviceOrPipeAsOutputFileIsRefusedAndKept) {
     ASSERT_EQ(::lstat(node.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & S_IFMT, c.type);
     EXPECT_EQ(dir.read("LOGTALY.CFG"),
-              cfgFileText({"C:\\BBS\\ACTIVITY.LOG", "The Pit", "Joe Sysop", "TODAY.BBS", "N", "Y",
+              editorCfgText({"C:\\BBS\\ACTIVITY.LOG", "The Pit", "Joe Sysop", "TODAY.BBS", "N", "Y",
                            "E", "Y", "N"}));
     EXPECT_FALSE(dir.exists("LOGTALY.ERR"));
   }

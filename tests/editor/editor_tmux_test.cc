@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "editor_test_util.h"
-#include "platform/tmux_pane.h"
+#include "support/tmux_pane.h"
 
 namespace logtaly::testing {
 namespace {
@@ -36,6 +36,14 @@ struct CellColour {
   int row, column, foreground;
 };
 
+class EditorInTmux : public TmuxTest {
+ protected:
+  // The first-time session in a pane of `height` rows; each question must
+  // show before it is answered. 80x24 is as large a terminal as the editor
+  // needs.
+  void checkFirstTimeSession(int height);
+};
+
 void expectColours(TmuxPane& pane, std::initializer_list<CellColour> expected) {
   const std::vector<PaneRow> cells = pane.screen(true);
   ASSERT_GE(cells.size(), 22u);
@@ -54,12 +62,8 @@ void expectRows(TmuxPane& pane, const ExpectedFrame& frame) {
   }
 }
 
-// The session in a pane of `height` rows; each question must show before it
-// is answered. 80x24 is as large a terminal as the editor needs.
-void checkFirstTimeSession(int height) {
-  if (!tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-  TempDir work;
-  TmuxPane pane(80, height, work.path(), {"/C"});
+void EditorInTmux::checkFirstTimeSession(int height) {
+  TmuxPane& pane = startPane(80, height, {"/C"});
 
   // Each answer is typed once its question shows.
   struct Answer {
@@ -149,7 +153,7 @@ void checkFirstTimeSession(int height) {
   expectRows(pane, review);
   expectColours(pane, {{21, 3, ANSI_YELLOW}, {21, 24, ANSI_YELLOW}});
   EXPECT_EQ(pane.value("#{cursor_x},#{cursor_y}"), "0,22");  // row 23, column 1
-  EXPECT_EQ(work.read("MYBBS.CFG"), cfgFileText({"ACTIVITY.LOG", "The Pit", "Joe Sysop",
+  EXPECT_EQ(work.read("MYBBS.CFG"), editorCfgText({"ACTIVITY.LOG", "The Pit", "Joe Sysop",
                                                  "TODAY.BUL", "N", "N", "E", "Y", "E"}));
   // The probes of LOGTALY.CFG and of the bulletin left nothing behind.
   EXPECT_FALSE(work.exists("LOGTALY.CFG"));
@@ -157,12 +161,11 @@ void checkFirstTimeSession(int height) {
   EXPECT_FALSE(work.exists("LOGTALY.ERR"));
 }
 
-TEST(EditorInTmux, FirstTimeSessionWritesTheCfgFile) { checkFirstTimeSession(25); }
+TEST_F(EditorInTmux, FirstTimeSessionWritesTheCfgFile) { checkFirstTimeSession(25); }
 
-TEST(EditorInTmux, FirstTimeSessionAt80x24) { checkFirstTimeSession(24); }
+TEST_F(EditorInTmux, FirstTimeSessionAt80x24) { checkFirstTimeSession(24); }
 
-const std::string kLoadedCfg =
-    "ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\nOUT.BUL\r\nY\r\nN\r\nE\r\nN\r\nY\r\n";
+const std::string kLoadedCfg = cfgText({.scope = "E"});
 
 // The review screen of kLoadedCfg, with `outputShown` as the output file's value.
 ExpectedFrame loadedReview(const std::string& outputShown) {
@@ -186,9 +189,7 @@ ExpectedFrame loadedReview(const std::string& outputShown) {
   return review;
 }
 
-TEST(EditorInTmux, APathOf200CharactersIsStoredWholeAndShownInsideTheFrame) {
-  if (!tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-  TempDir work;
+TEST_F(EditorInTmux, APathOf200CharactersIsStoredWholeAndShownInsideTheFrame) {
   work.write("LOGTALY.CFG", kLoadedCfg);
   std::string path;
   while (path.size() < 191) path += "night-owl-";
@@ -197,7 +198,7 @@ TEST(EditorInTmux, APathOf200CharactersIsStoredWholeAndShownInsideTheFrame) {
   std::string upper;
   for (char c : path) upper += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
 
-  TmuxPane pane(80, 25, work.path(), {"/C"});
+  TmuxPane& pane = startPane(80, 25, {"/C"});
   ASSERT_TRUE(pane.waitForText(16, 7, "Change anything? "));
   pane.type("5");
   ASSERT_TRUE(pane.waitForText(17, 3, kOutputLabel));
@@ -223,15 +224,13 @@ TEST(EditorInTmux, APathOf200CharactersIsStoredWholeAndShownInsideTheFrame) {
 // A typo in the middle of a long path is mended with the cursor keys, not by
 // backspacing over everything after it; Ctrl-A, Ctrl-E, Ctrl-U and Ctrl-K
 // work as in a shell. The field scrolls to keep the cursor in view.
-TEST(EditorInTmux, CursorKeysEditTheAnswerInPlace) {
-  if (!tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-  TempDir work;
+TEST_F(EditorInTmux, CursorKeysEditTheAnswerInPlace) {
   work.write("LOGTALY.CFG", kLoadedCfg);
   std::string path;
   while (path.size() < 190) path += "nightowl-";
   path.resize(190);
   const std::string typo = path + "todya.bul";  // 199 characters
-  TmuxPane pane(80, 25, work.path(), {"/C"});
+  TmuxPane& pane = startPane(80, 25, {"/C"});
   ASSERT_TRUE(pane.waitForText(16, 7, "Change anything? "));
   pane.type("5");
   ASSERT_TRUE(pane.waitForText(17, 3, kOutputLabel));
@@ -282,11 +281,9 @@ TEST(EditorInTmux, CursorKeysEditTheAnswerInPlace) {
   EXPECT_EQ(lines[3], upper);
 }
 
-TEST(EditorInTmux, AChangeOfTheWindowSizeRedrawsTheWholeFrame) {
-  if (!tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-  TempDir work;
+TEST_F(EditorInTmux, AChangeOfTheWindowSizeRedrawsTheWholeFrame) {
   work.write("LOGTALY.CFG", kLoadedCfg);
-  TmuxPane pane(80, 25, work.path(), {"/C"});
+  TmuxPane& pane = startPane(80, 25, {"/C"});
   ASSERT_TRUE(pane.waitForText(16, 7, "Change anything? "));
   // Shrunk, the pane loses the box's right part and lower rows; grown again
   // while the editor waits for a key, the frame is drawn anew at once.
@@ -303,11 +300,9 @@ TEST(EditorInTmux, AChangeOfTheWindowSizeRedrawsTheWholeFrame) {
 // Shrunk below 80x24 in the middle of an answer, the window shows one line
 // asking for a larger one; what is typed meanwhile is kept, and at 80x24 the
 // whole screen comes back with it.
-TEST(EditorInTmux, AWindowTooSmallAsksForMoreRoomAndLosesNothingTyped) {
-  if (!tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-  TempDir work;
+TEST_F(EditorInTmux, AWindowTooSmallAsksForMoreRoomAndLosesNothingTyped) {
   work.write("LOGTALY.CFG", kLoadedCfg);
-  TmuxPane pane(80, 25, work.path(), {"/C"});
+  TmuxPane& pane = startPane(80, 25, {"/C"});
   ASSERT_TRUE(pane.waitForText(16, 7, "Change anything? "));
   pane.type("3");
   ASSERT_TRUE(pane.waitForText(17, 3, kBbsLabel));

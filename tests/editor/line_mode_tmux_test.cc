@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "editor_test_util.h"
-#include "platform/tmux_pane.h"
+#include "support/cfg_builder.h"
+#include "support/tmux_pane.h"
 
 namespace logtaly::testing {
 namespace {
@@ -148,8 +149,8 @@ std::string answerLineByLine(int width, int height, const std::vector<std::strin
 TEST(LineModeEditorInTmux, SmallTerminalWritesTheSameCfgFileAsTheForm) {
   if (!tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
   const std::string form = answerOnTheForm();
-  EXPECT_EQ(form, cfgFileText({"ACT.LOG", "\"Night Owl, BBS\"", "Joe Sysop", "TODAY.BUL", "N", "N",
-                               "E", "Y", "E"}));
+  EXPECT_EQ(form, editorCfgText({"ACT.LOG", "\"Night Owl, BBS\"", "Joe Sysop", "TODAY.BUL", "N",
+                                 "N", "E", "Y", "E"}));
   const std::string lines = answerLineByLine(
       60, 20, {"/C"}, LOGTALY_BINARY,
       "logtaly: the terminal is 60x20, smaller than 80x24; the questions are asked one per line");

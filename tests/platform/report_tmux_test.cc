@@ -11,7 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/tmux_pane.h"
+#include "support/cfg_builder.h"
+#include "support/tmux_pane.h"
 
 namespace logtaly {
 namespace {
@@ -28,25 +29,26 @@ constexpr int ANSI_BRIGHT_WHITE = 97;
 constexpr int ANSI_LIGHT_RED = 91;
 constexpr int ANSI_BLUE_BACKGROUND = 44;
 
-void writeEntireRun(testing::TempDir& work) {
-  work.write("LOGTALY.CFG",
-             "ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\nOUT.BUL\r\nY\r\nN\r\nE\r\nN\r\nY\r\n");
-  work.write("ACT.LOG",
-             "BBS up at 08:00                     12/20/95\r\n"
-             "14:02 SAMPLE USER [Level 10] - ANYTOWN, ST at 2400 baud 12/20/95\r\n"
-             "14:03   New user added to the user base\r\n"
-             "14:20 Off by carrier loss.  Time logged: 18 minutes\r\n"
-             "09:15 JANE DOE [Level 20] - SPRINGFIELD, IL at 14400 baud 12/21/95\r\n"
-             "09:40 Exceeded time limit.  Time logged: 25 minutes\r\n");
-}
+class ReportInTmux : public testing::TmuxTest {
+ protected:
+  void writeEntireRun() {
+    work.write("LOGTALY.CFG", testing::cfgText({.scope = "E"}));
+    work.write("ACT.LOG",
+               "BBS up at 08:00                     12/20/95\r\n"
+               "14:02 SAMPLE USER [Level 10] - ANYTOWN, ST at 2400 baud 12/20/95\r\n"
+               "14:03   New user added to the user base\r\n"
+               "14:20 Off by carrier loss.  Time logged: 18 minutes\r\n"
+               "09:15 JANE DOE [Level 20] - SPRINGFIELD, IL at 14400 baud 12/21/95\r\n"
+               "09:40 Exceeded time limit.  Time logged: 25 minutes\r\n");
+  }
+  // The final screen of writeEntireRun's run in a pane of `height` rows:
+  // 80x24 is as large a terminal as the screen needs.
+  void checkEntireRunFinalScreen(int height);
+};
 
-// The final screen of writeEntireRun's run, drawn in a pane of `height` rows:
-// 80x24 is as large a terminal as the screen needs.
-void checkEntireRunFinalScreen(int height) {
-  if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-  testing::TempDir work;
-  writeEntireRun(work);
-  TmuxPane pane(80, height, work.path());
+void ReportInTmux::checkEntireRunFinalScreen(int height) {
+  writeEntireRun();
+  TmuxPane& pane = startPane(80, height);
   ASSERT_EQ(pane.waitForExit(), 0);
   EXPECT_TRUE(work.exists("OUT.BUL"));
   EXPECT_EQ(pane.history().find("smaller than"), std::string::npos);
@@ -101,21 +103,19 @@ void checkEntireRunFinalScreen(int height) {
   EXPECT_EQ(pane.value("#{cursor_x},#{cursor_y}"), "0,22");
 }
 
-TEST(ReportInTmux, EntireRunFinalScreen) { checkEntireRunFinalScreen(25); }
+TEST_F(ReportInTmux, EntireRunFinalScreen) { checkEntireRunFinalScreen(25); }
 
-TEST(ReportInTmux, EntireRunFinalScreenAt80x24) { checkEntireRunFinalScreen(24); }
+TEST_F(ReportInTmux, EntireRunFinalScreenAt80x24) { checkEntireRunFinalScreen(24); }
 
 // At 80x24 the screen is drawn while the run works: here the ACTIVITY log is
 // a pipe that the test fills a line at a time, and the pane shows the scan's
 // screen in colour while the run still waits for the rest of the log.
-TEST(ReportInTmux, RunAt80x24DrawsLive) {
-  if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-  testing::TempDir work;
-  writeEntireRun(work);
+TEST_F(ReportInTmux, RunAt80x24DrawsLive) {
+  writeEntireRun();
   const std::string logPath = work.path() + "/ACT.LOG";
   ::unlink(logPath.c_str());
   ASSERT_EQ(::mkfifo(logPath.c_str(), 0644), 0);
-  TmuxPane pane(80, 24, work.path());
+  TmuxPane& pane = startPane(80, 24);
   const int log = ::open(logPath.c_str(), O_WRONLY);  // waits for the run to open it
   ASSERT_GE(log, 0);
   const auto put = [log](const std::string& text) {

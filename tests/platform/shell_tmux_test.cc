@@ -6,19 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "platform/tmux_pane.h"
+#include "support/cfg_builder.h"
+#include "support/tmux_pane.h"
 
 namespace logtaly {
 namespace {
 
 using testing::glyphsOf;
-using testing::InShell;
 using testing::PaneRow;
 using testing::repeated;
 using testing::TmuxPane;
 
-const std::string kEntireCfg =
-    "ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\nOUT.BUL\r\nY\r\nN\r\nE\r\nN\r\nY\r\n";
+using ShellInTmux = testing::TmuxTest;
+
+const std::string kEntireCfg = testing::cfgText({.scope = "E"});
 const std::string kLog =
     "BBS up at 08:00                     12/20/95\r\n"
     "14:02 SAMPLE USER [Level 10] - ANYTOWN, ST at 2400 baud 12/20/95\r\n"
@@ -54,23 +55,19 @@ void expectBoxThenMark(TmuxPane& pane, const std::string& top,
   EXPECT_EQ(glyphsOf(rows[24], 1, 80), "$");
 }
 
-TEST(ShellInTmux, PromptAfterAReportRunComesUnderTheBox) {
-  if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-  testing::TempDir work;
+TEST_F(ShellInTmux, PromptAfterAReportRunComesUnderTheBox) {
   work.write("LOGTALY.CFG", kEntireCfg);
   work.write("ACT.LOG", kLog);
-  TmuxPane pane(80, 25, work.path(), InShell{});
+  TmuxPane& pane = startShell(80, 25);
   pane.runInShell({});
   ASSERT_EQ(pane.waitForExit(), 0);
   expectBoxThenMark(pane, kStatusTop,
                     {{11, 18, "Now writing File: OUT.BUL"}, {20, 45, "SAMPLE USER at 2400"}});
 }
 
-TEST(ShellInTmux, PromptAfterTheEditorWroteTheFileComesUnderTheBox) {
-  if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-  testing::TempDir work;
+TEST_F(ShellInTmux, PromptAfterTheEditorWroteTheFileComesUnderTheBox) {
   work.write("LOGTALY.CFG", kEntireCfg);
-  TmuxPane pane(80, 25, work.path(), InShell{});
+  TmuxPane& pane = startShell(80, 25);
   pane.runInShell({"/C"});
   ASSERT_TRUE(pane.waitForText(16, 7, "Change anything? "));
   pane.type("d");
@@ -80,11 +77,9 @@ TEST(ShellInTmux, PromptAfterTheEditorWroteTheFileComesUnderTheBox) {
       {{3, 4, "(1) CFG File:                LOGTALY.CFG"}, {21, 3, "Writing File.........."}});
 }
 
-TEST(ShellInTmux, PromptAfterCtrlCInTheEditorComesUnderTheBox) {
-  if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-  testing::TempDir work;
+TEST_F(ShellInTmux, PromptAfterCtrlCInTheEditorComesUnderTheBox) {
   work.write("LOGTALY.CFG", kEntireCfg);
-  TmuxPane pane(80, 25, work.path(), InShell{});
+  TmuxPane& pane = startShell(80, 25);
   pane.runInShell({"/C"});
   ASSERT_TRUE(pane.waitForText(16, 7, "Change anything? "));
   // Rows 23 to 25, which the review screen clears in black, are in the
@@ -101,11 +96,9 @@ TEST(ShellInTmux, PromptAfterCtrlCInTheEditorComesUnderTheBox) {
   EXPECT_EQ(work.read("LOGTALY.CFG"), kEntireCfg);
 }
 
-TEST(ShellInTmux, ScreenDownToTheLastRowScrollsOnceForThePrompt) {
-  if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-  testing::TempDir work;
+TEST_F(ShellInTmux, ScreenDownToTheLastRowScrollsOnceForThePrompt) {
   work.write("LOGTALY.CFG", kEntireCfg);
-  TmuxPane pane(80, 25, work.path(), InShell{});
+  TmuxPane& pane = startShell(80, 25);
   pane.runInShell({"/C"});
   ASSERT_TRUE(pane.waitForText(16, 7, "Change anything? "));
   // Key 3 (the BBS name) asks at row 17; each refused answer adds "Redo
@@ -133,10 +126,8 @@ TEST(ShellInTmux, ScreenDownToTheLastRowScrollsOnceForThePrompt) {
   EXPECT_EQ(glyphsOf(rows[24], 1, 80), "$");
 }
 
-TEST(ShellInTmux, SmallTerminalGetsANoteAndThePlainScreenAtExit) {
-  if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-  testing::TempDir work;
-  TmuxPane pane(60, 20, work.path(), InShell{});
+TEST_F(ShellInTmux, SmallTerminalGetsANoteAndThePlainScreenAtExit) {
+  TmuxPane& pane = startShell(60, 20);
   pane.runInShell({});
   ASSERT_EQ(pane.waitForExit(), 1);
   const testing::RunResult plain = testing::runLogtaly(work.path(), {});

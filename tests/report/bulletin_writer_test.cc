@@ -14,6 +14,7 @@
 namespace logtaly {
 namespace {
 
+using testing::CfgValues;
 using testing::closingLines;
 using testing::crlfLines;
 using testing::joined;
@@ -26,10 +27,13 @@ using testing::storedRow;
 using testing::testRunHeaderLines;
 using testing::testRunTableEndLines;
 
-// The test run's bulletin, written step by step onto the in-memory disk.
+// The test run's bulletin, written step by step onto the in-memory disk,
+// with the settings loaded from `cfg`.
 struct Writer {
+  explicit Writer(const CfgValues& cfg = testing::kTestRunCfg) : config(testing::settingsOf(cfg)) {}
+
   testing::TestPlatform test;
-  Config config = testing::testRunSettings();
+  Config config;
   BulletinHeader header = buildDailyHeader(config, test.clock.now());
   LogStatistics stats;
   RowBuffer rows;
@@ -84,9 +88,10 @@ TEST(BulletinWriter, HeaderRowsAndFooterOfADailyRun) {
 }
 
 TEST(BulletinWriter, NoCallersLineEndsTheHeaderBlockOfARunWithoutCalls) {
-  Writer w;
-  w.config.includeLocal = "N";
-  w.config.bbsErrors = "N";
+  CfgValues cfg = testing::kTestRunCfg;
+  cfg.includeLocal = "N";
+  cfg.bbsErrors = "N";
+  Writer w(cfg);
 
   openBulletin(w.test.files, w.config, w.files);
   writeHeaderBlock(w.header, true, w.files);
@@ -134,8 +139,9 @@ TEST(BulletinWriter, EveryLineGoesToTheRipFileToo) {
 
 TEST(BulletinWriter, AppendingAddsACompleteReport) {
   for (const std::string append : {"Y", "N", "y"}) {
-    Writer w;
-    w.config.appendOutput = append;
+    CfgValues cfg = testing::kTestRunCfg;
+    cfg.append = append;
+    Writer w(cfg);
     w.test.files.files["OUT.BUL"] = "EARLIER REPORT\r\n";
     w.writeAll(0);
     const Lines lines = w.bulletin();
@@ -170,9 +176,10 @@ TEST(BulletinWriter, FullDiskFailsInTheStepThatWroteAndKeepsTheOldFile) {
                         {reportSize - 1, "N", 47},
                         {reportSize - 1, "Y", 47}};
   for (const Case& c : cases) {
-    Writer w;
+    CfgValues cfg = testing::kTestRunCfg;
+    cfg.append = c.append;
+    Writer w(cfg);
     w.fillRows(3);
-    w.config.appendOutput = c.append;
     w.test.files.files["OUT.BUL"] = kOldBulletin;
     w.test.files.diskSpace = c.diskSpace;
     try {

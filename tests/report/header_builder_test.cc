@@ -16,10 +16,7 @@ using testing::visibleText;
 const DateTime kChristmas{1995, 12, 25, 13, 45, 7};
 
 Config configNamed(const std::string& bbsName, const std::string& sysopName = "SYSOP") {
-  Config config;
-  config.bbsName = bbsName;
-  config.sysopName = sysopName;
-  return config;
+  return testing::settingsOf({.bbsName = bbsName, .sysopName = sysopName});
 }
 
 enum class Scope { Daily, Entire };

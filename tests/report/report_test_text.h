@@ -1,14 +1,15 @@
-// Texts for bulletins in tests: the visible text of a line, a file split into
-// its CR LF lines, and the bulletin of the test run written out by hand (its
-// settings, header block, statistics block, closing lines and RIP preamble),
-// so every test of the writer compares with the same expectations.
+// Texts for bulletins in tests: the visible text of a line, and the bulletin
+// of the test run written out by hand (its settings, header block, statistics
+// block, closing lines and RIP preamble), so every test of the writer
+// compares with the same expectations.
 #pragma once
 
 #include <initializer_list>
 #include <string>
 #include <vector>
 
-#include "config/config.h"
+#include "support/bulletin_lines.h"
+#include "support/cfg_builder.h"
 #include "support/fault_run.h"
 
 namespace logtaly::testing {
@@ -35,18 +36,6 @@ inline std::string visibleText(const std::string& line) {
   return text;
 }
 
-// The lines of a file whose every line ends in CR LF; a last piece without
-// CR LF is returned too, so a missing line end shows in a comparison.
-inline Lines crlfLines(const std::string& file) {
-  Lines lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = file.find("\r\n", start)) != std::string::npos; start = end + 2) {
-    lines.push_back(file.substr(start, end - start));
-  }
-  if (start < file.size()) lines.push_back(file.substr(start));
-  return lines;
-}
-
 inline std::string repeated(int count, char c) {
   return std::string(static_cast<std::size_t>(count), c);
 }
@@ -62,19 +51,9 @@ inline const std::string& kOldBulletin = kOldBulletinText;
 
 // The settings of the test run: "ACE BBS" (7 characters), sysop
 // "JOHN Q. SYSOP" (13), a DAILY bulletin OUT.BUL that replaces the old one,
-// local logons and BBS errors shown, no RIP file.
-inline Config testRunSettings() {
-  Config c;
-  c.bbsName = "ACE BBS";
-  c.sysopName = "JOHN Q. SYSOP";
-  c.outputPath = "OUT.BUL";
-  c.includeLocal = "Y";
-  c.appendOutput = "N";
-  c.logScope = "D";
-  c.createRip = "N";
-  c.bbsErrors = "Y";
-  return c;
-}
+// local logons and BBS errors shown, no RIP file; no log is named.
+inline const CfgValues kTestRunCfg{
+    .activityLog = "", .bbsName = "ACE BBS", .sysopName = "JOHN Q. SYSOP"};
 
 // A row as stored (the caller-row example: a new user at 2400 baud) without
 // its two side borders.

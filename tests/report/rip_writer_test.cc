@@ -45,13 +45,15 @@ TEST(RipFileName, ClashWithTheBulletinIgnoresCase) {
 // current directory when there is one.
 struct RipFiles {
   testing::TestPlatform test;
-  Config config = testing::testRunSettings();
+  Config config;
   BulletinHeader header;
   ReportFiles files;
 
   explicit RipFiles(std::optional<std::string> ripTemplate, const std::string& append = "N") {
-    config.appendOutput = append;
-    config.createRip = "Y";
+    testing::CfgValues cfg = testing::kTestRunCfg;
+    cfg.append = append;
+    cfg.rip = "Y";
+    config = testing::settingsOf(cfg);
     header.reportForPlain = "REP0RT F0R: 12-25-1995";
     if (ripTemplate) test.files.files["LOGTALY.RIP"] = *ripTemplate;
   }

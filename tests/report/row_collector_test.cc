@@ -7,6 +7,8 @@
 #include "base/failure.h"
 #include "base/step.h"
 #include "report/caller_row.h"
+#include "support/cfg_builder.h"
+#include "scan/log_statistics.h"
 #include "support/fixed_memory.h"
 
 namespace logtaly {
@@ -27,18 +29,18 @@ CallRecord endedCall() {
 struct Collector {
   explicit Collector(const char* scope, bool longLogMode = false,
                      std::int64_t textBudget = INT64_MAX)
-      : memory(500000, textBudget), collector(rows, stats, config, memory, longLogMode) {
-    config.logScope = scope;
-  }
+      : config(testing::settingsOf({.scope = scope})),
+        memory(500000, textBudget),
+        collector(rows, config, memory, longLogMode) {}
 
-  // Counts one more call and hands it over.
+  // Counts one more call and hands it over with its number.
   AfterCall next() {
     ++stats.callCount;
-    return collector.callEnded(call);
+    return collector.callEnded(call, stats.callCount);
   }
 
   RowBuffer rows;
-  LogStatistics stats;
+  LogStatistics stats;  // the scan's count of calls
   Config config;
   FixedMemory memory;
   CallRecord call = endedCall();
@@ -51,7 +53,7 @@ TEST(RowCollector, RowGoesToTheSlotOfItsCallNumber) {
   EXPECT_EQ(c.next(), AfterCall::Continue);
   EXPECT_EQ(c.rows[7], composeCallerRow(c.call, false));
   EXPECT_TRUE(c.rows[6].empty());
-  EXPECT_EQ(c.collector.slotsToWrite(), 7);
+  EXPECT_EQ(c.collector.slotsToWrite(c.stats.callCount), 7);
   EXPECT_EQ(c.collector.boxEnd(false, 7), 8);
 }
 
@@ -61,7 +63,7 @@ TEST(RowCollector, EntireRowsCountInTheirOwnCursor) {
   c.next();
   c.next();
   EXPECT_EQ(c.rows[5], composeCallerRow(c.call, true));
-  EXPECT_EQ(c.collector.slotsToWrite(), 6);
+  EXPECT_EQ(c.collector.slotsToWrite(c.stats.callCount), 6);
   EXPECT_EQ(c.collector.boxEnd(false, 6), 3) << "two rows stored: the cursor is at 3";
 }
 
@@ -84,7 +86,7 @@ TEST(RowCollector, RowLimitStopsReadingWithoutLongLogMode) {
     EXPECT_EQ(c.next(), k.after) << k.scope << " " << k.callsBefore;
     if (k.after == AfterCall::StopReading) {
       EXPECT_EQ(lastStep(), 1350);
-      EXPECT_EQ(c.collector.boxEnd(false, c.collector.slotsToWrite()), 249);
+      EXPECT_EQ(c.collector.boxEnd(false, c.collector.slotsToWrite(c.stats.callCount)), 249);
     }
     EXPECT_FALSE(c.rows[static_cast<std::size_t>(k.callsBefore + 1)].empty());
   }
@@ -95,12 +97,12 @@ TEST(RowCollector, LongLogModeHandsOverBatchesAndCountsFromSlotOneAfter) {
   for (int i = 1; i < 249; ++i) ASSERT_EQ(c.next(), AfterCall::Continue) << i;
   EXPECT_EQ(c.next(), AfterCall::HandOverBatch);
   EXPECT_EQ(lastStep(), 1800);
-  EXPECT_EQ(c.collector.slotsToWrite(), 249);
+  EXPECT_EQ(c.collector.slotsToWrite(c.stats.callCount), 249);
   EXPECT_EQ(c.collector.boxEnd(true, 249), 249);
 
   // As the writer leaves it after the batch.
   for (std::string& row : c.rows) row.clear();
-  c.collector.startNextBatch();
+  c.collector.startNextBatch(c.stats.callCount);
   EXPECT_EQ(c.next(), AfterCall::Continue);
   EXPECT_FALSE(c.rows[1].empty()) << "slot is callCount less the calls already written";
   for (int i = 2; i < 249; ++i) ASSERT_EQ(c.next(), AfterCall::Continue) << i;
@@ -112,13 +114,13 @@ TEST(RowCollector, LongLogModeHandsOverWhenTheLastSlotFills) {
   Collector c("D", /*longLogMode=*/true);
   for (int i = 1; i < 249; ++i) ASSERT_EQ(c.next(), AfterCall::Continue) << i;
   ASSERT_EQ(c.next(), AfterCall::HandOverBatch);
-  c.collector.startNextBatch();
+  c.collector.startNextBatch(c.stats.callCount);
   // Calls given up leave slots empty: 100 rows reach slot 300.
   c.stats.callCount += 200;
   for (int i = 1; i < 100; ++i) ASSERT_EQ(c.next(), AfterCall::Continue) << i;
   EXPECT_EQ(c.next(), AfterCall::HandOverBatch);
   EXPECT_FALSE(c.rows[300].empty());
-  EXPECT_EQ(c.collector.slotsToWrite(), 300);
+  EXPECT_EQ(c.collector.slotsToWrite(c.stats.callCount), 300);
 }
 
 TEST(RowCollector, SlotPastTheBufferFailsWithCode9) {

@@ -45,11 +45,7 @@ LogStatistics sampleStatistics() {
 }
 
 Config settings(const std::string& includeLocal, const std::string& bbsErrors) {
-  Config config;
-  config.includeLocal = includeLocal;
-  config.bbsErrors = bbsErrors;
-  config.omitErrorsLine = bbsErrors == "E";
-  return config;
+  return testing::settingsOf({.includeLocal = includeLocal, .bbsErrors = bbsErrors});
 }
 
 std::vector<std::string> visibleBlock(const Config& config) {

@@ -15,7 +15,7 @@ using testing::countersText;
 struct ParseCase {
   const char* what;
   std::string line;
-  std::string includeLocal;
+  LocalLogons localLogons;
   bool used;
   std::string name;
   std::string from;
@@ -28,51 +28,51 @@ void PrintTo(const ParseCase& c, std::ostream* out) { *out << c.what; }
 // The usual header: "HH:MM", a blank, the name, " [", the bracket field, "] ",
 // two skipped characters, the origin, " at ", the speed, a blank, the date.
 const ParseCase kParseCases[] = {
-    {"usual header", "14:02 SAMPLE USER [1] - ANYTOWN, ST at 2400 baud 12/25/95", "Y", true,
+    {"usual header", "14:02 SAMPLE USER [1] - ANYTOWN, ST at 2400 baud 12/25/95", LocalLogons::AsLocal, true,
      "SAMPLE USER", "ANYTOWN, ST", "2400", false},
     {"name with a bracket but no blank before it",
-     "14:02 A[B] USER [1] - TOWN at 9600 baud 12/25/95", "Y", true, "A[B] USER", "TOWN", "9600",
+     "14:02 A[B] USER [1] - TOWN at 9600 baud 12/25/95", LocalLogons::AsLocal, true, "A[B] USER", "TOWN", "9600",
      false},
-    {"name of one character", "14:02 A [1] - TOWN at 9600 baud 12/25/95", "Y", true, "A", "TOWN",
+    {"name of one character", "14:02 A [1] - TOWN at 9600 baud 12/25/95", LocalLogons::AsLocal, true, "A", "TOWN",
      "9600", false},
-    {"empty bracket field", "14:02 NAME [] - TOWN at 9600 baud 12/25/95", "Y", true, "NAME",
+    {"empty bracket field", "14:02 NAME [] - TOWN at 9600 baud 12/25/95", LocalLogons::AsLocal, true, "NAME",
      "TOWN", "9600", false},
     {"bracket field of 59 characters",
-     "14:02 NAME [" + std::string(59, 'B') + "] - TOWN at 9600 baud 12/25/95", "Y", true, "NAME",
+     "14:02 NAME [" + std::string(59, 'B') + "] - TOWN at 9600 baud 12/25/95", LocalLogons::AsLocal, true, "NAME",
      "TOWN", "9600", false},
     {"bracket field of 60 characters is given up",
-     "14:02 NAME [" + std::string(60, 'B') + "] - TOWN at 9600 baud 12/25/95", "Y", false, "NAME",
+     "14:02 NAME [" + std::string(60, 'B') + "] - TOWN at 9600 baud 12/25/95", LocalLogons::AsLocal, false, "NAME",
      "", "", false},
-    {"no closing bracket is given up", "14:02 NAME [1 - TOWN at 9600 baud 12/25/95", "Y", false,
+    {"no closing bracket is given up", "14:02 NAME [1 - TOWN at 9600 baud 12/25/95", LocalLogons::AsLocal, false,
      "NAME", "", "", false},
     {"no name delimiter, bracket end at column 87",
-     "14:02 " + std::string(80, 'X') + "] --TOWN at 2400 baud 12/25/95", "Y", true,
+     "14:02 " + std::string(80, 'X') + "] --TOWN at 2400 baud 12/25/95", LocalLogons::AsLocal, true,
      "* Unknown Caller *", "TOWN", "2400", false},
     {"no name delimiter, nothing at column 87",
-     "14:02 " + std::string(79, 'X') + "] --TOWN at 2400 baud 12/25/95", "Y", false,
+     "14:02 " + std::string(79, 'X') + "] --TOWN at 2400 baud 12/25/95", LocalLogons::AsLocal, false,
      "* Unknown Caller *", "", "", false},
     {"name delimiter past column 86",
-     "14:02 " + std::string(80, 'X') + " [1] - TOWN at 2400 baud 12/25/95", "Y", false,
+     "14:02 " + std::string(80, 'X') + " [1] - TOWN at 2400 baud 12/25/95", LocalLogons::AsLocal, false,
      "* Unknown Caller *", "", "", false},
     {"lower-case at inside the origin ends it", "14:02 NAME [1] - CABIN at LAKE at 2400 12/25/95",
-     "Y", true, "NAME", "CABIN", "LAKE", false},
+     LocalLogons::AsLocal, true, "NAME", "CABIN", "LAKE", false},
     {"upper-case AT does not end the origin", "14:02 NAME [1] - CABIN AT LAKE at 2400 12/25/95",
-     "Y", true, "NAME", "CABIN AT LAKE", "2400", false},
-    {"origin followed directly by at", "14:02 NAME [1] -- at 2400 baud 12/25/95", "Y", true, "NAME",
+     LocalLogons::AsLocal, true, "NAME", "CABIN AT LAKE", "2400", false},
+    {"origin followed directly by at", "14:02 NAME [1] -- at 2400 baud 12/25/95", LocalLogons::AsLocal, true, "NAME",
      "", "2400", false},
     {"a one-character speed takes the next word along", "14:02 NAME [1] - TOWN at 9 X 12/25/95",
-     "Y", true, "NAME", "TOWN", "9 X", false},
-    {"local logon", "14:02 SYSOP [1] - HOME on locally 12/25/95", "Y", true, "SYSOP", "HOME",
+     LocalLogons::AsLocal, true, "NAME", "TOWN", "9 X", false},
+    {"local logon", "14:02 SYSOP [1] - HOME on locally 12/25/95", LocalLogons::AsLocal, true, "SYSOP", "HOME",
      "L0CAL", true},
-    {"local logon in upper case is none", "14:02 SYSOP [1] - HOME on LOCALLY 12/25/95", "Y", true,
+    {"local logon in upper case is none", "14:02 SYSOP [1] - HOME on LOCALLY 12/25/95", LocalLogons::AsLocal, true,
      "SYSOP", "HOME", "LOCALLY", false},
     {"locally after the speed start of an at-header", "14:02 NAME [1] - TOWN at 2400 locally 12/25/95",
-     "Y", true, "NAME", "TOWN", "L0CAL", false},
+     LocalLogons::AsLocal, true, "NAME", "TOWN", "L0CAL", false},
     {"locally before the speed start is no local speed",
-     "14:02 locally [1] - TOWN at 2400 baud 12/25/95", "Y", true, "locally", "TOWN", "2400",
+     "14:02 locally [1] - TOWN at 2400 baud 12/25/95", LocalLogons::AsLocal, true, "locally", "TOWN", "2400",
      false},
-    {"local form without includeLocal Y keeps the word",
-     "14:02 SYSOP [1] - HOME on locally 12/25/95", "X", true, "SYSOP", "HOME", "locally", true},
+    {"local form not reported as local keeps the word",
+     "14:02 SYSOP [1] - HOME on locally 12/25/95", LocalLogons::AsUnknownSpeed, true, "SYSOP", "HOME", "locally", true},
 };
 
 class ParseCallHeader : public ::testing::TestWithParam<ParseCase> {};
@@ -80,7 +80,7 @@ class ParseCallHeader : public ::testing::TestWithParam<ParseCase> {};
 TEST_P(ParseCallHeader, TakesTheFieldsApart) {
   const ParseCase& c = GetParam();
   CallRecord call;
-  ASSERT_EQ(parseCallHeader(c.line, c.includeLocal, call), c.used);
+  ASSERT_EQ(parseCallHeader(c.line, c.localLogons, call), c.used);
   EXPECT_EQ(call.timeOn, c.line.substr(0, 5));
   EXPECT_EQ(call.callerName, c.name);
   if (!c.used) return;
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Headers, ParseCallHeader, ::testing::ValuesIn(kParseCas
 
 TEST(ParseCallHeaderDate, IsTheFirstFiveOfTheLastEight) {
   CallRecord call;
-  ASSERT_TRUE(parseCallHeader("09:00 NAME [1] - TOWN at 2400 01/15/95", "Y", call));
+  ASSERT_TRUE(parseCallHeader("09:00 NAME [1] - TOWN at 2400 01/15/95", LocalLogons::AsLocal, call));
   EXPECT_EQ(call.callDate, "01/15");
 }
 
@@ -117,7 +117,7 @@ TEST(ParseCallHeaderOverflow, FailsInTheStepOfTheSearch) {
   for (const UnendingCase& c : cases) {
     CallRecord call;
     try {
-      parseCallHeader(c.line, "Y", call);
+      parseCallHeader(c.line, LocalLogons::AsLocal, call);
       ADD_FAILURE() << "no failure: " << c.what;
     } catch (const Failure& failure) {
       EXPECT_EQ(failure.errorCode, 6) << c.what;
@@ -213,23 +213,9 @@ TEST(LookUpMinutes, TakesTheTextUpToTheNextBlank) {
   };
   for (const MinutesCase& c : cases) {
     CallRecord call;
-    ScanState scan;
-    lookUpMinutes(c.line, call, scan);
+    lookUpMinutes(c.line, call);
     EXPECT_EQ(call.minutesOnline, c.minutes) << c.what;
   }
-}
-
-TEST(LookUpMinutes, SkipsOnceWhenMarked) {
-  CallRecord call;
-  call.minutesOnline = "???";
-  ScanState scan;
-  scan.skipMinutesOnce = true;
-  const std::string line = "12:00 SIGNED OFF TIME LOGGED: 12 MINUTES";
-  lookUpMinutes(line, call, scan);
-  EXPECT_EQ(call.minutesOnline, "???");
-  EXPECT_FALSE(scan.skipMinutesOnce);
-  lookUpMinutes(line, call, scan);
-  EXPECT_EQ(call.minutesOnline, "12");
 }
 
 }  // namespace

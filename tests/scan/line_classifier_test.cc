@@ -112,8 +112,7 @@ TEST_P(ClassifyEventLine, CountsMarksAndEnds) {
   const ClassifyCase& c = GetParam();
   LogStatistics stats;
   CallRecord call;
-  ScanState scan;
-  EXPECT_EQ(classifyEventLine(c.line, stats, call, scan), c.ends) << c.line;
+  EXPECT_EQ(classifyEventLine(c.line, stats, call), c.ends) << c.line;
   EXPECT_EQ(countersText(stats), c.counters) << c.line;
   EXPECT_EQ(flagLetters(call), c.flags) << c.line;
 }
@@ -123,35 +122,32 @@ INSTANTIATE_TEST_SUITE_P(EveryTest, ClassifyEventLine, ::testing::ValuesIn(kClas
 TEST(ClassifyEventLine, EndLineTakesTimeOffAndMinutes) {
   LogStatistics stats;
   CallRecord call;
-  ScanState scan;
-  ASSERT_TRUE(classifyEventLine("14:20 OFF BY CARRIER   TIME LOGGED: 18 MINUTES", stats, call,
-                                scan));
+  ASSERT_TRUE(classifyEventLine("14:20 OFF BY CARRIER   TIME LOGGED: 18 MINUTES", stats, call));
   EXPECT_EQ(call.timeOff, "14:20");
   EXPECT_EQ(call.minutesOnline, "18");
   EXPECT_FALSE(call.flagsPreset);
 }
 
+// A dash line's minutes are never looked up, not even when the line holds a
+// "TIME LOGGED: " of its own.
 TEST(ClassifyEventLine, DashLineEndsWithPresetsAndNoCounter) {
   const std::string dashLines[] = {std::string(80, '-'), std::string(18, '-'),
-                                   "12:00   ----------"};
+                                   "12:00   ----------", "12:00   ---------- TIME LOGGED: 7 MIN"};
   for (const std::string& line : dashLines) {
     LogStatistics stats;
     CallRecord call;
     call.minutesOnline = "12";
-    ScanState scan;
-    EXPECT_TRUE(classifyEventLine(line, stats, call, scan)) << line;
+    EXPECT_TRUE(classifyEventLine(line, stats, call)) << line;
     EXPECT_EQ(call.timeOff, "??:??");
-    EXPECT_EQ(call.minutesOnline, "???");
+    EXPECT_EQ(call.minutesOnline, "???") << line;
     EXPECT_EQ(call.flagText, "@08@*@07@*@08@*");
     EXPECT_TRUE(call.flagsPreset);
-    EXPECT_TRUE(scan.skipMinutesOnce);
     EXPECT_EQ(countersText(stats), "");
     EXPECT_EQ(lastStep(), 1800);
   }
   LogStatistics stats;
   CallRecord call;
-  ScanState scan;
-  EXPECT_FALSE(classifyEventLine(std::string(17, '-'), stats, call, scan));
+  EXPECT_FALSE(classifyEventLine(std::string(17, '-'), stats, call));
 }
 
 struct OverflowCase {
@@ -177,9 +173,8 @@ TEST(ClassifyEventLine, CounterOverflowCarriesItsStep) {
     LogStatistics stats;
     stats.*c.counter = 32767;
     CallRecord call;
-    ScanState scan;
     try {
-      classifyEventLine(c.line, stats, call, scan);
+      classifyEventLine(c.line, stats, call);
       ADD_FAILURE() << "no failure for " << c.line;
     } catch (const Failure& failure) {
       EXPECT_EQ(failure.errorCode, 6) << c.line;
@@ -191,31 +186,31 @@ TEST(ClassifyEventLine, CounterOverflowCarriesItsStep) {
 struct HeaderCase {
   const char* what;
   std::string line;
-  std::string logScope;
+  LogScope scope;
   bool header;
 };
 
 const HeaderCase kHeaderCases[] = {
-    {"today's header", "14:02 SAMPLE USER [1] - ANYTOWN at 2400 baud 12/25/95", "D", true},
-    {"tomorrow's header in a daily run", "00:02 SAMPLE USER [1] - X at 2400 baud 12/26/95", "D",
+    {"today's header", "14:02 SAMPLE USER [1] - ANYTOWN at 2400 baud 12/25/95", LogScope::Daily, true},
+    {"tomorrow's header in a daily run", "00:02 SAMPLE USER [1] - X at 2400 baud 12/26/95", LogScope::Daily,
      false},
-    {"any date in an entire run", "00:02 SAMPLE USER [1] - X at 2400 baud 01/02/93", "E", true},
-    {"no date in an entire run", "00:02 SAMPLE USER [1] - X at 2400 baud", "E", false},
-    {"an unknown scope opens nothing", "14:02 SAMPLE USER [1] - X at 2400 12/25/95", "X", false},
-    {"no colon in column 3", "1402  SAMPLE USER [1] - X at 2400 12/25/95", "D", false},
-    {"dash line", "-------------------- 12/25/95", "D", false},
-    {"event in any case", "14:02 Event 3 started 12/25/95", "D", false},
-    {"event in an entire run", "14:02 EVENT 3 started 12/25/95", "E", false},
-    {"exceeded", "14:02 exceeded limit 12/25/95", "D", false},
-    {"off by", "14:02 Off By carrier 12/25/95", "D", false},
-    {"no act", "14:02 NO ACT 12/25/95", "D", false},
-    {"signed", "14:02 Signed on 12/25/95", "D", false},
-    {"ready", "14:02 ready 12/25/95", "D", false},
-    {"forced off", "14:02 Forced Off 12/25/95", "D", false},
-    {"bbs error", "14:02 BBS ERROR 12/25/95", "D", false},
-    {"forced without off is a header", "14:02 FORCED BY [1] 12/25/95", "D", true},
-    {"end word at column 8 is a header", "14:02  SIGNED 12/25/95", "D", true},
-    {"short line", "1:", "E", false},
+    {"any date in an entire run", "00:02 SAMPLE USER [1] - X at 2400 baud 01/02/93", LogScope::Entire, true},
+    {"no date in an entire run", "00:02 SAMPLE USER [1] - X at 2400 baud", LogScope::Entire, false},
+    {"an unknown scope opens nothing", "14:02 SAMPLE USER [1] - X at 2400 12/25/95", LogScope::TodaysFirstCall, false},
+    {"no colon in column 3", "1402  SAMPLE USER [1] - X at 2400 12/25/95", LogScope::Daily, false},
+    {"dash line", "-------------------- 12/25/95", LogScope::Daily, false},
+    {"event in any case", "14:02 Event 3 started 12/25/95", LogScope::Daily, false},
+    {"event in an entire run", "14:02 EVENT 3 started 12/25/95", LogScope::Entire, false},
+    {"exceeded", "14:02 exceeded limit 12/25/95", LogScope::Daily, false},
+    {"off by", "14:02 Off By carrier 12/25/95", LogScope::Daily, false},
+    {"no act", "14:02 NO ACT 12/25/95", LogScope::Daily, false},
+    {"signed", "14:02 Signed on 12/25/95", LogScope::Daily, false},
+    {"ready", "14:02 ready 12/25/95", LogScope::Daily, false},
+    {"forced off", "14:02 Forced Off 12/25/95", LogScope::Daily, false},
+    {"bbs error", "14:02 BBS ERROR 12/25/95", LogScope::Daily, false},
+    {"forced without off is a header", "14:02 FORCED BY [1] 12/25/95", LogScope::Daily, true},
+    {"end word at column 8 is a header", "14:02  SIGNED 12/25/95", LogScope::Daily, true},
+    {"short line", "1:", LogScope::Entire, false},
 };
 
 void PrintTo(const HeaderCase& c, std::ostream* out) { *out << c.what; }
@@ -224,7 +219,7 @@ class IsCallHeader : public ::testing::TestWithParam<HeaderCase> {};
 
 TEST_P(IsCallHeader, OpensTheNextCall) {
   const HeaderCase& c = GetParam();
-  EXPECT_EQ(isCallHeader(c.line, c.logScope, "12/25/95"), c.header) << c.line;
+  EXPECT_EQ(isCallHeader(c.line, c.scope, "12/25/95"), c.header) << c.line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, IsCallHeader, ::testing::ValuesIn(kHeaderCases));

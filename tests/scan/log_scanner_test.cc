@@ -11,6 +11,7 @@
 #include "base/failure.h"
 #include "scan/counters_text.h"
 #include "scan/scan_test_logs.h"
+#include "support/cfg_builder.h"
 #include "support/memory_files.h"
 
 namespace logtaly {
@@ -42,7 +43,7 @@ struct RecordingProgress {
 };
 
 struct ReceivedCall {
-  int number;       // the call count when the call was handed over
+  int number;       // the call number it was handed over with
   CallRecord call;  // as the sink saw it
 };
 
@@ -55,9 +56,11 @@ struct RecordingCalls {
   AfterCall answer = AfterCall::Continue;
   std::vector<ReceivedCall> received = {};
 
-  AfterCall callEnded(const CallRecord& call) {
-    received.push_back({stats.callCount, call});
-    events.push_back("call #" + std::to_string(stats.callCount) + " " + call.callerName);
+  AfterCall callEnded(const CallRecord& call, int callNumber) {
+    // A call goes with the number its header was counted as.
+    EXPECT_EQ(callNumber, stats.callCount) << call.callerName;
+    received.push_back({callNumber, call});
+    events.push_back("call #" + std::to_string(callNumber) + " " + call.callerName);
     return received.size() == answerAt ? answer : AfterCall::Continue;
   }
 
@@ -89,7 +92,7 @@ std::string flagLetters(const CallRecord& call) {
 
 struct ScanFixture : ::testing::Test {
   MemoryFileSystem files;
-  Config config;
+  testing::CfgValues cfg;  // the settings the scan is given
   LogStatistics stats;
   CallRecord call;
   ScanState state;
@@ -99,8 +102,6 @@ struct ScanFixture : ::testing::Test {
   RecordingCalls calls{events, stats};
 
   void SetUp() override {
-    config.includeLocal = "Y";
-    config.logScope = "D";
     state.todayKey = testing::kTodayKey;
   }
 
@@ -110,13 +111,14 @@ struct ScanFixture : ::testing::Test {
   }
 
   void openEntire(const EntireLog& entire) {
-    config.logScope = "E";
+    cfg.scope = "E";
     log = testing::openLog(files, entire.rest);
     state.firstHeaderLine = entire.firstHeader;
     state.phase = ScanPhase::FirstHeader;
   }
 
   ScanStop scan() {
+    const Config config = testing::settingsOf(cfg);
     ScanInput input{*log, config, stats, call, state};
     return scanLog(input, progress, calls);
   }
@@ -241,7 +243,7 @@ TEST_F(ScanFixture, LogEndingInsideACallHandsOverNothingForIt) {
 }
 
 TEST_F(ScanFixture, ExcludedLocalLogonIsNeitherCountedNorShown) {
-  config.includeLocal = "N";
+  cfg.includeLocal = "N";
   openDaily(testing::twoLocalLogons());
   EXPECT_EQ(scan(), ScanStop::EndOfLog);
   EXPECT_EQ(countersText(stats), "");
@@ -251,7 +253,7 @@ TEST_F(ScanFixture, ExcludedLocalLogonIsNeitherCountedNorShown) {
 }
 
 TEST_F(ScanFixture, ExcludedLocalLogonLeavesTheCountAsItWas) {
-  config.includeLocal = "N";
+  cfg.includeLocal = "N";
   openDaily(testing::localLogonBetweenCalls());
   scan();
   EXPECT_EQ(stats.callCount, 2);
@@ -308,6 +310,34 @@ TEST_F(ScanFixture, DashLineEndsACallWithoutMinutesAndTheNextCallHasItsOwn) {
   EXPECT_EQ(next.timeOff, "15:10");
   EXPECT_EQ(next.minutesOnline, "5");
   EXPECT_EQ(flagLetters(next), "") << "the preset mark is cleared after the dashed call";
+}
+
+// The minutes are looked up once, in the line that ends the call: a dash line
+// that holds a "TIME LOGGED: " leaves "???", in either scope, and the next
+// call's end line gives that call its own minutes.
+TEST_F(ScanFixture, DashLineMinutesAreNeverLookedUp) {
+  const LogLines lines = {
+      callHeader("14:00", "A", "2400", "12/25/95"),
+      "14:10   ---------- TIME LOGGED: 7 MIN",
+      callHeader("15:00", "B", "2400", "12/25/95"),
+      "15:10 SIGNED OFF   TIME LOGGED: 5 MIN",
+  };
+  for (const bool entire : {false, true}) {
+    SCOPED_TRACE(entire ? "ENTIRE" : "DAILY");
+    stats = LogStatistics{};
+    calls.received.clear();
+    if (entire) {
+      openEntire({lines[0], LogLines(lines.begin() + 1, lines.end())});
+    } else {
+      LogLines daily = lines;
+      daily.insert(daily.begin(), "first");
+      openDaily(daily);
+    }
+    scan();
+    ASSERT_EQ(calls.names(), (std::vector<std::string>{"#1 A", "#2 B"}));
+    EXPECT_EQ(calls.received[0].call.minutesOnline, "???");
+    EXPECT_EQ(calls.received[1].call.minutesOnline, "5");
+  }
 }
 
 TEST_F(ScanFixture, SinkThatStopsTheReadingEndsTheScanAtOnce) {

@@ -68,4 +68,41 @@ std::vector<std::string> namesIn(const std::string& directory) {
   return names;
 }
 
+CommandResult runCommand(const std::vector<std::string>& arguments, bool quiet) {
+  int out[2];
+  if (::pipe(out) != 0) return {};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    sigset_t all;
+    sigfillset(&all);
+    ::sigprocmask(SIG_UNBLOCK, &all, nullptr);
+    ::dup2(out[1], STDOUT_FILENO);
+    if (quiet) {
+      const int null = ::open("/dev/null", O_RDWR);
+      ::dup2(null, STDERR_FILENO);
+      ::dup2(null, STDIN_FILENO);
+    }
+    ::close(out[0]);
+    ::close(out[1]);
+    std::vector<std::string> copies = arguments;
+    std::vector<char*> argv;
+    for (std::string& argument : copies) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    ::execvp(argv[0], argv.data());
+    ::_exit(127);
+  }
+  ::close(out[1]);
+  CommandResult result;
+  char buffer[4096];
+  ssize_t got;
+  while ((got = ::read(out[0], buffer, sizeof buffer)) > 0) {
+    result.output.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
 }  // namespace logtaly::testing

@@ -1,7 +1,7 @@
 // Running the logtaly executable as a child process that a test can limit,
 // stop or kill: started in a directory with a setup step run in the child
 // before the program (resource limits, standard streams), waited for with a
-// time bound.
+// time bound; and running other commands for their output.
 #pragma once
 
 #include <sys/types.h>
@@ -28,5 +28,17 @@ void limitResource(int resource, unsigned long bytes);
 
 // The names in `directory`, sorted, hidden ones included.
 std::vector<std::string> namesIn(const std::string& directory);
+
+struct CommandResult {
+  int status = -1;
+  std::string output;  // what the command printed on standard output
+};
+
+// Runs `arguments` (the command looked up on PATH) to its end, with every
+// signal let through: another test of this program may have held the exit
+// signals, and tmux and the pane's shell must get them, or kill-server
+// leaves them running. With `quiet`, standard input and standard error are
+// /dev/null (browsers and renderers talk a lot there).
+CommandResult runCommand(const std::vector<std::string>& arguments, bool quiet = false);
 
 }  // namespace logtaly::testing

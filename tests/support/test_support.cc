@@ -48,12 +48,14 @@ void TempDir::write(const std::string& name, const std::string& bytes) const {
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-std::string TempDir::read(const std::string& name) const {
-  std::ifstream in(file(name), std::ios::binary);
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
   std::ostringstream content;
   content << in.rdbuf();
   return content.str();
 }
+
+std::string TempDir::read(const std::string& name) const { return readFile(file(name)); }
 
 bool TempDir::exists(const std::string& name) const {
   struct stat info {};
@@ -92,14 +94,8 @@ RunResult runLogtaly(const std::string& directory, const std::vector<std::string
   ::waitpid(child, &wstatus, 0);
   RunResult result;
   result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-  const auto readAll = [](const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-  };
-  result.output = readAll(outputPath);
-  result.errors = readAll(errorsPath);
+  result.output = readFile(outputPath);
+  result.errors = readFile(errorsPath);
   std::remove(inputPath.c_str());
   std::remove(outputPath.c_str());
   std::remove(errorsPath.c_str());

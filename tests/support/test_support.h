@@ -36,6 +36,9 @@ std::string trimmedRow(const Screen& screen, int row);
 // The text of `length` cells from (row, column).
 std::string textAt(const Screen& screen, int row, int column, int length);
 
+// The bytes of the file at `path`; empty when it cannot be read.
+std::string readFile(const std::string& path);
+
 // A fresh directory under the system's temporary directory, removed with
 // everything in it when the object goes.
 class TempDir {

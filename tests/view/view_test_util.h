@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/tmux_pane.h"
+#include "support/process_runs.h"
 #include "support/test_support.h"
 
 namespace logtaly::testing {
@@ -82,36 +82,10 @@ inline std::string findOnPath(const std::string& name) {
   return "";
 }
 
-// Runs a command with its standard error thrown away (browsers and renderers
-// talk a lot there) and no standard input; at most `seconds` long.
+// Runs a command quietly (see runCommand), at most `seconds` long.
 inline CommandResult runQuietly(std::vector<std::string> arguments, int seconds = 30) {
   arguments.insert(arguments.begin(), {"timeout", "-s", "KILL", std::to_string(seconds)});
-  int out[2];
-  if (::pipe(out) != 0) return {};
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::dup2(out[1], STDOUT_FILENO);
-    const int null = ::open("/dev/null", O_RDWR);
-    ::dup2(null, STDERR_FILENO);
-    ::dup2(null, STDIN_FILENO);
-    ::close(out[0]);
-    ::close(out[1]);
-    std::vector<char*> argv;
-    for (auto& a : arguments) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    ::execvp(argv[0], argv.data());
-    ::_exit(127);
-  }
-  ::close(out[1]);
-  CommandResult result;
-  char buffer[4096];
-  ssize_t got;
-  while ((got = ::read(out[0], buffer, sizeof buffer)) > 0) result.output.append(buffer, got);
-  ::close(out[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
+  return runCommand(arguments, true);
 }
 
 }  // namespace logtaly::testing

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/tmux_pane.h"
+#include "support/tmux_pane.h"
 #include "view/view_test_util.h"
 
 namespace logtaly {
@@ -18,7 +18,6 @@ using testing::glyphsOf;
 using testing::PaneCell;
 using testing::PaneRow;
 using testing::repeated;
-using testing::TempDir;
 using testing::TmuxPane;
 
 // SGR numbers of the PC colours as the viewer sends them.
@@ -46,15 +45,17 @@ void expectCells(const std::vector<PaneRow>& rows, const std::vector<ExpectedCel
   }
 }
 
-// The example bulletin shown without pauses: the screen cleared, then its
-// lines from row 1 on (it has fewer lines than the pane).
-void checkExampleBulletin(bool ice) {
-  if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-  TempDir work;
+// The example bulletin shown without pauses, with ICE colours or without:
+// the screen cleared, then its lines from row 1 on (it has fewer lines than
+// the pane).
+class ExampleInTmux : public testing::TmuxTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ExampleInTmux, ShowsTheBulletinInItsColours) {
+  const bool ice = GetParam();
   ASSERT_TRUE(testing::makeExampleBulletin(work));
   std::vector<std::string> arguments = {"--no-pause", "TODAY.BUL"};
   if (ice) arguments.insert(arguments.begin(), "--ice");
-  TmuxPane pane(80, 40, work.path(), arguments, LOGTALY_VIEW_BINARY);
+  TmuxPane& pane = startPane(80, 40, arguments, LOGTALY_VIEW_BINARY);
   ASSERT_EQ(pane.waitForExit(), 0);
 
   const std::vector<PaneRow> rows = pane.screen(true);
@@ -97,40 +98,50 @@ void checkExampleBulletin(bool ice) {
   EXPECT_EQ(pane.value("#{cursor_x}"), "0");
 }
 
-TEST(ViewInTmux, ExampleBulletin) { checkExampleBulletin(false); }
-
-TEST(ViewInTmux, ExampleBulletinWithIceColours) { checkExampleBulletin(true); }
+INSTANTIATE_TEST_SUITE_P(ViewInTmux, ExampleInTmux, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& colours) {
+                           return colours.param ? "WithIceColours" : "Blinking";
+                         });
 
 // A small file with a pause: the prompt, and what each answer does.
 const char* kPausedFile = "@0F@before\r\n@PAUSE@\r\nafter\r\n";
 
-TEST(ViewInTmux, PausePromptWaitsForAKeyAndErasesItself) {
-  if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-  struct Case {
-    std::string key;
-    bool afterShown;
-  };
-  for (const Case& c : {Case{"Space", true}, Case{"Enter", true}, Case{"q", false}}) {
-    TempDir work;
-    work.write("P.BUL", kPausedFile);
-    TmuxPane pane(80, 10, work.path(), {"P.BUL"}, LOGTALY_VIEW_BINARY);
-    ASSERT_TRUE(pane.waitForText(2, 1, "-- more --")) << c.key;
-    const std::vector<PaneRow> rows = pane.screen(true);
-    expectCells(rows, {{1, 1, "b", FG_BRIGHT_WHITE, BG_BLACK, false},
-                       {2, 1, "-", FG_BLACK, BG_LIGHT_GREY, false}});
-    const std::vector<PaneRow> waiting = pane.screen(false);
-    ASSERT_GE(waiting.size(), 3u);
-    EXPECT_EQ(glyphsOf(waiting[2], 1, 80), "") << "nothing after the prompt yet";
-    pane.press(c.key);
-    ASSERT_EQ(pane.waitForExit(), 0) << c.key;
-    const std::vector<PaneRow> after = pane.screen(false);
-    ASSERT_GE(after.size(), 2u);
-    EXPECT_EQ(glyphsOf(after[0], 1, 80), "before");
-    EXPECT_EQ(glyphsOf(after[1], 1, 80), "") << c.key;  // the prompt erased
-    const std::string third = after.size() > 2 ? glyphsOf(after[2], 1, 80) : "";
-    EXPECT_EQ(third, c.afterShown ? "after" : "") << c.key;
-  }
+struct PauseCase {
+  std::string key;  // the tmux name of the key pressed at the prompt
+  bool afterShown;
+};
+
+void PrintTo(const PauseCase& c, std::ostream* out) { *out << c.key; }
+
+class PauseInTmux : public testing::TmuxTest, public ::testing::WithParamInterface<PauseCase> {};
+
+TEST_P(PauseInTmux, PromptWaitsForAKeyAndErasesItself) {
+  const PauseCase& c = GetParam();
+  work.write("P.BUL", kPausedFile);
+  TmuxPane& pane = startPane(80, 10, {"P.BUL"}, LOGTALY_VIEW_BINARY);
+  ASSERT_TRUE(pane.waitForText(2, 1, "-- more --")) << c.key;
+  const std::vector<PaneRow> rows = pane.screen(true);
+  expectCells(rows, {{1, 1, "b", FG_BRIGHT_WHITE, BG_BLACK, false},
+                     {2, 1, "-", FG_BLACK, BG_LIGHT_GREY, false}});
+  const std::vector<PaneRow> waiting = pane.screen(false);
+  ASSERT_GE(waiting.size(), 3u);
+  EXPECT_EQ(glyphsOf(waiting[2], 1, 80), "") << "nothing after the prompt yet";
+  pane.press(c.key);
+  ASSERT_EQ(pane.waitForExit(), 0) << c.key;
+  const std::vector<PaneRow> after = pane.screen(false);
+  ASSERT_GE(after.size(), 2u);
+  EXPECT_EQ(glyphsOf(after[0], 1, 80), "before");
+  EXPECT_EQ(glyphsOf(after[1], 1, 80), "") << c.key;  // the prompt erased
+  const std::string third = after.size() > 2 ? glyphsOf(after[2], 1, 80) : "";
+  EXPECT_EQ(third, c.afterShown ? "after" : "") << c.key;
 }
+
+INSTANTIATE_TEST_SUITE_P(ViewInTmux, PauseInTmux,
+                         ::testing::Values(PauseCase{"Space", true}, PauseCase{"Enter", true},
+                                           PauseCase{"q", false}),
+                         [](const ::testing::TestParamInfo<PauseCase>& key) {
+                           return key.param.key;
+                         });
 
 // Runs the viewer from a shell in the pane that saves the terminal's
 // settings before and after it.
@@ -152,34 +163,39 @@ pid_t viewerProcess(TmuxPane& pane) {
   return pid.empty() ? -1 : static_cast<pid_t>(std::stol(pid));
 }
 
-TEST(ViewInTmux, CtrlCOrATerminateSignalAtThePromptLeavesTheTerminalAsItWas) {
-  if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-  for (const bool bySignal : {false, true}) {
-    TempDir work;
-    work.write("P.BUL", kPausedFile);
-    TmuxPane pane(80, 10, work.path(), {"-c", kSettingsScript, "sh", LOGTALY_VIEW_BINARY, "P.BUL"},
-                  "/bin/sh");
-    ASSERT_TRUE(pane.waitForText(2, 1, "-- more --"));
-    if (bySignal) {
-      const pid_t viewer = viewerProcess(pane);
-      ASSERT_GT(viewer, 0);
-      ASSERT_EQ(::kill(viewer, SIGTERM), 0);
-    } else {
-      pane.press("C-c");
-    }
-    EXPECT_EQ(pane.waitForExit(), 1) << bySignal;
-    ASSERT_TRUE(work.exists("stty.after"));
-    EXPECT_EQ(work.read("stty.after"), work.read("stty.before")) << bySignal;
-    const std::vector<PaneRow> after = pane.screen(true);
-    ASSERT_GE(after.size(), 2u);
-    EXPECT_EQ(glyphsOf(after[0], 1, 80), "before");
-    if (!bySignal) {
-      EXPECT_EQ(glyphsOf(after[1], 1, 80), "");  // the prompt erased
-    }
-    // The colours are the terminal's own again after the viewer.
-    EXPECT_EQ(glyphsOf(after.size() > 2 ? after[2] : PaneRow{}, 1, 80), "");
+// Stopped at the prompt by Ctrl-C, or by a terminate signal.
+class StopInTmux : public testing::TmuxTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StopInTmux, AtThePromptLeavesTheTerminalAsItWas) {
+  const bool bySignal = GetParam();
+  work.write("P.BUL", kPausedFile);
+  TmuxPane& pane =
+      startPane(80, 10, {"-c", kSettingsScript, "sh", LOGTALY_VIEW_BINARY, "P.BUL"}, "/bin/sh");
+  ASSERT_TRUE(pane.waitForText(2, 1, "-- more --"));
+  if (bySignal) {
+    const pid_t viewer = viewerProcess(pane);
+    ASSERT_GT(viewer, 0);
+    ASSERT_EQ(::kill(viewer, SIGTERM), 0);
+  } else {
+    pane.press("C-c");
   }
+  EXPECT_EQ(pane.waitForExit(), 1) << bySignal;
+  ASSERT_TRUE(work.exists("stty.after"));
+  EXPECT_EQ(work.read("stty.after"), work.read("stty.before")) << bySignal;
+  const std::vector<PaneRow> after = pane.screen(true);
+  ASSERT_GE(after.size(), 2u);
+  EXPECT_EQ(glyphsOf(after[0], 1, 80), "before");
+  if (!bySignal) {
+    EXPECT_EQ(glyphsOf(after[1], 1, 80), "");  // the prompt erased
+  }
+  // The colours are the terminal's own again after the viewer.
+  EXPECT_EQ(glyphsOf(after.size() > 2 ? after[2] : PaneRow{}, 1, 80), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(ViewInTmux, StopInTmux, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& how) {
+                           return how.param ? "BySigterm" : "ByCtrlC";
+                         });
 
 }  // namespace
 }  // namespace logtaly

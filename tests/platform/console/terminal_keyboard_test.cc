@@ -156,10 +156,17 @@ TEST_F(TerminalKeyboardTest, RawModeFromTheFirstReadUntilTheKeyboardGoes) {
   const termios before = mode();
   ASSERT_TRUE(before.c_lflag & ECHO);
   ASSERT_TRUE(before.c_lflag & ICANON);
-  // Enter comes after the keyboard is waiting: it is a CR, not a translated
-  // LF held back in a canonical line.
+  // Enter comes once the keyboard's first read has put the terminal in raw
+  // mode: it is a CR, not a translated LF held back in a canonical line.
   std::thread typist([this] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while ((mode().c_lflag & ICANON) != 0 || (mode().c_iflag & ICRNL) != 0) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        ADD_FAILURE() << "the terminal never went into raw mode";
+        break;  // the CR still ends the read, so the test ends
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     ASSERT_EQ(::write(master_, "\r", 1), 1);
   });
   EXPECT_EQ(keyboard_->readKey(), 13);

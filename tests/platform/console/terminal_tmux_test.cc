@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/tmux_pane.h"
+#include "support/cfg_builder.h"
+#include "support/tmux_pane.h"
 
 namespace logtaly {
 namespace {
@@ -14,8 +15,9 @@ using testing::glyphsOf;
 using testing::PaneCell;
 using testing::PaneRow;
 using testing::repeated;
-using testing::tmuxInstalled;
 using testing::TmuxPane;
+
+using TerminalInTmux = testing::TmuxTest;
 
 const std::string kTopEdge = "╒" + repeated("═", 29) + "[ Logtaly v2.0 ]" + repeated("═", 33) + "╕";
 const std::string kSideRow = "│" + std::string(78, ' ') + "│";
@@ -55,10 +57,8 @@ void expectMissingCfgScreen(TmuxPane& pane) {
   EXPECT_EQ(pane.value("#{alternate_on}"), "0");
 }
 
-TEST(TerminalInTmux, MissingCfgScreen) {
-  if (!tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-  testing::TempDir work;
-  TmuxPane pane(80, 25, work.path());
+TEST_F(TerminalInTmux, MissingCfgScreen) {
+  TmuxPane& pane = startPane(80, 25);
   ASSERT_EQ(pane.waitForExit(), 1);
   expectMissingCfgScreen(pane);
   const std::vector<PaneRow> rows = pane.screen(false);
@@ -67,10 +67,8 @@ TEST(TerminalInTmux, MissingCfgScreen) {
   }
 }
 
-TEST(TerminalInTmux, LargerPaneKeepsTheLayoutTopLeft) {
-  if (!tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-  testing::TempDir work;
-  TmuxPane pane(100, 30, work.path());
+TEST_F(TerminalInTmux, LargerPaneKeepsTheLayoutTopLeft) {
+  TmuxPane& pane = startPane(100, 30);
   ASSERT_EQ(pane.waitForExit(), 1);
   expectMissingCfgScreen(pane);
   const std::vector<PaneRow> cells = pane.screen(true);
@@ -86,15 +84,13 @@ TEST(TerminalInTmux, LargerPaneKeepsTheLayoutTopLeft) {
   }
 }
 
-TEST(TerminalInTmux, ControlBytesOfTheCfgShowAsGlyphs) {
-  if (!tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-  testing::TempDir work;
+TEST_F(TerminalInTmux, ControlBytesOfTheCfgShowAsGlyphs) {
   // An ACTIVITY log path full of terminal commands: clear the screen, set the
   // title, switch to the alternate screen, shift to the graphics set,
   // backspace, form feed, bell.
   const std::string path = "LOG\x1b[2J\x1b]0;PWNED\x07\x1b[?1049h\x0e\x08\x0cLOG";
-  work.write("LOGTALY.CFG", path + "\r\nThe BBS\r\nSysop\r\nOUT.TXT\r\nY\r\nN\r\nD\r\nN\r\nY\r\n");
-  TmuxPane pane(80, 25, work.path());
+  work.write("LOGTALY.CFG", testing::cfgText({.activityLog = path}));
+  TmuxPane& pane = startPane(80, 25);
   ASSERT_EQ(pane.waitForExit(), 1);
   const std::vector<PaneRow> rows = pane.screen(false);
   ASSERT_GE(rows.size(), 7u);

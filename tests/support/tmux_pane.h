@@ -1,67 +1,21 @@
 // Running the real program in a tmux pane of a private tmux server (a socket
 // of its own, so no other tmux session is touched), typing into it like a
-// user, and reading the pane back cell by cell with its colours.
+// user, and reading the pane back cell by cell with its colours; and the
+// fixture of the tests that do.
 #pragma once
 
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
-#include <functional>
-#include <sstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "support/process_runs.h"
 #include "support/test_support.h"
 
 namespace logtaly::testing {
-
-struct CommandResult {
-  int status = -1;
-  std::string output;
-};
-
-inline CommandResult runCommand(const std::vector<std::string>& arguments) {
-  int out[2];
-  if (::pipe(out) != 0) return {};
-  const pid_t child = ::fork();
-  if (child == 0) {
-    // Another test of this program may have held the exit signals; tmux and
-    // the pane's shell must get them, or kill-server leaves them running.
-    sigset_t all;
-    sigfillset(&all);
-    ::sigprocmask(SIG_UNBLOCK, &all, nullptr);
-    ::dup2(out[1], STDOUT_FILENO);
-    ::close(out[0]);
-    ::close(out[1]);
-    std::vector<char*> argv;
-    std::vector<std::string> copies = arguments;
-    for (auto& a : copies) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    ::execvp(argv[0], argv.data());
-    ::_exit(127);
-  }
-  ::close(out[1]);
-  CommandResult result;
-  char buffer[4096];
-  ssize_t got;
-  while ((got = ::read(out[0], buffer, sizeof buffer)) > 0) result.output.append(buffer, got);
-  ::close(out[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
-
-inline std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
 
 inline bool tmuxInstalled() { return runCommand({"tmux", "-V"}).status == 0; }
 
@@ -339,6 +293,34 @@ class TmuxPane {
   std::string socket_;
   std::string directory_;
   bool started_ = false;
+};
+
+// A test that runs a program in a tmux pane: skipped where tmux is not
+// installed. The test puts its files in `work`, then starts the pane there
+// (the program starts with the pane, so after the files are in place).
+class TmuxTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+  }
+
+  // A pane of `width` x `height` running logtaly (or `program`) with
+  // `arguments` in `work`.
+  TmuxPane& startPane(int width, int height, const std::vector<std::string>& arguments = {},
+                      const std::string& program = LOGTALY_BINARY) {
+    pane_ = std::make_unique<TmuxPane>(width, height, work.path(), arguments, program);
+    return *pane_;
+  }
+  // A pane of `width` x `height` with an interactive shell in `work`.
+  TmuxPane& startShell(int width, int height) {
+    pane_ = std::make_unique<TmuxPane>(width, height, work.path(), InShell{});
+    return *pane_;
+  }
+
+  TempDir work;
+
+ private:
+  std::unique_ptr<TmuxPane> pane_;
 };
 
 }  // namespace logtaly::testing
