@@ -10,6 +10,11 @@
 // "@PAUSE@" on a terminal, when keys can be read, shows "-- more --" and
 // waits: Enter or space goes on, q stops; the prompt then erases itself.
 // Elsewhere a pause is left out and its line end kept.
+//
+// With a page size, the view pages: once a screenful (the window's rows less
+// one, a line as many rows as it wraps to) has been shown since the screen
+// was cleared or the last prompt, the next line waits at "-- more --": Space
+// shows the next screenful, Enter the next line, q stops.
 #pragma once
 
 #include <string>
@@ -25,6 +30,9 @@ struct TerminalViewOptions {
   bool onTerminal = false;
   // Keys for "-- more --"; null when no one can answer (pauses left out).
   Keyboard* pauseKeys = nullptr;
+  // The window's rows and columns; with 0 rows (or no keys) it does not page.
+  int pageRows = 0;
+  int pageColumns = 80;
 };
 
 class TerminalWriter : public ViewWriter {
@@ -48,6 +56,13 @@ class TerminalWriter : public ViewWriter {
   void clearScreen();
   // False when the user answered q.
   bool pause();
+  // Shows "-- more --" and waits for one of its keys; returns the key (one
+  // of Enter, space or q; Enter for CR or LF).
+  int morePrompt();
+  // Before a line: waits at "-- more --" when a screenful has been shown;
+  // false when the user answered q.
+  bool nextPageRow();
+  bool pages() const;
   void send();
 
   OutputFile& out_;
@@ -57,6 +72,9 @@ class TerminalWriter : public ViewWriter {
   bool coloured_ = false;  // the terminal is in `shownAttribute_`, not its own colours
   unsigned char shownAttribute_ = 0x07;
   bool lineOpen_ = false;  // text has been written since the last line end
+  int lineColumns_ = 0;    // the columns of the line being written
+  int pageRowsShown_ = 0;  // rows shown since the screen was cleared or a prompt
+  bool stopped_ = false;   // q at a prompt before a RIP summary
 };
 
 }  // namespace logtaly

@@ -153,6 +153,8 @@ class Viewer {
     terminal.iceColours = options_.iceColours;
     terminal.onTerminal = services_.outputIsTerminal;
     terminal.pauseKeys = options_.noPause ? nullptr : services_.pauseKeys;
+    terminal.pageRows = services_.windowRows;
+    terminal.pageColumns = services_.windowColumns;
     TerminalWriter writer(output_, terminal);
     try {
       for (const std::string& name : options_.files) {
