@@ -235,6 +235,7 @@ TEST_F(PagerInTmux, NoPauseShowsAllAndQStops) {
   std::remove((work.path() + "/.pane-status").c_str());
   TmuxPane& stopped = startPane(80, 24, {"TODAY.BUL", "TODAY.BUL"}, LOGTALY_VIEW_BINARY);
   ASSERT_TRUE(stopped.waitForText(24, 1, "-- more --"));
+  EXPECT_EQ(glyphsOf(stopped.screen(false)[1], 34, 14), "The Sample BBS") << "the first screenful";
   stopped.press("q");
   EXPECT_EQ(stopped.waitForExit(), 0);
   EXPECT_EQ(glyphsOf(stopped.screen(false)[23], 1, 80), "") << "the prompt erased";
