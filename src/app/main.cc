@@ -10,11 +10,19 @@
 #include "platform/held_lines.h"
 #include "platform/keyboard.h"
 #include "platform/posix/fd_line_output.h"
+#include "platform/posix/out_of_memory.h"
 #include "platform/posix/posix_files.h"
 #include "platform/posix/system_clock.h"
 #include "platform/posix/system_memory.h"
 #include "platform/screen.h"
 #include "platform/console/console.h"
+
+// Runs before every static initialiser of the program (priority 101 comes
+// first): memory running out where no failure can be raised, even there,
+// ends it with a line on standard error instead of an abort.
+__attribute__((constructor(101))) static void endClearlyWhenMemoryRunsOut() {
+  logtaly::installOutOfMemoryEnding("logtaly");
+}
 
 int main(int argc, char** argv) {
   logtaly::FdLineOutput out(STDOUT_FILENO);

@@ -37,6 +37,13 @@ WritingResult writeReport(RunContext& run, bool batchHandOver) {
   // Files are opened, and the header written, once per run; later batches
   // only add rows to them.
   const bool firstWrite = !run.batchWritten;
+  // An output that is one of the run's inputs (the CFG file, the log, the RIP
+  // template, the error log) would be read and overwritten at once, or grow
+  // by a report each run: refused as a bad output file before anything is
+  // locked or opened.
+  if (firstWrite && anOutputIsAnInput(run.platform.files, run.config, run.options.cfgPath)) {
+    failInStep(ERR_BAD_FILE_NAME, STEP_OPEN_BULLETIN);
+  }
   // Another run writing the same bulletin is waited for, and holds it off in
   // turn until this run ends.
   if (firstWrite) run.files.lock = run.platform.files.lockForWriting(outputNames(run.config));

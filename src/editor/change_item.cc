@@ -4,6 +4,7 @@
 
 #include "editor/editor_questions.h"
 #include "editor/line_input.h"
+#include "editor/output_file_check.h"
 #include "editor/probe_file.h"
 #include "editor/prompts.h"
 #include "base/text.h"
@@ -90,7 +91,7 @@ void askReviewOutput(EditorSession& session) {
   session.values.outputPath =
       askRequired(session.platform, STEP_REVIEW_ASK_OUTPUT_FILE, QUESTION_ROW, kOutputFileLabel, normalisedPath);
   passStep(STEP_REVIEW_PROBE_OUTPUT_FILE);
-  probeFile(session.platform.files, session.values.outputPath);
+  checkOutputFile(session);
 }
 
 void changeItem(EditorSession& session, char key) {

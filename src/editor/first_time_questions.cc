@@ -3,6 +3,7 @@
 #include "editor/editor_frame.h"
 #include "editor/editor_questions.h"
 #include "editor/line_input.h"
+#include "editor/output_file_check.h"
 #include "editor/probe_file.h"
 #include "editor/prompts.h"
 #include "base/text.h"
@@ -72,7 +73,7 @@ void askOutputFile(EditorSession& session) {
   EditorValues& values = session.values;
   values.outputPath = askRequired(session.platform, STEP_ASK_OUTPUT_FILE, 15, kOutputFileLabel, normalisedPath);
   passStep(STEP_PROBE_OUTPUT_FILE);
-  probeFile(session.platform.files, values.outputPath);
+  checkOutputFile(session);
 }
 
 // Step 78: each label, the key, and the key's echo with a line end.

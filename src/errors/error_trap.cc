@@ -5,8 +5,34 @@
 
 namespace logtaly {
 
+namespace {
+
+// The steps whose fixed message blames a file: the CFG file (5, 6, and the
+// editor's 96), the ACTIVITY log (15, 16, 200) or the bulletin (48).
+bool messageBlamesAFile(int step) {
+  switch (step) {
+    case STEP_OPEN_CFG_FILE:
+    case STEP_READ_CFG_FILE:
+    case STEP_OPEN_ACTIVITY_LOG:
+    case STEP_DAILY_FIRST_LINE:
+    case STEP_ENTIRE_FIRST_DATE:
+    case STEP_OPEN_BULLETIN:
+    case STEP_LOAD_EXISTING_CFG:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 TrapAction decideAfterFailure(const Failure& failure, RunStage stage) {
-  // The steps with a fixed outcome come first, whatever the error code.
+  // Memory running out is no fault of a file: where the step's message would
+  // say the file is missing, empty or bad, code 14 is the error line instead.
+  if (failure.errorCode == ERR_OUT_OF_STRING_SPACE && messageBlamesAFile(failure.step)) {
+    return TrapAction::LogErrorLine;
+  }
+  // The other steps with a fixed outcome come first, whatever the error code.
   switch (failure.step) {
     case STEP_OPEN_CFG_FILE:
       return TrapAction::BadInputFilename;

@@ -126,6 +126,13 @@ class FileSystem {
   // are removed.
   virtual std::unique_ptr<FileLock> lockForWriting(const std::vector<std::string>& paths) = 0;
 
+  // True when `first` and `second` name the same file: the same device and
+  // inode when both exist (links followed), or, when neither exists yet, the
+  // same name in the same directory once each is looked up as a DOS user
+  // types it, letters compared ignoring case. Never fails: a name that
+  // cannot be looked at counts as not existing.
+  virtual bool sameFile(std::string_view first, std::string_view second) = 0;
+
   // Tests that `path` can be written as a regular file without changing it,
   // creating it empty when it is missing. A name that is not a regular file
   // (a directory, a device, a pipe) fails with code 75, without waiting on

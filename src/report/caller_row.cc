@@ -34,29 +34,32 @@ constexpr std::size_t FROM_WIDTH = 21;
 constexpr std::size_t BAUD_WIDTH = 5;
 constexpr std::size_t MINS_WIDTH = 3;
 
-// A byte a terminal would act on rather than show.
-constexpr bool isControl(char c) {
+// A byte a caller's text must not carry into the bulletin: a control byte,
+// which a terminal would act on rather than show, or "@", which starts the
+// BBS's display codes (@CLS@, @PAUSE@, @XX@ colours).
+constexpr bool isMasked(char c) {
   const auto byte = static_cast<unsigned char>(c);
-  return byte < 0x20 || byte == 0x7F;
+  return byte < 0x20 || byte == 0x7F || byte == '@';
 }
 
-// True iff `text` holds a control byte; eight bytes at a time, since names
+// True iff `text` holds a byte to mask; eight bytes at a time, since names
 // rarely hold one.
-bool holdsControl(std::string_view text) {
+bool holdsMasked(std::string_view text) {
   constexpr std::uint64_t ONES = 0x0101010101010101ULL;
   constexpr std::uint64_t HIGHS = 0x8080808080808080ULL;
+  // The high bit of each byte of `x` that is zero, for the first zero byte at
+  // least (enough to tell whether there is one).
+  constexpr auto zeroBytes = [](std::uint64_t x) { return (x - ONES) & ~x & HIGHS; };
   std::size_t i = 0;
   for (; i + 8 <= text.size(); i += 8) {
     std::uint64_t x;
     std::memcpy(&x, text.data() + i, 8);
-    // A byte below 0x20, or a byte equal to 0x7F, sets its high bit here.
+    // A byte below 0x20 sets its high bit here.
     const std::uint64_t below = (x - ONES * 0x20) & ~x & HIGHS;
-    const std::uint64_t del = x ^ (ONES * 0x7F);
-    const std::uint64_t isDel = (del - ONES) & ~del & HIGHS;
-    if ((below | isDel) != 0) return true;
+    if ((below | zeroBytes(x ^ (ONES * 0x7F)) | zeroBytes(x ^ (ONES * '@'))) != 0) return true;
   }
   for (; i < text.size(); ++i) {
-    if (isControl(text[i])) return true;
+    if (isMasked(text[i])) return true;
   }
   return false;
 }
@@ -79,13 +82,15 @@ struct RowFiller {
     at += text.size();
   }
   // Text a caller typed (name, city) or the log gave (speed): a control
-  // byte becomes "?", so no caller can send escape sequences to the
-  // terminals of the callers who read the bulletin.
+  // byte or an "@" becomes "?", so no caller can send escape sequences to
+  // the terminals of the callers who read the bulletin, or display codes
+  // that clear, pause or recolour their screens. (The speed is always one
+  // of the recognised speeds or "?????", so it never changes.)
   void putFromLog(std::string_view text) {
     std::memcpy(at, text.data(), text.size());
-    if (holdsControl(text)) {
+    if (holdsMasked(text)) {
       for (std::size_t i = 0; i < text.size(); ++i) {
-        if (isControl(at[i])) at[i] = '?';
+        if (isMasked(at[i])) at[i] = '?';
       }
     }
     at += text.size();

@@ -65,6 +65,9 @@ class ErrorLogOnItsOwnDisk : public FileSystem {
   ProbeResult probeForWriting(std::string_view path) override {
     return disk_.probeForWriting(path);
   }
+  bool sameFile(std::string_view first, std::string_view second) override {
+    return disk_.sameFile(first, second);
+  }
 
  private:
   MemoryFileSystem& disk_;

@@ -7,7 +7,9 @@
 namespace logtaly {
 namespace {
 
-// The steps with a fixed outcome decide alone, whatever the code and the stage.
+// The steps with a fixed outcome decide alone, whatever the code and the
+// stage; only memory running out (code 14) in a step whose message blames a
+// file is the error line instead (see below).
 TEST(ErrorTrap, StepsWithAFixedOutcome) {
   const struct {
     int step;
@@ -21,10 +23,14 @@ TEST(ErrorTrap, StepsWithAFixedOutcome) {
       {125, TrapAction::ReviewOutputAgain}, {1900, TrapAction::WriteRipPreamble},
   };
   for (const auto& c : cases) {
+    const bool blamesAFile = c.step == 5 || c.step == 6 || c.step == 15 || c.step == 16 ||
+                             c.step == 200 || c.step == 48 || c.step == 96;
     for (int code : {ERR_FILE_NOT_FOUND, ERR_SUBSCRIPT_OUT_OF_RANGE, ERR_OUT_OF_STRING_SPACE}) {
+      const TrapAction expected =
+          code == ERR_OUT_OF_STRING_SPACE && blamesAFile ? TrapAction::LogErrorLine : c.action;
       for (RunStage stage :
            {RunStage::Editor, RunStage::ReportBeforeWriting, RunStage::ReportWriting}) {
-        EXPECT_EQ(decideAfterFailure(Failure{code, c.step}, stage), c.action)
+        EXPECT_EQ(decideAfterFailure(Failure{code, c.step}, stage), expected)
             << "step " << c.step << " code " << code;
       }
     }

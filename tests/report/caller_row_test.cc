@@ -119,14 +119,16 @@ TEST(FlagCellsFor, FirstRuleOfEachCellWins) {
 
 // Control bytes a caller typed into a name or city (an escape sequence, a
 // bell) reach the bulletin as "?", so they cannot act on other callers'
-// terminals; everything else, "@" and CP437 graphics included, is kept.
-TEST(BuildCallerRow, ControlBytesFromTheLogBecomeQuestionMarks) {
+// terminals; so does every "@", so a name cannot carry display codes
+// (@CLS@, @PAUSE@, colours) to other callers' screens. CP437 graphics are
+// kept.
+TEST(BuildCallerRow, ControlBytesAndAtSignsFromTheLogBecomeQuestionMarks) {
   CallRecord call = sampleCall();
   call.callerName = std::string("EVIL\x1B[2J\x07") + '\0' + "@X";
   call.callerFrom = "TOWN\x7F\x1A\x0D\xB3";
   call.connectSpeed = "24\x1B" "0";
   const std::string row = buildCallerRow(call, call.flagText, false);
-  EXPECT_NE(row.find("@0C@EVIL?[2J??@X"), std::string::npos) << row;
+  EXPECT_NE(row.find("@0C@EVIL?[2J???X"), std::string::npos) << row;
   EXPECT_NE(row.find("@0D@TOWN???\xB3"), std::string::npos) << row;
   EXPECT_NE(row.find("@0D@24?0"), std::string::npos) << row;
   for (const char c : row) {
@@ -135,12 +137,29 @@ TEST(BuildCallerRow, ControlBytesFromTheLogBecomeQuestionMarks) {
   }
   EXPECT_EQ(visibleWidth(row), 79u);
 
-  // Graphics and "@" stay; a control byte is found wherever it stands.
+  // Graphics stay; a control byte or an "@" is found wherever it stands, in
+  // the eight-byte blocks and in the tail after them.
   call.callerName = "\x80\xFF\xB3@0C@ABCDEFGHIJ";
   call.callerFrom = "ABCDEFGHIJKLMNOPQRS\x1F";
   const std::string kept = buildCallerRow(call, call.flagText, false);
-  EXPECT_NE(kept.find("@0C@\x80\xFF\xB3@0C@ABCDEFGHIJ "), std::string::npos) << kept;
+  EXPECT_NE(kept.find("@0C@\x80\xFF\xB3?0C?ABCDEFGHIJ "), std::string::npos) << kept;
   EXPECT_NE(kept.find("@0D@ABCDEFGHIJKLMNOPQRS?"), std::string::npos) << kept;
+  struct AtCase {
+    std::string name;
+    std::string from;
+    std::string shownName;
+    std::string shownFrom;
+  };
+  for (const AtCase& c : {AtCase{"@CLS@@PAUSE@", "@00@TOWN", "?CLS??PAUSE?", "?00?TOWN"},
+                          AtCase{"ABCDEFG@", "ABCDEFGHIJKLMNOP@", "ABCDEFG?", "ABCDEFGHIJKLMNOP?"},
+                          AtCase{"A\xC0\x40\xC0", "", "A\xC0?\xC0", ""}}) {
+    call.callerName = c.name;
+    call.callerFrom = c.from;
+    const std::string masked = buildCallerRow(call, call.flagText, false);
+    EXPECT_NE(masked.find("@0C@" + c.shownName + " "), std::string::npos) << masked;
+    EXPECT_NE(masked.find("@0D@" + c.shownFrom + " "), std::string::npos) << masked;
+    EXPECT_EQ(visibleWidth(masked), 79u) << masked;
+  }
 }
 
 // The info cells come from the flags, unless a dash line preset them.

@@ -166,4 +166,11 @@ ProbeResult MemoryFileSystem::probeForWriting(std::string_view path) {
   return {true, 0};
 }
 
+bool MemoryFileSystem::sameFile(std::string_view first, std::string_view second) {
+  if (first.empty() || second.empty()) return false;
+  const std::string a(first);
+  const std::string b(second);
+  return a == b || sameFiles.count({a, b}) != 0 || sameFiles.count({b, a}) != 0;
+}
+
 }  // namespace logtaly

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "platform/files.h"
 
@@ -21,6 +22,9 @@ class MemoryFileSystem : public FileSystem {
   // Names locked: by a lock of this file system, or by a test standing for
   // another run that holds them (lockForWriting then fails with code 55).
   std::set<std::string> locked;
+  // Pairs of names a test declares one file (a link, or names that differ in
+  // case); otherwise only a name is the same file as itself.
+  std::set<std::pair<std::string, std::string>> sameFiles;
   // Writing more than this many bytes in all fails with code 61 (disk full).
   std::size_t diskSpace = static_cast<std::size_t>(-1);
   // The read buffer a file starts with. Small files need no large buffer, and
@@ -35,6 +39,7 @@ class MemoryFileSystem : public FileSystem {
   void closeTogether(std::initializer_list<OutputFile*> outputs) override;
   std::unique_ptr<FileLock> lockForWriting(const std::vector<std::string>& paths) override;
   ProbeResult probeForWriting(std::string_view path) override;
+  bool sameFile(std::string_view first, std::string_view second) override;
 
   bool exists(const std::string& path) const { return files.count(path) != 0; }
 

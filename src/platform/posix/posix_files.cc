@@ -11,6 +11,7 @@
 #include "base/failure.h"
 #include "platform/buffered_files.h"
 #include "platform/posix/dos_path.h"
+#include "platform/posix/file_identity.h"
 #include "platform/posix/output_lock.h"
 #include "platform/posix/output_path.h"
 #include "platform/posix/output_sinks.h"
@@ -246,6 +247,10 @@ ProbeResult PosixFileSystem::probeForWriting(std::string_view path) {
   if (fd < 0) failWithOsError();
   ::close(fd);
   return {true, 0};
+}
+
+bool PosixFileSystem::sameFile(std::string_view first, std::string_view second) {
+  return namesSameFile(first, second);
 }
 
 }  // namespace logtaly

@@ -41,6 +41,7 @@ class PosixFileSystem : public FileSystem {
   void closeTogether(std::initializer_list<OutputFile*> files) override;
   std::unique_ptr<FileLock> lockForWriting(const std::vector<std::string>& paths) override;
   ProbeResult probeForWriting(std::string_view path) override;
+  bool sameFile(std::string_view first, std::string_view second) override;
 
  private:
   std::unique_ptr<OutputFile> openOutput(std::string_view path, bool append);

@@ -1,0 +1,24 @@
+#include "editor/output_file_check.h"
+
+#include "base/error_codes.h"
+#include "base/failure.h"
+#include "editor/probe_file.h"
+#include "report/output_names.h"
+#include "report/rip_writer.h"
+
+namespace logtaly {
+
+void checkOutputFile(EditorSession& session) {
+  FileSystem& files = session.platform.files;
+  const EditorValues& values = session.values;
+  const auto isAnInput = [&](const std::string& name) {
+    return namesAnInput(files, name, values.cfgFileName, values.activityLogPath);
+  };
+  if (isAnInput(values.outputPath) ||
+      (values.createRip == "Y" && isAnInput(ripFileName(values.outputPath)))) {
+    fail(ERR_BAD_FILE_NAME);
+  }
+  probeFile(files, values.outputPath);
+}
+
+}  // namespace logtaly

@@ -1,0 +1,131 @@
+// A bulletin or RIP file that would be one of the run's own inputs (the CFG
+// file, the ACTIVITY log, the RIP template, the error log) is refused as a
+// bad output file, through the real executable: by name, in another case, as
+// a hard or symbolic link, and where the input is not there yet. Nothing is
+// written, created or left behind, and every input keeps its bytes.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "run_fixtures.h"
+
+namespace logtaly::testing {
+namespace {
+
+constexpr const char* kTemplate = "!|1K|*|TEMPLATE\r\n";
+
+struct InputCase {
+  const char* what = "";
+  CfgValues settings{};
+  // The command line; the CFG file is LOGTALY.CFG without one.
+  std::vector<std::string> arguments{};
+  std::map<std::string, std::string> files{};  // besides the CFG file and the log
+  std::vector<std::pair<std::string, std::string>> hardLinks{};  // new name, existing file
+  std::vector<std::pair<std::string, std::string>> symbolicLinks{};  // name, target
+};
+
+void PrintTo(const InputCase& c, std::ostream* out) { *out << c.what; }
+
+std::string cfgNameOf(const InputCase& c) {
+  return c.arguments.empty() ? "LOGTALY.CFG" : c.arguments.front();
+}
+
+class OutputIsAnInput : public ::testing::TestWithParam<InputCase> {};
+
+TEST_P(OutputIsAnInput, IsRefusedAsABadOutputFileAndNothingChanges) {
+  const InputCase& c = GetParam();
+  TempDir dir;
+  std::map<std::string, std::string> before = c.files;
+  before[cfgNameOf(c)] = cfgText(c.settings);
+  before.emplace(c.settings.activityLog, logOfCalls(3));
+  for (const auto& [name, bytes] : before) dir.write(name, bytes);
+  for (const auto& [name, existing] : c.hardLinks) {
+    ASSERT_EQ(::link(dir.file(existing).c_str(), dir.file(name).c_str()), 0) << name;
+  }
+  for (const auto& [name, target] : c.symbolicLinks) {
+    ASSERT_EQ(::symlink(target.c_str(), dir.file(name).c_str()), 0) << name;
+  }
+  const std::vector<std::string> namesBefore = namesIn(dir.path());
+
+  const RunResult result = runLogtaly(dir.path(), c.arguments);
+  EXPECT_EQ(result.status, 1);
+  const std::string message = "Bad Output File (Line 4): " + c.settings.output + "!";
+  EXPECT_NE(result.output.find(message), std::string::npos) << result.output;
+  EXPECT_EQ(result.errors, message + "\n");
+  for (const auto& [name, bytes] : before) EXPECT_EQ(dir.read(name), bytes) << name;
+  EXPECT_EQ(namesIn(dir.path()), namesBefore);
+}
+
+const CfgValues kRip{.output = "LOGTALY.BUL", .scope = "E", .rip = "Y"};
+const CfgValues kRipAppending{.output = "LOGTALY.BUL", .append = "Y", .scope = "E", .rip = "Y"};
+const std::map<std::string, std::string> kWithTemplate{{"LOGTALY.RIP", kTemplate}};
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Names, OutputIsAnInput,
+    ::testing::Values(
+        InputCase{.what = "bulletin named as the log",
+                  .settings = {.output = "ACT.LOG", .scope = "E"}},
+        InputCase{.what = "bulletin named as the log in lower case",
+                  .settings = {.output = "act.log", .scope = "E"}},
+        InputCase{.what = "bulletin that is a hard link of the log",
+                  .settings = {.output = "OTHER.BUL", .append = "Y", .scope = "E"},
+                  .hardLinks = {{"OTHER.BUL", "ACT.LOG"}}},
+        InputCase{.what = "bulletin that is a symbolic link to the log",
+                  .settings = {.output = "OTHER.BUL", .scope = "E"},
+                  .symbolicLinks = {{"OTHER.BUL", "ACT.LOG"}}},
+        InputCase{.what = "bulletin named as the CFG file given",
+                  .settings = {.output = "night.cfg", .scope = "E"},
+                  .arguments = {"NIGHT.CFG"}},
+        InputCase{.what = "bulletin that is the default CFG file",
+                  .settings = {.output = "LOGTALY.CFG", .append = "Y", .scope = "E"}},
+        InputCase{.what = "RIP file that is the template",
+                  .settings = kRip, .files = kWithTemplate},
+        InputCase{.what = "appended RIP file that is the template",
+                  .settings = kRipAppending, .files = kWithTemplate},
+        InputCase{.what = "RIP file named as the template, which is not there yet",
+                  .settings = kRip},
+        InputCase{.what = "bulletin named as the template, no RIP file asked for",
+                  .settings = {.output = "logtaly.rip", .scope = "E"}, .files = kWithTemplate},
+        InputCase{.what = "RIP file named as the log",
+                  .settings = {.activityLog = "CALLS.RIP", .output = "CALLS.BUL", .scope = "E",
+                               .rip = "Y"}},
+        InputCase{.what = "bulletin that is the error log",
+                  .settings = {.output = "LOGTALY.ERR", .append = "Y", .scope = "E"},
+                  .files = {{"LOGTALY.ERR", kEarlierErrorLine}}},
+        InputCase{.what = "bulletin named as the error log, which is not there yet",
+                  .settings = {.output = "logtaly.err", .scope = "E"}}));
+// clang-format on
+
+// Names that only look alike are no inputs: a bulletin (and RIP file) in
+// another directory, named as the log, the CFG file, the template and the
+// error log are, is written.
+TEST(OutputIsNoInput, NamesOfInputsInAnotherDirectoryAreWritten) {
+  struct Case {
+    const char* what;
+    CfgValues settings;
+  };
+  for (const Case& c :
+       {Case{"the log's name", CfgValues{.output = "SUB/ACT.LOG", .scope = "E", .rip = "Y"}},
+        Case{"the CFG file's name", CfgValues{.output = "SUB/LOGTALY.CFG", .scope = "E"}},
+        Case{"the template's name",
+             CfgValues{.output = "SUB/LOGTALY.BUL", .scope = "E", .rip = "Y"}},
+        Case{"the error log's name", CfgValues{.output = "SUB/LOGTALY.ERR", .scope = "E"}}}) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    ASSERT_EQ(::mkdir(dir.file("SUB").c_str(), 0755), 0);
+    dir.write("LOGTALY.CFG", cfgText(c.settings));
+    dir.write("ACT.LOG", logOfCalls(3));
+    const RunResult result = runLogtaly(dir.path(), {});
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_EQ(dir.read("ACT.LOG"), logOfCalls(3));
+    EXPECT_EQ(dir.read(c.settings.output), referenceReport(c.settings, logOfCalls(3)).bulletin);
+  }
+}
+
+}  // namespace
+}  // namespace logtaly::testing
