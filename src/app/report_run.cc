@@ -9,12 +9,9 @@
 #include "base/failure.h"
 #include "base/named_steps.h"
 #include "base/step.h"
-#include "config/line_ends.h"
 #include "config/load_config.h"
-#include "errors/error_line.h"
-#include "errors/error_log.h"
 #include "errors/error_trap.h"
-#include "errors/failure_line.h"
+#include "errors/failure_ending.h"
 #include "report/header_builder.h"
 #include "scan/log_scanner.h"
 
@@ -77,23 +74,14 @@ bool scan(RunContext& run) {
 // A failure ends the run: its message, or the error line shown and logged.
 // The same line goes to standard error.
 void endAfterFailure(RunContext& run, const Failure& failure, TrapAction action) {
-  Platform& platform = run.platform;
   if (action == TrapAction::LogErrorLine) {
-    passStep(STEP_ERROR_TRAP);
-    const std::string line = errorLine(failure.errorCode, failure.step, platform.clock.now());
-    run.status.showErrorLine(line);
-    run.files.closeAll();
-    appendToErrorLog(platform.files, line);
-    platform.errors.writeLine(failureLineForStandardError(line));
+    endOnErrorLine(run.platform, failure, [&run] { run.files.closeAll(); });
     return;
   }
   run.files.closeAll();
   const std::string message = run.status.showFailureMessage(
       action, FailureNames{run.options.cfgPath, run.config.activityLogPath, run.config.outputPath});
-  platform.errors.writeLine(failureLineForStandardError(message));
-  if (action == TrapAction::ConfigProblems && hasBareLineFeeds(platform.files, run.options.cfgPath)) {
-    platform.errors.writeLine(bareLineFeedsHint(run.options.cfgPath));
-  }
+  writeFailureMessage(run.platform, action, message, run.options.cfgPath);
 }
 
 }  // namespace

@@ -231,6 +231,4 @@ std::string StatusScreen::showFailureMessage(TrapAction action, const FailureNam
   return text;
 }
 
-void StatusScreen::showErrorLine(std::string_view line) { screen_.writeLine(line); }
-
 }  // namespace logtaly

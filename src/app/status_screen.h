@@ -78,8 +78,6 @@ class StatusScreen final {
 
   // The fixed message of `action` at its place; returns its text.
   std::string showFailureMessage(TrapAction action, const FailureNames& names);
-  // The error line at the cursor.
-  void showErrorLine(std::string_view line);
 
   char spinnerGlyph() const { return spinnerGlyph_; }
 

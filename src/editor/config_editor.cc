@@ -11,13 +11,8 @@
 #include "editor/first_time_questions.h"
 #include "editor/line_input.h"
 #include "editor/review_screen.h"
-#include "config/line_ends.h"
-#include "base/named_steps.h"
-#include "base/step.h"
-#include "errors/error_line.h"
-#include "errors/error_log.h"
 #include "errors/error_trap.h"
-#include "errors/failure_line.h"
+#include "errors/failure_ending.h"
 
 namespace logtaly {
 
@@ -87,22 +82,12 @@ std::optional<ResumePoint> actOn(TrapAction action, const Failure& failure,
     case TrapAction::ExistingCfgErrors:
       session.files.closeAll();
       screen.writeLine(kExistingCfgErrors);
-      session.platform.errors.writeLine(failureLineForStandardError(kExistingCfgErrors));
-      if (hasBareLineFeeds(session.platform.files, DEFAULT_CFG_NAME)) {
-        session.platform.errors.writeLine(bareLineFeedsHint(DEFAULT_CFG_NAME));
-      }
+      writeFailureMessage(session.platform, action, kExistingCfgErrors, DEFAULT_CFG_NAME);
       return std::nullopt;
-    default: {
+    default:
       // Any other failure: the error line at the cursor and in LOGTALY.ERR.
-      passStep(STEP_ERROR_TRAP);
-      const std::string line =
-          errorLine(failure.errorCode, failure.step, session.platform.clock.now());
-      screen.writeLine(line);
-      session.files.closeAll();
-      appendToErrorLog(session.platform.files, line);
-      session.platform.errors.writeLine(failureLineForStandardError(line));
+      endOnErrorLine(session.platform, failure, [&session] { session.files.closeAll(); });
       return std::nullopt;
-    }
   }
 }
 

@@ -29,6 +29,8 @@ std::size_t BufferedInputFile::readIntoFreeEnd(std::size_t room) {
 
 void BufferedInputFile::cutLongLine(std::size_t lineStart) {
   const std::size_t tailAt = lineStart + KEPT_START;
+  cutLineStart_ = lineStart;
+  cutLeftOut_ = 0;
   for (;;) {
     // No LF lies before tailAt; [tailAt, end_) holds at least KEPT_END bytes
     // of the line, and its LF, when read, lies there too.
@@ -38,6 +40,7 @@ void BufferedInputFile::cutLongLine(std::size_t lineStart) {
     const std::size_t keepFrom = lineEnd - KEPT_END;
     std::memmove(base + tailAt, base + keepFrom, end_ - keepFrom);
     end_ -= keepFrom - tailAt;
+    cutLeftOut_ += keepFrom - tailAt;
     if (lf != nullptr) return;
     if (readIntoFreeEnd(BUFFER_SIZE) == 0) {
       exhausted_ = true;
@@ -51,6 +54,9 @@ bool BufferedInputFile::refill() {
   if (begin_ > 0) {
     std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
     end_ -= begin_;
+    if (cutLineStart_ != NO_CUT) {
+      cutLineStart_ = cutLineStart_ >= begin_ ? cutLineStart_ - begin_ : NO_CUT;
+    }
     begin_ = 0;
   }
   // The line in progress: the bytes after the last LF of the unread ones.
@@ -94,6 +100,7 @@ bool BufferedInputFile::readLine(std::span<char>& line) {
     auto* lf = static_cast<char*>(std::memchr(start + scanned_, '\n', available - scanned_));
     if (lf != nullptr) {
       std::size_t length = static_cast<std::size_t>(lf - start);
+      lastCut_ = cutOfLineAt(begin_);
       begin_ += length + 1;
       scanned_ = 0;
       if (length > 0 && start[length - 1] == '\r') --length;
@@ -104,12 +111,19 @@ bool BufferedInputFile::readLine(std::span<char>& line) {
     if (!refill()) {
       if (begin_ == end_) return false;
       // The last line has no line end.
+      lastCut_ = cutOfLineAt(begin_);
       line = std::span<char>(buffer_.get() + begin_, end_ - begin_);
       begin_ = end_;
       scanned_ = 0;
       return true;
     }
   }
+}
+
+InputFile::LineCut BufferedInputFile::cutOfLineAt(std::size_t lineStart) {
+  if (lineStart != cutLineStart_) return {};
+  cutLineStart_ = NO_CUT;
+  return {KEPT_START, cutLeftOut_};
 }
 
 std::span<char> BufferedInputFile::unreadBytes() {

@@ -22,7 +22,8 @@ class ByteSource {
 // just before the LF counted) is read in full but kept as its first
 // KEPT_START bytes followed by its last KEPT_END bytes (LINE_BOUND in all), so a log of one endless line needs no
 // more memory than any other. Every reader of the file sees the cut line, the
-// same however the buffer happens to lie.
+// same however the buffer happens to lie; a reader of lines can ask where it
+// was cut (lastLineCut).
 class BufferedInputFile : public InputFile {
  public:
   // Small enough to stay in the processor's second-level cache while a scan
@@ -40,6 +41,7 @@ class BufferedInputFile : public InputFile {
   int peekByte() override;
   int getByte() override;
   bool readLine(std::span<char>& line) override;
+  LineCut lastLineCut() const override { return lastCut_; }
   std::span<char> unreadBytes() override;
   void take(std::size_t count) override;
   bool readMore() override;
@@ -55,6 +57,8 @@ class BufferedInputFile : public InputFile {
   // The line from `lineStart` runs past the bound: keeps its first KEPT_START
   // and its last KEPT_END bytes, reading and dropping the bytes between.
   void cutLongLine(std::size_t lineStart);
+  // The cut of the line that readLine() gives from `lineStart`.
+  LineCut cutOfLineAt(std::size_t lineStart);
 
   std::unique_ptr<ByteSource> source_;
   // Left uninitialised: only the bytes read are ever touched.
@@ -64,6 +68,12 @@ class BufferedInputFile : public InputFile {
   std::size_t end_ = 0;      // one past the last byte read from the source
   std::size_t scanned_ = 0;  // bytes after begin_ already known to hold no LF
   bool exhausted_ = false;
+  // The unread line that was cut, where it starts in the buffer (NO_CUT for
+  // none) and the bytes left out of it; the cut of the line read last.
+  static constexpr std::size_t NO_CUT = static_cast<std::size_t>(-1);
+  std::size_t cutLineStart_ = NO_CUT;
+  std::uint64_t cutLeftOut_ = 0;
+  LineCut lastCut_;
 };
 
 class ByteSink {

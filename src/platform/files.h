@@ -33,6 +33,15 @@ class InputFile {
   // end counts. The bytes stay valid, and may be changed in place, until the
   // next read.
   virtual bool readLine(std::span<char>& line) = 0;
+  // Where the line that readLine() gave last was cut at a bound on line
+  // length: it holds the line's first bytes up to `at` and its last bytes
+  // after, and `leftOut` bytes of it lay between. A line read whole has
+  // `leftOut` 0.
+  struct LineCut {
+    std::size_t at = 0;
+    std::uint64_t leftOut = 0;
+  };
+  virtual LineCut lastLineCut() const { return {}; }
 
   // Batched reading, for a scan that splits lines itself. The unread bytes in
   // the buffer, refilled first when none are left; empty only at the end of

@@ -1,7 +1,6 @@
 #include "view/ansi_writer.h"
 
 #include "view/ansi_sgr.h"
-#include "view/bulletin_codes.h"
 
 namespace logtaly {
 
@@ -22,34 +21,31 @@ unsigned char shownByte(char c) {
 
 }  // namespace
 
-bool AnsiWriter::textLine(std::string_view line) {
+bool AnsiWriter::beginLine(std::string_view line) {
   names_.addLine(line);
   cells_.clear();
-  bool paused = false;
-  LinePieces pieces(line);
-  LinePiece piece;
-  while (pieces.next(piece)) {
-    switch (piece.kind) {
-      case PieceKind::Text:
-        for (const char c : piece.text) cells_.push_back({shownByte(c), attribute_, false});
-        break;
-      case PieceKind::Colour:
-        attribute_ = piece.attribute;
-        break;
-      case PieceKind::ClearScreen:
-        cells_.push_back({' ', attribute_, true});
-        break;
-      case PieceKind::Pause:
-        paused = true;
-        break;
-    }
-  }
+  paused_ = false;
+  return true;
+}
+
+void AnsiWriter::putText(std::string_view text) {
+  for (const char c : text) cells_.push_back({shownByte(c), attribute_, false});
+}
+
+void AnsiWriter::clearScreen() { cells_.push_back({' ', attribute_, true}); }
+
+bool AnsiWriter::pause() {
+  paused_ = true;
+  return true;
+}
+
+void AnsiWriter::endLine() {
   std::size_t count = cells_.size();
   while (count > 0 && !cells_[count - 1].clear && cells_[count - 1].byte == ' ' &&
          (cells_[count - 1].attribute & 0xF0) == 0) {
     --count;
   }
-  if (paused && count == 0) return true;
+  if (paused_ && count == 0) return;
   writeCells(count);
   // A line that ends exactly at the last column (once or more) has wrapped
   // the cursor to the next row: a CR LF there would leave an empty row, as
@@ -59,7 +55,6 @@ bool AnsiWriter::textLine(std::string_view line) {
   if (columns == 0 || columns % ART_COLUMNS != 0) pending_ += kLineEnd;
   ++lines_;
   if (pending_.size() >= SEND_SIZE) send();
-  return true;
 }
 
 void AnsiWriter::writeCells(std::size_t count) {

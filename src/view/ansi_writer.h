@@ -21,16 +21,15 @@
 #include "platform/files.h"
 #include "view/bulletin_names.h"
 #include "view/sauce_record.h"
-#include "view/view_writer.h"
+#include "view/piece_writer.h"
 
 namespace logtaly {
 
-class AnsiWriter : public ViewWriter {
+class AnsiWriter final : public PieceWriter {
  public:
   explicit AnsiWriter(OutputFile& out) : out_(out) {}
 
   void ripCommands(const RipCommands&) override {}
-  bool textLine(std::string_view line) override;
   // Ends the art: the colours reset, 0x1A and the SAUCE record, whose file
   // size, lines and (for a Logtaly bulletin) author and group this fills in.
   void finish(SauceFields fields);
@@ -43,13 +42,19 @@ class AnsiWriter : public ViewWriter {
     bool clear;
   };
 
+  bool beginLine(std::string_view line) override;
+  void putText(std::string_view text) override;
+  void clearScreen() override;
+  // Only marks the line: a line that holds nothing else to show is left out.
+  bool pause() override;
+  void endLine() override;
   void writeCells(std::size_t count);
   void send();
 
   OutputFile& out_;
   std::vector<Cell> cells_;  // the line being read
+  bool paused_ = false;      // it holds a pause
   std::string pending_;      // output not yet handed to `out_`
-  unsigned char attribute_ = 0x07;
   unsigned char shown_ = 0x07;  // what a renderer shows after the bytes so far
   std::uint64_t written_ = 0;
   long lines_ = 0;

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "base/cp437.h"
-#include "view/bulletin_codes.h"
 #include "view/pc_colours.h"
 
 namespace logtaly {
@@ -194,46 +193,20 @@ void HtmlWriter::endLine() {
   column_ = 0;
 }
 
-void HtmlWriter::showPause() {
+bool HtmlWriter::pause() {
   openPage();
   if (column_ > 0) endLine();
   closeSpan();
   pending_ += kMoreLine;
   afterMore_ = true;
+  return true;
 }
 
-void HtmlWriter::ripCommands(const RipCommands& commands) {
-  const unsigned char attribute = attribute_;
-  attribute_ = DEFAULT_ATTRIBUTE;
-  putText(ripSummaryLine(commands));
-  endLine();
-  attribute_ = attribute;
-}
-
-bool HtmlWriter::textLine(std::string_view line) {
-  LinePieces pieces(line);
-  LinePiece piece;
-  while (pieces.next(piece)) {
-    switch (piece.kind) {
-      case PieceKind::Text:
-        putText(piece.text);
-        break;
-      case PieceKind::Colour:
-        attribute_ = piece.attribute;
-        break;
-      case PieceKind::ClearScreen:
-        closePage();
-        break;
-      case PieceKind::Pause:
-        showPause();
-        break;
-    }
-  }
+void HtmlWriter::endTextLine() {
   // A line that ends in a pause has ended with its "-- more --" line.
   if (!afterMore_) endLine();
   afterMore_ = false;
   send();
-  return true;
 }
 
 void HtmlWriter::finish() {

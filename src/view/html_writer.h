@@ -11,28 +11,30 @@
 #include <string_view>
 
 #include "platform/files.h"
-#include "view/view_writer.h"
+#include "view/piece_writer.h"
 
 namespace logtaly {
 
-class HtmlWriter : public ViewWriter {
+class HtmlWriter final : public PieceWriter {
  public:
   HtmlWriter(OutputFile& out, bool iceColours) : out_(out), iceColours_(iceColours) {}
 
   // The start of the page up to its body; `title` is UTF-8.
   void begin(std::string_view title);
-  // Shown in light grey, as it stands.
-  void ripCommands(const RipCommands& commands) override;
-  bool textLine(std::string_view line) override;
   // Closes the last block and the page.
   void finish();
 
  private:
-  void putText(std::string_view text);
+  void putText(std::string_view text) override;
+  // A new block.
+  void clearScreen() override { closePage(); }
+  // The "-- more --" line; never stops.
+  bool pause() override;
+  void endLine() override;
+  // Unless the line ended with its "-- more --" line.
+  void endTextLine() override;
   void openSpan();
   void closeSpan();
-  void endLine();
-  void showPause();
   void openPage();
   void closePage();
   void send();
@@ -41,7 +43,6 @@ class HtmlWriter : public ViewWriter {
   OutputFile& out_;
   const bool iceColours_;
   std::string pending_;  // output not yet handed to `out_`
-  unsigned char attribute_ = 0x07;
   int spanAttribute_ = -1;  // the attribute of the open <span>, -1 for none
   bool pageOpen_ = false;
   int column_ = 0;          // cells written in the current row

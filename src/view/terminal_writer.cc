@@ -1,7 +1,6 @@
 #include "view/terminal_writer.h"
 
 #include "base/cp437.h"
-#include "view/bulletin_codes.h"
 #include "view/pc_colours.h"
 
 namespace logtaly {
@@ -140,42 +139,16 @@ bool TerminalWriter::nextPageRow() {
   }
 }
 
-void TerminalWriter::ripCommands(const RipCommands& commands) {
-  // The summary line is shown without a question; a stop is taken at the
-  // next text line.
-  if (pages() && pageRowsShown_ >= options_.pageRows - 1 && morePrompt() == 'q') {
-    stopped_ = true;
-  }
-  if (stopped_) return;
-  const unsigned char attribute = attribute_;
-  attribute_ = DEFAULT_ATTRIBUTE;
-  putText(ripSummaryLine(commands));
-  endLine();
-  attribute_ = attribute;
-}
+bool TerminalWriter::beginLine(std::string_view /*line*/) { return !stopped_ && nextPageRow(); }
 
-bool TerminalWriter::textLine(std::string_view line) {
-  if (stopped_ || !nextPageRow()) return false;
-  LinePieces pieces(line);
-  LinePiece piece;
-  while (pieces.next(piece)) {
-    switch (piece.kind) {
-      case PieceKind::Text:
-        putText(piece.text);
-        break;
-      case PieceKind::Colour:
-        attribute_ = piece.attribute;
-        break;
-      case PieceKind::ClearScreen:
-        clearScreen();
-        break;
-      case PieceKind::Pause:
-        if (!pause()) return false;
-        break;
-    }
+void TerminalWriter::ripCommands(const RipCommands& commands) {
+  // The summary has no way to stop the view: a q here stops it at the next
+  // text line.
+  if (stopped_ || !nextPageRow()) {
+    stopped_ = true;
+    return;
   }
-  endLine();
-  return true;
+  PieceWriter::ripCommands(commands);
 }
 
 void TerminalWriter::finish() {

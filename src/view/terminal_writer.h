@@ -21,7 +21,7 @@
 
 #include "platform/files.h"
 #include "platform/keyboard.h"
-#include "view/view_writer.h"
+#include "view/piece_writer.h"
 
 namespace logtaly {
 
@@ -35,40 +35,40 @@ struct TerminalViewOptions {
   int pageColumns = 80;
 };
 
-class TerminalWriter : public ViewWriter {
+class TerminalWriter final : public PieceWriter {
  public:
   TerminalWriter(OutputFile& out, const TerminalViewOptions& options)
       : out_(out), options_(options) {}
 
   // A file starts in light grey on black.
   void startFile();
-  // Shown in light grey, as it stands.
+  // The summary waits at "-- more --" first when a screenful has been shown.
   void ripCommands(const RipCommands& commands) override;
-  bool textLine(std::string_view line) override;
   // Leaves the terminal in its own colours, the cursor at the start of a line,
   // and hands everything to the OS. Also after a stop and after Ctrl-C.
   void finish();
 
  private:
-  void putText(std::string_view text);
-  void endLine();
-  void resetColours();
-  void clearScreen();
+  void putText(std::string_view text) override;
+  void endLine() override;
+  void clearScreen() override;
+  // Waits at "-- more --" first when a screenful has been shown; false when
+  // the user answered q there (or before a RIP summary).
+  bool beginLine(std::string_view line) override;
   // False when the user answered q.
-  bool pause();
-  // Shows "-- more --" and waits for one of its keys; returns the key (one
-  // of Enter, space or q; Enter for CR or LF).
+  bool pause() override;
+  // Shows "-- more --" and waits for one of its keys; returns ' ', 'q' or
+  // KEY_CR (for CR or LF).
   int morePrompt();
-  // Before a line: waits at "-- more --" when a screenful has been shown;
-  // false when the user answered q.
+  // Waits at "-- more --" when a screenful has been shown; false for q.
   bool nextPageRow();
   bool pages() const;
+  void resetColours();
   void send();
 
   OutputFile& out_;
   const TerminalViewOptions options_;
   std::string pending_;  // output not yet handed to `out_`
-  unsigned char attribute_ = 0x07;
   bool coloured_ = false;  // the terminal is in `shownAttribute_`, not its own colours
   unsigned char shownAttribute_ = 0x07;
   bool lineOpen_ = false;  // text has been written since the last line end

@@ -10,17 +10,24 @@ bool viewFile(InputFile& file, ViewWriter& writer) {
   std::span<char> line;
   while (file.readLine(line)) {
     const std::string_view text(line.data(), line.size());
+    const InputFile::LineCut cut = file.lastLineCut();
     if (commands.continued || isRipCommandLine(text)) {
       if (!inCommands) commands = RipCommands{};
       inCommands = true;
-      addRipCommandLine(text, commands);
+      if (cut.leftOut > 0) {
+        addCutRipCommandLine(text, cut.at, cut.leftOut, commands);
+      } else {
+        addRipCommandLine(text, commands);
+      }
       continue;
     }
     if (inCommands) {
       writer.ripCommands(commands);
       inCommands = false;
     }
-    if (!writer.textLine(text)) return false;
+    const bool goOn =
+        cut.leftOut > 0 ? writer.cutLine(text, cut.at, cut.leftOut) : writer.textLine(text);
+    if (!goOn) return false;
   }
   if (inCommands) writer.ripCommands(commands);
   return true;

@@ -1,6 +1,7 @@
 // Reading a bulletin or RIP file for the view: line by line, each run of
 // RIPscrip command lines handed over as one summary and every other line as
-// text.
+// text (a line cut at the file's line bound as a cut line). What is held
+// stays bounded, however large the file.
 #pragma once
 
 #include "platform/files.h"

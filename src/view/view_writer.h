@@ -3,6 +3,8 @@
 // bulletin's text lines.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "view/rip_commands.h"
@@ -17,6 +19,10 @@ class ViewWriter {
   // One text line, without its line end. Returns false when the viewer is to
   // stop (the user asked to at a "-- more --" prompt).
   virtual bool textLine(std::string_view line) = 0;
+  // A text line cut at the line bound: `line` holds its start up to `cutAt`
+  // and its end after it; `leftOut` bytes lay between. The cut is marked
+  // where it is.
+  virtual bool cutLine(std::string_view line, std::size_t cutAt, std::uint64_t leftOut) = 0;
 };
 
 }  // namespace logtaly

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Builds the program from clean directories as a sysop without GoogleTest
-# would: with the tests switched off, and with GoogleTest hidden from CMake;
-# then installs the first build into a temporary prefix and lists what landed.
-# Only the two programs are built, on 6 jobs.
+# would: with the tests switched off (everything CMake builds by default, which
+# must be the programs and nothing test-only), and with GoogleTest hidden from
+# CMake; then installs the first build into a temporary prefix and lists what
+# landed. With GoogleTest at hand, the tests are also configured with zlib
+# hidden: the picture-reading tests are left out with a word, the other view
+# tests stay. On 6 jobs.
 set -euo pipefail
 source_dir=$1
 work=$(mktemp -d)
@@ -15,12 +18,21 @@ fail() {
   exit 1
 }
 
-build_and_check() {
+configure() {
   local name=$1
   shift
   cmake -S "$source_dir" -B "$work/$name" "${generator[@]}" "$@" >"$work/$name.log" 2>&1 ||
     { cat "$work/$name.log"; fail "configure ($name)"; }
-  cmake --build "$work/$name" -j 6 --target logtaly logtaly-view >"$work/$name-build.log" 2>&1 ||
+}
+
+# build_and_check NAME TARGETS CMAKE_ARGS...: TARGETS "all" for the default.
+build_and_check() {
+  local name=$1 targets=$2
+  shift 2
+  configure "$name" "$@"
+  local target_args=()
+  [ "$targets" = all ] || target_args=(--target $targets)
+  cmake --build "$work/$name" -j 6 "${target_args[@]}" >"$work/$name-build.log" 2>&1 ||
     { tail -40 "$work/$name-build.log"; fail "build ($name)"; }
   [ "$("$work/$name/logtaly" --version)" = "logtaly 2.0" ] || fail "logtaly --version ($name)"
   "$work/$name/logtaly-view" --help >/dev/null || fail "logtaly-view --help ($name)"
@@ -28,12 +40,31 @@ build_and_check() {
   echo "ok: $name: the program configured and built on its own"
 }
 
-build_and_check tests-off -DLOGTALY_TESTS=OFF
+build_and_check tests-off all -DLOGTALY_TESTS=OFF
 grep -q "LOGTALY_TESTS=OFF: tests are off" "$work/tests-off.log" || fail "no word that tests are off"
+test_only=$(cd "$work/tests-off" &&
+  find . -path ./CMakeFiles -prune -o \( -name '*doubles*' -o -name 'logtaly_genlog' -o \
+    -name 'logtaly_benchmarks' -o -name '*_fuzzer' \) -print)
+[ -z "$test_only" ] || fail "test-only files built with the tests off: $test_only"
+echo "ok: tests-off: nothing test-only built"
 
-build_and_check gtest-hidden -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON
+build_and_check gtest-hidden "logtaly logtaly-view" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON
 grep -q "GoogleTest not found: tests are off" "$work/gtest-hidden.log" ||
   { cat "$work/gtest-hidden.log"; fail "no word that GoogleTest is missing"; }
+
+configure zlib-hidden -DCMAKE_DISABLE_FIND_PACKAGE_ZLIB=ON
+if ! grep -q "GoogleTest not found" "$work/zlib-hidden.log"; then
+  grep -q "zlib not found: the viewer's picture-reading tests are off" "$work/zlib-hidden.log" ||
+    { cat "$work/zlib-hidden.log"; fail "no word that zlib is missing"; }
+  # The view tests' objects, as the build rules of Ninja or Make name them.
+  rules=$(cat "$work/zlib-hidden/build.ninja" \
+    "$work/zlib-hidden/tests/CMakeFiles/view_tests.dir/build.make" 2>/dev/null || true)
+  ! grep -qE 'view_tests\.dir/(view/view_(ansilove|browser)_test|support/png_image)\.cc\.o' \
+    <<<"$rules" || fail "picture tests in the view tests without zlib"
+  grep -q 'view_tests\.dir/view/view_program_test\.cc\.o' <<<"$rules" ||
+    fail "the other view tests are missing without zlib"
+  echo "ok: zlib-hidden: the picture tests are off, the other view tests stay"
+fi
 
 cmake --install "$work/tests-off" --prefix "$work/prefix" >/dev/null
 installed=$(cd "$work/prefix" && find . -type f | LC_ALL=C sort)

@@ -1,6 +1,7 @@
 // The line bound of buffered input: a line of more than LINE_BOUND bytes
 // before its LF is kept as its first KEPT_START and last KEPT_END bytes, whichever way it is
-// read and wherever the buffer's edges fall; shorter lines come whole.
+// read and wherever the buffer's edges fall; shorter lines come whole. A
+// reader of lines learns where a line was cut and how much was left out.
 #include "platform/buffered_files.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,20 @@ std::vector<std::string> byReadLine(InputFile& file) {
   return lines;
 }
 
+// Where readLine() says each line was cut: "" for a line read whole, else
+// "at AT, N left out".
+std::vector<std::string> cutsByReadLine(InputFile& file) {
+  std::vector<std::string> cuts;
+  std::span<char> line;
+  while (file.readLine(line)) {
+    const InputFile::LineCut cut = file.lastLineCut();
+    cuts.push_back(cut.leftOut == 0 ? ""
+                                    : "at " + std::to_string(cut.at) + ", " +
+                                          std::to_string(cut.leftOut) + " left out");
+  }
+  return cuts;
+}
+
 // The batched reading of the date search: whole lines from the unread bytes,
 // more read when a line's end is not there yet.
 std::vector<std::string> byBlocks(InputFile& file) {
@@ -115,15 +130,21 @@ TEST(LineBound, LongLinesAreCutTheSameWayWhateverTheBuffer) {
   for (const Case& c : cases) {
     std::string data;
     std::vector<std::string> expected;
+    std::vector<std::string> expectedCuts;
     for (std::size_t i = 0; i < c.lines.size(); ++i) {
       data += c.lines[i];
       if (i + 1 < c.lines.size() || c.lastEnded) data += c.lineEnd;
       // The bound counts the bytes before the LF, a CR included; the CR just
       // before the LF is then dropped as usual.
       const bool ended = i + 1 < c.lines.size() || c.lastEnded;
-      std::string seen = cutAsBound(c.lines[i] + (ended && c.lineEnd[0] == '\r' ? "\r" : ""));
+      const std::string beforeLf = c.lines[i] + (ended && c.lineEnd[0] == '\r' ? "\r" : "");
+      std::string seen = cutAsBound(beforeLf);
       if (ended && !seen.empty() && seen.back() == '\r') seen.pop_back();
       expected.push_back(seen);
+      expectedCuts.push_back(beforeLf.size() <= BOUND
+                                 ? ""
+                                 : "at " + std::to_string(BufferedInputFile::KEPT_START) + ", " +
+                                       std::to_string(beforeLf.size() - BOUND) + " left out");
     }
     for (std::size_t bufferSize : {std::size_t{256}, std::size_t{4093}, BufferedInputFile::BUFFER_SIZE}) {
       for (std::size_t step : {std::size_t{1000}, std::size_t{65537}, std::size_t{1} << 30}) {
@@ -133,6 +154,9 @@ TEST(LineBound, LongLinesAreCutTheSameWayWhateverTheBuffer) {
         EXPECT_EQ(byReadLine(byLine), expected);
         BufferedInputFile byBlock(std::make_unique<ChoppedSource>(data, step), bufferSize);
         EXPECT_EQ(byBlocks(byBlock), expected);
+        // A reader of lines is told where each was cut, so it can say so.
+        BufferedInputFile cuts(std::make_unique<ChoppedSource>(data, step), bufferSize);
+        EXPECT_EQ(cutsByReadLine(cuts), expectedCuts);
       }
     }
   }
