@@ -24,12 +24,32 @@ bool messageBlamesAFile(int step) {
   }
 }
 
+// The steps where a name is refused (the bulletin, the RIP template, the
+// editor's names): running out of descriptors is no fault of the name, so it
+// is the error line there. The inputs' fixed messages stay whatever the code.
+bool refusesTheName(int step) {
+  switch (step) {
+    case STEP_OPEN_BULLETIN:
+    case STEP_COPY_RIP_TEMPLATE:
+    case STEP_PROBE_CFG_NAME:
+    case STEP_PROBE_OUTPUT_FILE:
+    case STEP_REVIEW_PROBE_CFG_NAME:
+    case STEP_REVIEW_PROBE_OUTPUT_FILE:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 TrapAction decideAfterFailure(const Failure& failure, RunStage stage) {
   // Memory running out is no fault of a file: where the step's message would
   // say the file is missing, empty or bad, code 14 is the error line instead.
   if (failure.errorCode == ERR_OUT_OF_STRING_SPACE && messageBlamesAFile(failure.step)) {
+    return TrapAction::LogErrorLine;
+  }
+  if (failure.errorCode == ERR_TOO_MANY_FILES && refusesTheName(failure.step)) {
     return TrapAction::LogErrorLine;
   }
   // The other steps with a fixed outcome come first, whatever the error code.

@@ -142,7 +142,10 @@ BufferedOutputFile::BufferedOutputFile(std::unique_ptr<ByteSink> sink) : sink_(s
   buffer_.reserve(BUFFER_SIZE);
 }
 
-BufferedOutputFile::~BufferedOutputFile() { abandon(); }
+BufferedOutputFile::~BufferedOutputFile() {
+  abandon();
+  settle();
+}
 
 void BufferedOutputFile::write(std::string_view bytes) {
   if (finished_) fail(ERR_BAD_FILE_NAME_OR_NUMBER);
@@ -173,6 +176,7 @@ std::uint64_t BufferedOutputFile::length() { return sink_->initialLength() + wri
 void BufferedOutputFile::close() {
   prepareClose();
   finishClose();
+  settle();
 }
 
 void BufferedOutputFile::prepareClose() {
@@ -188,6 +192,18 @@ void BufferedOutputFile::finishClose() {
   // A sink whose commit fails cleans up after itself.
   finished_ = true;
   sink_->commit();
+}
+
+void BufferedOutputFile::takeBack() noexcept {
+  if (!finished_ || settled_) return;
+  settled_ = true;
+  sink_->takeBack();
+}
+
+void BufferedOutputFile::settle() noexcept {
+  if (!finished_ || settled_) return;
+  settled_ = true;
+  sink_->settle();
 }
 
 void BufferedOutputFile::abandon() noexcept {

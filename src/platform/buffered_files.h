@@ -89,6 +89,10 @@ class ByteSink {
   virtual void commit() = 0;
   // Gives the file up (see OutputFile::abandon).
   virtual void discard() noexcept = 0;
+  // After commit: puts the old file back, or lets it go (see
+  // OutputFile::takeBack and settle).
+  virtual void takeBack() noexcept {}
+  virtual void settle() noexcept {}
   // Length of the file before anything was written by this sink.
   virtual std::uint64_t initialLength() const = 0;
 };
@@ -105,6 +109,8 @@ class BufferedOutputFile : public OutputFile {
   void close() override;
   void prepareClose() override;
   void finishClose() override;
+  void takeBack() noexcept override;
+  void settle() noexcept override;
   void abandon() noexcept override;
 
  private:
@@ -113,6 +119,7 @@ class BufferedOutputFile : public OutputFile {
   std::uint64_t written_ = 0;
   bool prepared_ = false;
   bool finished_ = false;
+  bool settled_ = false;
 };
 
 }  // namespace logtaly

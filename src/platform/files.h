@@ -81,6 +81,11 @@ class OutputFile {
   // finishClose puts the file in place.
   virtual void prepareClose() { flush(); }
   virtual void finishClose() { close(); }
+  // After finishClose: the old file is kept until settle() lets it go, so
+  // that takeBack() can still put it back in place of the new one (a later
+  // file of closeTogether failed). Never throw.
+  virtual void takeBack() noexcept {}
+  virtual void settle() noexcept {}
   // Gives the file up after a failure: the old file is left as it was (a log
   // opened with openLogForAppending keeps what was flushed). Never throws.
   // Destroying a file that was not closed abandons it.
@@ -123,7 +128,8 @@ class FileSystem {
   // first, then put in place in the order given. A failure while preparing
   // leaves every old file as it was. Once the first is put in place the job
   // counts as done: a stop signal that comes from then on waits for the
-  // program's own end.
+  // program's own end. A failure while putting one in place puts those
+  // before it back, so every old file is as it was.
   virtual void closeTogether(std::initializer_list<OutputFile*> files) = 0;
 
   // Takes the lock on each of `paths` (a name given twice counts once) and

@@ -1,6 +1,11 @@
-// Runs stopped at random moments, hundreds of times: by SIGKILL, which no
-// program can catch, each output file is the old one or the new one byte for
-// byte, and the next run clears what the killed ones left; by SIGTERM, the
+// Runs stopped at random moments, hundreds of times, on each of the three
+// ways an existing output is written (a temporary file renamed over it, a
+// copy into it where the directory takes no new file, the same where it has
+// another hard link). By SIGKILL, which no program can catch: each output
+// file is the old one or the new one byte for byte, except that a copy
+// into the file cut short is put back by the next run before it does
+// anything else (old + one whole report after a killed append and the next
+// run); the next run clears whatever the killed ones left. By SIGTERM: the
 // bulletin and the RIP file are both old (status 1) or both new (status 0).
 // Each case prints its figures: runs, kills, files checked, fragments found.
 #include <signal.h>
@@ -11,17 +16,16 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "run_fixtures.h"
+#include "output_scenes.h"
 
 namespace logtaly::testing {
 namespace {
 
-const std::string& kOld = kOldBulletinText;
-constexpr const char* kOldRip = "OLD RIP\r\n";
 constexpr int KILLS_PER_CASE = 200;
 // A slow machine stops a case early, but never before this many kills, so
 // the whole test stays well inside its time limit.
@@ -37,6 +41,7 @@ void sleepFor(std::chrono::microseconds pause) {
 // Each case runs as a test of its own, so CTest runs them side by side.
 struct LoopCase {
   const char* name;
+  Way way;
   std::string append;
   int signal;
   unsigned seed;  // of the stop moments
@@ -45,91 +50,113 @@ struct LoopCase {
 void PrintTo(const LoopCase& c, std::ostream* out) { *out << c.name; }
 
 const LoopCase kCases[] = {
-    {"SigkillAppend", "Y", SIGKILL, 20251224},
-    {"SigkillReplace", "N", SIGKILL, 20251225},
-    {"SigtermAppend", "Y", SIGTERM, 20251226},
-    {"SigtermReplace", "N", SIGTERM, 20251227},
+    {"BesideSigkillAppend", Way::Beside, "Y", SIGKILL, 20251224},
+    {"BesideSigkillReplace", Way::Beside, "N", SIGKILL, 20251225},
+    {"BesideSigtermAppend", Way::Beside, "Y", SIGTERM, 20251226},
+    {"BesideSigtermReplace", Way::Beside, "N", SIGTERM, 20251227},
+    {"ReadOnlyDirectorySigkillAppend", Way::ReadOnlyDirectory, "Y", SIGKILL, 20251228},
+    {"ReadOnlyDirectorySigkillReplace", Way::ReadOnlyDirectory, "N", SIGKILL, 20251229},
+    {"ReadOnlyDirectorySigtermAppend", Way::ReadOnlyDirectory, "Y", SIGTERM, 20251230},
+    {"ReadOnlyDirectorySigtermReplace", Way::ReadOnlyDirectory, "N", SIGTERM, 20251231},
+    {"OtherHardLinkSigkillAppend", Way::OtherHardLink, "Y", SIGKILL, 20260101},
+    {"OtherHardLinkSigkillReplace", Way::OtherHardLink, "N", SIGKILL, 20260102},
+    {"OtherHardLinkSigtermAppend", Way::OtherHardLink, "Y", SIGTERM, 20260103},
+    {"OtherHardLinkSigtermReplace", Way::OtherHardLink, "N", SIGTERM, 20260104},
 };
 
 class KillLoop : public ::testing::TestWithParam<LoopCase> {};
 
 TEST_P(KillLoop, EveryOutputIsOldOrNewWheneverTheRunIsStopped) {
   const LoopCase& c = GetParam();
-  const std::string log = logOfCalls(800);
+  const Way way = c.way;
   std::mt19937 random(c.seed);
-  const CfgValues settings{.append = c.append, .scope = "E", .rip = "Y"};
-  const Report report = referenceReport(settings, log, {"/O"});
-  const bool append = c.append == "Y";
-  const std::string newBulletin = append ? kOld + report.bulletin : report.bulletin;
-  const std::string newRip = append ? kOldRip + report.rip : report.rip;
+  const bool copiedIn = way != Way::Beside;
+  {
+    OutputScene scene(way, c.append, 800);
+    const std::string newBulletin = scene.newBulletin();
+    const std::string newRip = scene.newRip();
+    const auto putOldFiles = [&scene] {
+      scene.dir.write("BBS/OUT.BUL", kOld);
+      scene.dir.write("BBS/OUT.RIP", kOldRip);
+    };
+    // How long a whole run takes here; the stops fall anywhere in it.
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(scene.run(), 0);
+    const auto runTime = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - start);
+    std::uniform_int_distribution<long> moment(0, runTime.count() * 11 / 10);
 
-  TempDir dir;
-  dir.write("LOGTALY.CFG", cfgText(settings));
-  dir.write("ACT.LOG", log);
-  // How long a whole run takes here; the stops fall anywhere in it.
-  const auto start = std::chrono::steady_clock::now();
-  dir.write("OUT.BUL", kOld);
-  dir.write("OUT.RIP", kOldRip);
-  ASSERT_EQ(waitForChild(startLogtaly(dir.path(), {"/O"})), 0);
-  const auto runTime = std::chrono::duration_cast<std::chrono::microseconds>(
-      std::chrono::steady_clock::now() - start);
-  std::uniform_int_distribution<long> moment(0, runTime.count() * 11 / 10);
-
-  int runs = 1;
-  int kills = 0;
-  int filesChecked = 0;
-  int fragments = 0;
-  int pairsSplit = 0;
-  int completed = 0;
-  const auto caseEnd = std::chrono::steady_clock::now() + CASE_TIME;
-  for (int i = 0; i < KILLS_PER_CASE &&
-                  (i < FEWEST_KILLS || std::chrono::steady_clock::now() < caseEnd);
-       ++i) {
-    dir.write("OUT.BUL", kOld);
-    dir.write("OUT.RIP", kOldRip);
-    const pid_t child = startLogtaly(dir.path(), {"/O"});
-    ++runs;
-    sleepFor(std::chrono::microseconds(moment(random)));
-    ::kill(child, c.signal);
-    ++kills;
-    const int status = waitForChild(child);
-    const std::string bulletin = dir.read("OUT.BUL");
-    const std::string rip = dir.read("OUT.RIP");
-    filesChecked += 2;
-    const bool bulletinNew = bulletin == newBulletin;
-    const bool ripNew = rip == newRip;
-    if (!bulletinNew && bulletin != kOld) ++fragments;
-    if (!ripNew && rip != kOldRip) ++fragments;
-    if (bulletinNew) ++completed;
-    if (c.signal == SIGTERM) {
-      // Caught: both files move together, and the status says which way.
-      if (bulletinNew != ripNew) ++pairsSplit;
-      // Stopped before its handlers were set, the program ends as any
-      // would: by the signal, having written nothing.
-      if (bulletinNew) {
-        EXPECT_EQ(status, 0) << "stop " << i;
-      } else {
-        EXPECT_TRUE(status == 1 || status == 1000 + SIGTERM) << "stop " << i << ": " << status;
+    int runs = 1;
+    int kills = 0;
+    int filesChecked = 0;
+    int fragments = 0;
+    int putRight = 0;
+    int pairsSplit = 0;
+    int completed = 0;
+    const auto caseEnd = std::chrono::steady_clock::now() + CASE_TIME;
+    for (int i = 0; i < KILLS_PER_CASE &&
+                    (i < FEWEST_KILLS || std::chrono::steady_clock::now() < caseEnd);
+         ++i) {
+      putOldFiles();
+      const pid_t child = scene.start({});
+      ++runs;
+      sleepFor(std::chrono::microseconds(moment(random)));
+      ::kill(child, c.signal);
+      ++kills;
+      const int status = waitForChild(child);
+      std::string bulletin = scene.bulletin();
+      std::string rip = scene.rip();
+      filesChecked += 2;
+      bool bulletinNew = bulletin == newBulletin;
+      bool ripNew = rip == newRip;
+      const bool whole = (bulletinNew || bulletin == kOld) && (ripNew || rip == kOldRip);
+      if (!whole && copiedIn && c.signal == SIGKILL) {
+        // A copy cut short: the next run puts the old files back first, then
+        // adds its one report.
+        putRight += 1;
+        EXPECT_EQ(scene.run(), 0) << "stop " << i;
+        ++runs;
+        bulletin = scene.bulletin();
+        rip = scene.rip();
+        if (bulletin != newBulletin) ++fragments;
+        if (rip != newRip) ++fragments;
+        EXPECT_TRUE(namesIn(scene.dir.file("tmp")).empty()) << "stop " << i;
+        continue;
       }
-      EXPECT_EQ(namesIn(dir.path()),
-                (std::vector<std::string>{"ACT.LOG", "LOGTALY.CFG", "OUT.BUL", "OUT.RIP"}));
+      if (!bulletinNew && bulletin != kOld) ++fragments;
+      if (!ripNew && rip != kOldRip) ++fragments;
+      if (bulletinNew) ++completed;
+      if (c.signal == SIGTERM) {
+        // Caught: both files move together, and the status says which way.
+        if (bulletinNew != ripNew) ++pairsSplit;
+        // Stopped before its handlers were set, the program ends as any
+        // would: by the signal, having written nothing.
+        if (bulletinNew) {
+          EXPECT_EQ(status, 0) << "stop " << i;
+        } else {
+          EXPECT_TRUE(status == 1 || status == 1000 + SIGTERM) << "stop " << i << ": " << status;
+        }
+        EXPECT_EQ(namesIn(scene.dir.file("BBS")), scene.outputNames());
+        EXPECT_TRUE(namesIn(scene.dir.file("tmp")).empty());
+      }
     }
-  }
-  // The next run after the kills clears whatever they left.
-  dir.write("OUT.BUL", kOld);
-  dir.write("OUT.RIP", kOldRip);
-  EXPECT_EQ(waitForChild(startLogtaly(dir.path(), {"/O"})), 0);
-  ++runs;
-  EXPECT_TRUE(dir.read("OUT.BUL") == newBulletin);
-  EXPECT_EQ(namesIn(dir.path()),
-            (std::vector<std::string>{"ACT.LOG", "LOGTALY.CFG", "OUT.BUL", "OUT.RIP"}));
+    // The next run after the kills clears whatever they left.
+    putOldFiles();
+    EXPECT_EQ(scene.run(), 0);
+    ++runs;
+    EXPECT_TRUE(scene.bulletin() == newBulletin);
+    EXPECT_TRUE(scene.rip() == newRip);
+    EXPECT_EQ(namesIn(scene.dir.file("BBS")), scene.outputNames());
+    EXPECT_TRUE(namesIn(scene.dir.file("tmp")).empty());
 
-  std::printf("kill loop, %s: runs %d, kills %d, files checked %d, fragments found %d, "
-              "bulletin and RIP file apart %d, runs that completed %d (run time %ld us)\n",
-              c.name, runs, kills, filesChecked, fragments, pairsSplit, completed,
-              static_cast<long>(runTime.count()));
-  EXPECT_EQ(fragments, 0);
-  EXPECT_EQ(pairsSplit, 0);
+    std::printf("kill loop, %s, %s: runs %d, kills %d, files checked %d, copies put right by "
+                "the next run %d, fragments found %d, bulletin and RIP file apart %d, runs that "
+                "completed %d (run time %ld us)\n",
+                nameOf(way), c.name, runs, kills, filesChecked, putRight, fragments, pairsSplit,
+                completed, static_cast<long>(runTime.count()));
+    EXPECT_EQ(fragments, 0);
+    EXPECT_EQ(pairsSplit, 0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Stops, KillLoop, ::testing::ValuesIn(kCases),

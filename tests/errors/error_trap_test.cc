@@ -63,5 +63,21 @@ TEST(ErrorTrap, OtherStepsByCodeAndStage) {
   }
 }
 
+// Too many files open is never taken as a bad name: where a name would be
+// refused it is the error line; the inputs' fixed messages stay.
+TEST(ErrorTrap, TooManyFilesIsTheErrorLineWhereANameWouldBeRefused) {
+  for (int step : {48, 1900, 58, 77, 87, 125}) {
+    for (RunStage stage : {RunStage::Editor, RunStage::ReportWriting}) {
+      EXPECT_EQ(decideAfterFailure(Failure{ERR_TOO_MANY_FILES, step}, stage),
+                TrapAction::LogErrorLine)
+          << "step " << step;
+    }
+  }
+  EXPECT_EQ(decideAfterFailure(Failure{ERR_TOO_MANY_FILES, 5}, RunStage::ReportBeforeWriting),
+            TrapAction::BadInputFilename);
+  EXPECT_EQ(decideAfterFailure(Failure{ERR_TOO_MANY_FILES, 15}, RunStage::ReportBeforeWriting),
+            TrapAction::NoActivityLog);
+}
+
 }  // namespace
 }  // namespace logtaly

@@ -9,7 +9,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+
+#include "support/fault_injection.h"
 
 namespace logtaly::testing {
 
@@ -66,6 +70,29 @@ std::vector<std::string> namesIn(const std::string& directory) {
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+void injectSystemFault(const SystemFault& fault) {
+  ::setenv("LD_PRELOAD", LOGTALY_FAULTS_LIBRARY, 1);
+  // The sanitizers' runtime would refuse to come after the fault library.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  const std::string options =
+      std::string(asan != nullptr ? asan : "") + (asan != nullptr && *asan ? ":" : "") +
+      "verify_asan_link_order=0";
+  ::setenv("ASAN_OPTIONS", options.c_str(), 1);
+  ::setenv("LOGTALY_FAULT_CALLS", fault.calls.c_str(), 1);
+  if (!fault.path.empty()) ::setenv("LOGTALY_FAULT_PATH", fault.path.c_str(), 1);
+  ::setenv("LOGTALY_FAULT_AT", fault.error == 0 ? "0" : fault.at.c_str(), 1);
+  ::setenv("LOGTALY_FAULT_ERRNO",
+           fault.error == KILL_AT_CALL ? "kill" : std::to_string(fault.error).c_str(), 1);
+  if (!fault.report.empty()) ::setenv("LOGTALY_FAULT_REPORT", fault.report.c_str(), 1);
+}
+
+FaultReport readFaultReport(const std::string& report) {
+  std::ifstream in(report);
+  FaultReport read;
+  in >> read.calls >> read.failed;
+  return read;
 }
 
 CommandResult runCommand(const std::vector<std::string>& arguments, bool quiet) {

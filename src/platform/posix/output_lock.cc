@@ -12,7 +12,9 @@
 #include "base/error_codes.h"
 #include "base/failure.h"
 #include "platform/posix/output_path.h"
+#include "platform/posix/os_error.h"
 #include "platform/posix/pending_files.h"
+#include "platform/posix/undo_record.h"
 
 namespace logtaly {
 
@@ -22,9 +24,12 @@ namespace {
 constexpr long RETRY_NANOSECONDS = 20'000'000;
 
 struct HeldName {
-  int fd;
-  std::string lockPath;
+  UniqueFd fd;
+  UniqueFd directory;
+  std::string name;   // the lock file's name in the directory, or the output's
   bool lockFileMade;  // a lock file beside the output, removed on release
+  dev_t device;       // what is locked
+  ino_t inode;
 };
 
 class PosixFileLock : public FileLock {
@@ -34,21 +39,21 @@ class PosixFileLock : public FileLock {
     for (auto it = held_.rbegin(); it != held_.rend(); ++it) {
       // Removed while still held, so that no taker locks a file that is gone.
       if (it->lockFileMade) {
-        ::unlink(it->lockPath.c_str());
-        unregisterPendingFile(it->lockPath);
+        ::unlinkat(it->directory.get(), it->name.c_str(), 0);
+        unregisterPendingFile(it->directory.get(), it->name);
       }
-      ::close(it->fd);
+      it->fd.reset();
     }
   }
-  bool holds(const std::string& lockPath) const {
+  bool holds(const struct stat& info) const {
     for (const HeldName& name : held_) {
-      if (name.lockPath == lockPath) return true;
+      if (name.device == info.st_dev && name.inode == info.st_ino) return true;
     }
     return false;
   }
   // REQUIRES: the stop signals are held (the file is registered here).
   void add(HeldName name) {
-    if (name.lockFileMade) registerPendingFile(name.lockPath);
+    if (name.lockFileMade) registerPendingFile(name.directory.get(), name.name);
     held_.push_back(std::move(name));
   }
 
@@ -56,84 +61,97 @@ class PosixFileLock : public FileLock {
   std::vector<HeldName> held_;
 };
 
-bool sameFile(int fd, const std::string& path) {
-  struct stat held{};
+// Whether `name` in `directory` is still the file `held`, opened and locked.
+bool stillNamed(const struct stat& held, int directory, const std::string& name) {
   struct stat named{};
-  return ::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &named) == 0 &&
-         held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+  if (!statAtPlace(directory, name, named)) return false;
+  return held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
-// A directory without any write permission bit takes no new file, as it
-// takes no temporary file, even for root.
-bool takesNewFiles(const std::string& directory) {
-  struct stat info{};
-  return ::stat(directory.c_str(), &info) == 0 && (info.st_mode & 0222) != 0;
+UniqueFd duplicate(int fd) {
+  const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (copy < 0) failWithOsError();
+  return UniqueFd(copy);
 }
 
-// Opens what is to be locked for `target`: its lock file, made when missing
-// (readable by all, so that runs of other users lock the same file), or the
-// target itself. -1 when neither can be opened.
-int openLockFor(const std::string& target, bool targetExists, std::string& lockPath,
-                bool& lockFileMade) {
-  lockPath = lockFileFor(target);
-  int fd = takesNewFiles(directoryOf(target))
-               ? ::open(lockPath.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644)
-               : -1;
-  if (fd >= 0) {
-    struct stat info{};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-      if (info.st_uid == ::geteuid()) ::fchmod(fd, 0644);
+// Opens what is to be locked for the output at `place`: its lock file, made
+// when missing (readable by all, so that runs of other users lock the same
+// file), or the output itself. Never waits: a FIFO at the name does not
+// block the open. An invalid descriptor when neither can be opened.
+UniqueFd openLockFor(const OutputPlace& place, bool targetExists, std::string& name,
+                     bool& lockFileMade, struct stat& info) {
+  const int directory = place.directory.get();
+  constexpr int FLAGS = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  name = lockNameFor(place.name);
+  if (takesNewFiles(directory)) {
+    UniqueFd fd(openAtRetried(directory, name.c_str(), FLAGS | O_CREAT, 0644));
+    if (!fd.valid() && outOfDescriptors(errno)) failWithOsError();
+    if (fd.valid()) {
+      if (::fstat(fd.get(), &info) != 0) failWithOsError();
+      // Something else at the lock's name (a FIFO, a device) is refused, as
+      // a lock held too long is, rather than waited on.
+      if (!S_ISREG(info.st_mode)) fail(ERR_PATH_FILE_ACCESS);
+      if (info.st_uid == ::geteuid()) ::fchmod(fd.get(), 0644);
       lockFileMade = true;
       return fd;
     }
-    ::close(fd);
   }
   lockFileMade = false;
-  lockPath = target;
-  if (!targetExists) return -1;
-  return ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  name = place.name;
+  if (!targetExists) return UniqueFd();
+  UniqueFd fd(openAtRetried(directory, name.c_str(), FLAGS));
+  if (!fd.valid()) {
+    if (outOfDescriptors(errno)) failWithOsError();
+    return fd;
+  }
+  if (::fstat(fd.get(), &info) != 0) failWithOsError();
+  if (!S_ISREG(info.st_mode)) return UniqueFd();
+  return fd;
 }
 
 // One try: opens the lock file (making it when missing) and locks it without
-// waiting. The stop signals are held throughout, so that a lock file made
-// here is registered, or no longer ours, before a stop can come.
+// waiting. The stop signals are held throughout (nothing here waits), so
+// that a lock file made here is registered, or no longer ours, before a stop
+// can come.
 enum class Try { Taken, Busy, NotLockable };
 
-Try tryLock(const std::string& target, bool targetExists, PosixFileLock& lock) {
+Try tryLock(const OutputPlace& place, bool targetExists, PosixFileLock& lock) {
   const StopSignalsHeld held;
   for (;;) {
-    std::string lockPath;
+    std::string name;
     bool lockFileMade = false;
-    const int fd = openLockFor(target, targetExists, lockPath, lockFileMade);
-    if (fd < 0) return Try::NotLockable;
-    if (lock.holds(lockPath)) {
-      ::close(fd);
-      return Try::Taken;
-    }
-    int locked;
-    do {
-      locked = ::flock(fd, LOCK_EX | LOCK_NB);
-    } while (locked != 0 && errno == EINTR);
-    if (locked != 0) {
-      const bool busy = errno == EWOULDBLOCK;
-      ::close(fd);
-      return busy ? Try::Busy : Try::NotLockable;
+    struct stat info{};
+    UniqueFd fd = openLockFor(place, targetExists, name, lockFileMade, info);
+    if (!fd.valid()) return Try::NotLockable;
+    if (lock.holds(info)) return Try::Taken;
+    if (flockRetried(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+      if (errno == EWOULDBLOCK) return Try::Busy;
+      // Not "held elsewhere": going on unlocked would let two runs write.
+      failWithOsError();
     }
     // The name may have been removed or replaced since it was opened.
-    if (sameFile(fd, lockPath)) {
-      lock.add({fd, lockPath, lockFileMade});
+    bool named = false;
+    try {
+      named = stillNamed(info, place.directory.get(), name);
+    } catch (const Failure&) {
+      // Held here and so ours to remove, as its holder does on release.
+      if (lockFileMade) ::unlinkat(place.directory.get(), name.c_str(), 0);
+      throw;
+    }
+    if (named) {
+      lock.add({std::move(fd), duplicate(place.directory.get()), name, lockFileMade, info.st_dev,
+                info.st_ino});
       return Try::Taken;
     }
-    ::close(fd);
   }
 }
 
 enum class Taken { Yes, NotLockable, TimedOut };
 
-Taken takeLock(const std::string& target, bool targetExists,
+Taken takeLock(const OutputPlace& place, bool targetExists,
                std::chrono::steady_clock::time_point deadline, PosixFileLock& lock) {
   for (;;) {
-    const Try result = tryLock(target, targetExists, lock);
+    const Try result = tryLock(place, targetExists, lock);
     if (result == Try::Taken) return Taken::Yes;
     if (result == Try::NotLockable) return Taken::NotLockable;
     if (std::chrono::steady_clock::now() >= deadline) return Taken::TimedOut;
@@ -142,25 +160,58 @@ Taken takeLock(const std::string& target, bool targetExists,
   }
 }
 
+// Whether a failure to resolve a name is the name's own fault, for the open
+// to report, rather than the system's.
+bool nameAtFault(const Failure& failure) {
+  switch (failure.errorCode) {
+    case ERR_FILE_NOT_FOUND:
+    case ERR_PATH_NOT_FOUND:
+    case ERR_BAD_FILE_NAME:
+    case ERR_PERMISSION_DENIED:
+    case ERR_PATH_FILE_ACCESS:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A killed run's unfinished copy into the output at `place` is put back.
+void rollBackAt(const OutputPlace& place) {
+  UniqueFd target(openAtRetried(place.directory.get(), place.name.c_str(),
+                                O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!target.valid()) {
+    if (outOfDescriptors(errno)) failWithOsError();
+    return;  // not writable by this run: it cannot have copied into it
+  }
+  struct stat info{};
+  if (::fstat(target.get(), &info) != 0) failWithOsError();
+  if (S_ISREG(info.st_mode)) rollBackUnfinishedCopy(target.get());
+}
+
 }  // namespace
 
-void removeStaleTemporaries(const std::string& target) {
-  const std::string directory = directoryOf(target);
-  const std::string prefix = "." + nameOf(target) + std::string(TEMPORARY_MARKER);
+void removeStaleTemporaries(const OutputPlace& place) {
+  const std::string prefix = "." + place.name + std::string(TEMPORARY_MARKER);
   constexpr std::size_t UNIQUE_PART = 6;  // the XXXXXX of the pattern
-  DIR* dir = ::opendir(directory.c_str());
-  if (dir == nullptr) return;
+  const int directory = place.directory.get();
+  const int listed = openAtRetried(directory, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  DIR* dir = listed >= 0 ? ::fdopendir(listed) : nullptr;
+  if (dir == nullptr) {
+    if (listed >= 0) ::close(listed);
+    return;
+  }
   while (const dirent* entry = ::readdir(dir)) {
     const std::string name = entry->d_name;
     if (name.size() != prefix.size() + UNIQUE_PART || name.compare(0, prefix.size(), prefix) != 0) {
       continue;
     }
-    // Built as temporaryPatternFor builds the names this process registers.
-    const std::string path = target.substr(0, target.rfind('/') + 1) + name;
     struct stat info{};
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
-    if (isPendingFile(path)) continue;
-    ::unlink(path.c_str());
+    if (::fstatat(directory, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(info.st_mode)) {
+      continue;
+    }
+    if (isPendingFile(directory, name)) continue;
+    ::unlinkat(directory, name.c_str(), 0);
   }
   ::closedir(dir);
 }
@@ -170,18 +221,22 @@ std::unique_ptr<FileLock> lockOutputNames(const std::vector<std::string>& paths,
   auto lock = std::make_unique<PosixFileLock>();
   const auto deadline = std::chrono::steady_clock::now() + wait;
   for (const std::string& path : paths) {
-    std::string target;
+    OutputPlace place;
     try {
-      target = resolveOutputPath(path);
-    } catch (const Failure&) {
-      continue;  // opening the name reports what is wrong with it
+      place = resolveOutputPlace(path);
+    } catch (const Failure& failure) {
+      if (nameAtFault(failure)) continue;  // opening the name reports what is wrong with it
+      throw;
     }
     struct stat info{};
-    const bool exists = ::stat(target.c_str(), &info) == 0;
+    const bool exists = statAtPlace(place.directory.get(), place.name, info);
     if (exists && !S_ISREG(info.st_mode)) continue;
-    const Taken taken = takeLock(target, exists, deadline, *lock);
+    const Taken taken = takeLock(place, exists, deadline, *lock);
     if (taken == Taken::TimedOut) fail(ERR_FILE_ALREADY_OPEN);
-    if (taken == Taken::Yes) removeStaleTemporaries(target);
+    if (taken != Taken::Yes) continue;
+    // Before anything else, what killed runs left is cleared.
+    if (exists) rollBackAt(place);
+    removeStaleTemporaries(place);
   }
   return lock;
 }

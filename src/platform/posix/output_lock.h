@@ -5,7 +5,9 @@
 // itself. A holder removes the lock file when it lets go, so none stays
 // behind; a taker that finds, once it holds the lock, that the name no longer
 // leads to the file it locked (removed or replaced meanwhile) takes it anew.
-// Devices and pipes are not locked.
+// Devices and pipes are not locked; something other than a regular file at
+// the lock file's name is refused. Taking the lock puts back a killed run's
+// unfinished copy into the output (see undo_record.h) before anything else.
 #pragma once
 
 #include <chrono>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/posix/output_path.h"
 
 namespace logtaly {
 
@@ -21,9 +24,10 @@ namespace logtaly {
 std::unique_ptr<FileLock> lockOutputNames(const std::vector<std::string>& paths,
                                           std::chrono::milliseconds wait);
 
-// Removes the temporary files ".NAME.logtaly-XXXXXX" beside `target` that
-// earlier runs left (killed before they could remove them), except those of
-// writes still open in this process. Call only while holding the lock.
-void removeStaleTemporaries(const std::string& target);
+// Removes the temporary files ".NAME.logtaly-XXXXXX" beside the output at
+// `place` that earlier runs left (killed before they could remove them),
+// except those of writes still open in this process. Call only while
+// holding the lock.
+void removeStaleTemporaries(const OutputPlace& place);
 
 }  // namespace logtaly

@@ -1,8 +1,9 @@
 #include "platform/posix/output_path.h"
 
-#include <sys/stat.h>
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <vector>
 
@@ -18,20 +19,6 @@ namespace {
 // As the kernel's own limit on links followed in one lookup.
 constexpr int MAX_LINKS = 40;
 
-struct Components {
-  bool absolute = false;
-  std::vector<std::string> parts;
-
-  std::string joined() const {
-    std::string path = absolute ? "/" : "";
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-      if (i > 0) path += '/';
-      path += parts[i];
-    }
-    return path.empty() ? "." : path;
-  }
-};
-
 // Pushes the parts of `path` so that the first is taken first.
 void pushReversed(std::string_view path, std::vector<std::string>& todo) {
   std::vector<std::string> parts;
@@ -45,69 +32,88 @@ void pushReversed(std::string_view path, std::vector<std::string>& todo) {
   todo.insert(todo.end(), parts.rbegin(), parts.rend());
 }
 
-// The protected-symlinks rule for `link`, found in `directory`.
-void checkLinkMayBeFollowed(const struct stat& link, const std::string& directory) {
+UniqueFd openDirectory(int from, const char* name) {
+  const int fd = openAtRetried(from, name, O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) failWithOsError();
+  return UniqueFd(fd);
+}
+
+// The protected-symlinks rule for the opened `link`, found in the opened
+// `directory`.
+void checkLinkMayBeFollowed(int link, int directory) {
+  struct stat linkInfo{};
   struct stat dir{};
-  if (::stat(directory.c_str(), &dir) != 0) return;
+  if (::fstat(link, &linkInfo) != 0 || ::fstat(directory, &dir) != 0) failWithOsError();
   const bool sharedDirectory = (dir.st_mode & S_ISVTX) != 0 && (dir.st_mode & S_IWOTH) != 0;
-  if (sharedDirectory && link.st_uid != ::geteuid() && link.st_uid != dir.st_uid) {
+  if (sharedDirectory && linkInfo.st_uid != ::geteuid() && linkInfo.st_uid != dir.st_uid) {
     fail(ERR_BAD_FILE_NAME);
   }
 }
 
-// `path` with every symbolic link replaced by what it names, checking each
-// against the rule. A part that does not exist ends the following; the rest
-// is kept as given.
-std::string followLinksSafely(const std::string& path) {
-  Components done;
-  done.absolute = !path.empty() && path[0] == '/';
+}  // namespace
+
+OutputPlace resolveOutputPlace(std::string_view path) {
+  if (path.empty()) fail(ERR_BAD_FILE_NAME);
+  const ResolvedPath resolved = resolveDosPath(path);
+  if (!resolved.directoryFound) fail(ERR_PATH_NOT_FOUND);
+  const std::string& whole = resolved.path;
+  // A name that ends in "/" names a directory, and must go on doing so.
+  const bool namesDirectory = whole.back() == '/';
+  OutputPlace place;
+  place.directory = openDirectory(AT_FDCWD, whole[0] == '/' ? "/" : ".");
   std::vector<std::string> todo;
-  pushReversed(path, todo);
+  pushReversed(whole, todo);
   int links = 0;
   while (!todo.empty()) {
     std::string part = std::move(todo.back());
     todo.pop_back();
     if (part == ".") continue;
     if (part == "..") {
-      // Every part in `done` is a real directory, so ".." is its parent.
-      if (!done.parts.empty() && done.parts.back() != "..") {
-        done.parts.pop_back();
-      } else if (!done.absolute) {
-        done.parts.push_back(part);
-      }
+      place.directory = openDirectory(place.directory.get(), "..");
       continue;
     }
-    done.parts.push_back(std::move(part));
-    const std::string here = done.joined();
-    struct stat link{};
-    if (::lstat(here.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) continue;
-    done.parts.pop_back();
-    if (++links > MAX_LINKS) fail(ERR_BAD_FILE_NAME);
-    checkLinkMayBeFollowed(link, done.joined());
-    char target[PATH_MAX];
-    const ssize_t size = ::readlink(here.c_str(), target, sizeof target);
-    if (size < 0) failWithOsError();
-    if (static_cast<std::size_t>(size) >= sizeof target) fail(ERR_BAD_FILE_NAME);
-    const std::string_view named(target, static_cast<std::size_t>(size));
-    if (!named.empty() && named[0] == '/') {
-      done.absolute = true;
-      done.parts.clear();
+    const bool last = todo.empty();
+    UniqueFd here(openAtRetried(place.directory.get(), part.c_str(),
+                                O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (!here.valid()) {
+      if (errno == ENOENT && last && !namesDirectory) {
+        place.name = std::move(part);
+        return place;
+      }
+      failWithOsError();
     }
-    pushReversed(named, todo);
+    struct stat info{};
+    if (::fstat(here.get(), &info) != 0) failWithOsError();
+    if (S_ISLNK(info.st_mode)) {
+      if (++links > MAX_LINKS) fail(ERR_BAD_FILE_NAME);
+      checkLinkMayBeFollowed(here.get(), place.directory.get());
+      // The link read is the one opened and checked.
+      char target[PATH_MAX];
+      const ssize_t size = ::readlinkat(here.get(), "", target, sizeof target);
+      if (size < 0) failWithOsError();
+      if (static_cast<std::size_t>(size) >= sizeof target) fail(ERR_BAD_FILE_NAME);
+      const std::string_view named(target, static_cast<std::size_t>(size));
+      if (!named.empty() && named[0] == '/') place.directory = openDirectory(AT_FDCWD, "/");
+      pushReversed(named, todo);
+      continue;
+    }
+    if (last && !S_ISDIR(info.st_mode)) {
+      if (namesDirectory) fail(ERR_PATH_NOT_FOUND);
+      place.name = std::move(part);
+      return place;
+    }
+    if (!S_ISDIR(info.st_mode)) fail(ERR_PATH_NOT_FOUND);
+    if (last) fail(ERR_PATH_FILE_ACCESS);
+    place.directory = openDirectory(here.get(), ".");
   }
-  return done.joined();
+  // The name ends in a directory ("." or ".."): not a file to write.
+  fail(ERR_PATH_FILE_ACCESS);
 }
 
-}  // namespace
-
-std::string resolveOutputPath(std::string_view path) {
-  if (path.empty()) fail(ERR_BAD_FILE_NAME);
-  const ResolvedPath resolved = resolveDosPath(path);
-  if (!resolved.directoryFound) fail(ERR_PATH_NOT_FOUND);
-  std::string followed = followLinksSafely(resolved.path);
-  // A name that ends in "/" names a directory, and must go on doing so.
-  if (resolved.path.back() == '/' && followed.back() != '/') followed += '/';
-  return followed;
+bool statAtPlace(int directory, const std::string& name, struct stat& info) {
+  if (::fstatat(directory, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) return true;
+  if (errno == ENOENT) return false;
+  failWithOsError();
 }
 
 std::string directoryOf(const std::string& path) {
@@ -122,21 +128,16 @@ std::string nameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-namespace {
-
-// `target` with its last part replaced by ".NAME" + `suffix`.
-std::string besideAsHidden(const std::string& target, std::string_view suffix) {
-  const auto slash = target.rfind('/');
-  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-  return target.substr(0, nameStart) + "." + target.substr(nameStart) + std::string(suffix);
+std::string temporaryNameFor(const std::string& name) {
+  return "." + name + std::string(TEMPORARY_MARKER) + uniqueSuffix();
 }
 
-}  // namespace
+std::string lockNameFor(const std::string& name) { return "." + name + ".lock"; }
 
-std::string temporaryPatternFor(const std::string& target) {
-  return besideAsHidden(target, std::string(TEMPORARY_MARKER) + "XXXXXX");
+bool takesNewFiles(int directory) {
+  struct stat info{};
+  if (::fstat(directory, &info) != 0) failWithOsError();
+  return (info.st_mode & 0222) != 0 && ::faccessat(directory, ".", W_OK, 0) == 0;
 }
-
-std::string lockFileFor(const std::string& target) { return besideAsHidden(target, ".lock"); }
 
 }  // namespace logtaly

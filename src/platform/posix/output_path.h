@@ -7,17 +7,36 @@
 // owner, the rule the kernel's protected symlinks apply. Otherwise another
 // user could plant a link there and have a run overwrite any file it may
 // write.
+//
+// The lookup is made on opened directories, one component at a time, and
+// ends in an opened directory and a name in it: everything later done to the
+// output (its stat, its open, the temporary file, the rename, the lock file)
+// goes through that directory without following a link at the name, so
+// nobody can swap a component for a link between the check and the use.
 #pragma once
+
+#include <sys/stat.h>
 
 #include <string>
 #include <string_view>
 
+#include "platform/posix/system_calls.h"
+
 namespace logtaly {
 
-// The path to write for `path`, without symbolic links. Fails with 64 (bad
-// file name) for an empty name, a link that may not be followed or a loop of
-// links, 76 when a directory on the way is missing.
-std::string resolveOutputPath(std::string_view path);
+struct OutputPlace {
+  UniqueFd directory;  // the directory the output lies in (O_PATH)
+  std::string name;    // its name there, without "/"
+};
+
+// The place of `path`. Fails with 64 (bad file name) for an empty name, a
+// link that may not be followed or a loop of links, 76 when a directory on
+// the way is missing, 75 when the name is a directory.
+OutputPlace resolveOutputPlace(std::string_view path);
+
+// What is at the place now, a link not followed. False when nothing is; any
+// failure but "not found" fails with the OS's reason.
+bool statAtPlace(int directory, const std::string& name, struct stat& info);
 
 // The directory part of `path` ("." when it has none) and its last part.
 std::string directoryOf(const std::string& path);
@@ -27,10 +46,14 @@ std::string nameOf(const std::string& path);
 // the file NAME, so leftovers of a killed run are known for what they are.
 constexpr std::string_view TEMPORARY_MARKER = ".logtaly-";
 
-// The mkstemp pattern of a temporary file for `target`.
-std::string temporaryPatternFor(const std::string& target);
+// A fresh name for a temporary file of `name`, ".NAME.logtaly-XXXXXX".
+std::string temporaryNameFor(const std::string& name);
 
-// The lock file of `target`: ".NAME.lock" beside it.
-std::string lockFileFor(const std::string& target);
+// The lock file of `name`: ".NAME.lock" beside it.
+std::string lockNameFor(const std::string& name);
+
+// Whether the directory takes new files: it has a write permission bit
+// (none counts as read-only, even for root) and this process may write it.
+bool takesNewFiles(int directory);
 
 }  // namespace logtaly

@@ -2,17 +2,17 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <vector>
 
 #include "base/error_codes.h"
 #include "base/failure.h"
 #include "platform/posix/os_error.h"
+#include "platform/posix/output_path.h"
 #include "platform/posix/pending_files.h"
+#include "platform/posix/undo_record.h"
 
 namespace logtaly {
 
@@ -30,9 +30,6 @@ void writeAll(int fd, const char* data, std::size_t size) {
 
 namespace {
 
-// fsync, where the file supports it.
-bool synced(int fd) { return ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS; }
-
 class InPlaceSink : public ByteSink {
  public:
   explicit InPlaceSink(int fd) : fd_(fd) {}
@@ -41,7 +38,7 @@ class InPlaceSink : public ByteSink {
   void commit() override {
     const int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0 && errno != EINTR) failWithOsError();
+    if (!closeChecked(fd)) failWithOsError();
   }
   void discard() noexcept override {
     if (fd_ >= 0) ::close(fd_);
@@ -53,156 +50,282 @@ class InPlaceSink : public ByteSink {
   int fd_;
 };
 
-class ReplacingSink : public ByteSink {
+// A complete new content copied into the file itself. Nothing of the target
+// is touched until its new length is known to fit (under the file size
+// limit, its disk blocks reserved) and its undo record is synced; a failure
+// while copying puts the old file back. The target is written from `base`
+// on (the old length of an append) and cut where the new content ends.
+class InPlaceCopy {
  public:
-  ReplacingSink(int fd, std::string temporary, std::string target, std::uint64_t initialLength)
-      : fd_(fd),
-        temporary_(std::move(temporary)),
-        target_(std::move(target)),
-        initialLength_(initialLength) {}
-  ~ReplacingSink() override { discard(); }
-  void write(const char* data, std::size_t size) override { writeAll(fd_, data, size); }
-  // The content reaches the disk before the rename, so a crash after it
-  // cannot leave an empty file under the old name.
-  void prepare() override {
-    if (fd_ < 0) return;
-    const bool ok = synced(fd_);
-    const int syncError = errno;
-    const bool closed = ::close(fd_) == 0;
-    const int closeError = errno;
-    fd_ = -1;
-    if (!ok || !closed) failWithOsError(!ok ? syncError : closeError);
-  }
-  void commit() override {
-    try {
-      prepare();
-    } catch (const Failure&) {
-      removeTemporary();
-      throw;
-    }
-    const StopSignalsHeld held;
-    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
-      const int error = errno;
-      removeTemporary();
-      failWithOsError(error);
-    }
-    unregisterPendingFile(temporary_);
-    done_ = true;
-  }
-  void discard() noexcept override {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-    removeTemporary();
-  }
-  std::uint64_t initialLength() const override { return initialLength_; }
+  InPlaceCopy(int target, const struct stat& info, std::uint64_t base)
+      : target_(target), info_(info), base_(base) {}
+  ~InPlaceCopy() { abandon(); }
 
- private:
-  void removeTemporary() noexcept {
-    if (done_) return;
-    done_ = true;
-    const StopSignalsHeld held;
-    ::unlink(temporary_.c_str());
-    unregisterPendingFile(temporary_);
-  }
-
-  int fd_;
-  std::string temporary_;
-  std::string target_;
-  std::uint64_t initialLength_;
-  bool done_ = false;
-};
-
-class CopyInSink : public ByteSink {
- public:
-  CopyInSink(int targetFd, int temporaryFd, std::uint64_t base)
-      : target_(targetFd), temporary_(temporaryFd), base_(base) {}
-  ~CopyInSink() override { discard(); }
-  void write(const char* data, std::size_t size) override {
-    writeAll(temporary_, data, size);
-    written_ += size;
-  }
-  // Nothing of the target is touched until its new length is known to fit:
-  // under the file size limit, and with its disk blocks reserved.
-  void prepare() override {
-    const std::uint64_t length = base_ + written_;
+  void prepare(std::uint64_t size) {
+    const std::uint64_t length = base_ + size;
     rlimit limit{};
     if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
         length > limit.rlim_cur) {
       fail(ERR_DISK_FULL);
     }
-    if (written_ > 0 &&
+    if (size > 0 &&
         ::fallocate(target_, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(base_),
-                    static_cast<off_t>(written_)) != 0 &&
+                    static_cast<off_t>(size)) != 0 &&
         errno != EOPNOTSUPP && errno != ENOSYS && errno != EINVAL) {
       failWithOsError();
     }
+    undo_ = UndoRecord::save(target_, info_, base_ > 0);
+  }
+
+  // Copies `size` bytes of `source` (from its start) into the target.
+  void copy(int source, std::uint64_t size) {
+    touched_ = true;
+    try {
+      copyBytes(source, size);
+    } catch (const Failure&) {
+      // Put back now; when even that fails, the record stays for the next run.
+      undo_.rollBack(target_);
+      throw;
+    }
+  }
+
+  void rollBack() noexcept {
+    if (touched_) undo_.rollBack(target_);
+  }
+  void settle() noexcept { undo_.remove(); }
+  // Given up before the copy: the target is as it was.
+  void abandon() noexcept {
+    if (!touched_) undo_.remove();
+  }
+
+ private:
+  void copyBytes(int source, std::uint64_t size) {
+    // The new file takes the old one's permission bits without set-id or
+    // sticky bits, as a replacement does; the record has them all.
+    if ((info_.st_mode & 07000) != 0 && ::fchmod(target_, info_.st_mode & 0777) != 0) {
+      failWithOsError();
+    }
+    std::vector<char> chunk(BufferedOutputFile::BUFFER_SIZE);
+    for (std::uint64_t done = 0; done < size;) {
+      const std::size_t want = static_cast<std::size_t>(
+          std::min<std::uint64_t>(chunk.size(), size - done));
+      const ssize_t got = preadAll(source, chunk.data(), want, done);
+      if (got <= 0) failWithOsError(got < 0 ? errno : EIO);
+      if (pwriteAll(target_, chunk.data(), static_cast<std::size_t>(got), base_ + done) < 0) {
+        failWithOsError();
+      }
+      done += static_cast<std::uint64_t>(got);
+    }
+    if (::ftruncate(target_, static_cast<off_t>(base_ + size)) != 0) failWithOsError();
+    if (!syncedToDisk(target_)) failWithOsError();
+  }
+
+  int target_;
+  struct stat info_;
+  std::uint64_t base_;
+  UndoRecord undo_;
+  bool touched_ = false;
+};
+
+class ReplacingSink : public ByteSink {
+ public:
+  explicit ReplacingSink(Replacement r) : r_(std::move(r)) {}
+  ~ReplacingSink() override { discard(); }
+  void write(const char* data, std::size_t size) override {
+    writeAll(r_.fd.get(), data, size);
+    written_ += size;
+  }
+  // The content reaches the disk before the rename, so a crash after it
+  // cannot leave an empty file under the old name; the old file gets a
+  // second name, to be put back if need be.
+  void prepare() override {
+    if (prepared_) return;
+    if (!syncedToDisk(r_.fd.get())) failWithOsError();
+    keepOldFile();
+    prepared_ = true;
   }
   void commit() override {
     try {
-      copyIn();
+      prepare();
     } catch (const Failure&) {
-      // An append can be cut back to what it was: this run holds the lock.
-      if (base_ > 0 && ::ftruncate(target_, static_cast<off_t>(base_)) != 0) {
-      }
       discard();
       throw;
     }
-    discard();
+    const StopSignalsHeld held;
+    if (::renameat(r_.directory.get(), r_.temporary.c_str(), r_.directory.get(),
+                   r_.target.c_str()) != 0) {
+      const int error = errno;
+      if (error != EBUSY && error != EXDEV) {
+        discard();
+        failWithOsError(error);
+      }
+      // The name cannot be replaced (a mount point, say): the content is
+      // copied into the file under it.
+      try {
+        copyIntoTarget();
+      } catch (const Failure&) {
+        copy_.reset();
+        discard();
+        throw;
+      }
+      removeName(r_.temporary);
+    } else {
+      unregisterPendingFile(r_.directory.get(), r_.temporary);
+    }
+    r_.temporary.clear();
+    if (!closeChecked(r_.fd.release())) {
+      // The content was synced: a late close error changes nothing of it.
+    }
+    committed_ = true;
+  }
+  void takeBack() noexcept override {
+    if (!committed_) return;
+    committed_ = false;
+    const StopSignalsHeld held;
+    if (copy_ != nullptr) {
+      // A record that could not be applied stays for the next run.
+      copy_->rollBack();
+      copy_.reset();
+    } else if (!kept_.empty()) {
+      if (::renameat(r_.directory.get(), kept_.c_str(), r_.directory.get(), r_.target.c_str()) ==
+          0) {
+        unregisterPendingFile(r_.directory.get(), kept_);
+        kept_.clear();
+      }
+    } else if (!r_.oldExists) {
+      ::unlinkat(r_.directory.get(), r_.target.c_str(), 0);
+    }
+    settle();
+  }
+  void settle() noexcept override {
+    if (copy_ != nullptr && committed_) copy_->settle();
+    copy_.reset();
+    removeName(kept_);
+    kept_.clear();
   }
   void discard() noexcept override {
-    if (target_ >= 0) ::close(target_);
-    if (temporary_ >= 0) ::close(temporary_);
-    target_ = temporary_ = -1;
+    r_.fd.reset();
+    removeName(r_.temporary);
+    r_.temporary.clear();
+    if (!committed_) {
+      removeName(kept_);
+      kept_.clear();
+    }
+  }
+  std::uint64_t initialLength() const override { return r_.initialLength; }
+
+ private:
+  void keepOldFile() {
+    if (!r_.oldExists) return;
+    for (int tries = 0;; ++tries) {
+      std::string name = temporaryNameFor(r_.target);
+      const StopSignalsHeld held;
+      if (::linkat(r_.directory.get(), r_.target.c_str(), r_.directory.get(), name.c_str(), 0) ==
+          0) {
+        registerPendingFile(r_.directory.get(), name);
+        kept_ = std::move(name);
+        return;
+      }
+      if (errno == EEXIST && tries < 100) continue;
+      // A file system without hard links (or a file with too many): the old
+      // file cannot be kept, as before there was a way to keep it.
+      if (errno == EPERM || errno == EMLINK || errno == EOPNOTSUPP || errno == ENOSYS) return;
+      failWithOsError();
+    }
+  }
+
+  void copyIntoTarget() {
+    target_ = UniqueFd(openAtRetried(r_.directory.get(), r_.target.c_str(),
+                                     O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!target_.valid()) failWithOsError();
+    struct stat info{};
+    if (::fstat(target_.get(), &info) != 0) failWithOsError();
+    if (!S_ISREG(info.st_mode)) fail(ERR_PATH_FILE_ACCESS);
+    const std::uint64_t length = r_.initialLength + written_;
+    copy_ = std::make_unique<InPlaceCopy>(target_.get(), info, 0);
+    copy_->prepare(length);
+    copy_->copy(r_.fd.get(), length);
+  }
+
+  void removeName(const std::string& name) noexcept {
+    if (name.empty()) return;
+    const StopSignalsHeld held;
+    ::unlinkat(r_.directory.get(), name.c_str(), 0);
+    unregisterPendingFile(r_.directory.get(), name);
+  }
+
+  Replacement r_;
+  std::uint64_t written_ = 0;
+  std::string kept_;  // the old file's second name, while it is kept
+  UniqueFd target_;
+  std::unique_ptr<InPlaceCopy> copy_;
+  bool prepared_ = false;
+  bool committed_ = false;
+};
+
+class CopyInSink : public ByteSink {
+ public:
+  CopyInSink(UniqueFd target, const struct stat& info, UniqueFd temporary, std::uint64_t base)
+      : target_(std::move(target)),
+        temporary_(std::move(temporary)),
+        base_(base),
+        copy_(target_.get(), info, base) {}
+  ~CopyInSink() override { discard(); }
+  void write(const char* data, std::size_t size) override {
+    writeAll(temporary_.get(), data, size);
+    written_ += size;
+  }
+  void prepare() override {
+    if (prepared_) return;
+    copy_.prepare(written_);
+    prepared_ = true;
+  }
+  void commit() override {
+    prepare();
+    copy_.copy(temporary_.get(), written_);
+    committed_ = true;
+  }
+  void takeBack() noexcept override {
+    // A record that could not be applied stays for the next run.
+    if (committed_) copy_.rollBack();
+    committed_ = false;
+  }
+  void settle() noexcept override {
+    if (committed_) copy_.settle();
+  }
+  void discard() noexcept override {
+    if (!committed_) copy_.abandon();
   }
   std::uint64_t initialLength() const override { return base_; }
 
  private:
-  void copyIn() {
-    std::vector<char> chunk(BufferedOutputFile::BUFFER_SIZE);
-    std::uint64_t done = 0;
-    while (done < written_) {
-      const ssize_t got = ::pread(temporary_, chunk.data(), chunk.size(), static_cast<off_t>(done));
-      if (got < 0 && errno == EINTR) continue;
-      if (got <= 0) failWithOsError(got < 0 ? errno : EIO);
-      for (ssize_t put = 0; put < got;) {
-        const ssize_t n = ::pwrite(target_, chunk.data() + put, static_cast<std::size_t>(got - put),
-                                   static_cast<off_t>(base_ + done) + put);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) failWithOsError();
-        put += n;
-      }
-      done += static_cast<std::uint64_t>(got);
-    }
-    if (::ftruncate(target_, static_cast<off_t>(base_ + written_)) != 0) failWithOsError();
-    if (!synced(target_)) failWithOsError();
-  }
-
-  int target_;
-  int temporary_;
+  UniqueFd target_;
+  UniqueFd temporary_;
   std::uint64_t base_;
+  InPlaceCopy copy_;
   std::uint64_t written_ = 0;
+  bool prepared_ = false;
+  bool committed_ = false;
 };
 
 }  // namespace
 
 std::unique_ptr<ByteSink> inPlaceSink(int fd) { return std::make_unique<InPlaceSink>(fd); }
 
-std::unique_ptr<ByteSink> replacingSink(int fd, std::string temporary, std::string target,
-                                        std::uint64_t initialLength) {
-  return std::make_unique<ReplacingSink>(fd, std::move(temporary), std::move(target),
-                                         initialLength);
+std::unique_ptr<ByteSink> replacingSink(Replacement replacement) {
+  return std::make_unique<ReplacingSink>(std::move(replacement));
 }
 
-std::unique_ptr<ByteSink> copyInSink(int targetFd, int temporaryFd, std::uint64_t base) {
-  return std::make_unique<CopyInSink>(targetFd, temporaryFd, base);
+std::unique_ptr<ByteSink> copyInSink(UniqueFd target, const struct stat& info, UniqueFd temporary,
+                                     std::uint64_t base) {
+  return std::make_unique<CopyInSink>(std::move(target), info, std::move(temporary), base);
 }
 
 int openUnnamedTemporary() {
-  const char* fromEnvironment = std::getenv("TMPDIR");
-  const std::string directory =
-      fromEnvironment != nullptr && fromEnvironment[0] != '\0' ? fromEnvironment : "/tmp";
-  int fd = ::open(directory.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  const std::string directory = temporaryDirectory();
+  int fd = openAtRetried(AT_FDCWD, directory.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
   if (fd >= 0) return fd;
+  if (outOfDescriptors(errno)) failWithOsError();
   // A file system without unnamed files: a named one, unlinked at once.
   std::string name = directory + "/logtaly-XXXXXX";
   fd = ::mkostemp(name.data(), O_CLOEXEC);

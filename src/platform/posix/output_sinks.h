@@ -4,17 +4,22 @@
 // - in place, for devices and pipes (and for a log, added to at its end);
 // - a temporary file beside the target, renamed over it when complete (an
 //   append copies the old content in first), so a stop at any moment leaves
-//   the old file or the new one;
+//   the old file or the new one; the old file is kept under a temporary name
+//   until the sink settles, so that it can be put back;
 // - where the directory takes no temporary file, or the file has other hard
-//   links: an unnamed temporary file elsewhere, copied into the file itself
-//   only when complete, with its room reserved first.
+//   links (or the rename is refused, EBUSY or EXDEV): the complete content
+//   is copied into the file itself, with its room reserved and its undo
+//   record (undo_record.h) synced first.
 #pragma once
+
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "platform/buffered_files.h"
+#include "platform/posix/system_calls.h"
 
 namespace logtaly {
 
@@ -24,17 +29,26 @@ void writeAll(int fd, const char* data, std::size_t size);
 // Writes straight into an open file; completing closes it.
 std::unique_ptr<ByteSink> inPlaceSink(int fd);
 
-// Writes the temporary file `fd`, named `temporary` (registered as pending by
-// its maker; the sink unregisters it), and renames it over `target` when
-// committed; given up, it is removed. `initialLength` is what
-// the temporary file held when handed over (the old content of an append).
-std::unique_ptr<ByteSink> replacingSink(int fd, std::string temporary, std::string target,
-                                        std::uint64_t initialLength);
+// What a replacing sink is given: the temporary file `fd`, named `temporary`
+// in `directory` (registered as pending by its maker; the sink unregisters
+// it), to be renamed over `target` there. `initialLength` is what the
+// temporary file held when handed over (the old content of an append);
+// `oldExists` whether there is an old file at `target`.
+struct Replacement {
+  UniqueFd directory;
+  std::string temporary;
+  std::string target;
+  UniqueFd fd;
+  std::uint64_t initialLength = 0;
+  bool oldExists = false;
+};
+std::unique_ptr<ByteSink> replacingSink(Replacement replacement);
 
 // Writes the unnamed temporary file `temporaryFd`; committing copies it into
-// `targetFd` from `base` on (0 to replace, the old length to append) and
-// cuts the target there.
-std::unique_ptr<ByteSink> copyInSink(int targetFd, int temporaryFd, std::uint64_t base);
+// the target (open for reading and writing; `info` its fstat) from `base`
+// on (0 to replace, the old length to append) and cuts the target there.
+std::unique_ptr<ByteSink> copyInSink(UniqueFd target, const struct stat& info, UniqueFd temporary,
+                                     std::uint64_t base);
 
 // An unnamed temporary file in the system's temporary directory ($TMPDIR or
 // /tmp), removed by the OS when closed.

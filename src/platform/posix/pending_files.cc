@@ -1,5 +1,7 @@
 #include "platform/posix/pending_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -10,10 +12,23 @@ namespace logtaly {
 
 namespace {
 
-// Up to two outputs and their locks in a report run, one CFG file and its
-// lock in the editor, with room to spare.
+// Up to two outputs with their kept old files and their locks in a report
+// run, one CFG file and its lock in the editor, with room to spare.
 constexpr int PENDING_SLOTS = 16;
-std::array<char[PATH_MAX], PENDING_SLOTS> g_pending{};
+
+struct Slot {
+  int directory = -1;
+  dev_t device = 0;
+  ino_t inode = 0;
+  char name[NAME_MAX + 1] = {};
+};
+
+std::array<Slot, PENDING_SLOTS> g_pending{};
+
+bool sameDirectory(const Slot& slot, int directory) {
+  struct stat info{};
+  return ::fstat(directory, &info) == 0 && info.st_dev == slot.device && info.st_ino == slot.inode;
+}
 
 }  // namespace
 
@@ -26,31 +41,42 @@ StopSignalsHeld::StopSignalsHeld() {
 
 StopSignalsHeld::~StopSignalsHeld() { ::sigprocmask(SIG_SETMASK, &before_, nullptr); }
 
-void registerPendingFile(const std::string& path) {
-  for (auto& slot : g_pending) {
-    if (slot[0] == '\0' && path.size() < PATH_MAX) {
-      std::memcpy(slot, path.c_str(), path.size() + 1);
+void registerPendingFile(int directory, const std::string& name) {
+  struct stat info{};
+  if (name.size() > NAME_MAX || ::fstat(directory, &info) != 0) return;
+  for (Slot& slot : g_pending) {
+    if (slot.name[0] == '\0') {
+      slot.directory = directory;
+      slot.device = info.st_dev;
+      slot.inode = info.st_ino;
+      std::memcpy(slot.name, name.c_str(), name.size() + 1);
       return;
     }
   }
 }
 
-void unregisterPendingFile(const std::string& path) {
-  for (auto& slot : g_pending) {
-    if (std::strcmp(slot, path.c_str()) == 0) slot[0] = '\0';
+void unregisterPendingFile(int directory, const std::string& name) {
+  for (Slot& slot : g_pending) {
+    if (slot.directory == directory && std::strcmp(slot.name, name.c_str()) == 0) {
+      slot.name[0] = '\0';
+      slot.directory = -1;
+    }
   }
 }
 
-bool isPendingFile(const std::string& path) {
-  for (const auto& slot : g_pending) {
-    if (slot[0] != '\0' && std::strcmp(slot, path.c_str()) == 0) return true;
+bool isPendingFile(int directory, const std::string& name) {
+  for (const Slot& slot : g_pending) {
+    if (slot.name[0] != '\0' && std::strcmp(slot.name, name.c_str()) == 0 &&
+        sameDirectory(slot, directory)) {
+      return true;
+    }
   }
   return false;
 }
 
 void removePendingTemporaryFiles() noexcept {
-  for (auto& slot : g_pending) {
-    if (slot[0] != '\0') ::unlink(slot);
+  for (const Slot& slot : g_pending) {
+    if (slot.name[0] != '\0') ::unlinkat(slot.directory, slot.name, 0);
   }
 }
 

@@ -1,6 +1,8 @@
 // Files this process has made for the time of one write (temporary files and
 // lock files), so that a run stopped by a signal removes them. Fixed slots,
-// so the signal handler reads them without locks or allocation.
+// so the signal handler reads them without locks or allocation. A file is
+// named by the descriptor of its directory (which its registrant keeps open
+// while it is registered) and its name there.
 #pragma once
 
 #include <signal.h>
@@ -23,9 +25,11 @@ class StopSignalsHeld {
   sigset_t before_;
 };
 
-void registerPendingFile(const std::string& path);
-void unregisterPendingFile(const std::string& path);
-bool isPendingFile(const std::string& path);
+void registerPendingFile(int directory, const std::string& name);
+void unregisterPendingFile(int directory, const std::string& name);
+// Whether `name` in the directory `directory` is registered (under any
+// descriptor of that directory).
+bool isPendingFile(int directory, const std::string& name);
 
 // Removes every registered file; safe in a signal handler.
 void removePendingTemporaryFiles() noexcept;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <vector>
 
 #include "base/error_codes.h"
 #include "base/failure.h"
@@ -65,28 +66,61 @@ void giveModeAndOwner(int fd, bool exists, const struct stat& old) {
   ::fchmod(fd, 0666 & ~umaskNow);
 }
 
-// Copies the old content of `target` to the start of the temporary `fd`.
-// Returns its length.
-std::uint64_t copyOldContent(const std::string& target, int fd) {
-  const int old = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
-  if (old < 0) failWithOsError();
+// Copies the old content, from the open old file, to the start of the
+// temporary `fd`. Returns its length.
+std::uint64_t copyOldContent(int old, int fd) {
   std::uint64_t copied = 0;
-  char chunk[64 * 1024];
+  std::vector<char> chunk(64 * 1024);
   for (;;) {
-    const ssize_t got = ::read(old, chunk, sizeof chunk);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) closeAndFail(old);
+    const ssize_t got = preadAll(old, chunk.data(), chunk.size(), copied);
+    if (got < 0) failWithOsError();
     if (got == 0) break;
-    try {
-      writeAll(fd, chunk, static_cast<std::size_t>(got));
-    } catch (const Failure&) {
-      ::close(old);
-      throw;
-    }
+    writeAll(fd, chunk.data(), static_cast<std::size_t>(got));
     copied += static_cast<std::uint64_t>(got);
   }
-  ::close(old);
   return copied;
+}
+
+// Opens the regular file at the place for writing, and for reading where the
+// process may (an append and an undo record need its old content). What was
+// opened decides: a link put there since the name was resolved is refused
+// (64), as is what is no longer a regular file (75).
+UniqueFd openExistingOutput(const OutputPlace& place, struct stat& info) {
+  constexpr int FLAGS = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  int fd = openAtRetried(place.directory.get(), place.name.c_str(), O_RDWR | FLAGS);
+  if (fd < 0 && errno == EACCES) {
+    fd = openAtRetried(place.directory.get(), place.name.c_str(), O_WRONLY | FLAGS);
+  }
+  if (fd < 0) failWithOsError();
+  UniqueFd opened(fd);
+  if (::fstat(fd, &info) != 0) failWithOsError();
+  if (!S_ISREG(info.st_mode)) fail(ERR_PATH_FILE_ACCESS);
+  return opened;
+}
+
+// A temporary file for `place` beside it, registered as pending; an invalid
+// descriptor when the directory takes none.
+UniqueFd makeTemporaryBeside(const OutputPlace& place, std::string& name) {
+  for (int tries = 0;; ++tries) {
+    name = temporaryNameFor(place.name);
+    const StopSignalsHeld held;
+    const int fd = openAtRetried(place.directory.get(), name.c_str(),
+                                 O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+      registerPendingFile(place.directory.get(), name);
+      return UniqueFd(fd);
+    }
+    if (errno == EEXIST && tries < 100) continue;
+    if (outOfDescriptors(errno)) failWithOsError();
+    return UniqueFd();
+  }
+}
+
+// Removes the registered temporary file `name` of `place`.
+void removeTemporary(const OutputPlace& place, const std::string& name) {
+  const StopSignalsHeld held;
+  ::unlinkat(place.directory.get(), name.c_str(), 0);
+  unregisterPendingFile(place.directory.get(), name);
 }
 
 }  // namespace
@@ -95,7 +129,7 @@ std::unique_ptr<InputFile> PosixFileSystem::openForReading(std::string_view path
   if (path.empty()) fail(ERR_BAD_FILE_NAME);
   const ResolvedPath resolved = resolveDosPath(path);
   if (!resolved.directoryFound) fail(ERR_PATH_NOT_FOUND);
-  const int fd = ::open(resolved.path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = openAtRetried(AT_FDCWD, resolved.path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) failWithOsError();
   struct stat info{};
   if (::fstat(fd, &info) != 0) closeAndFail(fd);
@@ -120,78 +154,75 @@ std::unique_ptr<OutputFile> PosixFileSystem::openForAppending(std::string_view p
 }
 
 std::unique_ptr<OutputFile> PosixFileSystem::openOutput(std::string_view path, bool append) {
-  const std::string target = resolveOutputPath(path);
+  OutputPlace place = resolveOutputPlace(path);
+  const int directory = place.directory.get();
   struct stat info{};
-  const bool exists = ::stat(target.c_str(), &info) == 0;
+  const bool exists = statAtPlace(directory, place.name, info);
+  if (exists && S_ISLNK(info.st_mode)) fail(ERR_BAD_FILE_NAME);
   if (exists && S_ISDIR(info.st_mode)) fail(ERR_PATH_FILE_ACCESS);
   if (exists && !S_ISREG(info.st_mode)) {
-    const int fd = ::open(target.c_str(), O_WRONLY | (append ? O_APPEND : O_TRUNC) | O_CLOEXEC);
+    // A device or a pipe, written in place (a pipe waits for its reader).
+    const int fd = openAtRetried(directory, place.name.c_str(),
+                                 O_WRONLY | (append ? O_APPEND : 0) | O_NOFOLLOW | O_NOCTTY |
+                                     O_CLOEXEC);
     if (fd < 0) failWithOsError();
+    struct stat opened{};
+    if (::fstat(fd, &opened) != 0) closeAndFail(fd);
+    if (S_ISREG(opened.st_mode) || S_ISDIR(opened.st_mode)) {
+      ::close(fd);
+      fail(ERR_PATH_FILE_ACCESS);
+    }
     return buffered(inPlaceSink(fd));
   }
-  if (exists && (!hasWriteBit(info) || ::access(target.c_str(), W_OK) != 0)) {
-    fail(ERR_PERMISSION_DENIED);
-  }
-  const std::string directory = directoryOf(target);
-  struct stat dirInfo{};
-  if (::stat(directory.c_str(), &dirInfo) != 0) failWithOsError();
-  if (!S_ISDIR(dirInfo.st_mode)) fail(ERR_PATH_NOT_FOUND);
+  if (exists && !hasWriteBit(info)) fail(ERR_PERMISSION_DENIED);
+  UniqueFd old;
+  if (exists) old = openExistingOutput(place, info);
 
-  const bool directoryWritable = hasWriteBit(dirInfo) && ::access(directory.c_str(), W_OK) == 0;
   // A file with other names must stay the file they name.
   const bool otherNames = exists && info.st_nlink > 1;
-  if (directoryWritable && !otherNames) {
+  if (!otherNames && takesNewFiles(directory)) {
     // Beside the target, so the rename is atomic.
-    std::string temporary = temporaryPatternFor(target);
-    int fd = -1;
-    {
-      const StopSignalsHeld held;
-      fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-      if (fd >= 0) registerPendingFile(temporary);
-    }
-    if (fd >= 0) {
-      giveModeAndOwner(fd, exists, info);
+    std::string temporary;
+    UniqueFd fd = makeTemporaryBeside(place, temporary);
+    if (fd.valid()) {
+      giveModeAndOwner(fd.get(), exists, info);
       std::uint64_t oldLength = 0;
       try {
-        if (append && exists) oldLength = copyOldContent(target, fd);
+        if (append && exists) oldLength = copyOldContent(old.get(), fd.get());
       } catch (const Failure&) {
-        ::close(fd);
-        const StopSignalsHeld held;
-        ::unlink(temporary.c_str());
-        unregisterPendingFile(temporary);
+        fd.reset();
+        removeTemporary(place, temporary);
         throw;
       }
-      return buffered(replacingSink(fd, std::move(temporary), target, oldLength));
+      return buffered(replacingSink(Replacement{std::move(place.directory), std::move(temporary),
+                                                std::move(place.name), std::move(fd), oldLength,
+                                                exists}));
     }
     if (!exists) failWithOsError();
   }
   if (!exists) fail(ERR_PERMISSION_DENIED);
-  // No temporary name beside it: the new content waits elsewhere.
-  const int targetFd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
-  if (targetFd < 0) failWithOsError();
-  int temporaryFd = -1;
-  try {
-    temporaryFd = openUnnamedTemporary();
-  } catch (const Failure&) {
-    ::close(targetFd);
-    throw;
-  }
+  // No temporary name beside it: the new content waits elsewhere, and is
+  // copied in when complete.
+  UniqueFd waiting(openUnnamedTemporary());
   const std::uint64_t base = append ? static_cast<std::uint64_t>(info.st_size) : 0;
-  return buffered(copyInSink(targetFd, temporaryFd, base));
+  return buffered(copyInSink(std::move(old), info, std::move(waiting), base));
 }
 
 std::unique_ptr<OutputFile> PosixFileSystem::openLogForAppending(std::string_view path) {
-  const std::string target = resolveOutputPath(path);
+  const OutputPlace place = resolveOutputPlace(path);
   struct stat info{};
-  const bool exists = ::stat(target.c_str(), &info) == 0;
+  const bool exists = statAtPlace(place.directory.get(), place.name, info);
+  if (exists && S_ISLNK(info.st_mode)) fail(ERR_BAD_FILE_NAME);
   if (exists && S_ISDIR(info.st_mode)) fail(ERR_PATH_FILE_ACCESS);
   if (exists && S_ISREG(info.st_mode) && !hasWriteBit(info)) fail(ERR_PERMISSION_DENIED);
   if (!exists) {
     struct stat dirInfo{};
-    if (::stat(directoryOf(target).c_str(), &dirInfo) != 0) failWithOsError();
+    if (::fstat(place.directory.get(), &dirInfo) != 0) failWithOsError();
     if (!hasWriteBit(dirInfo)) fail(ERR_PERMISSION_DENIED);
   }
-  const int fd = ::open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  const int fd = openAtRetried(place.directory.get(), place.name.c_str(),
+                               O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
+                               0666);
   if (fd < 0) failWithOsError();
   return buffered(inPlaceSink(fd));
 }
@@ -211,14 +242,20 @@ void PosixFileSystem::closeTogether(std::initializer_list<OutputFile*> files) {
   sigemptyset(&stops);
   for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stops, signal);
   ::sigprocmask(SIG_BLOCK, &stops, &before);
+  std::vector<OutputFile*> inPlace;
   try {
     for (OutputFile* file : files) {
-      if (file != nullptr) file->finishClose();
+      if (file == nullptr) continue;
+      file->finishClose();
+      inPlace.push_back(file);
     }
   } catch (...) {
+    // The files already in place give way to their old ones again.
+    for (auto it = inPlace.rbegin(); it != inPlace.rend(); ++it) (*it)->takeBack();
     ::sigprocmask(SIG_SETMASK, &before, nullptr);
     throw;
   }
+  for (OutputFile* file : inPlace) file->settle();
 }
 
 std::unique_ptr<FileLock> PosixFileSystem::lockForWriting(const std::vector<std::string>& paths) {
@@ -226,13 +263,16 @@ std::unique_ptr<FileLock> PosixFileSystem::lockForWriting(const std::vector<std:
 }
 
 ProbeResult PosixFileSystem::probeForWriting(std::string_view path) {
-  const std::string target = resolveOutputPath(path);
+  const OutputPlace place = resolveOutputPlace(path);
+  const int directory = place.directory.get();
   struct stat info{};
-  if (::stat(target.c_str(), &info) == 0) {
+  if (statAtPlace(directory, place.name, info)) {
+    if (S_ISLNK(info.st_mode)) fail(ERR_BAD_FILE_NAME);
     if (!S_ISREG(info.st_mode)) fail(ERR_PATH_FILE_ACCESS);
     if (!hasWriteBit(info)) fail(ERR_PERMISSION_DENIED);
     // Non-blocking, and refused when the name was changed into something else.
-    const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = openAtRetried(directory, place.name.c_str(),
+                                 O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) failWithOsError();
     struct stat opened{};
     if (::fstat(fd, &opened) != 0) closeAndFail(fd);
@@ -241,9 +281,10 @@ ProbeResult PosixFileSystem::probeForWriting(std::string_view path) {
     return {false, static_cast<std::uint64_t>(opened.st_size)};
   }
   struct stat dirInfo{};
-  if (::stat(directoryOf(target).c_str(), &dirInfo) != 0) failWithOsError();
+  if (::fstat(directory, &dirInfo) != 0) failWithOsError();
   if (!hasWriteBit(dirInfo)) fail(ERR_PERMISSION_DENIED);
-  const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  const int fd = openAtRetried(directory, place.name.c_str(),
+                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) failWithOsError();
   ::close(fd);
   return {true, 0};
