@@ -1,5 +1,7 @@
 #include "app/leading_options.h"
 
+#include "base/version.h"
+
 namespace logtaly {
 
 namespace {
@@ -71,7 +73,7 @@ int answerOption(const LeadingOptions& options, LineOutput& out, LineOutput& err
       for (std::string_view line : kUsage) out.writeLine(line);
       return 0;
     case OptionAction::ShowVersion:
-      out.writeLine(kVersionLine);
+      out.writeLine("logtaly " + std::string(PROGRAM_VERSION));
       return 0;
     case OptionAction::UsageError:
       errors.writeLine("logtaly: unknown option " + options.unknownOption);

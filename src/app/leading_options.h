@@ -28,7 +28,6 @@ struct LeadingOptions {
   std::string unknownOption;
 };
 
-inline constexpr std::string_view kVersionLine = "logtaly 2.0";
 constexpr int USAGE_ERROR_STATUS = 2;
 
 // Takes options from the front of `arguments` (the program's arguments
