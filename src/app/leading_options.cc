@@ -121,7 +121,7 @@ int answerOption(const LeadingOptions& options, LineOutput& out, LineOutput& err
       for (std::string_view line : kUsage) out.writeLine(line);
       return 0;
     case OptionAction::ShowVersion:
-      out.writeLine("logtaly " + std::string(kVersion));
+      out.writeLine("logtaly " + std::string(PROGRAM_VERSION));
       return 0;
     case OptionAction::UsageError:
       errors.writeLine("logtaly: " + (options.usageProblem.empty()

@@ -20,6 +20,10 @@ constexpr std::string_view kLocalCallerTail = " on locally.";
 constexpr std::string_view kDateLabel = "Date on ";
 constexpr std::string_view kDateTail = "   ";
 constexpr std::size_t CALLER_WIDTH = 50;
+// The caller line starts here and is cut at the column before the box's
+// right border, so a long name never wraps onto the memory line below.
+constexpr int CALLER_COLUMN = 45;
+constexpr int CALLER_LAST_COLUMN = 79;
 // The local form shows the name from its fifth character.
 constexpr std::size_t LOCAL_NAME_START = 4;
 
@@ -129,17 +133,25 @@ void StatusScreen::callerCounted(int callCount) {
 
 void StatusScreen::callerShown(const CallRecord& call) {
   const std::string_view name = call.callerName;
-  screen_.locate(20, 45);
+  screen_.locate(20, CALLER_COLUMN);
+  std::size_t room = CALLER_LAST_COLUMN + 1 - CALLER_COLUMN;
+  // Writes as much of `piece` as the row still has room for.
+  const auto put = [this, &room](std::string_view piece) {
+    piece = piece.substr(0, room);
+    room -= piece.size();
+    screen_.write(piece);
+  };
   if (call.localCall) {
-    screen_.write(name.size() > LOCAL_NAME_START ? name.substr(LOCAL_NAME_START, CALLER_WIDTH)
-                                                 : std::string_view());
-    screen_.writeLine(kLocalCallerTail);
+    put(name.size() > LOCAL_NAME_START ? name.substr(LOCAL_NAME_START, CALLER_WIDTH)
+                                       : std::string_view());
+    put(kLocalCallerTail);
   } else {
-    screen_.write(name.substr(0, CALLER_WIDTH));
-    screen_.write(kCallerSpeedJoin);
-    screen_.write(call.connectSpeed);
-    screen_.writeLine(kCallerTail);
+    put(name.substr(0, CALLER_WIDTH));
+    put(kCallerSpeedJoin);
+    put(call.connectSpeed);
+    put(kCallerTail);
   }
+  screen_.writeLine();
   screen_.locate(21, 45);
   screen_.write(kDateLabel);
   screen_.write(call.callDate);

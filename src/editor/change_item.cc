@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/editor_questions.h"
+#include "editor/line_input.h"
 #include "editor/output_file_check.h"
 #include "editor/probe_file.h"
 #include "editor/prompts.h"
@@ -24,7 +25,6 @@ constexpr int QUESTION_ROW = 17;
 constexpr int LOWER_QUESTION_ROW = 19;
 // Where a refused CFG name is blanked.
 constexpr int CFG_ANSWER_COLUMN = 34;
-constexpr int CFG_ANSWER_BLANKS = 37;
 
 void showHelpLine(Screen& screen, std::string_view help) {
   screen.setColour(YELLOW, BLUE);
@@ -80,8 +80,7 @@ void askReviewCfgName(EditorSession& session) {
     if (name.empty()) continue;
     if (!name.ends_with(kCfgExtension)) break;
     screen.beep();
-    screen.locate(LOWER_QUESTION_ROW, CFG_ANSWER_COLUMN);
-    screen.write(blanks(CFG_ANSWER_BLANKS));
+    blankAnswerField(screen, LOWER_QUESTION_ROW, CFG_ANSWER_COLUMN);
   }
   session.values.cfgFileName = name + std::string(kCfgExtension);
   passStep(STEP_REVIEW_PROBE_CFG_NAME);

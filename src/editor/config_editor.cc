@@ -9,6 +9,7 @@
 #include "editor/editor_session.h"
 #include "editor/existing_config.h"
 #include "editor/first_time_questions.h"
+#include "editor/line_input.h"
 #include "editor/review_screen.h"
 #include "errors/error_trap.h"
 #include "errors/failure_ending.h"
@@ -58,11 +59,11 @@ void writeFileProblem(LineOutput& errors, const Failure& failure) {
   if (const std::optional<std::string> line = fileProblemLine(failure)) errors.writeLine(*line);
 }
 
-// A name that cannot be created: a beep, and the typed answer blanked.
-void blankAnswer(Screen& screen, int row, int column, int blanks) {
+// A name that cannot be created: a beep, and the typed answer blanked from
+// `column` to the frame's bar.
+void blankAnswer(Screen& screen, int row, int column) {
   screen.beep();
-  screen.locate(row, column);
-  screen.write(std::string(static_cast<std::size_t>(blanks), ' '));
+  blankAnswerField(screen, row, column);
 }
 
 // Acts on the trap's decision. Returns where the editor goes on, or nothing
@@ -74,16 +75,16 @@ std::optional<ResumePoint> actOn(TrapAction action, const Failure& failure,
   session.writingCfgFile = false;
   switch (action) {
     case TrapAction::AskCfgNameAgain:
-      blankAnswer(screen, 5, 54, 25);
+      blankAnswer(screen, 5, 54);
       return ResumePoint::CfgName;
     case TrapAction::AskOutputAgain:
-      blankAnswer(screen, 15, 43, 35);
+      blankAnswer(screen, 15, 43);
       return ResumePoint::OutputFile;
     case TrapAction::ReviewCfgNameAgain:
-      blankAnswer(screen, 19, 34, 45);
+      blankAnswer(screen, 19, 34);
       return ResumePoint::ReviewCfgName;
     case TrapAction::ReviewOutputAgain:
-      blankAnswer(screen, 17, 48, 30);
+      blankAnswer(screen, 17, 48);
       // The CFG file could not be written: which file and why, beside the
       // beep. A typed name refused by its probe has only the beep.
       if (writingCfgFile) writeFileProblem(session.platform.errors, failure);

@@ -2,6 +2,7 @@
 
 #include "editor/editor_frame.h"
 #include "editor/editor_questions.h"
+#include "editor/line_input.h"
 #include "editor/output_file_check.h"
 #include "editor/probe_file.h"
 #include "editor/prompts.h"
@@ -19,7 +20,6 @@ const std::string kDefaultCfgBaseName = "LOGTALY";
 
 // Where a refused CFG name is blanked: its answer area after "? ".
 constexpr int CFG_ANSWER_COLUMN = 54;
-constexpr int CFG_ANSWER_BLANKS = 25;
 // Column of the scope letter's echo, just after the scope label.
 constexpr int SCOPE_ECHO_COLUMN = 66;
 
@@ -46,8 +46,7 @@ void askCfgName(EditorSession& session) {
     }
     if (!name.ends_with(kCfgExtension)) break;
     screen.beep();
-    screen.locate(5, CFG_ANSWER_COLUMN);
-    screen.write(blanks(CFG_ANSWER_BLANKS));
+    blankAnswerField(screen, 5, CFG_ANSWER_COLUMN);
   }
   passStep(57);
   session.values.cfgFileName = name + std::string(kCfgExtension);

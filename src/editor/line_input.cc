@@ -32,16 +32,22 @@ class AnswerField {
         firstColumn_(screen.cursorColumn()),
         room_(static_cast<std::size_t>(std::max(0, ANSWER_LAST_COLUMN + 1 - firstColumn_))) {}
 
-  // Shows the end of `line` that fits, blanks what is left of the text shown
-  // before, and puts the cursor after the text: at most on the frame's bar,
-  // never past it.
-  void show(std::string_view line) {
-    const std::size_t visible = std::min(line.size(), room_);
+  // Shows the part of `line` around `cursor` (an index into the line, up to
+  // its size) that fits, blanks what is left of the text shown before, and
+  // puts the screen's cursor on `cursor`: at most on the frame's bar, never
+  // past it. The part moves only as far as it must to keep the cursor in view,
+  // and leaves no room unused while text is hidden on its left, so with the
+  // cursor at the end it is the end of the line, as typing shows it.
+  void show(std::string_view line, std::size_t cursor) {
+    if (cursor < first_) first_ = cursor;
+    if (cursor > first_ + room_) first_ = cursor - room_;
+    if (line.size() - first_ < room_) first_ = line.size() > room_ ? line.size() - room_ : 0;
+    const std::size_t visible = std::min(line.size() - first_, room_);
     screen_.locate(row_, firstColumn_);
-    screen_.write(line.substr(line.size() - visible));
+    screen_.write(line.substr(first_, visible));
     if (shown_ > visible) screen_.write(blanks(static_cast<long>(shown_ - visible)));
     shown_ = visible;
-    screen_.locate(row_, firstColumn_ + static_cast<int>(visible));
+    screen_.locate(row_, firstColumn_ + static_cast<int>(cursor - first_));
   }
 
  private:
@@ -49,6 +55,7 @@ class AnswerField {
   const int row_;
   const int firstColumn_;
   const std::size_t room_;
+  std::size_t first_ = 0;  // the index of the line's first character shown
   std::size_t shown_ = 0;
 };
 
@@ -74,26 +81,59 @@ std::optional<std::string> parseAnswerLine(std::string_view line) {
 std::string typeLine(Screen& screen, Keyboard& keyboard) {
   AnswerField field(screen);
   std::string line;
+  std::size_t cursor = 0;  // where the next character goes, 0 to line.size()
   for (;;) {
     const int key = keyboard.readLineKey();
-    if (key == KEY_ENTER) {
-      screen.writeLine();
-      return line;
+    const std::size_t before = cursor;
+    const std::size_t length = line.size();
+    switch (key) {
+      case KEY_ENTER:
+        // The field ends showing the answer's end, as when it was typed.
+        if (cursor != line.size()) field.show(line, line.size());
+        screen.writeLine();
+        return line;
+      case KEY_BACKSPACE:
+        if (cursor > 0) line.erase(--cursor, 1);
+        break;
+      case KEY_DELETE:
+        if (cursor < line.size()) line.erase(cursor, 1);
+        break;
+      case KEY_LEFT:
+        if (cursor > 0) --cursor;
+        break;
+      case KEY_RIGHT:
+        if (cursor < line.size()) ++cursor;
+        break;
+      case KEY_HOME:
+        cursor = 0;
+        break;
+      case KEY_END:
+        cursor = line.size();
+        break;
+      case KEY_ERASE_TO_START:
+        line.erase(0, cursor);
+        cursor = 0;
+        break;
+      case KEY_ERASE_TO_END:
+        line.erase(cursor);
+        break;
+      default:
+        if (!isCharacterKey(key)) continue;
+        if (line.size() == MAX_ANSWER_LENGTH) {
+          screen.beep();
+          continue;
+        }
+        line.insert(cursor++, 1, static_cast<char>(key));
+        break;
     }
-    if (key == KEY_BACKSPACE) {
-      if (line.empty()) continue;
-      line.pop_back();
-      field.show(line);
-      continue;
-    }
-    if (!isCharacterKey(key)) continue;
-    if (line.size() == MAX_ANSWER_LENGTH) {
-      screen.beep();
-      continue;
-    }
-    line += static_cast<char>(key);
-    field.show(line);
+    // A key that changed nothing (Backspace at the start) touches no cell.
+    if (cursor != before || line.size() != length) field.show(line, cursor);
   }
+}
+
+void blankAnswerField(Screen& screen, int row, int column) {
+  screen.locate(row, column);
+  screen.write(blanks(std::max(0, ANSWER_LAST_COLUMN + 1 - column)));
 }
 
 std::string readAnswer(Screen& screen, Keyboard& keyboard) {

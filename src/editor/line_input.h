@@ -28,15 +28,22 @@ constexpr int ANSWER_LAST_COLUMN = Screen::COLUMNS - 1;
 // The field of `line`, or nothing when the line is refused.
 std::optional<std::string> parseAnswerLine(std::string_view line);
 
-// Reads one typed line at the cursor: characters are echoed as typed,
-// Backspace takes the last one back and blanks its cell, keys without a
+// Reads one typed line at the cursor: characters are echoed as typed (put in
+// at the cursor), Backspace takes back the one before the cursor, Delete the
+// one under it; Left, Right, Home and End (Ctrl-A, Ctrl-E) move the cursor,
+// Ctrl-U erases to the start and Ctrl-K to the end; other keys without a
 // character are ignored, and Enter moves the cursor to column 1 of the next
 // row. The line is shown from the cursor's column to ANSWER_LAST_COLUMN, the
-// cursor in the cell after it (on the frame's bar when the field is full); a
-// line longer than that shows its end, so the text scrolls inside the field
-// and never runs over the frame. Returns the line as typed, up to
-// MAX_ANSWER_LENGTH characters.
+// cursor in the cell after the text (on the frame's bar when the field is
+// full); a line longer than that shows the part around the cursor, its end
+// while typing at the end, so the text scrolls inside the field and never
+// runs over the frame, and after Enter the field shows the line's end.
+// Returns the line as typed, up to MAX_ANSWER_LENGTH characters.
 std::string typeLine(Screen& screen, Keyboard& keyboard);
+
+// Blanks a refused answer's field at (row, column) up to ANSWER_LAST_COLUMN,
+// the column before the frame's bar, so no tail of a long answer stays.
+void blankAnswerField(Screen& screen, int row, int column);
 
 // Shows "? " and reads lines until one is accepted; returns its field.
 std::string readAnswer(Screen& screen, Keyboard& keyboard);

@@ -8,6 +8,16 @@ namespace logtaly {
 constexpr int KEY_ENTER = 0x100;
 constexpr int KEY_BACKSPACE = 0x101;
 constexpr int KEY_NONE = 0x102;  // a key without a character: line input ignores it
+// The editing keys of a typed line, from a terminal only (a script's bytes
+// stay bytes): Left, Right, Home or Ctrl-A, End or Ctrl-E, Delete, Ctrl-U
+// (erase to the start) and Ctrl-K (erase to the end).
+constexpr int KEY_LEFT = 0x103;
+constexpr int KEY_RIGHT = 0x104;
+constexpr int KEY_HOME = 0x105;
+constexpr int KEY_END = 0x106;
+constexpr int KEY_DELETE = 0x107;
+constexpr int KEY_ERASE_TO_START = 0x108;
+constexpr int KEY_ERASE_TO_END = 0x109;
 
 // Thrown when no more keys can come: the end of scripted input, or Ctrl-C.
 // The program then ends without writing anything, exit status 1.
@@ -21,7 +31,7 @@ class Keyboard {
   // one code per call. Scripted input: one byte.
   virtual int readKey() = 0;
   // The next key of a typed line: a CP437 character 0-255, KEY_ENTER,
-  // KEY_BACKSPACE or KEY_NONE. Scripted input: the bytes of one input line up
+  // KEY_BACKSPACE, one of the editing keys above, or KEY_NONE. Scripted input: the bytes of one input line up
   // to its line feed (a CR before the LF is dropped), 0x08 and 0x7F as
   // KEY_BACKSPACE, then KEY_ENTER.
   virtual int readLineKey() = 0;

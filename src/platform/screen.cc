@@ -10,16 +10,18 @@ void Screen::clear() {
   attributes_.fill(attribute_);
   row_ = 1;
   column_ = 1;
+  placedColumn_ = 1;
   changed();
 }
 
 void Screen::scrollUp() {
+  ++scrolls_;
   // The new bottom row takes the colours in force.
-  constexpr std::size_t KEPT = (ROWS - 1) * COLUMNS;
-  std::memmove(chars_.data(), chars_.data() + COLUMNS, KEPT);
-  std::memmove(attributes_.data(), attributes_.data() + COLUMNS, KEPT);
-  std::memset(chars_.data() + KEPT, ' ', COLUMNS);
-  std::memset(attributes_.data() + KEPT, attribute_, COLUMNS);
+  const std::size_t kept = static_cast<std::size_t>(rows_ - 1) * COLUMNS;
+  std::memmove(chars_.data(), chars_.data() + COLUMNS, kept);
+  std::memmove(attributes_.data(), attributes_.data() + COLUMNS, kept);
+  std::memset(chars_.data() + kept, ' ', COLUMNS);
+  std::memset(attributes_.data() + kept, attribute_, COLUMNS);
 }
 
 void Screen::writeWrapping(std::string_view text) {

@@ -6,7 +6,8 @@
 // Writing follows a PC text console: text that runs past column 80 goes on at
 // column 1 of the next row, a write that ends exactly at column 80 and is then
 // followed by a line end moves down one row (not two), and a line end or a wrap
-// below row 25 scrolls the screen up one row.
+// below the last row (25, or 24 on a terminal of 24 rows) scrolls the screen
+// up one row.
 #pragma once
 
 #include <array>
@@ -50,6 +51,14 @@ class Screen {
  public:
   static constexpr int ROWS = 25;
   static constexpr int COLUMNS = 80;
+  // The fewest rows a screen may have: every page of the program fits in 24.
+  static constexpr int MIN_ROWS = 24;
+
+  // The number of rows in use, MIN_ROWS to ROWS; set before anything is
+  // written. A terminal of 24 rows gets a screen of 24, so that what would
+  // reach row 25 scrolls as it would on the last row of a PC screen.
+  void setRows(int rows) { rows_ = rows < MIN_ROWS ? MIN_ROWS : (rows > ROWS ? ROWS : rows); }
+  int rows() const { return rows_; }
 
   // Fills the screen with blanks in the colours in force and homes the cursor.
   void clear();
@@ -62,8 +71,9 @@ class Screen {
   void setForeground(int foreground) { setColour(foreground, background_); }
   // Rows and columns count from 1; positions off the screen go to its edge.
   void locate(int row, int column) {
-    row_ = row < 1 ? 1 : (row > ROWS ? ROWS : row);
+    row_ = row < 1 ? 1 : (row > rows_ ? rows_ : row);
     column_ = column < 1 ? 1 : (column > COLUMNS ? COLUMNS : column);
+    placedColumn_ = column_;
   }
   // Writes text at the cursor and leaves the cursor after it. The scan writes
   // for every line it reads, so text that fits on the cursor's row is put in
@@ -92,6 +102,12 @@ class Screen {
   int foreground() const { return foreground_; }
   int background() const { return background_; }
   unsigned long beepCount() const { return beeps_; }
+  // How many times the screen has scrolled up, so a display that prints rows
+  // as lines can tell a row that moved from one that changed.
+  unsigned long scrollCount() const { return scrolls_; }
+  // The column the cursor was last put in by locate() or a line end: where
+  // the text on the cursor's row written since then begins.
+  int placedColumn() const { return placedColumn_; }
 
   Cell cell(int row, int column) const {
     const int i = index(row, column);
@@ -125,7 +141,8 @@ class Screen {
   void writeWrapping(std::string_view text);
   void newLine() {
     column_ = 1;
-    if (row_ < ROWS) {
+    placedColumn_ = 1;
+    if (row_ < rows_) {
       ++row_;
     } else {
       scrollUp();
@@ -139,12 +156,15 @@ class Screen {
   // The cells as two planes, so a write is two block copies.
   Plane chars_ = filled(' ');
   Plane attributes_ = filled(0x07);
+  int rows_ = ROWS;
   int row_ = 1;
   int column_ = 1;  // COLUMNS + 1 while a wrap is pending
+  int placedColumn_ = 1;
   int foreground_ = LIGHT_GREY;
   int background_ = BLACK;
   unsigned char attribute_ = attributeOf(LIGHT_GREY, BLACK);  // of the colours in force
   unsigned long beeps_ = 0;
+  unsigned long scrolls_ = 0;
   ScreenObserver* observer_ = nullptr;
 };
 

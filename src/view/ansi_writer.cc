@@ -8,6 +8,9 @@ namespace {
 
 constexpr const char* kClearScreen = "\x1b[2J\x1b[H";
 constexpr const char* kLineEnd = "\r\n";
+// The width of the art: a line that fills it leaves the cursor on the next
+// row already.
+constexpr std::size_t ART_COLUMNS = 80;
 constexpr char END_OF_FILE = 0x1A;
 constexpr std::size_t SEND_SIZE = 32 * 1024;
 
@@ -18,10 +21,11 @@ unsigned char shownByte(char c) {
 
 }  // namespace
 
-void AnsiWriter::beginLine(std::string_view line) {
+bool AnsiWriter::beginLine(std::string_view line) {
   names_.addLine(line);
   cells_.clear();
   paused_ = false;
+  return true;
 }
 
 void AnsiWriter::putText(std::string_view text) {
@@ -43,7 +47,12 @@ void AnsiWriter::endLine() {
   }
   if (paused_ && count == 0) return;
   writeCells(count);
-  pending_ += kLineEnd;
+  // A line that ends exactly at the last column (once or more) has wrapped
+  // the cursor to the next row: a CR LF there would leave an empty row, as
+  // no ANSI artist writes it.
+  std::size_t columns = 0;
+  for (std::size_t i = 0; i < count; ++i) columns = cells_[i].clear ? 0 : columns + 1;
+  if (columns == 0 || columns % ART_COLUMNS != 0) pending_ += kLineEnd;
   ++lines_;
   if (pending_.size() >= SEND_SIZE) send();
 }

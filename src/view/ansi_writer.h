@@ -1,6 +1,8 @@
 // The view as an ANSI art file (.ANS): the text bytes in CP437 as they are,
 // the colour codes as ANSI.SYS escapes (view/ansi_sgr.h), one line per text
-// line ending in CR LF, and a SAUCE record at the end.
+// line ending in CR LF, and a SAUCE record at the end. A line that fills the
+// 80 columns exactly (or a multiple of them) ends without CR LF, as ANSI art
+// does: the cursor has wrapped to the next row already.
 //
 // "@CLS@" becomes ESC[2J ESC[H. A line that holds "@PAUSE@" and nothing else
 // to show is left out; elsewhere a pause is dropped. No control byte of the
@@ -40,7 +42,7 @@ class AnsiWriter final : public PieceWriter {
     bool clear;
   };
 
-  void beginLine(std::string_view line) override;
+  bool beginLine(std::string_view line) override;
   void putText(std::string_view text) override;
   void clearScreen() override;
   // Only marks the line: a line that holds nothing else to show is left out.

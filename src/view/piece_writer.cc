@@ -19,14 +19,14 @@ void PieceWriter::ripCommands(const RipCommands& commands) {
 }
 
 bool PieceWriter::textLine(std::string_view line) {
-  beginLine(line);
+  if (!beginLine(line)) return false;
   if (!walk(line)) return false;
   endTextLine();
   return true;
 }
 
 bool PieceWriter::cutLine(std::string_view line, std::size_t cutAt, std::uint64_t leftOut) {
-  beginLine(line);
+  if (!beginLine(line)) return false;
   // A code is read on one side of the cut only.
   if (!walk(line.substr(0, cutAt))) return false;
   putGrey(lineCutMark(leftOut));

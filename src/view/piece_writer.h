@@ -26,8 +26,12 @@ class PieceWriter : public ViewWriter {
   bool cutLine(std::string_view line, std::size_t cutAt, std::uint64_t leftOut) final;
 
  protected:
-  // Before the first piece of a text line.
-  virtual void beginLine(std::string_view line) { (void)line; }
+  // Before the first piece of a text line; false when the view is to stop
+  // before it (the user answered a pager's prompt with q).
+  virtual bool beginLine(std::string_view line) {
+    (void)line;
+    return true;
+  }
   // Text, never empty, in `attribute_`.
   virtual void putText(std::string_view text) = 0;
   virtual void clearScreen() = 0;

@@ -49,6 +49,7 @@ void TerminalWriter::putText(std::string_view text) {
     coloured_ = true;
   }
   for (const char c : text) pending_ += cp437ToUtf8(static_cast<unsigned char>(c));
+  lineColumns_ += static_cast<int>(text.size());
   lineOpen_ = true;
 }
 
@@ -61,6 +62,10 @@ void TerminalWriter::endLine() {
   resetColours();
   pending_ += '\n';
   lineOpen_ = false;
+  // A line takes a row, and one more for every time it wraps.
+  const int columns = options_.pageColumns > 0 ? options_.pageColumns : 80;
+  pageRowsShown_ += lineColumns_ <= columns ? 1 : (lineColumns_ + columns - 1) / columns;
+  lineColumns_ = 0;
   send();
 }
 
@@ -69,21 +74,21 @@ void TerminalWriter::clearScreen() {
   if (options_.onTerminal) {
     pending_ += kClearScreen;
     lineOpen_ = false;
+    lineColumns_ = 0;
+    pageRowsShown_ = 0;
     return;
   }
   if (lineOpen_) endLine();
   pending_ += "\f\n";
 }
 
-bool TerminalWriter::pause() {
-  if (!options_.onTerminal || options_.pauseKeys == nullptr) return true;
+int TerminalWriter::morePrompt() {
   resetColours();
   appendSgr(pending_, MORE_ATTRIBUTE, options_.iceColours);
   pending_ += kMorePrompt;
   pending_ += kResetColours;
   send();
   out_.flush();
-  bool goOn = true;
   try {
     for (;;) {
       const int key = options_.pauseKeys->readKey();
@@ -91,10 +96,13 @@ bool TerminalWriter::pause() {
         options_.pauseKeys->readKey();  // the scan code of a cursor or function key
         continue;
       }
-      if (key == KEY_CR || key == KEY_LF || key == ' ') break;
-      if (key == 'q' || key == 'Q') {
-        goOn = false;
-        break;
+      if (key == KEY_CR || key == KEY_LF) {
+        pending_ += kErasePrompt;
+        return KEY_CR;
+      }
+      if (key == ' ' || key == 'q' || key == 'Q') {
+        pending_ += kErasePrompt;
+        return key == ' ' ? ' ' : 'q';
       }
     }
   } catch (const InputEnded&) {
@@ -102,8 +110,45 @@ bool TerminalWriter::pause() {
     pending_ += kErasePrompt;
     throw;
   }
-  pending_ += kErasePrompt;
+}
+
+bool TerminalWriter::pause() {
+  if (!options_.onTerminal || options_.pauseKeys == nullptr) return true;
+  const bool goOn = morePrompt() != 'q';
+  // What the window shows has been read.
+  pageRowsShown_ = 0;
   return goOn;
+}
+
+bool TerminalWriter::pages() const {
+  return options_.onTerminal && options_.pauseKeys != nullptr && options_.pageRows > 1;
+}
+
+bool TerminalWriter::nextPageRow() {
+  if (!pages() || pageRowsShown_ < options_.pageRows - 1) return true;
+  switch (morePrompt()) {
+    case 'q':
+      return false;
+    case ' ':
+      pageRowsShown_ = 0;
+      return true;
+    default:
+      // One line more, then the prompt again.
+      pageRowsShown_ = options_.pageRows - 2;
+      return true;
+  }
+}
+
+bool TerminalWriter::beginLine(std::string_view /*line*/) { return !stopped_ && nextPageRow(); }
+
+void TerminalWriter::ripCommands(const RipCommands& commands) {
+  // The summary has no way to stop the view: a q here stops it at the next
+  // text line.
+  if (stopped_ || !nextPageRow()) {
+    stopped_ = true;
+    return;
+  }
+  PieceWriter::ripCommands(commands);
 }
 
 void TerminalWriter::finish() {

@@ -10,6 +10,11 @@
 // "@PAUSE@" on a terminal, when keys can be read, shows "-- more --" and
 // waits: Enter or space goes on, q stops; the prompt then erases itself.
 // Elsewhere a pause is left out and its line end kept.
+//
+// With a page size, the view pages: once a screenful (the window's rows less
+// one, a line as many rows as it wraps to) has been shown since the screen
+// was cleared or the last prompt, the next line waits at "-- more --": Space
+// shows the next screenful, Enter the next line, q stops.
 #pragma once
 
 #include <string>
@@ -25,6 +30,9 @@ struct TerminalViewOptions {
   bool onTerminal = false;
   // Keys for "-- more --"; null when no one can answer (pauses left out).
   Keyboard* pauseKeys = nullptr;
+  // The window's rows and columns; with 0 rows (or no keys) it does not page.
+  int pageRows = 0;
+  int pageColumns = 80;
 };
 
 class TerminalWriter final : public PieceWriter {
@@ -34,6 +42,8 @@ class TerminalWriter final : public PieceWriter {
 
   // A file starts in light grey on black.
   void startFile();
+  // The summary waits at "-- more --" first when a screenful has been shown.
+  void ripCommands(const RipCommands& commands) override;
   // Leaves the terminal in its own colours, the cursor at the start of a line,
   // and hands everything to the OS. Also after a stop and after Ctrl-C.
   void finish();
@@ -42,8 +52,17 @@ class TerminalWriter final : public PieceWriter {
   void putText(std::string_view text) override;
   void endLine() override;
   void clearScreen() override;
+  // Waits at "-- more --" first when a screenful has been shown; false when
+  // the user answered q there (or before a RIP summary).
+  bool beginLine(std::string_view line) override;
   // False when the user answered q.
   bool pause() override;
+  // Shows "-- more --" and waits for one of its keys; returns ' ', 'q' or
+  // KEY_CR (for CR or LF).
+  int morePrompt();
+  // Waits at "-- more --" when a screenful has been shown; false for q.
+  bool nextPageRow();
+  bool pages() const;
   void resetColours();
   void send();
 
@@ -53,6 +72,9 @@ class TerminalWriter final : public PieceWriter {
   bool coloured_ = false;  // the terminal is in `shownAttribute_`, not its own colours
   unsigned char shownAttribute_ = 0x07;
   bool lineOpen_ = false;  // text has been written since the last line end
+  int lineColumns_ = 0;    // the columns of the line being written
+  int pageRowsShown_ = 0;  // rows shown since the screen was cleared or a prompt
+  bool stopped_ = false;   // q at a prompt before a RIP summary
 };
 
 }  // namespace logtaly

@@ -1,4 +1,6 @@
 // logtaly-view: the executable. Builds the real platform and runs the viewer.
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "platform/posix/system_clock.h"
 #include "platform/console/exit_text.h"
 #include "platform/console/prompt_keyboard.h"
+#include "platform/console/terminal_size.h"
 #include "view/view_program.h"
 
 namespace {
@@ -28,6 +31,11 @@ int main(int argc, char** argv) {
   if (onTerminal) logtaly::installExitText(kExitText);
   // A "-- more --" prompt needs someone at a terminal to answer it.
   logtaly::Keyboard* pauseKeys = onTerminal && logtaly::standardInputIsTerminal() ? &keys : nullptr;
-  logtaly::ViewServices services{files, *output, *errors, clock, onTerminal, pauseKeys};
+  logtaly::ViewServices services{
+      files, *output, *errors, clock, onTerminal, pauseKeys, 0, 0, logtaly::openStandardInput};
+  if (const auto size = logtaly::terminalSize(STDOUT_FILENO); size && onTerminal) {
+    services.windowRows = size->rows;
+    services.windowColumns = size->columns;
+  }
   return logtaly::runViewer(arguments, services);
 }

@@ -6,13 +6,15 @@ const char* const kViewUsage =
     "usage: logtaly-view [--ice] [--no-pause] FILE...\n"
     "       logtaly-view --html [--ice] [--title TEXT] FILE > PAGE.html\n"
     "       logtaly-view --ans [--ice] [--title TEXT] FILE > ART.ANS\n"
-    "Shows Logtaly bulletins and RIP files as a caller sees them.\n"
+    "Shows Logtaly bulletins and RIP files as a caller sees them; FILE - is\n"
+    "standard input. On a terminal it stops after each screenful.\n"
     "  --ice       the attribute's top bit is a bright background, not blinking\n"
-    "  --no-pause  no \"-- more --\" prompt at @PAUSE@\n"
+    "  --no-pause  no \"-- more --\" prompt, at @PAUSE@ or after a screenful\n"
     "  --html      write one HTML page\n"
     "  --ans       write an ANSI art file with a SAUCE record\n"
     "  --title T   the page's or the art's title (default: the file name)\n"
-    "  --help      print this text\n";
+    "  --help      print this text\n"
+    "  --version   print the version\n";
 
 namespace {
 
@@ -43,6 +45,9 @@ ViewCommand parseViewCommand(const std::vector<std::string>& arguments) {
       optionsEnded = true;
     } else if (argument == "--help" || argument == "-h") {
       command.action = ViewCommand::Action::Help;
+      return command;
+    } else if (argument == "--version") {
+      command.action = ViewCommand::Action::Version;
       return command;
     } else if (argument == "--ice") {
       options.iceColours = true;

@@ -4,8 +4,10 @@
 //   logtaly-view --html [--ice] [--title TEXT] FILE
 //   logtaly-view --ans [--ice] [--title TEXT] FILE
 //   logtaly-view --help
+//   logtaly-view --version
 //
-// Options may stand anywhere; "--" ends them.
+// Options may stand anywhere; "--" ends them. A FILE of "-" is standard
+// input.
 #pragma once
 
 #include <string>
@@ -25,7 +27,7 @@ struct ViewOptions {
 };
 
 struct ViewCommand {
-  enum class Action { View, Help, UsageError };
+  enum class Action { View, Help, Version, UsageError };
   Action action = Action::View;
   ViewOptions options;
   std::string error;  // for UsageError: what is wrong, one line
@@ -35,5 +37,8 @@ ViewCommand parseViewCommand(const std::vector<std::string>& arguments);
 
 // The usage text --help prints, lines ending in LF.
 extern const char* const kViewUsage;
+
+// The file name that stands for standard input.
+inline constexpr const char* STANDARD_INPUT_NAME = "-";
 
 }  // namespace logtaly

@@ -5,6 +5,7 @@
 #include "base/error_codes.h"
 #include "base/failure.h"
 #include "base/cp437.h"
+#include "base/version.h"
 #include "view/ansi_writer.h"
 #include "view/html_writer.h"
 #include "view/terminal_writer.h"
@@ -20,6 +21,8 @@ constexpr int EXIT_NOT_SHOWN = 1;
 constexpr int EXIT_USAGE = 2;
 
 constexpr const char* kProgramName = "logtaly-view";
+// How a failure names the FILE "-".
+constexpr const char* kStandardInput = "standard input";
 
 std::string reasonFor(int code) {
   switch (code) {
@@ -111,7 +114,8 @@ class Viewer {
   }
 
  private:
-  void report(const std::string& name, int code) {
+  void report(const std::string& file, int code) {
+    const std::string name = file == STANDARD_INPUT_NAME ? kStandardInput : file;
     services_.errors.write(std::string(kProgramName) + ": " + name + ": " + reasonFor(code) +
                            " (error " + std::to_string(code) + ")\n");
     status_ = EXIT_NOT_SHOWN;
@@ -119,6 +123,11 @@ class Viewer {
 
   std::unique_ptr<InputFile> open(const std::string& name) {
     try {
+      if (name == STANDARD_INPUT_NAME) {
+        if (!services_.standardInput || standardInputTaken_) return nullptr;
+        standardInputTaken_ = true;
+        return services_.standardInput();
+      }
       return services_.files.openForReading(name);
     } catch (const Failure& failure) {
       // Resume point: a file that cannot be opened is reported and skipped.
@@ -144,6 +153,8 @@ class Viewer {
     terminal.iceColours = options_.iceColours;
     terminal.onTerminal = services_.outputIsTerminal;
     terminal.pauseKeys = options_.noPause ? nullptr : services_.pauseKeys;
+    terminal.pageRows = services_.windowRows;
+    terminal.pageColumns = services_.windowColumns;
     TerminalWriter writer(output_, terminal);
     try {
       for (const std::string& name : options_.files) {
@@ -192,6 +203,7 @@ class Viewer {
   ViewServices& services_;
   WatchedOutput output_;
   int status_ = EXIT_SHOWN;
+  bool standardInputTaken_ = false;  // a second "-" shows nothing: its input is read
 };
 
 }  // namespace
@@ -201,6 +213,10 @@ int runViewer(const std::vector<std::string>& arguments, ViewServices& services)
   switch (command.action) {
     case ViewCommand::Action::Help:
       services.output.write(kViewUsage);
+      services.output.close();
+      return EXIT_SHOWN;
+    case ViewCommand::Action::Version:
+      services.output.write(std::string(kProgramName) + " " + std::string(PROGRAM_VERSION) + "\n");
       services.output.close();
       return EXIT_SHOWN;
     case ViewCommand::Action::UsageError:

@@ -1,10 +1,12 @@
 // logtaly-view as a whole: reads the command line, shows the files in the
-// chosen form and returns the exit status: 0 when every file was shown (or
+// chosen form (or the usage, or the version) and returns the exit status: 0 when every file was shown (or
 // the user stopped at a prompt), 1 when a file could not be read (the others
 // are still shown) or the output failed or Ctrl-C ended a prompt, 2 for a
 // usage error. Each failure is one line on the error output.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,12 @@ struct ViewServices {
   bool outputIsTerminal = false;
   // Keys for "-- more --"; null when no one can answer.
   Keyboard* pauseKeys = nullptr;
+  // The rows of the terminal's window: a screenful is one less. 0 when the
+  // view does not page (not a terminal, or its size unknown).
+  int windowRows = 0;
+  int windowColumns = 0;
+  // Standard input as a file, for the FILE "-"; may be opened once.
+  std::function<std::unique_ptr<InputFile>()> standardInput;
 };
 
 int runViewer(const std::vector<std::string>& arguments, ViewServices& services);

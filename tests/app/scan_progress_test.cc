@@ -106,6 +106,45 @@ TEST(ScanOnStatusScreen, CallerLineShowsTheSpeedAsParsed) {
   EXPECT_EQ(textAt(r.test.screen, 20, 45, 22), "CALLER at 2400/ARQ    ");
 }
 
+// The caller line of row 20 is cut at column 79: a long name never reaches
+// the box's right border nor wraps onto the free-memory line of row 21.
+TEST(ScanOnStatusScreen, CallerLineIsCutBeforeTheRightBorder) {
+  const std::string name40(40, 'N');
+  const std::string name50 = std::string(46, 'M') + "WXYZ";
+  const struct {
+    const char* what;
+    std::string header;
+    std::string row20;  // columns 45 to 79
+  } cases[] = {
+      // 32 characters with the blanks: ends at column 76, as before.
+      {"fits", callHeader("14:00", "SHORT NAME OF 20 CHR", "2400", "12/25/95"),
+       "SHORT NAME OF 20 CHR at 2400    "},
+      // The blanks after the speed would reach column 80: cut at 79.
+      {"blanks cut", callHeader("14:00", std::string(24, 'B'), "2400", "12/25/95"),
+       std::string(24, 'B') + " at 2400   "},
+      {"speed cut", callHeader("14:00", name40, "14400", "12/25/95"), name40.substr(0, 35)},
+      {"name cut", callHeader("14:00", name50, "2400", "12/25/95"), name50.substr(0, 35)},
+      {"local name cut", "14:00 " + std::string("THE ") + name50 + " [1] - HOME on locally 12/25/95",
+       name50.substr(0, 35)},
+  };
+  for (const auto& c : cases) {
+    ScanRun r;
+    r.run.config.includeLocal = "Y";
+    r.run.status.setUp();
+    r.openDaily({"12/25/95 log opened", c.header, "14:10 SIGNED OFF"});
+    r.scan();
+    const Screen& screen = r.test.screen;
+    std::string expected = c.row20;
+    expected.resize(35, ' ');
+    EXPECT_EQ(textAt(screen, 20, 45, 35), expected) << c.what;
+    expectCell(screen, 20, 80, 0xB3, YELLOW);
+    EXPECT_EQ(textAt(screen, 21, 5, 13), "Free memory: ") << c.what;
+    EXPECT_EQ(textAt(screen, 21, 45, 17), "Date on 12/25    ") << c.what;
+    expectCell(screen, 21, 80, 0xB3, YELLOW);
+    EXPECT_EQ(textAt(screen, 22, 1, 3), "\xD4\xCD\xCD") << c.what;
+  }
+}
+
 TEST(ScanOnStatusScreen, FreeMemoryColourAndTheExactFigure) {
   const struct {
     std::int64_t free;

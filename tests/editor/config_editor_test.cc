@@ -257,6 +257,44 @@ TEST(ConfigEditorResume, FailedProbesBeepBlankTheAnswerAndAskAgain) {
   }
 }
 
+// A refused answer that filled its field to column 79 is blanked up to the
+// frame's bar, whatever refused it: no tail of it stays on the screen.
+TEST(ConfigEditorResume, LongRefusedAnswerIsBlankedUpToTheBar) {
+  const std::string longName(60, 'a');
+  const std::string upper(60, 'A');
+  struct Case {
+    const char* what;
+    std::string existing;
+    std::string refused;  // the name the file system refuses, if any
+    std::string script;
+    int row;
+    std::string shown;
+  };
+  const std::vector<Case> cases = {
+      {"step 55, .CFG", "", "", longName + ".cfg\n", 5,
+       "Full path\\filename of CFG file (Don't add .CFG): ?"},
+      {"step 58", "", upper + ".CFG", longName + "\n", 5,
+       "Full path\\filename of CFG file (Don't add .CFG): ?"},
+      {"step 77", "", upper, "\nlog\nbbs\nsysop\n" + longName + "\n", 15,
+       "Full path\\filename to create containing data: ?"},
+      {"step 85, .CFG", kExistingCfg, "", "1" + longName + ".cfg\n", 19,
+       "Full path\\filename of CFG file (don't include .CFG): ?"},
+      {"step 87", kExistingCfg, upper + ".CFG", "1" + longName + "\n", 19,
+       "Full path\\filename of CFG file (don't include .CFG): ?"},
+      {"step 125", kExistingCfg, upper, "5" + longName + "\n", 17,
+       "Full path\\filename to create containing data: ?"},
+  };
+  for (const Case& c : cases) {
+    TestPlatform t;
+    if (!c.existing.empty()) t.files.files["LOGTALY.CFG"] = c.existing;
+    if (!c.refused.empty()) t.files.failOpen[c.refused] = 76;
+    EXPECT_EQ(runEditor(t, c.script), INPUT_ENDED) << c.what;
+    EXPECT_EQ(textFrom(t.screen, c.row, 3), c.shown) << c.what;
+    EXPECT_EQ(t.screen.cell(c.row, 80).ch, 0xB3) << c.what;
+    EXPECT_EQ(t.screen.beepCount(), 1u) << c.what;
+  }
+}
+
 TEST(ConfigEditorResume, AfterFailedProbesTheFirstTimeSessionGoesOnToWriteTheFile) {
   TestPlatform t;
   t.files.failOpen["BADNAME.CFG"] = 76;

@@ -36,7 +36,13 @@ struct CellColour {
   int row, column, foreground;
 };
 
-using EditorInTmux = TmuxTest;
+class EditorInTmux : public TmuxTest {
+ protected:
+  // The first-time session in a pane of `height` rows; each question must
+  // show before it is answered. 80x24 is as large a terminal as the editor
+  // needs.
+  void checkFirstTimeSession(int height);
+};
 
 void expectColours(TmuxPane& pane, std::initializer_list<CellColour> expected) {
   const std::vector<PaneRow> cells = pane.screen(true);
@@ -56,8 +62,8 @@ void expectRows(TmuxPane& pane, const ExpectedFrame& frame) {
   }
 }
 
-TEST_F(EditorInTmux, FirstTimeSessionWritesTheCfgFile) {
-  TmuxPane& pane = startPane(80, 25, {"/C"});
+void EditorInTmux::checkFirstTimeSession(int height) {
+  TmuxPane& pane = startPane(80, height, {"/C"});
 
   // Each answer is typed once its question shows.
   struct Answer {
@@ -155,6 +161,10 @@ TEST_F(EditorInTmux, FirstTimeSessionWritesTheCfgFile) {
   EXPECT_FALSE(work.exists("LOGTALY.ERR"));
 }
 
+TEST_F(EditorInTmux, FirstTimeSessionWritesTheCfgFile) { checkFirstTimeSession(25); }
+
+TEST_F(EditorInTmux, FirstTimeSessionAt80x24) { checkFirstTimeSession(24); }
+
 const std::string kLoadedCfg = cfgText({.scope = "E"});
 
 // The review screen of kLoadedCfg, with `outputShown` as the output file's value.
@@ -211,6 +221,66 @@ TEST_F(EditorInTmux, APathOf200CharactersIsStoredWholeAndShownInsideTheFrame) {
   EXPECT_EQ(crlfLines(work.read("LOGTALY.CFG"))[3], upper);
 }
 
+// A typo in the middle of a long path is mended with the cursor keys, not by
+// backspacing over everything after it; Ctrl-A, Ctrl-E, Ctrl-U and Ctrl-K
+// work as in a shell. The field scrolls to keep the cursor in view.
+TEST_F(EditorInTmux, CursorKeysEditTheAnswerInPlace) {
+  work.write("LOGTALY.CFG", kLoadedCfg);
+  std::string path;
+  while (path.size() < 190) path += "nightowl-";
+  path.resize(190);
+  const std::string typo = path + "todya.bul";  // 199 characters
+  TmuxPane& pane = startPane(80, 25, {"/C"});
+  ASSERT_TRUE(pane.waitForText(16, 7, "Change anything? "));
+  pane.type("5");
+  ASSERT_TRUE(pane.waitForText(17, 3, kOutputLabel));
+  pane.type(typo);
+  ASSERT_TRUE(pane.waitForText(17, 51, typo.substr(170)));
+  // "todya.bul": five to the left stands after "tody"; Backspace takes the
+  // "y", and it goes in again after the "a". The field, one shorter for a
+  // moment, moved one to the left and stays so: its last cell shows "u".
+  for (int i = 0; i < 5; ++i) pane.press("Left");
+  pane.press("BSpace");
+  pane.press("Right");
+  pane.type("y");
+  ASSERT_TRUE(pane.waitForText(17, 72, "today.bu"));
+  EXPECT_EQ(pane.value("#{cursor_x}"), "76");  // after the "y", inside the field
+  // Home shows the start of the path with the cursor at the field's start.
+  pane.press("Home");
+  ASSERT_TRUE(pane.waitForText(17, 51, path.substr(0, 29)));
+  EXPECT_EQ(pane.value("#{cursor_x},#{cursor_y}"), "50,16");
+  pane.press("End");
+  ASSERT_TRUE(pane.waitForText(17, 51, (path + "today.bul").substr(170)));
+  pane.press("Enter");
+  ASSERT_TRUE(pane.waitForText(7, 4, "(5) Output Filename:         NIGHTOWL-"));
+
+  // Key 3: Ctrl-U erases what stands before the cursor, Ctrl-K what stands
+  // after it, Ctrl-A and Ctrl-E go to the start and the end, Delete takes
+  // the character under the cursor.
+  pane.type("3");
+  ASSERT_TRUE(pane.waitForText(17, 3, kBbsLabel));
+  pane.type("junk");
+  pane.press("C-u");
+  pane.type("xThe Pit BBS junk");
+  for (int i = 0; i < 5; ++i) pane.press("Left");
+  pane.press("C-k");
+  pane.press("C-a");
+  pane.press("DC");
+  pane.press("C-e");
+  pane.type("!");
+  ASSERT_TRUE(pane.waitForText(17, 3, kBbsLabel + "The Pit BBS!"));
+  pane.press("Enter");
+  ASSERT_TRUE(pane.waitForText(16, 7, "Change anything? "));
+  pane.type("d");
+  ASSERT_EQ(pane.waitForExit(), 0);
+  std::string upper;
+  for (char c : path + "today.bul") upper += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+  const std::vector<std::string> lines = crlfLines(work.read("LOGTALY.CFG"));
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[1], "The Pit BBS!");
+  EXPECT_EQ(lines[3], upper);
+}
+
 TEST_F(EditorInTmux, AChangeOfTheWindowSizeRedrawsTheWholeFrame) {
   work.write("LOGTALY.CFG", kLoadedCfg);
   TmuxPane& pane = startPane(80, 25, {"/C"});
@@ -225,6 +295,37 @@ TEST_F(EditorInTmux, AChangeOfTheWindowSizeRedrawsTheWholeFrame) {
   EXPECT_EQ(pane.value("#{cursor_x},#{cursor_y}"), "23,15");  // after "Change anything? "
   pane.type("d");
   EXPECT_EQ(pane.waitForExit(), 0);
+}
+
+// Shrunk below 80x24 in the middle of an answer, the window shows one line
+// asking for a larger one; what is typed meanwhile is kept, and at 80x24 the
+// whole screen comes back with it.
+TEST_F(EditorInTmux, AWindowTooSmallAsksForMoreRoomAndLosesNothingTyped) {
+  work.write("LOGTALY.CFG", kLoadedCfg);
+  TmuxPane& pane = startPane(80, 25, {"/C"});
+  ASSERT_TRUE(pane.waitForText(16, 7, "Change anything? "));
+  pane.type("3");
+  ASSERT_TRUE(pane.waitForText(17, 3, kBbsLabel));
+  pane.type("Night");
+  ASSERT_TRUE(pane.waitForText(17, 3, kBbsLabel + "Night"));
+  pane.resize(60, 20);
+  ASSERT_TRUE(pane.waitForText(1, 1, "logtaly: make the window at least 80x24 (it is 60x20)"));
+  std::vector<PaneRow> rows = pane.screen(false);
+  for (std::size_t row = 1; row < rows.size(); ++row) {
+    EXPECT_EQ(glyphsOf(rows[row], 1, 60), "") << "row " << row + 1;
+  }
+  pane.type(" Owl");
+  pane.resize(80, 24);
+  ASSERT_TRUE(pane.waitForText(17, 3, kBbsLabel + "Night Owl"));
+  ExpectedFrame review = loadedReview("OUT.BUL");
+  review.put(17, 3, kBbsLabel + "Night Owl");
+  expectRows(pane, review);
+  EXPECT_EQ(pane.value("#{cursor_x},#{cursor_y}"), "31,16");  // after "Night Owl"
+  pane.press("Enter");
+  ASSERT_TRUE(pane.waitForText(5, 4, "(3) BBS Name:                Night Owl"));
+  pane.type("d");
+  ASSERT_EQ(pane.waitForExit(), 0);
+  EXPECT_EQ(crlfLines(work.read("LOGTALY.CFG"))[1], "Night Owl");
 }
 
 }  // namespace

@@ -133,6 +133,93 @@ TEST(TypeLine, ALineWiderThanTheFieldScrollsInsideItAndIsKeptWhole) {
   }
 }
 
+// The editing keys of a terminal: the line they make, the field as shown
+// (from column 10) and the cursor, before Enter.
+TEST(TypeLine, EditingKeys) {
+  struct Case {
+    const char* what;
+    std::vector<int> keys;
+    std::string line;
+    int cursorColumn;
+  };
+  const auto typed = [](const std::string& text, std::vector<int> more) {
+    std::vector<int> keys(text.begin(), text.end());
+    keys.insert(keys.end(), more.begin(), more.end());
+    return keys;
+  };
+  const std::vector<Case> cases = {
+      {"insert at the cursor", typed("abc", {KEY_LEFT, KEY_LEFT, 'X'}), "aXbc", 12},
+      {"backspace before the cursor", typed("abcd", {KEY_LEFT, KEY_BACKSPACE}), "abd", 12},
+      {"delete under the cursor", typed("abcd", {KEY_HOME, KEY_DELETE, KEY_DELETE}), "cd", 10},
+      {"delete at the end does nothing", typed("ab", {KEY_DELETE}), "ab", 12},
+      {"left at the start stays", typed("ab", {KEY_HOME, KEY_LEFT, 'Z'}), "Zab", 11},
+      {"right stops at the end", typed("ab", {KEY_LEFT, KEY_RIGHT, KEY_RIGHT, 'Z'}), "abZ", 13},
+      {"end", typed("abc", {KEY_HOME, KEY_END, 'Z'}), "abcZ", 14},
+      {"erase to the start", typed("abcdef", {KEY_LEFT, KEY_LEFT, KEY_ERASE_TO_START}), "ef", 10},
+      {"erase to the end", typed("abcdef", {KEY_LEFT, KEY_LEFT, KEY_ERASE_TO_END}), "abcd", 14},
+  };
+  for (const Case& c : cases) {
+    Screen screen;
+    screen.locate(4, 10);
+    CodeKeyboard keys(c.keys);
+    EXPECT_THROW(typeLine(screen, keys), InputEnded);
+    std::string shown = c.line;
+    shown.resize(10, ' ');
+    EXPECT_EQ(textAt(screen, 4, 10, 10), shown) << c.what;
+    EXPECT_EQ(screen.cursorColumn(), c.cursorColumn) << c.what;
+
+    Screen again;
+    again.locate(4, 10);
+    std::vector<int> all = c.keys;
+    all.push_back(KEY_ENTER);
+    CodeKeyboard entered(all);
+    EXPECT_EQ(typeLine(again, entered), c.line) << c.what;
+  }
+}
+
+// A line wider than its field shows the part around the cursor, moved only
+// as far as the cursor needs; Enter shows the end again, as typing left it.
+TEST(TypeLine, TheFieldScrollsToKeepTheCursorInView) {
+  const std::string text = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd";  // 40
+  // The field: columns 51 to 79, 29 cells; the cursor may stand on the bar.
+  const auto run = [&](std::vector<int> more, const std::string& shown, int cursorColumn) {
+    Screen screen;
+    screen.locate(5, 80);
+    screen.write("\xB3");
+    screen.locate(5, 51);
+    std::vector<int> keys(text.begin(), text.end());
+    keys.insert(keys.end(), more.begin(), more.end());
+    CodeKeyboard keyboard(keys);
+    EXPECT_THROW(typeLine(screen, keyboard), InputEnded);
+    EXPECT_EQ(textAt(screen, 5, 51, 29), shown) << shown;
+    EXPECT_EQ(screen.cursorColumn(), cursorColumn) << shown;
+    EXPECT_EQ(screen.cell(5, 80).ch, 0xB3) << shown;
+  };
+  run({}, text.substr(11), 80);
+  run({KEY_HOME}, text.substr(0, 29), 51);
+  std::vector<int> home30(1, KEY_HOME);
+  for (int i = 0; i < 30; ++i) home30.push_back(KEY_RIGHT);
+  run(home30, text.substr(1, 29), 80);
+  std::vector<int> back15(15, KEY_LEFT);
+  run(back15, text.substr(11), 51 + 14);
+  std::vector<int> back35(35, KEY_LEFT);
+  run(back35, text.substr(5, 29), 51);
+  // Erasing the tail from the middle leaves no cell unused while text is
+  // hidden on the left.
+  std::vector<int> cut = back15;
+  cut.push_back(KEY_ERASE_TO_END);
+  run(cut, text.substr(0, 25) + "    ", 76);
+
+  Screen screen;
+  screen.locate(5, 51);
+  std::vector<int> keys(text.begin(), text.end());
+  keys.push_back(KEY_HOME);
+  keys.push_back(KEY_ENTER);
+  CodeKeyboard keyboard(keys);
+  EXPECT_EQ(typeLine(screen, keyboard), text);
+  EXPECT_EQ(textAt(screen, 5, 51, 29), text.substr(11));
+}
+
 TEST(TypeLine, TakesUpTo255CharactersAndBeepsBeyond) {
   Screen screen;
   screen.locate(9, 40);

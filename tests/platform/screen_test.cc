@@ -65,6 +65,29 @@ TEST(Screen, WrapBelowLastRowScrolls) {
   EXPECT_EQ(textAt(s, 25, 1, 2), "cd");
 }
 
+// A screen of 24 rows (a terminal of 24 rows) scrolls at row 24 what a
+// screen of 25 would write on row 25; row 25 is never used.
+TEST(Screen, ScreenOf24RowsScrollsAtRow24) {
+  Screen s;
+  s.setRows(24);
+  EXPECT_EQ(s.rows(), 24);
+  s.locate(1, 1);
+  s.write("top");
+  s.locate(25, 1);
+  EXPECT_EQ(s.cursorRow(), 24) << "a place below the last row goes to its edge";
+  s.writeLine("bottom");
+  EXPECT_EQ(trimmedRow(s, 1), "");
+  EXPECT_EQ(trimmedRow(s, 23), "bottom");
+  EXPECT_EQ(s.cursorRow(), 24);
+  s.locate(24, 79);
+  s.write("abcd");
+  EXPECT_EQ(textAt(s, 23, 79, 2), "ab");
+  EXPECT_EQ(textAt(s, 24, 1, 2), "cd");
+  EXPECT_EQ(trimmedRow(s, 25), "");
+  EXPECT_EQ(plainScreenText(s), "\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\nbottom\n" +
+                                    std::string(78, ' ') + "ab\ncd\n");
+}
+
 TEST(Screen, ClearFillsInColoursInForceAndHomes) {
   Screen s;
   s.setColour(BRIGHT_WHITE, BLUE);

@@ -134,7 +134,7 @@ TEST_F(ShellInTmux, SmallTerminalGetsANoteAndThePlainScreenAtExit) {
   ASSERT_EQ(plain.status, 1);
   const std::string history = pane.history();
   const std::string note =
-      "logtaly: the terminal is 60x20, smaller than the 80x25 screen; the final screen is "
+      "logtaly: the terminal is 60x20, smaller than 80x24; the final screen is "
       "printed as plain text at exit\n";
   const std::size_t at = history.find(note);
   ASSERT_NE(at, std::string::npos) << history;

@@ -159,6 +159,58 @@ TEST(TerminalWriter, NoPromptWithoutKeys) {
   EXPECT_EQ(view({"a@PAUSE@b"}, terminal).output, kGrey + "ab" + kReset + "\n");
 }
 
+// The output with the colours taken out and each "-- more --" prompt (with
+// its erasing) as "|".
+std::string pagesOf(std::string output) {
+  const std::pair<std::string, std::string> marks[] = {
+      {kPrompt + kErase, "|"}, {kGrey, ""}, {kReset, ""}, {"\x1b[H\x1b[2J", ""}};
+  for (const auto& [escape, mark] : marks) {
+    for (std::size_t at; (at = output.find(escape)) != std::string::npos;) {
+      output.replace(at, escape.size(), mark);
+    }
+  }
+  return output;
+}
+
+// Paging in a window of 4 rows of 10 columns: a screenful is 3 rows; space
+// shows the next screenful, Enter one line more, q stops. A line takes as
+// many rows as it wraps to; a cleared screen and a pause start the count
+// again.
+TEST(TerminalWriter, PagesAScreenfulAtATime) {
+  struct Case {
+    const char* what;
+    std::string keys;
+    std::vector<std::string> lines;
+    std::string pages;
+  };
+  const std::vector<std::string> nine = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
+  const std::string wide(25, 'w');
+  for (const Case& c : {
+           Case{"space, Enter, q", " \rq", nine, "1\n2\n3\n|4\n5\n6\n|7\n|"},
+           Case{"to the end", "  ", nine, "1\n2\n3\n|4\n5\n6\n|7\n8\n9\n"},
+           Case{"a short file", "", {"1", "2", "3"}, "1\n2\n3\n"},
+           Case{"wrapped rows", " ", {"1", wide, "3"}, "1\n" + wide + "\n|3\n"},
+           Case{"ten columns, one row", "", {"1", std::string(10, 'x'), "3"},
+                "1\n" + std::string(10, 'x') + "\n3\n"},
+           Case{"cleared screen", " ", {"1", "2", "@CLS@3", "4", "5", "6"},
+                "1\n2\n3\n4\n5\n|6\n"},
+           Case{"pause", "  ", {"1", "2@PAUSE@", "3", "4", "5"}, "1\n2|\n3\n4\n|5\n"},
+       }) {
+    ScriptKeyboard keys(c.keys);
+    TerminalViewOptions terminal;
+    terminal.onTerminal = true;
+    terminal.pauseKeys = &keys;
+    terminal.pageRows = 4;
+    terminal.pageColumns = 10;
+    EXPECT_EQ(pagesOf(view(c.lines, terminal).output), c.pages) << c.what;
+  }
+  // Without keys (a pipe, or --no-pause) nothing stops.
+  TerminalViewOptions unpaged;
+  unpaged.onTerminal = true;
+  unpaged.pageRows = 4;
+  EXPECT_EQ(pagesOf(view(nine, unpaged).output), "1\n2\n3\n4\n5\n6\n7\n8\n9\n");
+}
+
 TEST(TerminalWriter, RipSummaryInGreyAndTheColourKept) {
   StringOutput out;
   TerminalWriter writer(out, {});

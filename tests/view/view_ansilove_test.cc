@@ -249,6 +249,34 @@ TEST_F(Ansilove, EveryAttribute) {
   }
 }
 
+// Lines that fill the 80 columns take one row each in ansilove's picture:
+// 16 pixels a line, the lines of 80 and 160 columns and those around them.
+TEST_F(Ansilove, LinesOfEightyColumnsTakeOneRowEach) {
+  const std::string w80(80, '\xDB');
+  struct Case {
+    const char* what;
+    std::string file;
+    int rows;
+  };
+  for (const Case& c : {
+           Case{"80 columns", "@1F@" + w80 + "\r\n@0E@next\r\n", 2},
+           Case{"80 columns, three lines", "@0C@" + w80 + "\r\n@0A@" + w80 + "\r\n@09@" + w80 +
+                                               "\r\n@0E@end\r\n", 4},
+           Case{"160 columns", "@0C@" + w80 + w80 + "\r\n@0E@next\r\n", 3},
+           Case{"79 columns", "@0C@" + w80.substr(1) + "\r\n@0E@next\r\n", 2},
+       }) {
+    TempDir work;
+    work.write("WIDE.BUL", c.file);
+    const testing::PngImage image = draw(exportArt(work, "WIDE.BUL", false));
+    ASSERT_EQ(image.error, "") << c.what;
+    std::cout << c.what << ": " << image.width << "x" << image.height << " pixels\n";
+    EXPECT_EQ(image.height, c.rows * CELL_HEIGHT) << c.what;
+    // The last line stands in the last row, in its colour (yellow on black).
+    const std::set<std::uint32_t> last = cellColours(image, c.rows, 1);
+    EXPECT_TRUE(last.count(kVga[14]) == 1 && last.count(kVga[0]) == 1) << c.what;
+  }
+}
+
 TEST_F(Ansilove, HostileBytesInACallerName) {
   TempDir work;
   ASSERT_TRUE(testing::makeExampleBulletin(work));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,10 +30,18 @@ struct Machine {
   MemoryFileSystem files;
   FixedClock clock{DateTime{1995, 12, 25, 13, 45, 7}};
 
+  // What standard input holds; nothing when it cannot be read.
+  std::optional<std::string> standardInput;
+
   ViewerRun run(const std::vector<std::string>& arguments, Keyboard* keys = nullptr,
                 bool onTerminal = false) {
     StringOutput output, errors;
-    ViewServices services{files, output, errors, clock, onTerminal, keys};
+    ViewServices services{files, output, errors, clock, onTerminal, keys, 0, 0, {}};
+    services.standardInput = [this]() -> std::unique_ptr<InputFile> {
+      if (!standardInput) throw Failure{ERR_DEVICE_IO, 0};
+      files.files["standard input"] = *standardInput;
+      return files.openForReading("standard input");
+    };
     ViewerRun result;
     result.status = runViewer(arguments, services);
     result.output = output.text;
@@ -52,6 +61,35 @@ TEST(ViewProgram, EveryFileShown) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.output, kGrey + "one" + kReset + "\n" + kGrey + "two" + kReset + "\n");
   EXPECT_EQ(run.errors, "");
+}
+
+// "-" is standard input, in its place among the files; a second "-" has
+// nothing left to show, and a failure names standard input.
+TEST(ViewProgram, DashReadsStandardInput) {
+  Machine machine;
+  machine.files.files["A.BUL"] = "one\r\n";
+  machine.standardInput = "@0E@piped\r\n";
+  ViewerRun run = machine.run({"A.BUL", "-", "-"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.output, kGrey + "one" + kReset + "\n\x1b[0;93;40mpiped" + kReset + "\n");
+  run = machine.run({"--ans", "-"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.output.find("piped"), std::string::npos);
+  machine.standardInput.reset();
+  run = machine.run({"-"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.errors, "logtaly-view: standard input: I/O error (error 57)\n");
+}
+
+TEST(ViewProgram, VersionIsPrintedWhateverFollows) {
+  Machine machine;
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--version"}, {"--ice", "--version", "NO.BUL", "--bad"}}) {
+    const ViewerRun run = machine.run(arguments);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, "logtaly-view 2.0\n");
+    EXPECT_EQ(run.errors, "");
+  }
 }
 
 TEST(ViewProgram, AFileThatCannotBeReadIsNamedAndTheOthersShown) {
@@ -152,7 +190,7 @@ TEST(ViewProgram, AnOutputFailureEndsTheRun) {
   FixedClock clock{DateTime{}};
   FailingOutput output;
   StringOutput errors;
-  ViewServices services{files, output, errors, clock, false, nullptr};
+  ViewServices services{files, output, errors, clock, false, nullptr, 0, 0, {}};
   EXPECT_EQ(runViewer({"A.BUL", "B.BUL"}, services), 1);
   EXPECT_EQ(errors.text, "logtaly-view: standard output: disk full (error 61)\n");
 }

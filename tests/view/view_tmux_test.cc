@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -196,6 +197,66 @@ INSTANTIATE_TEST_SUITE_P(ViewInTmux, StopInTmux, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& how) {
                            return how.param ? "BySigterm" : "ByCtrlC";
                          });
+
+using PagerInTmux = testing::TmuxTest;
+
+// At 80x24 the example bulletin stops after 23 rows with its title box on
+// the screen; Enter shows one line more, space the next screenful, and the
+// bulletin's own pause at its end still stops.
+TEST_F(PagerInTmux, ExampleBulletinStopsAfterEachScreenful) {
+  ASSERT_TRUE(testing::makeExampleBulletin(work));
+  TmuxPane& pane = startPane(80, 24, {"TODAY.BUL"}, LOGTALY_VIEW_BINARY);
+  ASSERT_TRUE(pane.waitForText(24, 1, "-- more --"));
+  std::vector<PaneRow> rows = pane.screen(false);
+  ASSERT_EQ(rows.size(), 24u);
+  EXPECT_EQ(glyphsOf(rows[1], 34, 14), "The Sample BBS");
+  EXPECT_EQ(glyphsOf(rows[0], 1, 1), "┌");
+  EXPECT_EQ(glyphsOf(rows[22], 2, 15), "wcCHAT EXECUTED");
+  EXPECT_FALSE(work.exists(".pane-status")) << "the viewer waits";
+  pane.press("Enter");
+  ASSERT_TRUE(pane.waitForText(23, 2, "wcMAiL UPL0ADS"));
+  rows = pane.screen(false);
+  EXPECT_EQ(glyphsOf(rows[23], 1, 10), "-- more --");
+  EXPECT_EQ(glyphsOf(rows[21], 2, 15), "wcCHAT EXECUTED") << "one line more";
+  pane.press("Space");
+  // The rest of the bulletin, then its closing @PAUSE@.
+  ASSERT_TRUE(pane.waitForText(21, 9, "Logtaly v2.0"));
+  ASSERT_TRUE(pane.waitForText(24, 1, "-- more --"));
+  pane.press("q");
+  EXPECT_EQ(pane.waitForExit(), 0);
+}
+
+// With --no-pause nothing stops; q at a screenful's prompt ends the view.
+TEST_F(PagerInTmux, NoPauseShowsAllAndQStops) {
+  ASSERT_TRUE(testing::makeExampleBulletin(work));
+  TmuxPane& all = startPane(80, 24, {"--no-pause", "TODAY.BUL"}, LOGTALY_VIEW_BINARY);
+  EXPECT_EQ(all.waitForExit(), 0);
+  EXPECT_EQ(all.history().find("-- more --"), std::string::npos);
+  std::remove((work.path() + "/.pane-status").c_str());
+  TmuxPane& stopped = startPane(80, 24, {"TODAY.BUL", "TODAY.BUL"}, LOGTALY_VIEW_BINARY);
+  ASSERT_TRUE(stopped.waitForText(24, 1, "-- more --"));
+  EXPECT_EQ(glyphsOf(stopped.screen(false)[1], 34, 14), "The Sample BBS") << "the first screenful";
+  stopped.press("q");
+  EXPECT_EQ(stopped.waitForExit(), 0);
+  EXPECT_EQ(glyphsOf(stopped.screen(false)[23], 1, 80), "") << "the prompt erased";
+}
+
+// "-" reads the bulletin from standard input (here a pipe, so nothing
+// stops); --version prints the version.
+TEST_F(PagerInTmux, DashReadsStandardInputAndVersionPrintsTheVersion) {
+  ASSERT_TRUE(testing::makeExampleBulletin(work));
+  const std::string view = std::string("'") + LOGTALY_VIEW_BINARY + "'";
+  TmuxPane& piped = startPane(80, 24, {"-c", "cat TODAY.BUL | " + view + " -"}, "/bin/sh");
+  EXPECT_EQ(piped.waitForExit(), 0);
+  const std::string history = piped.history();
+  EXPECT_NE(history.find("The Sample BBS"), std::string::npos) << history;
+  EXPECT_NE(history.find("Logtaly v2.0 - (C) 1995"), std::string::npos) << history;
+  EXPECT_EQ(history.find("-- more --"), std::string::npos);
+  std::remove((work.path() + "/.pane-status").c_str());
+  TmuxPane& version = startPane(80, 24, {"--version"}, LOGTALY_VIEW_BINARY);
+  EXPECT_EQ(version.waitForExit(), 0);
+  EXPECT_EQ(glyphsOf(version.screen(false)[0], 1, 80), "logtaly-view 2.0");
+}
 
 }  // namespace
 }  // namespace logtaly

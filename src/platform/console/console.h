@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/console/display.h"
+#include "platform/console/fixed_buffer.h"
 #include "platform/keyboard.h"
 #include "platform/line_output.h"
 #include "platform/screen.h"
@@ -33,7 +34,7 @@ struct Console {
 
 // Picks the devices for the program's standard input and output and attaches
 // the display to `screen`. The screen is drawn on standard output when that is
-// a terminal of at least 80x25 (and the run is not quiet or is interactive);
+// a terminal of at least 80x24 (and the run is not quiet or is interactive);
 // otherwise the final screen is printed as plain text at exit. A terminal too
 // small for the screen is said so on `errors`, in one line.
 Console openConsole(Screen& screen, LineOutput& errors, const ConsoleOptions& options = {});
@@ -41,5 +42,8 @@ Console openConsole(Screen& screen, LineOutput& errors, const ConsoleOptions& op
 // The screen as plain UTF-8 text: one line per row up to the last row that
 // is not blank, each ending in a line feed, blanks at the end of rows left out.
 std::string plainScreenText(const Screen& screen);
+
+// The same text added to `out`, without allocating (for a signal handler).
+void appendPlainScreenText(const Screen& screen, FixedBuffer& out);
 
 }  // namespace logtaly

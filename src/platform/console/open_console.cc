@@ -1,13 +1,19 @@
 // Chooses the console devices: a terminal display when standard output is a
 // terminal that holds the whole screen, a terminal keyboard when standard
-// input is one, and the plain display and script keyboard otherwise.
+// input is one, the line display and keyboard for the editor on a terminal
+// that cannot hold the screen, and the plain display and script keyboard
+// otherwise.
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "platform/console/console.h"
+#include "platform/console/line_display.h"
+#include "platform/console/line_keyboard.h"
 #include "platform/console/terminal_display.h"
 #include "platform/console/terminal_keyboard.h"
 #include "platform/console/terminal_signals.h"
@@ -28,17 +34,39 @@ void keepStandardStreamsOpen() {
   }
 }
 
-// Whether the screen can be drawn on standard output. A terminal smaller than
-// the screen would show it cut and scrolled, so it gets the plain text too.
-bool drawOnTerminal(LineOutput& errors, const ConsoleOptions& options) {
-  if (!::isatty(STDOUT_FILENO)) return false;
-  if (options.quiet && !options.interactive) return false;
+enum class ConsoleKind {
+  Screen,  // the screen drawn on the terminal
+  Lines,   // the editor's questions one per line on the terminal
+  Plain,   // nothing drawn; the final screen printed as plain text at exit
+};
+
+// How standard output shows the program. A terminal smaller than 80x24 would
+// show the screen cut and scrolled, and a dumb terminal cannot place text:
+// the editor asks there line by line (when the keys come from the terminal),
+// a report run prints its final screen as plain text at exit. A window of 24
+// rows gets a screen of 24 rows.
+ConsoleKind chooseConsole(Screen& screen, LineOutput& errors, const ConsoleOptions& options) {
+  if (!::isatty(STDOUT_FILENO)) return ConsoleKind::Plain;
+  if (options.quiet && !options.interactive) return ConsoleKind::Plain;
+  const char* term = std::getenv("TERM");
+  const bool dumb = term != nullptr && std::string_view(term) == "dumb";
   const std::optional<TerminalSize> size = terminalSize(STDOUT_FILENO);
-  if (!size || screenFits(*size)) return true;
-  errors.writeLine("logtaly: the terminal is " + std::to_string(size->columns) + "x" +
-                   std::to_string(size->rows) + ", smaller than the 80x25 screen;" +
-                   " the final screen is printed as plain text at exit");
-  return false;
+  if (!dumb && (!size || screenFits(*size))) {
+    if (size) screen.setRows(size->rows);
+    return ConsoleKind::Screen;
+  }
+  const bool lines = options.interactive && ::isatty(STDIN_FILENO);
+  std::string note = "logtaly: the terminal ";
+  if (dumb) {
+    note += "(TERM=dumb) cannot draw the screen;";
+  } else {
+    note += "is " + std::to_string(size->columns) + "x" + std::to_string(size->rows) +
+            ", smaller than 80x24;";
+  }
+  note += lines ? " the questions are asked one per line"
+                : " the final screen is printed as plain text at exit";
+  errors.writeLine(note);
+  return lines ? ConsoleKind::Lines : ConsoleKind::Plain;
 }
 
 }  // namespace
@@ -46,13 +74,24 @@ bool drawOnTerminal(LineOutput& errors, const ConsoleOptions& options) {
 Console openConsole(Screen& screen, LineOutput& errors, const ConsoleOptions& options) {
   keepStandardStreamsOpen();
   Console console;
-  if (drawOnTerminal(errors, options)) {
-    console.display = std::make_unique<TerminalDisplay>(screen, STDOUT_FILENO);
-    console.drawnBesideStandardError = ::isatty(STDERR_FILENO) != 0;
-  } else {
-    console.display = makePlainDisplay(screen, options.quiet);
+  switch (chooseConsole(screen, errors, options)) {
+    case ConsoleKind::Screen:
+      console.display = std::make_unique<TerminalDisplay>(screen, STDOUT_FILENO);
+      console.drawnBesideStandardError = ::isatty(STDERR_FILENO) != 0;
+      break;
+    case ConsoleKind::Lines: {
+      auto display = std::make_unique<LineDisplay>(screen, STDOUT_FILENO);
+      console.keyboard = std::make_unique<LineKeyboard>(STDIN_FILENO, *display);
+      console.display = std::move(display);
+      break;
+    }
+    case ConsoleKind::Plain:
+      console.display = makePlainDisplay(screen, options.quiet);
+      break;
   }
-  if (::isatty(STDIN_FILENO)) {
+  if (console.keyboard) {
+    // The line keyboard, chosen with its display.
+  } else if (::isatty(STDIN_FILENO)) {
     console.keyboard = std::make_unique<TerminalKeyboard>(STDIN_FILENO, *console.display);
   } else {
     console.keyboard = makeScriptKeyboardOnStdin(*console.display);

@@ -16,13 +16,11 @@
 
 namespace logtaly {
 
-namespace {
-
 // The text of plainScreenText, built without allocating.
 void appendPlainScreenText(const Screen& screen, FixedBuffer& out) {
   int lastUsed = 0;
   int used[Screen::ROWS];
-  for (int row = 1; row <= Screen::ROWS; ++row) {
+  for (int row = 1; row <= screen.rows(); ++row) {
     int end = Screen::COLUMNS;
     while (end > 0) {
       const unsigned char c = screen.cell(row, end).ch;
@@ -39,8 +37,6 @@ void appendPlainScreenText(const Screen& screen, FixedBuffer& out) {
     out.append('\n');
   }
 }
-
-}  // namespace
 
 std::string plainScreenText(const Screen& screen) {
   static FixedBuffer buffer;  // one screen's text; too big for the stack

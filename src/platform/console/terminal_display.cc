@@ -5,6 +5,9 @@
 
 #include <cerrno>
 #include <csignal>
+#include <string>
+
+#include "platform/console/console.h"
 
 #include "platform/console/frame_timer.h"
 #include "platform/console/terminal_mode.h"
@@ -18,6 +21,7 @@ namespace {
 const Screen* g_screen = nullptr;
 int g_fd = -1;
 volatile std::sig_atomic_t g_anyFrameSent = 0;
+volatile std::sig_atomic_t g_windowTooSmall = 0;
 TerminalFrame g_finalFrame;
 FixedBuffer g_finalOutput;
 
@@ -52,8 +56,14 @@ void appendEnding(TerminalFrame& frame, const Screen& screen, FixedBuffer& out) 
 // is sent again.
 void drawFinalScreenFromSignal() {
   if (g_screen == nullptr) return;
-  g_finalFrame.drawn = g_anyFrameSent != 0;
   g_finalOutput.clear();
+  if (g_windowTooSmall) {
+    g_finalOutput.append(kClearTerminal);
+    appendPlainScreenText(*g_screen, g_finalOutput);
+    writeAll(g_fd, g_finalOutput.data(), g_finalOutput.size());
+    return;
+  }
+  g_finalFrame.drawn = g_anyFrameSent != 0;
   appendAllCells(g_finalFrame, *g_screen, g_finalOutput);
   appendEnding(g_finalFrame, *g_screen, g_finalOutput);
   writeAll(g_fd, g_finalOutput.data(), g_finalOutput.size());
@@ -61,9 +71,15 @@ void drawFinalScreenFromSignal() {
 
 }  // namespace
 
-TerminalDisplay::TerminalDisplay(const Screen& screen, int fd) : screen_(screen), fd_(fd) {
+// Asked for while the window is below 80x24.
+constexpr const char* kWindowTooSmall = "logtaly: make the window at least 80x24 (it is ";
+
+TerminalDisplay::TerminalDisplay(const Screen& screen, int fd, WindowSize windowSize)
+    : screen_(screen), fd_(fd), windowSize_(windowSize) {
   g_screen = &screen;
   g_fd = fd;
+  g_windowTooSmall = 0;
+  if (const std::optional<TerminalSize> size = windowSize_(fd_)) shown_.rows = size->rows;
   setFinalDraw(drawFinalScreenFromSignal);
   startFrameTimer();
 }
@@ -97,13 +113,32 @@ void TerminalDisplay::composeFrame(bool everyCell) {
   if (g_redrawAll) {
     g_redrawAll = 0;
     shown_.drawn = false;
+    checkWindow();
   }
-  if (everyCell) {
+  if (tooSmall_) {
+    out_.clear();
+    if (!shown_.drawn) {
+      // The line asking for a larger window, once per change of size; the
+      // model is not drawn until a redraw in a large enough window.
+      shown_.drawn = true;
+      const std::optional<TerminalSize> size = windowSize_(fd_);
+      out_.append(kClearTerminal);
+      out_.append(kWindowTooSmall);
+      out_.appendNumber(size ? size->columns : 0);
+      out_.append('x');
+      out_.appendNumber(size ? size->rows : 0);
+      out_.append(')');
+      out_.append(kShowCursor);
+      cursorVisible_ = true;
+    }
+  } else if (everyCell) {
     appendAllCells(shown_, screen_, out_);
   } else {
     appendChangedCells(shown_, screen_, out_);
   }
-  if (out_.size() == before) {
+  if (tooSmall_) {
+    // The cursor stays after the line.
+  } else if (out_.size() == before) {
     out_.clear();  // nothing changed: leave the cursor alone
   } else {
     cursorVisible_ = false;
@@ -112,6 +147,13 @@ void TerminalDisplay::composeFrame(bool everyCell) {
     out_.append(BELL);
     bellPending_ = false;
   }
+}
+
+void TerminalDisplay::checkWindow() {
+  const std::optional<TerminalSize> size = windowSize_(fd_);
+  tooSmall_ = size && !screenFits(*size);
+  g_windowTooSmall = tooSmall_ ? 1 : 0;
+  shown_.rows = size ? size->rows : Screen::ROWS;
 }
 
 void TerminalDisplay::send() {
@@ -123,6 +165,10 @@ void TerminalDisplay::send() {
 void TerminalDisplay::present() {
   if (finished_) return;
   composeFrame();
+  if (tooSmall_) {
+    send();
+    return;
+  }
   appendCursorMove(shown_, screen_.cursorRow(), screen_.cursorColumn(), out_);
   out_.append(kShowCursor);
   cursorVisible_ = true;
@@ -135,6 +181,21 @@ void TerminalDisplay::finish(int /*exitStatus*/) {
   finished_ = true;
   holdExitSignals();
   stopFrameTimer();
+  if (g_redrawAll) {
+    g_redrawAll = 0;
+    shown_.drawn = false;
+    checkWindow();
+  }
+  if (tooSmall_) {
+    // The window cannot take the screen: its text, plainly, in place of the
+    // line that asked for a larger window.
+    out_.clear();
+    out_.append(kClearTerminal);
+    appendPlainScreenText(screen_, out_);
+    send();
+    restoreTerminalMode();
+    return;
+  }
   // Every cell once more: whatever else reached the terminal (characters
   // echoed while a report ran, another program's message) is drawn over.
   composeFrame(true);

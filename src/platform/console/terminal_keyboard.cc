@@ -13,7 +13,11 @@ namespace logtaly {
 
 namespace {
 
+constexpr int CTRL_A = 1;
 constexpr int CTRL_C = 3;
+constexpr int CTRL_E = 5;
+constexpr int CTRL_K = 11;
+constexpr int CTRL_U = 21;
 constexpr int BACKSPACE = 8;
 constexpr int ENTER = 13;
 constexpr int ESCAPE = 27;
@@ -73,10 +77,26 @@ int TerminalKeyboard::readKey() {
 int TerminalKeyboard::readLineKey() {
   pendingScan_ = -1;
   const Key key = nextKey();
-  if (key.special || key.code == ESCAPE) return KEY_NONE;
-  if (key.code == ENTER || key.code == '\n') return KEY_ENTER;
-  if (key.code == BACKSPACE) return KEY_BACKSPACE;
-  return key.code;
+  if (key.special) {
+    switch (key.code) {
+      case SCAN_LEFT: return KEY_LEFT;
+      case SCAN_RIGHT: return KEY_RIGHT;
+      case SCAN_HOME: return KEY_HOME;
+      case SCAN_END: return KEY_END;
+      case SCAN_DELETE: return KEY_DELETE;
+      default: return KEY_NONE;
+    }
+  }
+  switch (key.code) {
+    case ESCAPE: return KEY_NONE;
+    case ENTER: case '\n': return KEY_ENTER;
+    case BACKSPACE: return KEY_BACKSPACE;
+    case CTRL_A: return KEY_HOME;
+    case CTRL_E: return KEY_END;
+    case CTRL_U: return KEY_ERASE_TO_START;
+    case CTRL_K: return KEY_ERASE_TO_END;
+    default: return key.code;
+  }
 }
 
 TerminalKeyboard::Key TerminalKeyboard::nextKey() {

@@ -44,7 +44,9 @@ class TerminalKeyboard : public Keyboard {
   TerminalKeyboard& operator=(const TerminalKeyboard&) = delete;
 
   int readKey() override;
-  // Enter is CR or LF; keys without a character, and Esc, are KEY_NONE.
+  // Enter is CR or LF; the cursor keys Left, Right, Home, End and Delete,
+  // and Ctrl-A, Ctrl-E, Ctrl-U and Ctrl-K, are the editing keys; other keys
+  // without a character, and Esc, are KEY_NONE.
   int readLineKey() override;
 
  private:

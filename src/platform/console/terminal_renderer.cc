@@ -10,7 +10,8 @@ namespace {
 constexpr int kAnsiColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 void drawCells(TerminalFrame& shown, const Screen& screen, FixedBuffer& out, bool everyCell) {
-  for (int row = 1; row <= Screen::ROWS; ++row) {
+  const int rows = screen.rows() < shown.rows ? screen.rows() : shown.rows;
+  for (int row = 1; row <= rows; ++row) {
     for (int column = 1; column <= Screen::COLUMNS; ++column) {
       const Cell& cell = screen.cell(row, column);
       Cell& old = shown.cells[(row - 1) * Screen::COLUMNS + (column - 1)];
@@ -53,7 +54,7 @@ void appendStyle(unsigned char attribute, FixedBuffer& out) {
 }
 
 int lowestTextRow(const Screen& screen) {
-  for (int row = Screen::ROWS; row >= 1; --row) {
+  for (int row = screen.rows(); row >= 1; --row) {
     for (int column = 1; column <= Screen::COLUMNS; ++column) {
       const Cell cell = screen.cell(row, column);
       const bool blank = cell.ch == ' ' || cell.ch == '\0';

@@ -24,6 +24,9 @@ struct TerminalFrame {
   // The terminal cursor, counted from 1; 0 when unknown.
   int row = 0;
   int column = 0;
+  // The rows of the window that take the screen: rows below are not drawn
+  // (a window of 24 rows shows 24 rows of a screen of 25).
+  int rows = Screen::ROWS;
 };
 
 // SGR codes of the terminal's own colours.
@@ -38,7 +41,7 @@ constexpr int DEFAULT_BACKGROUND = 49;
 // never coloured look like the rest of the window on any theme.
 void appendStyle(unsigned char attribute, FixedBuffer& out);
 
-// The lowest row (1-25) that holds text: a glyph other than a blank, or a
+// The lowest row (1 to the screen's rows) that holds text: a glyph other than a blank, or a
 // background other than black. 0 when the screen is empty.
 int lowestTextRow(const Screen& screen);
 

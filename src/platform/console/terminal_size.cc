@@ -14,7 +14,7 @@ std::optional<TerminalSize> terminalSize(int fd) {
 }
 
 bool screenFits(const TerminalSize& size) {
-  return size.columns >= Screen::COLUMNS && size.rows >= Screen::ROWS;
+  return size.columns >= Screen::COLUMNS && size.rows >= Screen::MIN_ROWS;
 }
 
 }  // namespace logtaly

@@ -1,4 +1,4 @@
-// The size of the terminal window, and whether the 80x25 screen fits in it.
+// The size of the terminal window, and whether the screen fits in it.
 #pragma once
 
 #include <optional>
@@ -14,7 +14,8 @@ struct TerminalSize {
 // does not tell (a size of 0x0, as some serial lines report).
 std::optional<TerminalSize> terminalSize(int fd);
 
-// True when the whole 80x25 screen can be drawn in a window of `size`.
+// True when the screen can be drawn in a window of `size`: 80 columns and
+// 24 rows (Screen::MIN_ROWS) are enough, since no page needs row 25.
 bool screenFits(const TerminalSize& size);
 
 }  // namespace logtaly

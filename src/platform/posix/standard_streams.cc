@@ -2,7 +2,10 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "platform/buffered_files.h"
+#include "platform/posix/os_error.h"
 #include "platform/posix/output_sinks.h"
 
 namespace logtaly {
@@ -21,6 +24,18 @@ class StreamSink : public ByteSink {
 
  private:
   const int fd_;
+};
+
+// Standard input read as a file; the stream stays open.
+class StreamSource : public ByteSource {
+ public:
+  std::size_t read(char* buffer, std::size_t size) override {
+    for (;;) {
+      const ssize_t got = ::read(STDIN_FILENO, buffer, size);
+      if (got >= 0) return static_cast<std::size_t>(got);
+      if (errno != EINTR) failWithOsError();
+    }
+  }
 };
 
 // Standard error passes every write straight on.
@@ -54,5 +69,9 @@ std::unique_ptr<OutputFile> openStandardError() {
 bool standardOutputIsTerminal() { return ::isatty(STDOUT_FILENO) == 1; }
 
 bool standardInputIsTerminal() { return ::isatty(STDIN_FILENO) == 1; }
+
+std::unique_ptr<InputFile> openStandardInput() {
+  return std::make_unique<BufferedInputFile>(std::make_unique<StreamSource>());
+}
 
 }  // namespace logtaly

@@ -17,6 +17,10 @@ std::unique_ptr<OutputFile> openStandardOutput();
 // with the output.
 std::unique_ptr<OutputFile> openStandardError();
 
+// Reads standard input as a file, from where it stands; failures throw a
+// Failure with the OS's reason.
+std::unique_ptr<InputFile> openStandardInput();
+
 bool standardOutputIsTerminal();
 bool standardInputIsTerminal();
 

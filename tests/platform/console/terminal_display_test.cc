@@ -12,6 +12,8 @@
 #include <thread>
 
 #include "platform/console/frame_timer.h"
+#include "platform/console/terminal_renderer.h"
+#include "platform/console/terminal_size.h"
 #include "platform/screen.h"
 
 namespace logtaly {
@@ -114,6 +116,69 @@ TEST_F(TerminalDisplayTest, FinishDrawsAndGivesTheTerminalBack) {
   screen_.write("late");
   display_->present();
   EXPECT_EQ(sent(), "");
+}
+
+// The window's size as the tests set it.
+std::optional<TerminalSize> g_windowSize;
+std::optional<TerminalSize> windowSize(int) { return g_windowSize; }
+
+class ResizedDisplayTest : public TerminalDisplayTest {
+ protected:
+  void SetUp() override {
+    g_windowSize = TerminalSize{80, 25};
+    ASSERT_EQ(::pipe2(fds_, O_NONBLOCK), 0);
+    display_ = std::make_unique<TerminalDisplay>(screen_, fds_[1], windowSize);
+    screen_.setObserver(display_.get());
+    stopFrameTimer();
+  }
+  void resize(int columns, int rows) {
+    g_windowSize = TerminalSize{columns, rows};
+    g_redrawAll = 1;
+    g_frameDue = 1;
+  }
+};
+
+// Shrunk below 80x24, the window shows one line asking for more room, and
+// nothing of the screen while it stays so; the screen goes on changing, and
+// is drawn whole once the window is large enough again.
+TEST_F(ResizedDisplayTest, TooSmallAWindowAsksForALargerOneThenRedrawsAll) {
+  drawFirstFrame();
+  resize(60, 20);
+  display_->present();
+  EXPECT_EQ(sent(), std::string(kClearTerminal) +
+                        "logtaly: make the window at least 80x24 (it is 60x20)\x1b[?25h");
+  screen_.setColour(YELLOW, BLUE);
+  screen_.locate(5, 3);
+  screen_.write("typed meanwhile");
+  screen_.beep();
+  display_->present();
+  EXPECT_EQ(sent(), "\a") << "only the bell";
+  g_frameDue = 1;
+  screen_.write("!");
+  EXPECT_EQ(sent(), "");
+
+  // 80x24 is enough: the screen is drawn anew, its 24 rows that fit.
+  resize(80, 24);
+  display_->present();
+  const std::string frame = sent();
+  EXPECT_EQ(frame.find(std::string(kHideCursor) + kClearTerminal), 0u) << "no part of the line stays";
+  EXPECT_NE(frame.find("\x1b[5;1H  \x1b[0;93;44mtyped meanwhile!"), std::string::npos);
+  EXPECT_NE(frame.find("\x1b[24;1H"), std::string::npos);
+  EXPECT_EQ(frame.find("\x1b[25;1H"), std::string::npos);
+  EXPECT_NE(frame.find("\x1b[5;19H\x1b[?25h"), std::string::npos) << "the cursor where typing goes";
+  stopFrameTimer();
+}
+
+// A program that ends while the window is too small prints its final screen
+// as plain text over the line.
+TEST_F(ResizedDisplayTest, FinishInATooSmallWindowPrintsThePlainScreen) {
+  drawFirstFrame();
+  screen_.setColour(YELLOW, BLUE);
+  screen_.locate(2, 4);
+  screen_.writeLine("Writing File.");
+  resize(60, 20);
+  display_->finish(0);
+  EXPECT_EQ(sent(), std::string(kClearTerminal) + "\n   Writing File.\n");
 }
 
 TEST(FrameTimer, RaisesTheFlagAfterAFrame) {

@@ -124,7 +124,14 @@ TEST_F(TerminalKeyboardTest, LineKeys) {
       {"\n", {KEY_ENTER}},
       {"\x7f\x08", {KEY_BACKSPACE, KEY_BACKSPACE}},
       {"\x1b[A", {KEY_NONE}},
-      {"\x1b[3~", {KEY_NONE}},
+      {"\x1b[B\x1b[6~\x1b[15~", {KEY_NONE, KEY_NONE, KEY_NONE}},
+      // The editing keys, in their xterm, VT and Linux console forms.
+      {"\x1b[D\x1bOD", {KEY_LEFT, KEY_LEFT}},
+      {"\x1b[C\x1bOC", {KEY_RIGHT, KEY_RIGHT}},
+      {"\x1b[H\x1b[1~\x1bOH\x01", {KEY_HOME, KEY_HOME, KEY_HOME, KEY_HOME}},
+      {"\x1b[F\x1b[4~\x1bOF\x05", {KEY_END, KEY_END, KEY_END, KEY_END}},
+      {"\x1b[3~", {KEY_DELETE}},
+      {"\x15\x0b", {KEY_ERASE_TO_START, KEY_ERASE_TO_END}},
       {"\xC3\xA9", {0x82}},
       {"\t", {'\t'}},
   };

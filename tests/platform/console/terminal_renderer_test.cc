@@ -151,6 +151,33 @@ TEST(TerminalRenderer, FirstFrameClearsAndDrawsEveryCell) {
   EXPECT_EQ(changes(frame, screen), "");
 }
 
+// The rows drawn are the screen's (24 on a terminal of 24 rows) and no more
+// than the window takes: a row the window lacks is never moved to, since the
+// terminal would put it on its last row.
+TEST(TerminalRenderer, DrawsOnlyTheRowsOfTheScreenAndTheWindow) {
+  struct Case {
+    int screenRows, windowRows, drawn;
+  };
+  for (const Case c : {Case{25, 25, 25}, Case{24, 25, 24}, Case{25, 24, 24}, Case{24, 24, 24}}) {
+    Screen screen;
+    screen.setRows(c.screenRows);
+    TerminalFrame frame;
+    frame.rows = c.windowRows;
+    const std::string text = changes(frame, screen);
+    const std::string lastMove = "\x1b[" + std::to_string(c.drawn) + ";1H";
+    EXPECT_NE(text.find(lastMove), std::string::npos) << c.screenRows << " " << c.windowRows;
+    EXPECT_EQ(text.find("\x1b[" + std::to_string(c.drawn + 1) + ";1H"), std::string::npos)
+        << c.screenRows << " " << c.windowRows;
+    EXPECT_EQ(glyphCount(withoutEscapes(text)), c.drawn * Screen::COLUMNS);
+  }
+  Screen screen;
+  screen.setRows(24);
+  screen.locate(24, 1);
+  screen.setColour(YELLOW, BLUE);
+  screen.write("x");
+  EXPECT_EQ(lowestTextRow(screen), 24);
+}
+
 TEST(TerminalRenderer, AllCellsRedrawsWithoutClearing) {
   Screen screen;
   screen.setColour(YELLOW, BLUE);

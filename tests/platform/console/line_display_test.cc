@@ -1,0 +1,138 @@
+// The line-mode display over a pipe: the rows that changed come out as lines
+// before each key is awaited, the cursor's row as a prompt; echoes, typed
+// lines, scrolls and the frame are handled as a user reading the lines
+// expects.
+#include "platform/console/line_display.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/screen.h"
+#include "platform/screen_frame.h"
+
+namespace logtaly {
+namespace {
+
+class LineDisplayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(::pipe2(fds_, O_NONBLOCK), 0);
+    display_ = std::make_unique<LineDisplay>(screen_, fds_[1]);
+    screen_.setObserver(display_.get());
+  }
+  void TearDown() override {
+    screen_.setObserver(nullptr);
+    display_.reset();
+    ::close(fds_[0]);
+    ::close(fds_[1]);
+  }
+  std::string sent() {
+    std::string text;
+    char buffer[4096];
+    ssize_t got;
+    while ((got = ::read(fds_[0], buffer, sizeof buffer)) > 0) text.append(buffer, got);
+    return text;
+  }
+  // A question at (row, 3) as the editor writes it, its answer marker after.
+  void ask(int row, const std::string& label) {
+    screen_.locate(row, 3);
+    screen_.write(label);
+    screen_.write("? ");
+  }
+  // What the editor's line input does with a typed line: it shows it, the
+  // terminal has echoed it, and Enter ends the row.
+  void typed(const std::string& line) {
+    screen_.write(line);
+    display_->lineEntered();
+    screen_.writeLine();
+  }
+
+  int fds_[2] = {-1, -1};
+  Screen screen_;
+  std::unique_ptr<LineDisplay> display_;
+};
+
+TEST_F(LineDisplayTest, FrameAndHelpLineThenThePrompt) {
+  screen_.setColour(BRIGHT_WHITE, BLUE);
+  drawScreenFrame(screen_, 22);
+  screen_.locate(1, 27);
+  screen_.write("[ Title ]");
+  screen_.locate(3, 4);
+  screen_.writeLine("A help line with \xFB.");
+  ask(5, "Name: ");
+  display_->present();
+  // The frame's edges and bars are not text; the title on the top edge is.
+  EXPECT_EQ(sent(), "[ Title ]\nA help line with √.\nName: ? ");
+  display_->present();
+  EXPECT_EQ(sent(), "") << "nothing changed";
+}
+
+TEST_F(LineDisplayTest, TypedLinesRefusalsAndRedo) {
+  ask(5, "Name: ");
+  display_->present();
+  sent();
+  typed("a,b");
+  screen_.writeLine("Redo from start");
+  screen_.write("? ");
+  display_->present();
+  EXPECT_EQ(sent(), "Redo from start\n? ") << "the typed line is the terminal's echo";
+  typed("my.cfg");
+  // Refused: beep, blanked, the same question again on the same row.
+  screen_.beep();
+  screen_.locate(7, 3);
+  screen_.write(std::string(77, ' '));
+  screen_.locate(7, 1);
+  ask(7, "Name: ");
+  display_->present();
+  // "? " from column 1 stays on the row; the prompt is what was written from
+  // where the question was put.
+  EXPECT_EQ(sent(), "\aName: ? ");
+  typed("ok");
+  display_->finish(0);
+  EXPECT_EQ(sent(), "");
+}
+
+TEST_F(LineDisplayTest, KeyEchoesFinishTheirPromptLine) {
+  screen_.locate(16, 5);
+  screen_.write("Create a .RIP file also? ");
+  display_->present();
+  EXPECT_EQ(sent(), "Create a .RIP file also? ");
+  screen_.beep();
+  EXPECT_EQ(sent(), "\a") << "a refused key rings at once";
+  screen_.writeLine("Y");
+  // A question whose key is awaited at the start of the next row: its line
+  // stays open, and the echo written below goes on a line of its own.
+  screen_.locate(20, 3);
+  screen_.write("Errors? ");
+  screen_.locate(21, 3);
+  screen_.writeLine("  the note");
+  display_->present();
+  EXPECT_EQ(sent(), "Y\nErrors?\nthe note");
+  screen_.writeLine("E");
+  screen_.locate(23, 1);
+  display_->finish(0);
+  EXPECT_EQ(sent(), "\nE\n");
+}
+
+TEST_F(LineDisplayTest, RowsThatScrolledAreNotPrintedAgain) {
+  for (int row = 20; row <= 25; ++row) {
+    screen_.locate(row, 1);
+    screen_.write("row " + std::to_string(row));
+  }
+  screen_.locate(25, 1);
+  screen_.write("? ");
+  display_->present();
+  sent();
+  typed("x");  // the line end on row 25 scrolls
+  screen_.writeLine("Redo from start");
+  screen_.write("? ");
+  display_->present();
+  EXPECT_EQ(sent(), "Redo from start\n? ");
+}
+
+}  // namespace
+}  // namespace logtaly
