@@ -50,9 +50,15 @@ echo "ok: dpkg-deb -c lists the programs, the manual pages and the documents"
 [ "$(dpkg-deb -f "$deb" Package)" = logtaly ] || fail "Package"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "Version"
 [ "$(dpkg-deb -f "$deb" Architecture)" = "$architecture" ] || fail "Architecture"
-# Computed by dpkg-shlibdeps: the C library and the C++ library.
+# Computed by dpkg-shlibdeps: the C library and, unless the build links the
+# C++ runtime in (LOGTALY_STATIC, off by default), the C++ library.
+static_runtime=no
+grep -q '^LOGTALY_STATIC:BOOL=ON$' "$build_dir/CMakeCache.txt" && static_runtime=yes
 depends=$(dpkg-deb -f "$deb" Depends)
-case $depends in *libc6*libstdc++6*) ;; *) fail "Depends: $depends" ;; esac
+case $static_runtime,$depends in
+  no,*libc6*libstdc++6* | yes,*libc6*) ;;
+  *) fail "Depends: $depends" ;;
+esac
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
@@ -61,7 +67,9 @@ for program in logtaly logtaly-view; do
   sections=$(readelf -S "$binary")
   ! grep -q '\.symtab\|\.debug_' <<<"$sections" || fail "$program is not stripped"
   dynamic=$(readelf -d "$binary")
-  grep -q 'NEEDED.*libstdc++\.so' <<<"$dynamic" || fail "$program carries its own C++ library"
+  if [ "$static_runtime" = no ]; then
+    grep -q 'NEEDED.*libstdc++\.so' <<<"$dynamic" || fail "$program carries its own C++ library"
+  fi
   page=$(gzip -dc "$root/usr/share/man/man1/$program.1.gz")
   page=${page%%$'\n'*}
   grep -q " $version\"" <<<"$page" || fail "$program.1 names no version $version: $page"
