@@ -20,8 +20,8 @@ bool hasBareLineFeeds(FileSystem& files, std::string_view path) noexcept {
 
 std::string bareLineFeedsHint(std::string_view path) {
   return "logtaly: " + utf8FromCp437(path) +
-         " has lines that end in a bare LF; the lines of a CFG file must end in CR LF: "
-         "convert it with unix2dos, or write it anew with logtaly /C /N";
+         " has lines that end in a bare LF, read as CR LF, and still fails to load: "
+         "write it anew with logtaly /C /N";
 }
 
 }  // namespace logtaly

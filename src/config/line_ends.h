@@ -1,6 +1,6 @@
-// Line ends of a CFG file. Its lines must end in CR LF; a file saved by a
-// Linux editor with bare LF ends reads as one long line, so it fails to load
-// with "Config file problems": the user is told why.
+// Line ends of a CFG file. A bare LF is read as CR LF, so a file saved by a
+// Linux editor loads; one that still fails to load ("Config file problems")
+// is not to be mended by converting its line ends, and the user is told so.
 #pragma once
 
 #include <string>

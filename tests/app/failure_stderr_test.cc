@@ -36,8 +36,8 @@ TEST(FailureOnStandardError, EveryEndingFailureWritesItsLine) {
       {"bare LF line ends, eight values", "ACT.LOG\nThe Pit\nJoe\nOUT.BUL\nY\nN\nD\nN\n",
        kOneCall, SIZE_MAX,
        {"Config file problems. Re-run \"logtaly /C\"",
-        "logtaly: LOGTALY.CFG has lines that end in a bare LF; the lines of a CFG file must "
-        "end in CR LF: convert it with unix2dos, or write it anew with logtaly /C /N"}},
+        "logtaly: LOGTALY.CFG has lines that end in a bare LF, read as CR LF, and still fails "
+        "to load: write it anew with logtaly /C /N"}},
       {"no log", cfgText({.activityLog = "NONE.LOG"}), kOneCall, SIZE_MAX,
        {"No ACTIVITY log found (Line 1): NONE.LOG!"}},
       {"empty log", cfgText(), "", SIZE_MAX,
@@ -72,9 +72,8 @@ TEST(FailureOnStandardError, TheEditorsEndingsToo) {
             (std::vector<std::string>{
                 "Your existing LOGTALY.CFG file has errors! Delete or run with /R perimeter. (there "
                 "is no /R: run logtaly /C /N to answer every question afresh)",
-                "logtaly: LOGTALY.CFG has lines that end in a bare LF; the lines of a CFG file "
-                "must end in CR LF: convert it with unix2dos, or write it anew with logtaly /C "
-                "/N"}));
+                "logtaly: LOGTALY.CFG has lines that end in a bare LF, read as CR LF, and still "
+                "fails to load: write it anew with logtaly /C /N"}));
 }
 
 // Failures only the system can make (an I/O error, descriptors running out),

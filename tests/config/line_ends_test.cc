@@ -32,8 +32,8 @@ TEST(LineEnds, BareLineFeedsAreFound) {
 
 TEST(LineEnds, TheHintSaysWhatToDo) {
   EXPECT_EQ(bareLineFeedsHint("MY.CFG"),
-            "logtaly: MY.CFG has lines that end in a bare LF; the lines of a CFG file must end "
-            "in CR LF: convert it with unix2dos, or write it anew with logtaly /C /N");
+            "logtaly: MY.CFG has lines that end in a bare LF, read as CR LF, and still fails to "
+            "load: write it anew with logtaly /C /N");
 }
 
 }  // namespace

@@ -42,8 +42,8 @@ TEST(FailureEnding, TheErrorLineIsShownThenTheFilesCloseThenItIsLogged) {
 
 TEST(FailureEnding, TheBareLineFeedHintFollowsOnlyACfgFileThatDidNotLoad) {
   const std::string hint =
-      "logtaly: MY.CFG has lines that end in a bare LF; the lines of a CFG file must end in CR "
-      "LF: convert it with unix2dos, or write it anew with logtaly /C /N";
+      "logtaly: MY.CFG has lines that end in a bare LF, read as CR LF, and still fails to load: "
+      "write it anew with logtaly /C /N";
   struct Case {
     TrapAction action;
     std::string cfg;
