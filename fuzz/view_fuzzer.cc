@@ -66,21 +66,31 @@ void checkArt(std::string_view art) {
   const std::string_view body = art.substr(0, art.size() - 129);
   const std::string_view sauce = art.substr(art.size() - 128);
   if (!sauce.starts_with("SAUCE00")) undefinedOutcome("ans: no SAUCE record");
+  // The rows as an 80-column renderer draws them: a CR LF ends one, and so
+  // does a glyph in the last column (the cursor wraps); a screen clear starts
+  // the columns again.
   long lines = 0;
+  int column = 0;
   for (std::size_t i = 0; i < body.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(body[i]);
     if (c == '\r') {
       if (i + 1 == body.size() || body[i + 1] != '\n') undefinedOutcome("ans: a CR alone");
       ++lines;
+      column = 0;
       ++i;
     } else if (c == 0x1b) {
       const std::size_t length = ownEscapeAt(body, i);
       if (length == 0) undefinedOutcome("ans: an escape that is not the viewer's");
+      if (body.substr(i).starts_with("\x1b[2J")) column = 0;
       i += length - 1;
     } else if (c < 0x20 || c == 0x7F) {
       undefinedOutcome("ans: a control byte");
+    } else if (++column == 80) {
+      ++lines;
+      column = 0;
     }
   }
+  if (lines > 65535) lines = 65535;
   const long recorded =
       static_cast<unsigned char>(sauce[98]) + 256L * static_cast<unsigned char>(sauce[99]);
   if (recorded != lines) undefinedOutcome("ans: the line count is not the art's");

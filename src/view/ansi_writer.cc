@@ -49,11 +49,17 @@ void AnsiWriter::endLine() {
   writeCells(count);
   // A line that ends exactly at the last column (once or more) has wrapped
   // the cursor to the next row: a CR LF there would leave an empty row, as
-  // no ANSI artist writes it.
+  // no ANSI artist writes it. The art's rows are counted as a renderer
+  // draws them: each wrap at the last column, and each line end.
   std::size_t columns = 0;
-  for (std::size_t i = 0; i < count; ++i) columns = cells_[i].clear ? 0 : columns + 1;
-  if (columns == 0 || columns % ART_COLUMNS != 0) pending_ += kLineEnd;
-  ++lines_;
+  long wraps = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    columns = cells_[i].clear ? 0 : columns + 1;
+    if (columns != 0 && columns % ART_COLUMNS == 0) ++wraps;
+  }
+  const bool lineEnd = columns == 0 || columns % ART_COLUMNS != 0;
+  if (lineEnd) pending_ += kLineEnd;
+  lines_ += wraps + (lineEnd ? 1 : 0);
   if (pending_.size() >= SEND_SIZE) send();
 }
 

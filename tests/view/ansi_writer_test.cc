@@ -84,25 +84,30 @@ TEST(AnsiWriter, LinesAndEscapes) {
 // already and ends without CR LF; one column less, or more, ends as usual.
 // The columns count from a screen clear in the line.
 TEST(AnsiWriter, ALineThatFillsTheWidthEndsWithoutCrLf) {
+  // The SAUCE record's line count is the rows a renderer draws: a wrap at
+  // the 80th column ends one, and so does a CR LF.
   const std::string w80(80, 'w');
   struct Case {
     const char* what;
     std::vector<std::string> lines;
     std::string body;
+    unsigned rows;
   };
   for (const Case& c : {
-           Case{"80", {w80, "b"}, w80 + "b\r\n"},
-           Case{"79", {w80.substr(1), "b"}, w80.substr(1) + "\r\nb\r\n"},
-           Case{"81", {w80 + "x", "b"}, w80 + "x\r\nb\r\n"},
-           Case{"160", {w80 + w80, "b"}, w80 + w80 + "b\r\n"},
-           Case{"80 coloured", {"@1F@" + w80}, "\x1b[1;44m" + w80 + "\x1b[0m"},
+           Case{"80", {w80, "b"}, w80 + "b\r\n", 2},
+           Case{"79", {w80.substr(1), "b"}, w80.substr(1) + "\r\nb\r\n", 2},
+           Case{"81", {w80 + "x", "b"}, w80 + "x\r\nb\r\n", 3},
+           Case{"160", {w80 + w80, "b"}, w80 + w80 + "b\r\n", 3},
+           Case{"80 coloured", {"@1F@" + w80}, "\x1b[1;44m" + w80 + "\x1b[0m", 1},
            // Blanks on black after the 80th do not count: they are left out.
-           Case{"80 and blanks", {w80 + "   ", "b"}, w80 + "b\r\n"},
-           Case{"79 and a blank", {w80.substr(1) + " ", "b"}, w80.substr(1) + "\r\nb\r\n"},
-           Case{"80 after a clear", {"ab@CLS@" + w80, "b"}, "ab\x1b[2J\x1b[H" + w80 + "b\r\n"},
-           Case{"80 before a clear", {w80 + "@CLS@", "b"}, w80 + "\x1b[2J\x1b[H\r\nb\r\n"},
+           Case{"80 and blanks", {w80 + "   ", "b"}, w80 + "b\r\n", 2},
+           Case{"79 and a blank", {w80.substr(1) + " ", "b"}, w80.substr(1) + "\r\nb\r\n", 2},
+           Case{"80 after a clear", {"ab@CLS@" + w80, "b"}, "ab\x1b[2J\x1b[H" + w80 + "b\r\n", 2},
+           Case{"80 before a clear", {w80 + "@CLS@", "b"}, w80 + "\x1b[2J\x1b[H\r\nb\r\n", 3},
        }) {
-    EXPECT_EQ(artOf(c.lines).body, c.body) << c.what;
+    const Art art = artOf(c.lines);
+    EXPECT_EQ(art.body, c.body) << c.what;
+    EXPECT_EQ(littleEndian(art.sauce, 98, 2), c.rows) << c.what;
   }
 }
 
