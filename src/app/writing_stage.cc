@@ -6,7 +6,7 @@
 #include "base/step.h"
 #include "errors/error_trap.h"
 #include "report/bulletin_writer.h"
-#include "report/output_names.h"
+#include "config/run_files.h"
 #include "report/rip_writer.h"
 #include "report/table_division.h"
 

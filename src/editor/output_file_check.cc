@@ -2,9 +2,8 @@
 
 #include "base/error_codes.h"
 #include "base/failure.h"
+#include "config/run_files.h"
 #include "editor/probe_file.h"
-#include "report/output_names.h"
-#include "report/rip_writer.h"
 
 namespace logtaly {
 

@@ -6,12 +6,10 @@
 #include <string_view>
 
 #include "base/failure.h"
-
+#include "config/run_files.h"
 #include "platform/files.h"
 
 namespace logtaly {
-
-constexpr const char* ERROR_LOG_NAME = "LOGTALY.ERR";
 
 // Appends `line` with CR LF to the error log, creating it when missing. A log
 // that cannot be opened or written is passed over: the line is on the screen

@@ -1,19 +1,13 @@
 #include "report/rip_writer.h"
 
-#include <algorithm>
 
 #include "config/read_field.h"
-#include "base/text.h"
 #include "base/named_steps.h"
 #include "base/step.h"
 
 namespace logtaly {
 
 namespace {
-
-constexpr const char* kRipExtension = ".RIP";
-// The name rule looks for a "." among this many last characters.
-constexpr std::size_t EXTENSION_SPAN = 4;
 
 // The built-in preamble: a report-for button and the Continue and Stop
 // buttons, whose host commands end in a carriage return ("^M").
@@ -31,20 +25,6 @@ constexpr const char* kBuiltInAfter[] = {
 };
 
 }  // namespace
-
-std::string ripFileName(std::string_view outputPath) {
-  const std::size_t span = std::min(EXTENSION_SPAN, outputPath.size());
-  for (std::size_t p = 1; p <= span; ++p) {
-    if (outputPath[outputPath.size() - p] == '.') {
-      return std::string(outputPath.substr(0, outputPath.size() - p)) + kRipExtension;
-    }
-  }
-  return std::string(outputPath) + kRipExtension;
-}
-
-bool ripNameIsBulletin(std::string_view outputPath) {
-  return upperCase(ripFileName(outputPath)) == upperCase(outputPath);
-}
 
 void openRipFile(FileSystem& fileSystem, const Config& config, ReportFiles& files) {
   passStep(1800);

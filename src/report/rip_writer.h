@@ -8,23 +8,12 @@
 #include <string_view>
 
 #include "config/config.h"
+#include "config/run_files.h"
 #include "platform/files.h"
 #include "report/bulletin_header.h"
 #include "report/report_files.h"
 
 namespace logtaly {
-
-// The template, read from the current directory.
-constexpr const char* RIP_TEMPLATE_NAME = "LOGTALY.RIP";
-
-// The RIP file's name: `outputPath` with ".RIP" in place of the text from the
-// last "." among its last four characters, or with ".RIP" added when there is
-// none ("C:\BBS\TODAY.BUL" gives "C:\BBS\TODAY.RIP", "STATS" "STATS.RIP").
-std::string ripFileName(std::string_view outputPath);
-
-// True when the RIP name of `outputPath` is the bulletin itself, letters
-// compared ignoring case (the bulletin already ends in ".RIP").
-bool ripNameIsBulletin(std::string_view outputPath);
 
 // Steps 1800 and 1899: opens the RIP file into files.rip, appending when the
 // switches say so.

@@ -1,9 +1,32 @@
-#include "report/output_names.h"
+#include "config/run_files.h"
 
-#include "errors/error_log.h"
-#include "report/rip_writer.h"
+#include <algorithm>
+
+#include "base/text.h"
 
 namespace logtaly {
+
+namespace {
+
+constexpr const char* kRipExtension = ".RIP";
+// The name rule looks for a "." among this many last characters.
+constexpr std::size_t EXTENSION_SPAN = 4;
+
+}  // namespace
+
+std::string ripFileName(std::string_view outputPath) {
+  const std::size_t span = std::min(EXTENSION_SPAN, outputPath.size());
+  for (std::size_t p = 1; p <= span; ++p) {
+    if (outputPath[outputPath.size() - p] == '.') {
+      return std::string(outputPath.substr(0, outputPath.size() - p)) + kRipExtension;
+    }
+  }
+  return std::string(outputPath) + kRipExtension;
+}
+
+bool ripNameIsBulletin(std::string_view outputPath) {
+  return upperCase(ripFileName(outputPath)) == upperCase(outputPath);
+}
 
 std::vector<std::string> outputNames(const Config& config) {
   std::vector<std::string> names{config.outputPath};

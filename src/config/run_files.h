@@ -1,0 +1,46 @@
+// The files a report run reads and writes, named from its settings: the RIP
+// file after the bulletin, the RIP template and the error log in the current
+// directory, and the rule that no output may be one of the run's inputs. The
+// report run and the editor both name them this way.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/config.h"
+#include "platform/files.h"
+
+namespace logtaly {
+
+// The RIP template, read from the current directory.
+constexpr const char* RIP_TEMPLATE_NAME = "LOGTALY.RIP";
+
+// The error log, appended to in the current directory.
+constexpr const char* ERROR_LOG_NAME = "LOGTALY.ERR";
+
+// The RIP file's name: `outputPath` with ".RIP" in place of the text from the
+// last "." among its last four characters, or with ".RIP" added when there is
+// none ("C:\BBS\TODAY.BUL" gives "C:\BBS\TODAY.RIP", "STATS" "STATS.RIP").
+std::string ripFileName(std::string_view outputPath);
+
+// True when the RIP name of `outputPath` is the bulletin itself, letters
+// compared ignoring case (the bulletin already ends in ".RIP").
+bool ripNameIsBulletin(std::string_view outputPath);
+
+// The bulletin, and the RIP file when one is asked for: the names a run's
+// lock is taken on.
+std::vector<std::string> outputNames(const Config& config);
+
+// True when `name` is one of a run's inputs: the CFG file `cfgPath`, the
+// ACTIVITY log `activityLogPath`, the RIP template or the error log (the
+// same file, or the same name where it does not exist yet; see
+// FileSystem::sameFile).
+bool namesAnInput(FileSystem& files, std::string_view name, std::string_view cfgPath,
+                  std::string_view activityLogPath);
+
+// True when an output of `config` (outputNames) is one of the run's inputs,
+// the CFG file being `cfgPath`.
+bool anOutputIsAnInput(FileSystem& files, const Config& config, std::string_view cfgPath);
+
+}  // namespace logtaly
