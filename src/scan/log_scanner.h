@@ -65,15 +65,15 @@ enum class State { HeaderWork, InCall, BetweenCalls };
 
 inline std::string_view viewOf(std::span<char> line) { return {line.data(), line.size()}; }
 
-// Step 25: reads from the log's second line on until a line ends in today's
-// date. False when the log ends first. The search looks at whole buffers of
-// lines at once and reports the lines passed once per buffer.
 // `line` is the log's next line, taken whole.
 inline void lineTaken(ScanState& state, std::span<char> line) {
   ++state.lineNumber;
   state.lineText = line;
 }
 
+// Step 25: reads from the log's second line on until a line ends in today's
+// date. False when the log ends first. The search looks at whole buffers of
+// lines at once and reports the lines passed once per buffer.
 template <ScanProgress Progress>
 bool searchToday(InputFile& log, ScanState& state, Progress& progress, std::span<char>& line) {
   passStep(25);
@@ -207,25 +207,24 @@ ScanStop scanLog(ScanInput& in, Progress& progress, Calls& calls) {
         scan_detail::lineTaken(state, line);
         progress.lineRead();
         // The next call's header: this call lost its end line. It ends as at
-        // a dash line, and the header is worked as read between calls.
-        if (isCallHeader(viewOf(line), in.config.switches.scope, state.todayKey)) {
+        // a dash line, and the header is worked as read between calls (after
+        // the batch its row may complete).
+        const bool nextHeader =
+            isCallHeader(viewOf(line), in.config.switches.scope, state.todayKey);
+        if (nextHeader) {
           endWithoutEndLine(in.call);
-          const AfterCall after = scan_detail::endCall(in, calls);
-          in.call.localCall = false;
-          if (after == AfterCall::StopReading) return ScanStop::RowLimit;
-          if (after == AfterCall::HandOverBatch) {
-            state.heldHeaderLine.assign(line.data(), line.size());
-            state.headerHeld = true;
-            state.phase = ScanPhase::BetweenCalls;
-            return ScanStop::BatchFull;
-          }
-          next = State::HeaderWork;
-          break;
+        } else {
+          upperCaseInPlace(line);
+          if (!classifyEventLine(viewOf(line), in.stats, in.call)) break;
         }
-        upperCaseInPlace(line);
-        if (!classifyEventLine(viewOf(line), in.stats, in.call)) break;
-        switch (scan_detail::endCall(in, calls)) {
+        const AfterCall after = scan_detail::endCall(in, calls);
+        if (nextHeader) in.call.localCall = false;
+        switch (after) {
           case AfterCall::HandOverBatch:
+            if (nextHeader) {
+              state.heldHeaderLine.assign(line.data(), line.size());
+              state.headerHeld = true;
+            }
             state.phase = ScanPhase::BetweenCalls;
             return ScanStop::BatchFull;
           case AfterCall::StopReading:
@@ -233,7 +232,7 @@ ScanStop scanLog(ScanInput& in, Progress& progress, Calls& calls) {
           case AfterCall::Continue:
             break;
         }
-        next = State::BetweenCalls;
+        next = nextHeader ? State::HeaderWork : State::BetweenCalls;
         break;
       }
       case State::BetweenCalls:
