@@ -8,6 +8,21 @@
 
 namespace logtaly {
 
+namespace {
+
+// Runs one operation of a file's source or sink; a failure the system
+// reported is given the file's name on its way out.
+template <class Operation>
+auto aboutFile(const std::string& path, Operation&& operation) {
+  try {
+    return operation();
+  } catch (...) {
+    rethrowAboutFile(path);
+  }
+}
+
+}  // namespace
+
 BufferedInputFile::BufferedInputFile(std::unique_ptr<ByteSource> source, std::size_t bufferSize,
                                      std::string path)
     : source_(std::move(source)),
@@ -23,12 +38,9 @@ std::size_t BufferedInputFile::readIntoFreeEnd(std::size_t room) {
     buffer_ = std::move(grown);
     capacity_ = larger;
   }
-  std::size_t got = 0;
-  try {
-    got = source_->read(buffer_.get() + end_, std::min(capacity_ - end_, LINE_BOUND));
-  } catch (...) {
-    rethrowAboutFile(path_);
-  }
+  const std::size_t got = aboutFile(path_, [&] {
+    return source_->read(buffer_.get() + end_, std::min(capacity_ - end_, LINE_BOUND));
+  });
   end_ += got;
   return got;
 }
@@ -159,11 +171,7 @@ void BufferedOutputFile::write(std::string_view bytes) {
   if (buffer_.size() + bytes.size() > BUFFER_SIZE) {
     flush();
     if (bytes.size() >= BUFFER_SIZE) {
-      try {
-        sink_->write(bytes.data(), bytes.size());
-      } catch (...) {
-        rethrowAboutFile(path_);
-      }
+      aboutFile(path_, [&] { sink_->write(bytes.data(), bytes.size()); });
       written_ += bytes.size();
       return;
     }
@@ -179,11 +187,7 @@ void BufferedOutputFile::flush() {
   std::vector<char> pending;
   pending.swap(buffer_);
   buffer_.reserve(BUFFER_SIZE);
-  try {
-    sink_->write(pending.data(), pending.size());
-  } catch (...) {
-    rethrowAboutFile(path_);
-  }
+  aboutFile(path_, [&] { sink_->write(pending.data(), pending.size()); });
 }
 
 std::uint64_t BufferedOutputFile::length() { return sink_->initialLength() + written_; }
@@ -197,11 +201,7 @@ void BufferedOutputFile::close() {
 void BufferedOutputFile::prepareClose() {
   if (finished_ || prepared_) return;
   flush();
-  try {
-    sink_->prepare();
-  } catch (...) {
-    rethrowAboutFile(path_);
-  }
+  aboutFile(path_, [&] { sink_->prepare(); });
   prepared_ = true;
 }
 
@@ -210,11 +210,7 @@ void BufferedOutputFile::finishClose() {
   prepareClose();
   // A sink whose commit fails cleans up after itself.
   finished_ = true;
-  try {
-    sink_->commit();
-  } catch (...) {
-    rethrowAboutFile(path_);
-  }
+  aboutFile(path_, [&] { sink_->commit(); });
 }
 
 void BufferedOutputFile::takeBack() noexcept {
