@@ -110,11 +110,7 @@ void TerminalDisplay::composeFrame(bool everyCell) {
   shown_.column = 0;
   if (cursorVisible_) out_.append(kHideCursor);
   const std::size_t before = out_.size();
-  if (g_redrawAll) {
-    g_redrawAll = 0;
-    shown_.drawn = false;
-    checkWindow();
-  }
+  takeRedrawRequest();
   if (tooSmall_) {
     out_.clear();
     if (!shown_.drawn) {
@@ -149,6 +145,13 @@ void TerminalDisplay::composeFrame(bool everyCell) {
   }
 }
 
+void TerminalDisplay::takeRedrawRequest() {
+  if (!g_redrawAll) return;
+  g_redrawAll = 0;
+  shown_.drawn = false;
+  checkWindow();
+}
+
 void TerminalDisplay::checkWindow() {
   const std::optional<TerminalSize> size = windowSize_(fd_);
   tooSmall_ = size && !screenFits(*size);
@@ -181,11 +184,7 @@ void TerminalDisplay::finish(int /*exitStatus*/) {
   finished_ = true;
   holdExitSignals();
   stopFrameTimer();
-  if (g_redrawAll) {
-    g_redrawAll = 0;
-    shown_.drawn = false;
-    checkWindow();
-  }
+  takeRedrawRequest();
   if (tooSmall_) {
     // The window cannot take the screen: its text, plainly, in place of the
     // line that asked for a larger window.

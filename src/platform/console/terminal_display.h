@@ -51,6 +51,9 @@ class TerminalDisplay : public Display {
   // After a change of the window's size: whether the screen fits (the rows
   // it draws set to the window's), or the line asking for a larger window.
   void checkWindow();
+  // After a resize or a return from a stop: the whole frame is to be drawn
+  // anew, for the window's size as it is now.
+  void takeRedrawRequest();
 
   const Screen& screen_;
   const int fd_;
