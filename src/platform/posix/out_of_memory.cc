@@ -4,10 +4,11 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <new>
 #include <typeinfo>
+
+#include "platform/posix/fd_line_output.h"
 
 namespace logtaly {
 
@@ -28,20 +29,10 @@ bool memoryRanOut() noexcept {
   return probe == nullptr;
 }
 
-void writeAll(const char* text) noexcept {
-  std::size_t size = std::strlen(text);
-  while (size > 0) {
-    const ssize_t written = ::write(STDERR_FILENO, text, size);
-    if (written <= 0) return;
-    text += written;
-    size -= static_cast<std::size_t>(written);
-  }
-}
-
 void endOnTerminate() {
   if (memoryRanOut()) {
-    writeAll(g_name);
-    writeAll(": out of memory\n");
+    writeQuietly(STDERR_FILENO, g_name);
+    writeQuietly(STDERR_FILENO, ": out of memory\n");
     ::_exit(1);
   }
   if (g_replaced != nullptr) g_replaced();
