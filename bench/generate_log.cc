@@ -13,10 +13,10 @@
 
 namespace {
 
-const char* kNames[] = {"SAMPLE USER", "JANE DOE", "JOHN SMITH", "MARY MAJOR", "A. NONYMOUS",
-                        "RICHARD ROE", "BETTY BYTE", "CARL CARRIER"};
-const char* kCities[] = {"ANYTOWN, ST", "SPRINGFIELD, IL", "RIVERSIDE, CA", "LAKESIDE, MI",
-                         "PORTSMOUTH, NH", "AUSTIN, TX"};
+const char* kNames[] = {"SAMPLE USER", "JANE DOE",    "JOHN SMITH", "MARY MAJOR",
+                        "A. NONYMOUS", "RICHARD ROE", "BETTY BYTE", "CARL CARRIER"};
+const char* kCities[] = {"ANYTOWN, ST",  "SPRINGFIELD, IL", "RIVERSIDE, CA",
+                         "LAKESIDE, MI", "PORTSMOUTH, NH",  "AUSTIN, TX"};
 const char* kSpeeds[] = {"2400", "9600", "14400", "19200", "28800", "38400", "57600", "1200"};
 const char* kEnds[] = {"Signed off normally.", "Off by carrier loss.", "Exceeded time limit.",
                        "No activity: sleep disconnect.", "Forced off by sysop."};
@@ -43,8 +43,8 @@ void writeCall(Writer& w, unsigned long n, const std::string& date) {
   char buffer[256];
   const int hour = static_cast<int>(n % 24);
   const int minute = static_cast<int>((n * 7) % 60);
-  std::snprintf(buffer, sizeof buffer, "%02d:%02d %s [Level %lu] - %s at %s baud %s", hour,
-                minute, kNames[n % 8], 10 + n % 90, kCities[n % 6], kSpeeds[n % 8], date.c_str());
+  std::snprintf(buffer, sizeof buffer, "%02d:%02d %s [Level %lu] - %s at %s baud %s", hour, minute,
+                kNames[n % 8], 10 + n % 90, kCities[n % 6], kSpeeds[n % 8], date.c_str());
   w.line(buffer);
   std::snprintf(buffer, sizeof buffer, "%02d:%02d   8 DATABITS, no parity", hour, minute);
   w.line(buffer);
@@ -54,8 +54,8 @@ void writeCall(Writer& w, unsigned long n, const std::string& date) {
   }
   std::snprintf(buffer, sizeof buffer, "%02d:%02d   Bulletin #%lu read", hour, minute, n % 9);
   w.line(buffer);
-  std::snprintf(buffer, sizeof buffer, "%02d:%02d   File [FILE%04lu.ZIP] downloaded", hour,
-                minute, n % 10000);
+  std::snprintf(buffer, sizeof buffer, "%02d:%02d   File [FILE%04lu.ZIP] downloaded", hour, minute,
+                n % 10000);
   w.line(buffer);
   if (n % 3 == 0) {
     std::snprintf(buffer, sizeof buffer, "%02d:%02d   12 line message left for ALL", hour, minute);
@@ -81,7 +81,8 @@ int main(int argc, char** argv) {
   for (int i = 2; i + 1 < argc; i += 2) {
     if (std::strcmp(argv[i], "--bytes") == 0) targetBytes = std::strtoull(argv[i + 1], nullptr, 10);
     if (std::strcmp(argv[i], "--calls") == 0) targetCalls = std::strtoul(argv[i + 1], nullptr, 10);
-    if (std::strcmp(argv[i], "--today-calls") == 0) todayCalls = std::strtoul(argv[i + 1], nullptr, 10);
+    if (std::strcmp(argv[i], "--today-calls") == 0)
+      todayCalls = std::strtoul(argv[i + 1], nullptr, 10);
   }
   std::FILE* out = std::fopen(argv[1], "wb");
   if (out == nullptr) {

@@ -9,14 +9,14 @@
 #include "app/report_run.h"
 #include "app/run_context.h"
 #include "base/text.h"
-#include "support/captured_lines.h"
-#include "support/fixed_clock.h"
-#include "support/fixed_memory.h"
 #include "platform/buffered_files.h"
-#include "support/memory_files.h"
 #include "platform/console/script_keyboard.h"
 #include "scan/line_classifier.h"
 #include "scan/log_scanner.h"
+#include "support/captured_lines.h"
+#include "support/fixed_clock.h"
+#include "support/fixed_memory.h"
+#include "support/memory_files.h"
 
 namespace logtaly {
 namespace {
@@ -74,7 +74,8 @@ BENCHMARK(BM_DailyDateSearch)->Unit(benchmark::kMillisecond);
 
 void BM_ClassifyInCall(benchmark::State& state) {
   std::vector<std::string> lines;
-  for (int i = 0; i < 1024; ++i) lines.push_back(kCallLines[static_cast<std::size_t>(i) % kCallLines.size()]);
+  for (int i = 0; i < 1024; ++i)
+    lines.push_back(kCallLines[static_cast<std::size_t>(i) % kCallLines.size()]);
   LogStatistics stats;
   CallRecord call;
   std::int64_t done = 0;

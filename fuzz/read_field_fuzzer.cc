@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "config/read_field.h"
 #include "base/error_codes.h"
+#include "config/read_field.h"
 #include "fuzz_support.h"
 #include "support/memory_files.h"
 

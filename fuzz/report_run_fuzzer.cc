@@ -23,13 +23,13 @@
 #include "app/report_run.h"
 #include "app/run_options.h"
 #include "fuzz_support.h"
+#include "platform/console/script_keyboard.h"
+#include "platform/platform.h"
+#include "platform/screen.h"
 #include "support/captured_lines.h"
 #include "support/fixed_clock.h"
 #include "support/fixed_memory.h"
 #include "support/memory_files.h"
-#include "platform/platform.h"
-#include "platform/screen.h"
-#include "platform/console/script_keyboard.h"
 
 namespace {
 

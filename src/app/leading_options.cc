@@ -62,8 +62,8 @@ bool takeDate(const std::vector<std::string_view>& arguments, std::size_t& next,
   }
   const std::optional<DateTime> date = parseIsoDate(value);
   if (!date) {
-    options = usageError(options, "--date " + std::string(value) +
-                                      " is no date; give one as YYYY-MM-DD");
+    options =
+        usageError(options, "--date " + std::string(value) + " is no date; give one as YYYY-MM-DD");
     return false;
   }
   options.reportDay = {ReportDay::Kind::Given, *date};

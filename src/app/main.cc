@@ -8,6 +8,7 @@
 #include "app/leading_options.h"
 #include "app/program.h"
 #include "errors/problem_line.h"
+#include "platform/console/console.h"
 #include "platform/held_lines.h"
 #include "platform/keyboard.h"
 #include "platform/posix/fd_line_output.h"
@@ -17,7 +18,6 @@
 #include "platform/posix/system_clock.h"
 #include "platform/posix/system_memory.h"
 #include "platform/screen.h"
-#include "platform/console/console.h"
 
 // Runs before every static initialiser of the program (priority 101 comes
 // first): memory running out where no failure can be raised, even there,

@@ -2,8 +2,8 @@
 
 #include "app/command_line.h"
 #include "app/report_run.h"
-#include "editor/config_editor.h"
 #include "base/step.h"
+#include "editor/config_editor.h"
 
 namespace logtaly {
 

@@ -44,8 +44,7 @@ DateTime reportDateFor(const ReportDay& day, const DateTime& now) {
       const std::chrono::year_month_day today{std::chrono::year{now.year},
                                               std::chrono::month{static_cast<unsigned>(now.month)},
                                               std::chrono::day{static_cast<unsigned>(now.day)}};
-      const std::chrono::year_month_day before{std::chrono::sys_days{today} -
-                                               std::chrono::days{1}};
+      const std::chrono::year_month_day before{std::chrono::sys_days{today} - std::chrono::days{1}};
       date.year = static_cast<int>(before.year());
       date.month = static_cast<int>(static_cast<unsigned>(before.month()));
       date.day = static_cast<int>(static_cast<unsigned>(before.day()));

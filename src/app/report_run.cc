@@ -95,13 +95,13 @@ std::string scanFailureLine(const RunContext& run) {
 // The same line goes to standard error, followed by the lines that say why
 // and where: the file and the system's reason, the log's line when the scan
 // was reading, a hint for the cause the message does not name.
-void endAfterFailure(RunContext& run, const Failure& failure, TrapAction action,
-                     bool duringScan) {
+void endAfterFailure(RunContext& run, const Failure& failure, TrapAction action, bool duringScan) {
   // Taken before the files are closed: the line's bytes are in the log's buffer.
   std::vector<std::string> whereLines;
   if (duringScan) whereLines.push_back(scanFailureLine(run));
   if (action == TrapAction::LogErrorLine) {
-    endOnErrorLine(run.platform, failure, [&run] { run.files.closeAll(); }, whereLines);
+    endOnErrorLine(
+        run.platform, failure, [&run] { run.files.closeAll(); }, whereLines);
     return;
   }
   run.files.closeAll();
@@ -119,16 +119,16 @@ void reportWhatIsMissing(const RunContext& run) {
   const std::uint64_t named = std::min<std::uint64_t>(missing.count, CallsWithoutRow::KEPT);
   for (std::uint64_t i = 0; i < named; ++i) {
     const CallsWithoutRow::Call& call = missing.first[i];
-    errors.writeLine(problemLine(
-        logLineSubject(run.config.activityLogPath, call.headerLine),
-        call.reason == NoRowReason::LogEnded
-            ? "a call counted without a row: the log ends inside it"
-            : "a call counted without a row: its header could not be taken apart"));
+    errors.writeLine(
+        problemLine(logLineSubject(run.config.activityLogPath, call.headerLine),
+                    call.reason == NoRowReason::LogEnded
+                        ? "a call counted without a row: the log ends inside it"
+                        : "a call counted without a row: its header could not be taken apart"));
   }
   if (missing.count > named) {
-    errors.writeLine(problemLine(run.config.activityLogPath,
-                                 std::to_string(missing.count - named) +
-                                     " more calls counted without a row"));
+    errors.writeLine(
+        problemLine(run.config.activityLogPath,
+                    std::to_string(missing.count - named) + " more calls counted without a row"));
   }
   if (run.logTooLong) errors.writeLine(StatusScreen::logTooLongWarning());
 }

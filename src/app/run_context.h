@@ -6,7 +6,6 @@
 
 #include <memory>
 
-#include "report/row_collector.h"
 #include "app/run_options.h"
 #include "app/status_screen.h"
 #include "config/config.h"
@@ -15,6 +14,7 @@
 #include "report/bulletin_header.h"
 #include "report/report_files.h"
 #include "report/row_buffer.h"
+#include "report/row_collector.h"
 #include "scan/call_record.h"
 #include "scan/log_statistics.h"
 #include "scan/scan_state.h"

@@ -4,9 +4,9 @@
 #include "base/failure.h"
 #include "base/named_steps.h"
 #include "base/step.h"
+#include "config/run_files.h"
 #include "errors/error_trap.h"
 #include "report/bulletin_writer.h"
-#include "config/run_files.h"
 #include "report/rip_writer.h"
 #include "report/table_division.h"
 

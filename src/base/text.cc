@@ -70,6 +70,8 @@ std::string trimBlanks(std::string_view text) {
 
 long roundHalfEven(double value) { return std::lrint(std::nearbyint(value)); }
 
-std::string blanks(long count) { return count > 0 ? std::string(static_cast<std::size_t>(count), ' ') : std::string(); }
+std::string blanks(long count) {
+  return count > 0 ? std::string(static_cast<std::size_t>(count), ' ') : std::string();
+}
 
 }  // namespace logtaly

@@ -9,7 +9,9 @@
 
 namespace logtaly {
 
-inline char upperCaseLetter(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+inline char upperCaseLetter(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+}
 
 std::string upperCase(std::string_view text);
 // Upper-cases a-z in place.

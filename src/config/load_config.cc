@@ -1,8 +1,8 @@
 #include "config/load_config.h"
 
-#include "config/read_field.h"
 #include "base/named_steps.h"
 #include "base/step.h"
+#include "config/read_field.h"
 
 namespace logtaly {
 

@@ -40,10 +40,9 @@ void writeCfgFile(EditorSession& session) {
   session.files.cfgLock = session.platform.files.lockForWriting({values.cfgFileName});
   session.files.cfgWriter = session.platform.files.openForWriting(values.cfgFileName);
   OutputFile& file = *session.files.cfgWriter;
-  for (const std::string* value :
-       {&values.activityLogPath, &values.bbsName, &values.sysopName, &values.outputPath,
-        &values.includeLocal, &values.appendOutput, &values.logScope, &values.createRip,
-        &values.bbsErrors}) {
+  for (const std::string* value : {&values.activityLogPath, &values.bbsName, &values.sysopName,
+                                   &values.outputPath, &values.includeLocal, &values.appendOutput,
+                                   &values.logScope, &values.createRip, &values.bbsErrors}) {
     file.writeLine(fieldText(*value));
     screen.write(kSettingWrittenDot);
   }

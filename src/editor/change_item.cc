@@ -2,14 +2,14 @@
 
 #include <string>
 
+#include "base/named_steps.h"
+#include "base/step.h"
+#include "base/text.h"
 #include "editor/editor_questions.h"
 #include "editor/line_input.h"
 #include "editor/output_file_check.h"
 #include "editor/probe_file.h"
 #include "editor/prompts.h"
-#include "base/text.h"
-#include "base/named_steps.h"
-#include "base/step.h"
 
 namespace logtaly {
 
@@ -88,8 +88,8 @@ void askReviewCfgName(EditorSession& session) {
 }
 
 void askReviewOutput(EditorSession& session) {
-  session.values.outputPath =
-      askRequired(session.platform, STEP_REVIEW_ASK_OUTPUT_FILE, QUESTION_ROW, kOutputFileLabel, normalisedPath);
+  session.values.outputPath = askRequired(session.platform, STEP_REVIEW_ASK_OUTPUT_FILE,
+                                          QUESTION_ROW, kOutputFileLabel, normalisedPath);
   passStep(STEP_REVIEW_PROBE_OUTPUT_FILE);
   checkOutputFile(session);
 }

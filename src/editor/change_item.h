@@ -15,8 +15,8 @@ void changeItem(EditorSession& session, char key);
 // the editor back when the new CFG name cannot be created.
 void askReviewCfgName(EditorSession& session);
 
-// The bulletin name change (key 5) from its question on (steps 120 and 125): where the error trap sends
-// the editor back when the new output file or the CFG file cannot be created.
+// The bulletin name change (key 5) from its question on (steps 120 and 125): where the error trap
+// sends the editor back when the new output file or the CFG file cannot be created.
 void askReviewOutput(EditorSession& session);
 
 }  // namespace logtaly

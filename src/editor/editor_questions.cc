@@ -1,8 +1,8 @@
 #include "editor/editor_questions.h"
 
-#include "editor/prompts.h"
-#include "base/text.h"
 #include "base/step.h"
+#include "base/text.h"
+#include "editor/prompts.h"
 
 namespace logtaly {
 

@@ -18,7 +18,8 @@ inline constexpr std::string_view kActivityLogHelp =
 inline constexpr std::string_view kActivityLogLabel = "Full path\\filename of ACTIVITY log: ";
 inline constexpr std::string_view kBbsNameLabel = "Name of your BBS: ";
 inline constexpr std::string_view kSysopNameLabel = "Full Sysop name: ";
-inline constexpr std::string_view kOutputFileLabel = "Full path\\filename to create containing data: ";
+inline constexpr std::string_view kOutputFileLabel =
+    "Full path\\filename to create containing data: ";
 inline constexpr std::string_view kCreateRipLabel = "Create a .RIP file also? ";
 inline constexpr std::string_view kIncludeLocalLabel = "Include local logons? ";
 inline constexpr std::string_view kAppendOutputLabel = "Append information to an existing file? ";

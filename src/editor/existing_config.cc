@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "editor/probe_file.h"
-#include "config/read_field.h"
 #include "base/named_steps.h"
 #include "base/step.h"
+#include "config/read_field.h"
+#include "editor/probe_file.h"
 
 namespace logtaly {
 

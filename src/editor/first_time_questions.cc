@@ -1,14 +1,14 @@
 #include "editor/first_time_questions.h"
 
+#include "base/named_steps.h"
+#include "base/step.h"
+#include "base/text.h"
 #include "editor/editor_frame.h"
 #include "editor/editor_questions.h"
 #include "editor/line_input.h"
 #include "editor/output_file_check.h"
 #include "editor/probe_file.h"
 #include "editor/prompts.h"
-#include "base/text.h"
-#include "base/named_steps.h"
-#include "base/step.h"
 
 namespace logtaly {
 
@@ -71,7 +71,8 @@ void askLogAndNames(EditorSession& session) {
 // Steps 75 and 77.
 void askOutputFile(EditorSession& session) {
   EditorValues& values = session.values;
-  values.outputPath = askRequired(session.platform, STEP_ASK_OUTPUT_FILE, 15, kOutputFileLabel, normalisedPath);
+  values.outputPath =
+      askRequired(session.platform, STEP_ASK_OUTPUT_FILE, 15, kOutputFileLabel, normalisedPath);
   passStep(STEP_PROBE_OUTPUT_FILE);
   checkOutputFile(session);
 }

@@ -1,7 +1,7 @@
 #include "editor/prompts.h"
 
-#include "editor/line_input.h"
 #include "base/text.h"
+#include "editor/line_input.h"
 
 namespace logtaly {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "editor/editor_frame.h"
-#include "base/text.h"
 #include "base/step.h"
+#include "base/text.h"
+#include "editor/editor_frame.h"
 
 namespace logtaly {
 

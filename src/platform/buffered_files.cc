@@ -91,8 +91,7 @@ bool BufferedInputFile::refill() {
   if (end_ - lineStart > LINE_BOUND) {
     const auto* lf =
         static_cast<const char*>(std::memchr(buffer_.get() + before, '\n', end_ - before));
-    const std::size_t lineEnd =
-        lf == nullptr ? end_ : static_cast<std::size_t>(lf - buffer_.get());
+    const std::size_t lineEnd = lf == nullptr ? end_ : static_cast<std::size_t>(lf - buffer_.get());
     if (lineEnd - lineStart > LINE_BOUND) cutLongLine(lineStart);
   }
   return true;

@@ -21,10 +21,9 @@ class ByteSource {
 
 // Lines are bounded: a line of more than LINE_BOUND bytes before its LF (a CR
 // just before the LF counted) is read in full but kept as its first
-// KEPT_START bytes followed by its last KEPT_END bytes (LINE_BOUND in all), so a log of one endless line needs no
-// more memory than any other. Every reader of the file sees the cut line, the
-// same however the buffer happens to lie; a reader of lines can ask where it
-// was cut (lastLineCut).
+// KEPT_START bytes followed by its last KEPT_END bytes (LINE_BOUND in all), so a log of one endless
+// line needs no more memory than any other. Every reader of the file sees the cut line, the same
+// however the buffer happens to lie; a reader of lines can ask where it was cut (lastLineCut).
 class BufferedInputFile : public InputFile {
  public:
   // Small enough to stay in the processor's second-level cache while a scan

@@ -31,9 +31,9 @@ class Keyboard {
   // one code per call. Scripted input: one byte.
   virtual int readKey() = 0;
   // The next key of a typed line: a CP437 character 0-255, KEY_ENTER,
-  // KEY_BACKSPACE, one of the editing keys above, or KEY_NONE. Scripted input: the bytes of one input line up
-  // to its line feed (a CR before the LF is dropped), 0x08 and 0x7F as
-  // KEY_BACKSPACE, then KEY_ENTER.
+  // KEY_BACKSPACE, one of the editing keys above, or KEY_NONE. Scripted input: the bytes of one
+  // input line up to its line feed (a CR before the LF is dropped), 0x08 and 0x7F as KEY_BACKSPACE,
+  // then KEY_ENTER.
   virtual int readLineKey() = 0;
 };
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "base/text.h"
 #include "base/named_steps.h"
 #include "base/step.h"
+#include "base/text.h"
 #include "report/statistics_block.h"
 
 namespace logtaly {
@@ -51,8 +51,8 @@ void flushOutputs(ReportFiles& files) {
 void openBulletin(FileSystem& fileSystem, const Config& config, ReportFiles& files) {
   passStep(STEP_OPEN_BULLETIN);
   const std::string& path = config.outputPath;
-  files.bulletin = config.switches.append ? fileSystem.openForAppending(path)
-                                           : fileSystem.openForWriting(path);
+  files.bulletin =
+      config.switches.append ? fileSystem.openForAppending(path) : fileSystem.openForWriting(path);
 }
 
 void writeHeaderBlock(const BulletinHeader& header, bool noCallers, ReportFiles& files) {

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <string_view>
 
-#include "base/text.h"
 #include "base/error_codes.h"
 #include "base/failure.h"
 #include "base/named_steps.h"
 #include "base/step.h"
+#include "base/text.h"
 
 namespace logtaly {
 

@@ -1,9 +1,8 @@
 #include "report/rip_writer.h"
 
-
-#include "config/read_field.h"
 #include "base/named_steps.h"
 #include "base/step.h"
+#include "config/read_field.h"
 
 namespace logtaly {
 
@@ -30,8 +29,8 @@ void openRipFile(FileSystem& fileSystem, const Config& config, ReportFiles& file
   passStep(1800);
   const std::string name = ripFileName(config.outputPath);
   passStep(1899);
-  files.rip = config.switches.append ? fileSystem.openForAppending(name)
-                                      : fileSystem.openForWriting(name);
+  files.rip =
+      config.switches.append ? fileSystem.openForAppending(name) : fileSystem.openForWriting(name);
 }
 
 void copyRipTemplate(FileSystem& fileSystem, ReportFiles& files) {

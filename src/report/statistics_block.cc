@@ -77,8 +77,7 @@ std::string line(const char* label1, const std::string& value1, const char* labe
                  std::size_t width = VALUE_WIDTH) {
   const std::size_t surplus = value1.size() > width ? value1.size() - width : 0;
   const std::size_t secondWidth = width > surplus ? width - surplus : 0;
-  return label1 + padLeft(value1, width) + label2 + padLeft(value2, secondWidth) + label3 +
-         value3;
+  return label1 + padLeft(value1, width) + label2 + padLeft(value2, secondWidth) + label3 + value3;
 }
 
 std::string text(std::int32_t counter) { return std::to_string(counter); }

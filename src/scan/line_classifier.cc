@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <iterator>
 
-#include "base/text.h"
 #include "base/step.h"
+#include "base/text.h"
 #include "scan/call_header.h"
 #include "scan/log_columns.h"
 
@@ -24,10 +24,10 @@ using Counter = decltype(&LogStatistics::callCount);
 enum class Effect {
   PassOver,
   DashEnd,
-  EndCall,        // counts (unless no counter), sets a flag, ends the call
-  Count,          // counts and goes on reading
-  CountNewUser,   // counts and marks the call N
-  FileTransfer,   // the file-transfer test; classification goes on if it counts nothing
+  EndCall,       // counts (unless no counter), sets a flag, ends the call
+  Count,         // counts and goes on reading
+  CountNewUser,  // counts and marks the call N
+  FileTransfer,  // the file-transfer test; classification goes on if it counts nothing
 };
 
 struct KeywordTest {
@@ -211,7 +211,7 @@ bool classifyEventLine(std::string_view line, LogStatistics& stats, CallRecord& 
 bool isCallHeader(std::string_view line, LogScope scope, std::string_view todayKey) {
   passStep(32);
   if (columnChar(line, 3) != ':') return false;
-  static constexpr std::string_view kEndWords[] = {"EXCEEDED", "OFF BY", "NO ACT",    "SIGNED",
+  static constexpr std::string_view kEndWords[] = {"EXCEEDED", "OFF BY", "NO ACT",     "SIGNED",
                                                    "EVENT",    "READY",  "FORCED OFF", "BBS ERROR"};
   const char atColumn7 = line.size() > 6 ? upperCaseLetter(line[6]) : '\0';
   for (std::string_view word : kEndWords) {

@@ -22,12 +22,12 @@ enum class AfterCall {
 template <typename P>
 concept ScanProgress = requires(P& progress, const CallRecord& call, int callCount,
                                 std::size_t lines) {
-  progress.dateSearchPassed(lines);  // the DAILY search passed `lines` lines
-  progress.dateNotFound();           // the DAILY search reached the log's end
-  progress.lineRead();               // a line was read in a call, or a call was found
-  progress.callStarted();            // a header line is being worked on
-  progress.callerCounted(callCount); // the header counted as call number `callCount`
-  progress.callerShown(call);        // the header was taken apart
+  progress.dateSearchPassed(lines);   // the DAILY search passed `lines` lines
+  progress.dateNotFound();            // the DAILY search reached the log's end
+  progress.lineRead();                // a line was read in a call, or a call was found
+  progress.callStarted();             // a header line is being worked on
+  progress.callerCounted(callCount);  // the header counted as call number `callCount`
+  progress.callerShown(call);         // the header was taken apart
 };
 
 // Where finished calls go: each with its call number, the callCount that

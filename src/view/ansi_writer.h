@@ -20,8 +20,8 @@
 
 #include "platform/files.h"
 #include "view/bulletin_names.h"
-#include "view/sauce_record.h"
 #include "view/piece_writer.h"
+#include "view/sauce_record.h"
 
 namespace logtaly {
 
@@ -52,9 +52,9 @@ class AnsiWriter final : public PieceWriter {
   void send();
 
   OutputFile& out_;
-  std::vector<Cell> cells_;  // the line being read
-  bool paused_ = false;      // it holds a pause
-  std::string pending_;      // output not yet handed to `out_`
+  std::vector<Cell> cells_;     // the line being read
+  bool paused_ = false;         // it holds a pause
+  std::string pending_;         // output not yet handed to `out_`
   unsigned char shown_ = 0x07;  // what a renderer shows after the bytes so far
   std::uint64_t written_ = 0;
   long lines_ = 0;

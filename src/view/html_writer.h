@@ -42,7 +42,7 @@ class HtmlWriter final : public PieceWriter {
 
   OutputFile& out_;
   const bool iceColours_;
-  std::string pending_;  // output not yet handed to `out_`
+  std::string pending_;     // output not yet handed to `out_`
   int spanAttribute_ = -1;  // the attribute of the open <span>, -1 for none
   bool pageOpen_ = false;
   int column_ = 0;          // cells written in the current row

@@ -23,7 +23,7 @@ struct RipCommandInProgress {
   // After a button's parameters: its icon file, label and host command,
   // parted by "<>".
   enum class Part { Icon, Label, Host };
-  std::size_t length = 0;  // characters so far
+  std::size_t length = 0;      // characters so far
   bool buttonCommand = false;  // it starts "1U" (while fewer than two are read: as far as read)
   // It lies across a cut line's cut: it is not counted.
   bool dropped = false;

@@ -68,7 +68,7 @@ class TerminalWriter final : public PieceWriter {
 
   OutputFile& out_;
   const TerminalViewOptions options_;
-  std::string pending_;  // output not yet handed to `out_`
+  std::string pending_;    // output not yet handed to `out_`
   bool coloured_ = false;  // the terminal is in `shownAttribute_`, not its own colours
   unsigned char shownAttribute_ = 0x07;
   bool lineOpen_ = false;  // text has been written since the last line end

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/posix/posix_files.h"
-#include "platform/posix/standard_streams.h"
-#include "platform/posix/system_clock.h"
 #include "platform/console/exit_text.h"
 #include "platform/console/prompt_keyboard.h"
 #include "platform/console/terminal_size.h"
+#include "platform/posix/posix_files.h"
+#include "platform/posix/standard_streams.h"
+#include "platform/posix/system_clock.h"
 #include "view/view_program.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "base/cp437.h"
 #include "base/error_codes.h"
 #include "base/failure.h"
-#include "base/cp437.h"
 #include "base/version.h"
 #include "view/ansi_writer.h"
 #include "view/html_writer.h"

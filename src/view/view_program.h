@@ -1,8 +1,8 @@
 // logtaly-view as a whole: reads the command line, shows the files in the
-// chosen form (or the usage, or the version) and returns the exit status: 0 when every file was shown (or
-// the user stopped at a prompt), 1 when a file could not be read (the others
-// are still shown) or the output failed or Ctrl-C ended a prompt, 2 for a
-// usage error. Each failure is one line on the error output.
+// chosen form (or the usage, or the version) and returns the exit status: 0 when every file was
+// shown (or the user stopped at a prompt), 1 when a file could not be read (the others are still
+// shown) or the output failed or Ctrl-C ended a prompt, 2 for a usage error. Each failure is one
+// line on the error output.
 #pragma once
 
 #include <functional>

@@ -23,9 +23,9 @@ std::string times(const std::string& s, int n) {
 std::string sp(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 struct Today {
-  std::string key;   // MM/DD/YY
-  std::string dash;  // MM-DD-YYYY
-  std::string slash; // MM/DD/YYYY
+  std::string key;    // MM/DD/YY
+  std::string dash;   // MM-DD-YYYY
+  std::string slash;  // MM/DD/YYYY
 };
 
 Today today() {
@@ -56,9 +56,9 @@ const std::string kColumnsStart = "@07@\xAE   @0F@0N" + sp(4) + "@04@C@0C@A@07@L
 const std::string kDailyColumns = kColumnsStart + "@0F@MiNS  @07@\xAF";
 const std::string kEntireColumns = kColumnsStart + "@0F@DATE  @07@\xAF";
 const std::string kDoubleRule = "@07@" + times("\xCD", 79);
-const std::string kTableEdgeMiddle = "\xC4@05@\xC4\xC4@08@" + times("\xC4", 13) + "\xF9 \xF9  \xF9" +
-                                     sp(32) + "\xF9  \xF9 \xF9" + times("\xC4", 14) +
-                                     "@05@\xC4\xC4@0F@\xC4";
+const std::string kTableEdgeMiddle = "\xC4@05@\xC4\xC4@08@" + times("\xC4", 13) +
+                                     "\xF9 \xF9  \xF9" + sp(32) + "\xF9  \xF9 \xF9" +
+                                     times("\xC4", 14) + "@05@\xC4\xC4@0F@\xC4";
 const std::string kTableTop = "@0F@\xDA" + kTableEdgeMiddle + "\xBF";
 const std::string kTableBottom = "@0F@\xC0" + kTableEdgeMiddle + "\xD9";
 const std::string kNoCallers = "@07@\xB3" + sp(31) + "NO CALLERS YET!" + sp(31) + "\xB3";
@@ -85,8 +85,8 @@ std::string joinLines(const std::vector<std::string>& lines) {
 std::string dailyRow(const std::string& on, const std::string& name, const std::string& from,
                      const std::string& off, const std::string& speed, const std::string& flags,
                      const std::string& minutes) {
-  return "@07@\xB3   @0F@" + on + " @0C@" + name + sp(20 - static_cast<int>(name.size())) +
-         "@0D@" + from + sp(21 - static_cast<int>(from.size())) + "@0A@" + off + " " +
+  return "@07@\xB3   @0F@" + on + " @0C@" + name + sp(20 - static_cast<int>(name.size())) + "@0D@" +
+         from + sp(21 - static_cast<int>(from.size())) + "@0A@" + off + " " +
          sp(5 - static_cast<int>(speed.size())) + "@0D@" + speed + "  " + flags + "    @0F@@07@" +
          sp(3 - static_cast<int>(minutes.size())) + minutes + "    @07@\xB3";
 }
@@ -129,27 +129,31 @@ TEST(BulletinGolden, DailyRunWithTwoCalls) {
   dir.write("LOGTALY.CFG", testing::cfgText());
   dir.write("ACT.LOG",
             "BBS up\r\n"
-            "14:02 SAMPLE USER [10] - ANYTOWN, ST at 2400 baud " + t.key + "\r\n"
-            "14:03   New user added\r\n"
-            "14:20 Off by carrier loss.  Time logged: 18 minutes\r\n"
-            "15:30 JANE DOE [20] - SPRINGFIELD, IL at 14400 baud " + t.key + "\r\n"
-            "15:52 Signed off normally.  Time logged: 22 minutes\r\n");
+            "14:02 SAMPLE USER [10] - ANYTOWN, ST at 2400 baud " +
+                t.key +
+                "\r\n"
+                "14:03   New user added\r\n"
+                "14:20 Off by carrier loss.  Time logged: 18 minutes\r\n"
+                "15:30 JANE DOE [20] - SPRINGFIELD, IL at 14400 baud " +
+                t.key +
+                "\r\n"
+                "15:52 Signed off normally.  Time logged: 22 minutes\r\n");
   const testing::RunResult result = testing::runLogtaly(dir.path(), {});
   EXPECT_EQ(result.status, 0) << result.output;
 
-  const std::string row1 = dailyRow("14:02", "SAMPLE USER", "ANYTOWN, ST", "14:20", "2400",
-                                    "@CF@C@0A@N@08@*", "18");
-  const std::string row2 = dailyRow("15:30", "JANE DOE", "SPRINGFIELD, IL", "15:52", "14400",
-                                    "@08@*@07@*@08@*", "22");
+  const std::string row1 =
+      dailyRow("14:02", "SAMPLE USER", "ANYTOWN, ST", "14:20", "2400", "@CF@C@0A@N@08@*", "18");
+  const std::string row2 =
+      dailyRow("15:30", "JANE DOE", "SPRINGFIELD, IL", "15:52", "14400", "@08@*@07@*@08@*", "22");
   Counts c;
   c.calls = 2;
   c.dropped = 1;
   c.newUsers = 1;
   c.c2400 = 1;
   c.c14400 = 1;
-  const std::vector<std::string> lines = dailyBulletin(
-      t, {withCorners(row1, "\xC0", "\xD9"), withCorners(row2, "\xDA", "\xBF")},
-      statisticsBlock(c));
+  const std::vector<std::string> lines =
+      dailyBulletin(t, {withCorners(row1, "\xC0", "\xD9"), withCorners(row2, "\xDA", "\xBF")},
+                    statisticsBlock(c));
   EXPECT_EQ(dir.read("OUT.BUL"), joinLines(lines));
 }
 
@@ -177,9 +181,9 @@ TEST(BulletinGolden, DailyRunWithoutTodayInTheLog) {
 std::string entireRow(const std::string& on, const std::string& name, const std::string& from,
                       const std::string& off, const std::string& baud, const std::string& flags,
                       const std::string& date) {
-  return "@07@\xB3   @0F@" + on + " @0C@" + name + sp(20 - static_cast<int>(name.size())) +
-         "@0D@" + from + sp(21 - static_cast<int>(from.size())) + "@0A@" + off + " " + baud +
-         flags + "    @0F@@07@" + date + "  @07@\xB3";
+  return "@07@\xB3   @0F@" + on + " @0C@" + name + sp(20 - static_cast<int>(name.size())) + "@0D@" +
+         from + sp(21 - static_cast<int>(from.size())) + "@0A@" + off + " " + baud + flags +
+         "    @0F@@07@" + date + "  @07@\xB3";
 }
 
 TEST(BulletinGolden, EntireRunWithRipFileAndBuiltInPreamble) {
@@ -196,11 +200,11 @@ TEST(BulletinGolden, EntireRunWithRipFileAndBuiltInPreamble) {
   const testing::RunResult result = testing::runLogtaly(dir.path(), {});
   EXPECT_EQ(result.status, 0) << result.output;
 
-  const std::string row1 = entireRow("12:00", "SAMPLE USER", "ANYTOWN, ST", "12:30",
-                                     " @0D@2400  ", "@08@*@07@*@08@*", "12/20");
+  const std::string row1 = entireRow("12:00", "SAMPLE USER", "ANYTOWN, ST", "12:30", " @0D@2400  ",
+                                     "@08@*@07@*@08@*", "12/20");
   // 115200 fills the BAUD column with one blank after it instead of two.
-  const std::string row2 = entireRow("13:00", "JANE DOE", "SPRINGFIELD, IL", "??:??",
-                                     "@0D@115200 ", "@08@*@07@*@08@*", "12/21");
+  const std::string row2 = entireRow("13:00", "JANE DOE", "SPRINGFIELD, IL", "??:??", "@0D@115200 ",
+                                     "@08@*@07@*@08@*", "12/21");
   const std::string period = "12/20/1995 to " + t.slash;
   Counts c;
   c.calls = 2;
@@ -226,8 +230,8 @@ TEST(BulletinGolden, EntireRunWithRipFileAndBuiltInPreamble) {
       withCorners(row1, "\xC0", "\xD9"),
       withCorners(row2, "\xDA", "\xBF"),
       kTableBottom,
-      sp(18) + "@06@" + times("\xCD", 10) + " @0E@STATS SiNCE 12/20/1995 @06@" +
-          times("\xCD", 10) + sp(18),
+      sp(18) + "@06@" + times("\xCD", 10) + " @0E@STATS SiNCE 12/20/1995 @06@" + times("\xCD", 10) +
+          sp(18),
   };
   for (const auto& s : stats) bulletin.push_back(s);
   bulletin.push_back(creditLine());

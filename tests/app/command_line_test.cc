@@ -15,22 +15,22 @@ struct CommandCase {
 
 TEST(CommandLine, DecidesInOrder) {
   const CommandCase cases[] = {CommandCase{"", false, false, false, "LOGTALY.CFG"},
-                      CommandCase{"   ", false, false, false, "LOGTALY.CFG"},
-                      CommandCase{"my.cfg", false, false, false, "MY.CFG"},
-                      CommandCase{"  my.cfg  ", false, false, false, "MY.CFG"},
-                      CommandCase{"/O", false, false, true, "LOGTALY.CFG"},
-                      CommandCase{"/o", false, false, true, "LOGTALY.CFG"},
-                      CommandCase{"MY.CFG /O", false, false, true, "MY.CFG"},
-                      CommandCase{"MY.CFG/O", false, false, true, "MY.CF"},
-                      CommandCase{"/O /N", false, true, false, "/O /N"},
-                      CommandCase{"/N", false, true, false, "/N"},
-                      CommandCase{"MY.CFG /N", false, true, false, "MY.CFG /N"},
-                      CommandCase{"/C", true, false, false, ""},
-                      CommandCase{"MY.CFG /C", true, false, false, ""},
-                      CommandCase{"MY.CFG /N /C", true, true, false, ""},
-                      CommandCase{"/N/C", true, true, false, ""},
-                      CommandCase{"/c /o", true, false, false, ""},
-                      CommandCase{"x/cfg", true, false, false, ""}};
+                               CommandCase{"   ", false, false, false, "LOGTALY.CFG"},
+                               CommandCase{"my.cfg", false, false, false, "MY.CFG"},
+                               CommandCase{"  my.cfg  ", false, false, false, "MY.CFG"},
+                               CommandCase{"/O", false, false, true, "LOGTALY.CFG"},
+                               CommandCase{"/o", false, false, true, "LOGTALY.CFG"},
+                               CommandCase{"MY.CFG /O", false, false, true, "MY.CFG"},
+                               CommandCase{"MY.CFG/O", false, false, true, "MY.CF"},
+                               CommandCase{"/O /N", false, true, false, "/O /N"},
+                               CommandCase{"/N", false, true, false, "/N"},
+                               CommandCase{"MY.CFG /N", false, true, false, "MY.CFG /N"},
+                               CommandCase{"/C", true, false, false, ""},
+                               CommandCase{"MY.CFG /C", true, false, false, ""},
+                               CommandCase{"MY.CFG /N /C", true, true, false, ""},
+                               CommandCase{"/N/C", true, true, false, ""},
+                               CommandCase{"/c /o", true, false, false, ""},
+                               CommandCase{"x/cfg", true, false, false, ""}};
   for (const CommandCase& c : cases) {
     SCOPED_TRACE(c.tail);
     const RunOptions options = parseCommandLine(c.tail);

@@ -36,7 +36,6 @@ std::string errorLineAt(int code, int step) {
          "  on 12-25-1995 at 13:45:07!!";
 }
 
-
 // The error log on a disk of its own: opening it gives the in-memory disk its
 // room back, so the full bulletin disk does not keep the error line out.
 class ErrorLogOnItsOwnDisk : public FileSystem {

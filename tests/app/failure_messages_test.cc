@@ -31,8 +31,8 @@ std::string repeat(const std::string& glyph, int times) {
 const std::string kTop = "╒" + repeat("═", 29) + "[ Logtaly v2.0 ]" + repeat("═", 33) + "╕";
 const std::string kSide = "│" + std::string(78, ' ') + "│";
 const std::string kBottom = "╘" + repeat("═", 78) + "╛";
-const std::string kChecking = "│" + std::string(27, ' ') + "Checking CONFIG File.." +
-                              std::string(29, ' ') + "│";
+const std::string kChecking =
+    "│" + std::string(27, ' ') + "Checking CONFIG File.." + std::string(29, ' ') + "│";
 
 // The status frame with `changes` (row number from 1 -> text) applied.
 std::vector<std::string> frameWith(const std::vector<std::pair<int, std::string>>& changes) {
@@ -54,8 +54,8 @@ TEST(FailureMessages, MissingCfgFile) {
   TempDir dir;
   const RunResult result = testing::runLogtaly(dir.path(), {});
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(rowsOf(result.output), frameWith({{5, "Bad input filename: LOGTALY.CFG!" +
-                                                       std::string(47, ' ') + "│"}}));
+  EXPECT_EQ(rowsOf(result.output),
+            frameWith({{5, "Bad input filename: LOGTALY.CFG!" + std::string(47, ' ') + "│"}}));
   EXPECT_FALSE(dir.exists("LOGTALY.ERR"));
 }
 
@@ -107,8 +107,7 @@ TEST(FailureMessages, EntireLogWithoutDatedLineIsEmpty) {
   dir.write("LOGTALY.CFG", testing::cfgText({.scope = "E"}));
   dir.write("ACT.LOG", "BBS started\r\n08:00 Event: maintenance\r\n");
   const RunResult result = testing::runLogtaly(dir.path(), {});
-  EXPECT_EQ(rowsOf(result.output)[6],
-            padded(15, "Your specified ACTIVITY log is EMPTY: ACT.LOG!"));
+  EXPECT_EQ(rowsOf(result.output)[6], padded(15, "Your specified ACTIVITY log is EMPTY: ACT.LOG!"));
 }
 
 }  // namespace
@@ -133,7 +132,8 @@ TEST(ErrorLog, UnparsableHeaderIsGivenUpAndLogsNothing) {
 TEST(ErrorLog, CountsPast32767AreWrittenWhole) {
   TempDir dir;
   dir.write("LOGTALY.CFG", testing::cfgText());
-  std::string log = "BBS up\r\n10:00 SOMEONE [1] - TOWN at 2400 baud " + testing::todayKeyNow() + "\r\n";
+  std::string log =
+      "BBS up\r\n10:00 SOMEONE [1] - TOWN at 2400 baud " + testing::todayKeyNow() + "\r\n";
   for (int i = 0; i < 32768; ++i) log += "10:01   Bulletin read\r\n";
   dir.write("ACT.LOG", log);
   const RunResult result = testing::runLogtaly(dir.path(), {});

@@ -31,24 +31,40 @@ TEST(FailureOnStandardError, EveryEndingFailureWritesItsLine) {
     std::vector<std::string> lines;
   } cases[] = {
       {"no CFG file", "", kOneCall, SIZE_MAX, {"Bad input filename: LOGTALY.CFG!"}},
-      {"eight values", "A\r\nB\r\nC\r\nD\r\nE\r\nF\r\nG\r\nH\r\n", kOneCall, SIZE_MAX,
+      {"eight values",
+       "A\r\nB\r\nC\r\nD\r\nE\r\nF\r\nG\r\nH\r\n",
+       kOneCall,
+       SIZE_MAX,
        {"Config file problems. Re-run \"logtaly /C\""}},
-      {"bare LF line ends, eight values", "ACT.LOG\nThe Pit\nJoe\nOUT.BUL\nY\nN\nD\nN\n",
-       kOneCall, SIZE_MAX,
+      {"bare LF line ends, eight values",
+       "ACT.LOG\nThe Pit\nJoe\nOUT.BUL\nY\nN\nD\nN\n",
+       kOneCall,
+       SIZE_MAX,
        {"Config file problems. Re-run \"logtaly /C\"",
         "logtaly: LOGTALY.CFG has lines that end in a bare LF, read as CR LF, and still fails "
         "to load: write it anew with logtaly /C /N"}},
-      {"no log", cfgText({.activityLog = "NONE.LOG"}), kOneCall, SIZE_MAX,
+      {"no log",
+       cfgText({.activityLog = "NONE.LOG"}),
+       kOneCall,
+       SIZE_MAX,
        {"No ACTIVITY log found (Line 1): NONE.LOG!"}},
-      {"empty log", cfgText(), "", SIZE_MAX,
-       {"Your specified ACTIVITY log is EMPTY: ACT.LOG!"}},
-      {"bad output", cfgText({.output = "NODIR\\OUT.BUL"}), kOneCall,
-       SIZE_MAX, {"Bad Output File (Line 4): NODIR\\OUT.BUL!"}},
-      {"disk full", cfgText(), kOneCall, 0,
+      {"empty log", cfgText(), "", SIZE_MAX, {"Your specified ACTIVITY log is EMPTY: ACT.LOG!"}},
+      {"bad output",
+       cfgText({.output = "NODIR\\OUT.BUL"}),
+       kOneCall,
+       SIZE_MAX,
+       {"Bad Output File (Line 4): NODIR\\OUT.BUL!"}},
+      {"disk full",
+       cfgText(),
+       kOneCall,
+       0,
        {"Error  61  occurred in line  46  on 12-25-1995 at 13:45:07!!"}},
       {"done", cfgText(), kOneCall, SIZE_MAX, {}},
-      {"done, bare LF line ends", "ACT.LOG\nThe Pit\nJoe\nOUT.BUL\nY\nN\nD\nN\nY\n", kOneCall,
-       SIZE_MAX, {}},
+      {"done, bare LF line ends",
+       "ACT.LOG\nThe Pit\nJoe\nOUT.BUL\nY\nN\nD\nN\nY\n",
+       kOneCall,
+       SIZE_MAX,
+       {}},
   };
   for (const auto& c : cases) {
     testing::TestPlatform test;
@@ -68,12 +84,13 @@ TEST(FailureOnStandardError, TheEditorsEndingsToo) {
   testing::TestPlatform test;
   test.files.files["LOGTALY.CFG"] = "LOG\nBBS\nSYSOP\n";
   EXPECT_EQ(runConfigEditor(test.platform, false), 1);
-  EXPECT_EQ(test.errors.lines,
-            (std::vector<std::string>{
-                "Your existing LOGTALY.CFG file has errors! Delete or run with /R perimeter. (there "
-                "is no /R: run logtaly /C /N to answer every question afresh)",
-                "logtaly: LOGTALY.CFG has lines that end in a bare LF, read as CR LF, and still "
-                "fails to load: write it anew with logtaly /C /N"}));
+  EXPECT_EQ(
+      test.errors.lines,
+      (std::vector<std::string>{
+          "Your existing LOGTALY.CFG file has errors! Delete or run with /R perimeter. (there "
+          "is no /R: run logtaly /C /N to answer every question afresh)",
+          "logtaly: LOGTALY.CFG has lines that end in a bare LF, read as CR LF, and still "
+          "fails to load: write it anew with logtaly /C /N"}));
 }
 
 // Failures only the system can make (an I/O error, descriptors running out),
@@ -87,13 +104,25 @@ TEST(FailureOnStandardError, AnUnreadableInputKeepsItsMessageAndSaysWhy) {
     const char* reason;
     std::vector<std::string> lines;
   } cases[] = {
-      {"CFG file, I/O error", "LOGTALY.CFG", 57, "Input/output error",
+      {"CFG file, I/O error",
+       "LOGTALY.CFG",
+       57,
+       "Input/output error",
        {"Bad input filename: LOGTALY.CFG!", "logtaly: /LOGTALY.CFG: Input/output error"}},
-      {"CFG file, permission", "LOGTALY.CFG", 70, "Permission denied",
+      {"CFG file, permission",
+       "LOGTALY.CFG",
+       70,
+       "Permission denied",
        {"Bad input filename: LOGTALY.CFG!", "logtaly: /LOGTALY.CFG: Permission denied"}},
-      {"log, I/O error", "ACT.LOG", 57, "Input/output error",
+      {"log, I/O error",
+       "ACT.LOG",
+       57,
+       "Input/output error",
        {"No ACTIVITY log found (Line 1): ACT.LOG!", "logtaly: /ACT.LOG: Input/output error"}},
-      {"log, permission", "ACT.LOG", 70, "Permission denied",
+      {"log, permission",
+       "ACT.LOG",
+       70,
+       "Permission denied",
        {"No ACTIVITY log found (Line 1): ACT.LOG!", "logtaly: /ACT.LOG: Permission denied"}},
   };
   for (const auto& c : cases) {
@@ -113,8 +142,8 @@ TEST(FailureOnStandardError, AnUnreadableInputKeepsItsMessageAndSaysWhy) {
 // flush, sync, rename or close): the editor beeps and asks for the
 // bulletin's name again, as before, and names the file and the reason.
 TEST(FailureOnStandardError, TheEditorNamesTheCfgFileItCouldNotWrite) {
-  for (const auto& [code, reason] : {std::pair{57, "Input/output error"},
-                                     std::pair{61, "No space left on device"}}) {
+  for (const auto& [code, reason] :
+       {std::pair{57, "Input/output error"}, std::pair{61, "No space left on device"}}) {
     testing::TestPlatform test;
     const std::string old = cfgText();
     test.files.files["LOGTALY.CFG"] = old;

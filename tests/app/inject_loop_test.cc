@@ -8,9 +8,8 @@
 // After a kill: each file old or new, or a copy cut short that the
 // next run puts right before it adds its report. Each case prints its
 // figures.
-#include <signal.h>
-
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <cerrno>
 #include <chrono>
@@ -100,9 +99,9 @@ void injectLoop(Way way) {
         }
         if (leftBehind(scene, failedCall)) {
           ++leftovers;
-          ADD_FAILURE() << "left behind after " << failedCall << " (call " << call
-                        << "), errno " << error << ": " << namesIn(scene.dir.file("BBS")).size()
-                        << " in BBS, " << namesIn(scene.dir.file("tmp")).size() << " in tmp";
+          ADD_FAILURE() << "left behind after " << failedCall << " (call " << call << "), errno "
+                        << error << ": " << namesIn(scene.dir.file("BBS")).size() << " in BBS, "
+                        << namesIn(scene.dir.file("tmp")).size() << " in tmp";
         }
       }
       // Killed at the same call: whole, or put right by the next run.
@@ -129,12 +128,13 @@ void injectLoop(Way way) {
         ++leftovers;
       }
     }
-    std::printf("inject loop, %s, append %s: calls in a run %ld, tried %ld, faults injected %d "
-                "(runs that failed %d), kill points %d (copies put right by the next run %d), "
-                "fragments %d, bulletin and RIP file apart %d, files left behind %d, EINTR "
-                "failures %d\n",
-                nameOf(way), append, calls, call - 1, injected, failedRuns, killPoints, putRight,
-                fragments, pairsSplit, leftovers, intrFailures);
+    std::printf(
+        "inject loop, %s, append %s: calls in a run %ld, tried %ld, faults injected %d "
+        "(runs that failed %d), kill points %d (copies put right by the next run %d), "
+        "fragments %d, bulletin and RIP file apart %d, files left behind %d, EINTR "
+        "failures %d\n",
+        nameOf(way), append, calls, call - 1, injected, failedRuns, killPoints, putRight, fragments,
+        pairsSplit, leftovers, intrFailures);
     EXPECT_EQ(fragments, 0);
     EXPECT_EQ(pairsSplit, 0);
     EXPECT_EQ(leftovers, 0);

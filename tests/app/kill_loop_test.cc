@@ -8,11 +8,10 @@
 // run); the next run clears whatever the killed ones left. By SIGTERM: the
 // bulletin and the RIP file are both old (status 1) or both new (status 0).
 // Each case prints its figures: runs, kills, files checked, fragments found.
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <time.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
@@ -94,8 +93,8 @@ TEST_P(KillLoop, EveryOutputIsOldOrNewWheneverTheRunIsStopped) {
     int pairsSplit = 0;
     int completed = 0;
     const auto caseEnd = std::chrono::steady_clock::now() + CASE_TIME;
-    for (int i = 0; i < KILLS_PER_CASE &&
-                    (i < FEWEST_KILLS || std::chrono::steady_clock::now() < caseEnd);
+    for (int i = 0;
+         i < KILLS_PER_CASE && (i < FEWEST_KILLS || std::chrono::steady_clock::now() < caseEnd);
          ++i) {
       putOldFiles();
       const pid_t child = scene.start({});
@@ -149,11 +148,12 @@ TEST_P(KillLoop, EveryOutputIsOldOrNewWheneverTheRunIsStopped) {
     EXPECT_EQ(namesIn(scene.dir.file("BBS")), scene.outputNames());
     EXPECT_TRUE(namesIn(scene.dir.file("tmp")).empty());
 
-    std::printf("kill loop, %s, %s: runs %d, kills %d, files checked %d, copies put right by "
-                "the next run %d, fragments found %d, bulletin and RIP file apart %d, runs that "
-                "completed %d (run time %ld us)\n",
-                nameOf(way), c.name, runs, kills, filesChecked, putRight, fragments, pairsSplit,
-                completed, static_cast<long>(runTime.count()));
+    std::printf(
+        "kill loop, %s, %s: runs %d, kills %d, files checked %d, copies put right by "
+        "the next run %d, fragments found %d, bulletin and RIP file apart %d, runs that "
+        "completed %d (run time %ld us)\n",
+        nameOf(way), c.name, runs, kills, filesChecked, putRight, fragments, pairsSplit, completed,
+        static_cast<long>(runTime.count()));
     EXPECT_EQ(fragments, 0);
     EXPECT_EQ(pairsSplit, 0);
   }

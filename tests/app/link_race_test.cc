@@ -9,12 +9,11 @@
 //
 // The race runs for LOGTALY_RACE_SECONDS (3 seconds unless set).
 #include <fcntl.h>
-#include <signal.h>
-#include <time.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -32,7 +31,7 @@ const std::string kSecret = "ROOT-ONLY SECRET\r\n";
 
 struct Snapshot {
   std::string content;
-  struct stat info{};
+  struct stat info {};
 };
 
 Snapshot snapshotOf(const TempDir& dir, const std::string& name) {
@@ -49,8 +48,8 @@ Snapshot snapshotOf(const TempDir& dir, const std::string& name) {
       a.st_ctim.tv_nsec == b.st_ctim.tv_nsec) {
     return ::testing::AssertionSuccess();
   }
-  return ::testing::AssertionFailure() << "changed: now " << after.content.size() << " bytes, mode "
-                                       << std::oct << b.st_mode;
+  return ::testing::AssertionFailure()
+         << "changed: now " << after.content.size() << " bytes, mode " << std::oct << b.st_mode;
 }
 
 // The bulletin as the name has it now, never through a link (the swapper's

@@ -54,10 +54,14 @@ Rows rowsOf(const std::string& bulletin) {
     const auto at = line.find("@0C@CALLER ");
     if (at == std::string::npos) continue;
     rows.names.push_back(line.substr(at + 4, 10));
-    if (line.rfind("@07@\xB3", 0) == 0) rows.borders += '|';
-    else if (line.rfind("@0F@\xC0", 0) == 0) rows.borders += 'c';
-    else if (line.rfind("@0F@\xDA", 0) == 0) rows.borders += 'o';
-    else rows.borders += '?';
+    if (line.rfind("@07@\xB3", 0) == 0)
+      rows.borders += '|';
+    else if (line.rfind("@0F@\xC0", 0) == 0)
+      rows.borders += 'c';
+    else if (line.rfind("@0F@\xDA", 0) == 0)
+      rows.borders += 'o';
+    else
+      rows.borders += '?';
   }
   return rows;
 }
@@ -106,7 +110,8 @@ TEST(LongLog, LongLogOptionWritesEveryRowOnceInBatches) {
   const std::string bulletin = dir.read("OUT.BUL");
   const Rows rows = rowsOf(bulletin);
   ASSERT_EQ(rows.names.size(), 300u);
-  for (int n = 1; n <= 300; ++n) EXPECT_EQ(rows.names[static_cast<std::size_t>(n - 1)], callerName(n));
+  for (int n = 1; n <= 300; ++n)
+    EXPECT_EQ(rows.names[static_cast<std::size_t>(n - 1)], callerName(n));
   // The first batch is divided as at the row limit, the last 51 rows in two.
   EXPECT_EQ(rows.borders,
             borders(300, {62, 124, 186, 247, 249 + 25}, {63, 125, 187, 248, 249 + 26}));

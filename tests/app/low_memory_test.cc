@@ -5,10 +5,9 @@
 // 14 or "logtaly: out of memory", never with a fixed message that blames a
 // file and never by a signal.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
@@ -55,7 +54,8 @@ RunResult runLimited(const TempDir& dir, const TempDir& streams, unsigned long b
 }
 
 TEST(LowMemory, ACfgValueTooLargeForMemoryIsCode14InStep6) {
-  if (kSanitized) GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
+  if (kSanitized)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
   const CfgValues settings = kEntireRun;
   TempDir dir;
   {
@@ -78,7 +78,8 @@ TEST(LowMemory, ACfgValueTooLargeForMemoryIsCode14InStep6) {
 }
 
 TEST(LowMemory, EveryTightLimitEndsInOrder) {
-  if (kSanitized) GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
+  if (kSanitized)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
   const CfgValues settings{.scope = "E", .rip = "Y"};
   const std::string log = logOfCalls(3);
   int ranOut = 0;

@@ -19,11 +19,11 @@
 namespace logtaly {
 namespace {
 
-using testing::CfgValues;
 using testing::cfgText;
+using testing::CfgValues;
 using testing::crlfLines;
-using testing::kEntireRun;
 using testing::isErrorLine;
+using testing::kEntireRun;
 using testing::RunResult;
 using testing::TempDir;
 

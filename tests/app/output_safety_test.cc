@@ -4,12 +4,11 @@
 // in shared directories, owners and set-id bits, closed pipes, and what a
 // failed or killed run leaves behind.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
@@ -33,8 +32,8 @@ bool isRoot() { return ::geteuid() == 0; }
   for (int step : {46, 49, 47}) {
     if (isErrorLine(line, code, step)) return ::testing::AssertionSuccess();
   }
-  return ::testing::AssertionFailure() << "not an error line of code " << code
-                                       << " in a writing step: " << line;
+  return ::testing::AssertionFailure()
+         << "not an error line of code " << code << " in a writing step: " << line;
 }
 
 // The one error line LOGTALY.ERR holds, without its line end.
@@ -96,9 +95,8 @@ TEST(TwoRuns, AFailedAppendNeverCutsAwayTheOthersReport) {
     dir.write("OUT.BUL", kOld);
     // Room for the old bulletin and half a report: too little in either order.
     const unsigned long limit = std::string(kOld).size() + reportA.size() / 2;
-    const pid_t failing = startLogtaly(dir.path(), {"A.CFG", "/O"}, [limit] {
-      limitResource(RLIMIT_FSIZE, limit);
-    });
+    const pid_t failing =
+        startLogtaly(dir.path(), {"A.CFG", "/O"}, [limit] { limitResource(RLIMIT_FSIZE, limit); });
     const pid_t good = startLogtaly(dir.path(), {"B.CFG", "/O"});
     EXPECT_EQ(waitForChild(failing), 1);
     EXPECT_EQ(waitForChild(good), 0);
@@ -132,9 +130,10 @@ TEST(ReadOnlyDirectory, FailedRunKeepsTheOldBulletinAndAGoodOneWritesIt) {
       ASSERT_EQ(::chmod(dir.file("BBS").c_str(), 0555), 0);
       // Room for the old bulletin and the first batch, not for the second.
       const std::size_t limit = kOld.size() + report.size() * 3 / 4;
-      EXPECT_EQ(waitForChild(startLogtaly(dir.path(), {"/O"}, [fails, limit] {
-                  if (fails) limitResource(RLIMIT_FSIZE, limit);
-                })),
+      EXPECT_EQ(waitForChild(startLogtaly(dir.path(), {"/O"},
+                                          [fails, limit] {
+                                            if (fails) limitResource(RLIMIT_FSIZE, limit);
+                                          })),
                 fails ? 1 : 0);
       const std::string expected = fails ? kOld : (append == "Y" ? kOld + report : report);
       EXPECT_TRUE(dir.read("BBS/OUT.BUL") == expected);
@@ -160,9 +159,8 @@ TEST(FileSizeLimit, FailsAsAFullDiskWithTheOldFilesKept) {
     dir.write("ACT.LOG", log);
     dir.write("OUT.BUL", kOld);
     dir.write("OUT.RIP", kOldRip);
-    const int status = waitForChild(startLogtaly(dir.path(), {}, [] {
-      limitResource(RLIMIT_FSIZE, 1500);
-    }));
+    const int status =
+        waitForChild(startLogtaly(dir.path(), {}, [] { limitResource(RLIMIT_FSIZE, 1500); }));
     EXPECT_EQ(status, 1);
     EXPECT_TRUE(isWritingError(loggedLine(dir), 61));
     EXPECT_EQ(dir.read("OUT.BUL"), kOld);
@@ -194,9 +192,8 @@ TEST(AddressSpaceLimit, AnEndlessLineNeedsNoMoreMemoryThanAnyOther) {
     for (int i = 0; i < 64; ++i) log << block;
     log << "\r\n" << calls.substr(at);
   }
-  const int status = waitForChild(startLogtaly(dir.path(), {}, [] {
-    limitResource(RLIMIT_AS, 48ul << 20);
-  }));
+  const int status =
+      waitForChild(startLogtaly(dir.path(), {}, [] { limitResource(RLIMIT_AS, 48ul << 20); }));
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(dir.read("OUT.BUL") == report);
   EXPECT_FALSE(dir.exists("LOGTALY.ERR"));
@@ -261,7 +258,7 @@ TEST(ReplacedBulletin, KeepsOwnerGroupAndModeWithoutSetIdBits) {
       ASSERT_EQ(::chown(dir.file("OUT.BUL").c_str(), NOBODY, NOBODY), 0);
       ASSERT_EQ(::chmod(dir.file("OUT.BUL").c_str(), c.before), 0);
       EXPECT_EQ(waitForChild(startLogtaly(dir.path(), {})), 0);
-      struct stat after{};
+      struct stat after {};
       ASSERT_EQ(::stat(dir.file("OUT.BUL").c_str(), &after), 0);
       EXPECT_EQ(after.st_uid, NOBODY);
       EXPECT_EQ(after.st_gid, NOBODY);

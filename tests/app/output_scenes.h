@@ -5,10 +5,9 @@
 #pragma once
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -23,7 +22,7 @@ inline const std::string& kOld = kOldBulletinText;
 inline const std::string kOldRip = "OLD RIP\r\n";
 
 inline SystemFault fault(const std::string& calls, const std::string& path, const std::string& at,
-                  int error) {
+                         int error) {
   SystemFault f;
   f.calls = calls;
   f.path = path;
@@ -37,9 +36,12 @@ enum class Way { Beside, ReadOnlyDirectory, OtherHardLink };
 
 inline const char* nameOf(Way way) {
   switch (way) {
-    case Way::Beside: return "temporary file beside it";
-    case Way::ReadOnlyDirectory: return "copied in, directory without write bit";
-    case Way::OtherHardLink: return "copied in, another hard link";
+    case Way::Beside:
+      return "temporary file beside it";
+    case Way::ReadOnlyDirectory:
+      return "copied in, directory without write bit";
+    case Way::OtherHardLink:
+      return "copied in, another hard link";
   }
   return "";
 }

@@ -23,7 +23,7 @@ struct InputCase {
   CfgValues settings{};
   // The command line; the CFG file is LOGTALY.CFG without one.
   std::vector<std::string> arguments{};
-  std::map<std::string, std::string> files{};  // besides the CFG file and the log
+  std::map<std::string, std::string> files{};                    // besides the CFG file and the log
   std::vector<std::pair<std::string, std::string>> hardLinks{};  // new name, existing file
   std::vector<std::pair<std::string, std::string>> symbolicLinks{};  // name, target
 };

@@ -5,11 +5,10 @@
 // a failed write to standard output, and quiet runs that keep standard
 // output empty.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cerrno>
 #include <functional>
@@ -80,7 +79,9 @@ TEST(FileProblemLines, EveryFailureAboutAFileNamesItAndTheReason) {
     std::vector<std::string> lines;
   };
   const Case cases[] = {
-      {"no CFG file", [](const TempDir&) {}, {"NIGHT.CFG"},
+      {"no CFG file",
+       [](const TempDir&) {},
+       {"NIGHT.CFG"},
        {"Bad input filename: NIGHT.CFG!", "logtaly: DIR/NIGHT.CFG: No such file or directory"}},
       {"a CFG file that may not be read, found whatever its case",
        [](const TempDir& dir) {
@@ -93,7 +94,9 @@ TEST(FileProblemLines, EveryFailureAboutAFileNamesItAndTheReason) {
        [](const TempDir& dir) { ::mkdir(dir.file("NIGHT.CFG").c_str(), 0755); },
        {"NIGHT.CFG"},
        {"Bad input filename: NIGHT.CFG!", "logtaly: DIR/NIGHT.CFG: Is a directory"}},
-      {"no log", [](const TempDir& dir) { dir.write("LOGTALY.CFG", kCfg); }, {},
+      {"no log",
+       [](const TempDir& dir) { dir.write("LOGTALY.CFG", kCfg); },
+       {},
        {"No ACTIVITY log found (Line 1): ACT.LOG!",
         "logtaly: DIR/ACT.LOG: No such file or directory"}},
       {"a log that may not be read",
@@ -200,8 +203,9 @@ TEST(ScanProblemLines, AFailingLineIsQuotedAsItsFirst60Characters) {
   // The quote of a line: CP437 as UTF-8, control bytes as "?", 60 bytes.
   const std::string line =
       "10:31 BOB \x01JON\xE9S [1] - SPRINGFIELD AND A CITY THAT NEVER ENDS IN A SPEED";
-  EXPECT_EQ(logLineProblem("ACT.LOG", 4, line),
-            "logtaly: ACT.LOG line 4: 10:31 BOB ?JONΘS [1] - SPRINGFIELD AND A CITY THAT NEVER END");
+  EXPECT_EQ(
+      logLineProblem("ACT.LOG", 4, line),
+      "logtaly: ACT.LOG line 4: 10:31 BOB ?JONΘS [1] - SPRINGFIELD AND A CITY THAT NEVER END");
   EXPECT_EQ(logLineProblem("ACT.LOG", 1, ""), "logtaly: ACT.LOG line 1: ");
 }
 
@@ -215,8 +219,9 @@ TEST(ScanProblemLines, CallsCountedWithoutARowAreNamedTenAtMost) {
   std::vector<std::string> twelveLines;
   for (int i = 0; i < 12; ++i) {
     // A header without its bracket field is counted, then given up.
-    twelveGivenUp += "10:0" + std::to_string(i % 10) + " NO BRACKET - SPRINGFIELD at 2400 baud "
-                                                      "12/21/95\r\n";
+    twelveGivenUp += "10:0" + std::to_string(i % 10) +
+                     " NO BRACKET - SPRINGFIELD at 2400 baud "
+                     "12/21/95\r\n";
     if (i < 10) {
       twelveLines.push_back("logtaly: ACT.LOG line " + std::to_string(i + 2) +
                             ": a call counted without a row: its header could not be taken apart");
@@ -272,11 +277,14 @@ TEST(HintLines, OptionsComeFirst) {
   dir.write("DAILY.CFG", kCfg);
   const RunResult run = testing::runLogtaly(dir.path(), {"DAILY.CFG", "-q"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.errors,
-            "Bad input filename: DAILY.CFG -Q!\n"
-            "logtaly: " + dir.path() + "/DAILY.CFG -Q: No such file or directory\n"
-            "logtaly: \"-Q\" was read as part of the CFG file's name: options come first, as in "
-            "logtaly -q NIGHT.CFG /O\n");
+  EXPECT_EQ(
+      run.errors,
+      "Bad input filename: DAILY.CFG -Q!\n"
+      "logtaly: " +
+          dir.path() +
+          "/DAILY.CFG -Q: No such file or directory\n"
+          "logtaly: \"-Q\" was read as part of the CFG file's name: options come first, as in "
+          "logtaly -q NIGHT.CFG /O\n");
   // A name with a dash inside a word is no option.
   const RunResult dashed = testing::runLogtaly(dir.path(), {"MY-DAILY.CFG"});
   EXPECT_EQ(dashed.errors, "Bad input filename: MY-DAILY.CFG!\nlogtaly: " + dir.path() +
@@ -307,7 +315,8 @@ TEST(StandardOutputLines, AFailedWriteIsSaidAndTheStatusKept) {
     std::string errors;
   } cases[] = {
       {{"--date=1995-12-21"}, 0, line},
-      {{"NONE.CFG"}, 1,
+      {{"NONE.CFG"},
+       1,
        "Bad input filename: NONE.CFG!\nlogtaly: " + dir.path() +
            "/NONE.CFG: No such file or directory\n" + line},
       {{"--help"}, 0, line},

@@ -33,7 +33,7 @@ struct RunResult {
 // A report run of `log` with `cfgFile` as LOGTALY.CFG, on the test platform
 // (12/25/95 unless `today` says otherwise).
 RunResult runWithCfgFile(const std::string& log, const std::string& cfgFile,
-                std::optional<DateTime> today = std::nullopt, bool longLogMode = false) {
+                         std::optional<DateTime> today = std::nullopt, bool longLogMode = false) {
   testing::TestPlatform test;
   if (today) test.clock = FixedClock{*today};
   test.files.files["LOGTALY.CFG"] = cfgFile;
@@ -92,16 +92,16 @@ TEST(TwoDigitYears, EntireHeaderAndRipReportLineTakeTheYearsCentury) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.firstYear);
     const std::string log = "BBS up\r\n10:01 ANN [1] - SPRINGFIELD at 2400 baud 12/20/" +
-                            std::string(c.firstYear) + "\r\n10:20 Signed off  Time logged: 19 min\r\n";
+                            std::string(c.firstYear) +
+                            "\r\n10:20 Signed off  Time logged: 19 min\r\n";
     const RunResult run = runOn(log, {.scope = "E", .rip = "Y"}, DateTime{2026, 12, 24, 9, 0, 0});
     ASSERT_EQ(run.status, 0);
     EXPECT_TRUE(contains(run.bulletin, "STATS SiNCE " + std::string(c.written)));
-    EXPECT_TRUE(contains(visible(run.bulletin), "REP0RT F0R: " + std::string(c.written) +
-                                                    " to 12/24/2026"));
+    EXPECT_TRUE(contains(visible(run.bulletin),
+                         "REP0RT F0R: " + std::string(c.written) + " to 12/24/2026"));
     EXPECT_TRUE(contains(run.rip, "REP0RT F0R: " + std::string(c.written) + " to 12/24/2026"));
   }
 }
-
 
 // --- Headers the parser cannot finish
 
@@ -124,7 +124,8 @@ TEST(UnfinishedHeader, IsCountedWithoutARowAndTheNextCallIsReported) {
     EXPECT_EQ(table[0], "");
     EXPECT_EQ(table[1], "");
     EXPECT_TRUE(contains(table[2], "CAROL KING"));
-    EXPECT_TRUE(contains(statisticsLine(run.bulletin, "NUMBER 0F CALLS"), "NUMBER 0F CALLS.:      3"));
+    EXPECT_TRUE(
+        contains(statisticsLine(run.bulletin, "NUMBER 0F CALLS"), "NUMBER 0F CALLS.:      3"));
   }
 }
 
@@ -146,8 +147,10 @@ TEST(CallWithoutEndLine, EndsAtTheNextHeaderWhichIsAlsoReported) {
     ASSERT_EQ(table.size(), 2u);
     const std::string daily = std::string(scope) == "D" ? "@07@???    " : "@07@12/25  ";
     // The row of a call that ended at a dash line (the table's edge aside).
-    EXPECT_TRUE(contains(table[0], "   @0F@10:01 @0C@ANN SMITH           @0D@SPRINGFIELD          "
-                                   "@0A@??:??  @0D@2400  @08@*@07@*@08@*    @0F@" + daily))
+    EXPECT_TRUE(contains(table[0],
+                         "   @0F@10:01 @0C@ANN SMITH           @0D@SPRINGFIELD          "
+                         "@0A@??:??  @0D@2400  @08@*@07@*@08@*    @0F@" +
+                             daily))
         << table[0];
     EXPECT_TRUE(contains(table[1], "@0C@BOB JONES "));
     EXPECT_TRUE(contains(table[1], "@0A@10:45 "));
@@ -183,7 +186,6 @@ TEST(CallWithoutEndLine, HeaderEndingABatchsLastCallOpensTheNextBatch) {
     EXPECT_TRUE(contains(statisticsLine(run.bulletin, "NUMBER 0F CALLS"), "CALLS.:    260"));
   }
 }
-
 
 // --- Dated lines that are no calls
 
@@ -230,7 +232,6 @@ TEST(StrayDatedLine, EntireTakesTheFirstLogDateButNoCallFromIt) {
   EXPECT_TRUE(contains(statisticsLine(run.bulletin, "SYS0P PAGED"), "SYS0P PAGED.....:      0"));
 }
 
-
 // --- Modem speeds the speed table does not list
 
 TEST(UnlistedSpeed, IsWrittenAsItStandsAndCountedInTheLineBelow) {
@@ -245,10 +246,11 @@ TEST(UnlistedSpeed, IsWrittenAsItStandsAndCountedInTheLineBelow) {
   ASSERT_EQ(table.size(), 5u);
   const char* shown[] = {"@0D@21600  ", "@0D@26400  ", "@0D@31200  ", "@0D@33600  ", "@0D@?????  "};
   for (std::size_t i = 0; i < 5; ++i) EXPECT_TRUE(contains(table[i], shown[i])) << table[i];
-  EXPECT_TRUE(contains(statisticsLine(run.bulletin, "19200 BAUD CALLS"), "19200 BAUD CALLS:      2"));
-  EXPECT_TRUE(contains(statisticsLine(run.bulletin, "38400+ BAUD CALLS"), "38400+ BAUD CALLS......: 2"));
+  EXPECT_TRUE(
+      contains(statisticsLine(run.bulletin, "19200 BAUD CALLS"), "19200 BAUD CALLS:      2"));
+  EXPECT_TRUE(
+      contains(statisticsLine(run.bulletin, "38400+ BAUD CALLS"), "38400+ BAUD CALLS......: 2"));
 }
-
 
 // --- CFG files with LF line ends
 
@@ -281,7 +283,6 @@ TEST(LfCfgFile, EditorLoadsItAndWritesCrLf) {
   EXPECT_EQ(test.files.files["LOGTALY.CFG"], crlf);
 }
 
-
 // --- Counts past 32767
 
 TEST(BigCounts, ThirtyTwoThousandSevenHundredSixtyEightCallsAndDownloads) {
@@ -298,10 +299,10 @@ TEST(BigCounts, ThirtyTwoThousandSevenHundredSixtyEightCallsAndDownloads) {
   EXPECT_EQ(run.errorLog, "");
   EXPECT_TRUE(contains(statisticsLine(run.bulletin, "NUMBER 0F CALLS"),
                        "NUMBER 0F CALLS.:  32768DR0PPED CARRiERS:  32767"));
-  EXPECT_TRUE(contains(statisticsLine(run.bulletin, "FiLES D0WNL0ADED"),
-                       "FiLES D0WNL0ADED:  32768"));
-  EXPECT_TRUE(contains(statisticsLine(run.bulletin, "9600  BAUD CALLS"),
-                       "9600  BAUD CALLS......: 32767"));
+  EXPECT_TRUE(
+      contains(statisticsLine(run.bulletin, "FiLES D0WNL0ADED"), "FiLES D0WNL0ADED:  32768"));
+  EXPECT_TRUE(
+      contains(statisticsLine(run.bulletin, "9600  BAUD CALLS"), "9600  BAUD CALLS......: 32767"));
   // Every call has its row, in batches of at most 249.
   std::size_t rows = 0;
   for (const std::string& line : crlfLines(run.bulletin)) {

@@ -21,7 +21,8 @@ inline const CfgValues kEntireRun{.scope = "E"};
 inline std::string logOfCalls(int calls, const std::string& who = "CALLER") {
   std::string log = "BBS up\r\n";
   for (int i = 0; i < calls; ++i) {
-    log += "10:01 " + who + " " + std::to_string(i) + " [1] - SPRINGFIELD at 2400 baud 12/25/95\r\n";
+    log +=
+        "10:01 " + who + " " + std::to_string(i) + " [1] - SPRINGFIELD at 2400 baud 12/25/95\r\n";
     log += "10:20 Off by carrier  Time logged: 19 min\r\n";
   }
   return log;

@@ -123,9 +123,9 @@ TEST(UnendingHeader, IsGivenUpAndTheScanGoesOn) {
 // with the calls' empty slots as the table's empty lines, in both scopes and
 // with or without "/O".
 TEST(GivenUpCalls, OverAHundredStillGiveABulletin) {
-  const std::string edge = "\xC4@05@\xC4\xC4@08@" + repeatedText("\xC4", 13) +
-                           "\xF9 \xF9  \xF9" + std::string(32, ' ') + "\xF9  \xF9 \xF9" +
-                           repeatedText("\xC4", 14) + "@05@\xC4\xC4@0F@\xC4";
+  const std::string edge = "\xC4@05@\xC4\xC4@08@" + repeatedText("\xC4", 13) + "\xF9 \xF9  \xF9" +
+                           std::string(32, ' ') + "\xF9  \xF9 \xF9" + repeatedText("\xC4", 14) +
+                           "@05@\xC4\xC4@0F@\xC4";
   const std::string tableTop = "@0F@\xDA" + edge + "\xBF";
   const std::string tableBottom = "@0F@\xC0" + edge + "\xD9";
   const std::string callsLabel = "@05@N@0D@U@07@M@08@BER @05@0@0D@F @05@C@0D@A@07@L@08@LS.: @0F@";

@@ -124,7 +124,8 @@ TEST(ScanOnStatusScreen, CallerLineIsCutBeforeTheRightBorder) {
        std::string(24, 'B') + " at 2400   "},
       {"speed cut", callHeader("14:00", name40, "14400", "12/25/95"), name40.substr(0, 35)},
       {"name cut", callHeader("14:00", name50, "2400", "12/25/95"), name50.substr(0, 35)},
-      {"local name cut", "14:00 " + std::string("THE ") + name50 + " [1] - HOME on locally 12/25/95",
+      {"local name cut",
+       "14:00 " + std::string("THE ") + name50 + " [1] - HOME on locally 12/25/95",
        name50.substr(0, 35)},
   };
   for (const auto& c : cases) {

@@ -372,7 +372,7 @@ TEST(StatusScreen, EntireWithoutCountedCallShowsTheNoDataNotice) {
 TEST(StatusScreen, FailuresOfTheReportRun) {
   struct Case {
     const char* name;
-    const char* cfg;  // null: no CFG file
+    const char* cfg;      // null: no CFG file
     const char* logText;  // null: no ACTIVITY log
     std::function<void(MemoryFileSystem&)> prepare;
     std::function<ExpectedScreen()> expected;

@@ -5,21 +5,20 @@
 // Whatever fails, exit status 1 means the bulletin and the RIP file are both
 // the old ones, and a kill in the middle of a copy is put right by the next
 // run before it does anything else.
+#include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <fcntl.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cerrno>
 #include <string>
 #include <vector>
 
-#include "platform/posix/os_error.h"
 #include "output_scenes.h"
+#include "platform/posix/os_error.h"
 
 namespace logtaly::testing {
 namespace {
@@ -38,7 +37,7 @@ TEST(SystemFaults, AFailedStatOfAnOutputEndsTheRunWithTheOldFilesKept) {
       EXPECT_EQ(scene.bulletin(), kOld);
       EXPECT_EQ(scene.rip(), kOldRip);
       EXPECT_TRUE(isErrorLine(scene.errorLog(), errorCodeFor(error), 32));
-      struct stat info{};
+      struct stat info {};
       ASSERT_EQ(::stat(scene.dir.file("BBS/OUT.BUL").c_str(), &info), 0);
       EXPECT_EQ(info.st_mode & 07777, 0640u);
       EXPECT_EQ(namesIn(scene.dir.file("BBS")), scene.outputNames());
@@ -57,8 +56,8 @@ TEST(SystemFaults, AFailedBulletinRenamePutsTheOldRipFileBack) {
         EXPECT_EQ(scene.run(fault("rename", "OUT.BUL", "1", error)), 1);
         EXPECT_EQ(scene.bulletin(), kOld);
         EXPECT_EQ(scene.rip(), kOldRip);
-        EXPECT_TRUE(isErrorLine(crlfLines(scene.dir.read("LOGTALY.ERR")).back(),
-                                errorCodeFor(error), 47));
+        EXPECT_TRUE(
+            isErrorLine(crlfLines(scene.dir.read("LOGTALY.ERR")).back(), errorCodeFor(error), 47));
         EXPECT_EQ(namesIn(scene.dir.file("BBS")), scene.outputNames());
       }
     }
@@ -166,11 +165,13 @@ TEST(LockName, AFifoThereIsRefusedWithoutWaiting) {
   ASSERT_EQ(::mkfifo(scene.dir.file(".LOGTALY.CFG.lock").c_str(), 0666), 0);
   scene.dir.write("KEYS", "D");
   const std::string keys = scene.dir.file("KEYS");
-  const int status = waitForChild(startLogtaly(scene.dir.path(), {"/C"}, [&keys] {
-    ::dup2(STDOUT_FILENO, STDERR_FILENO);
-    const int fd = ::open(keys.c_str(), O_RDONLY);
-    ::dup2(fd, STDIN_FILENO);
-  }), 10);
+  const int status = waitForChild(startLogtaly(scene.dir.path(), {"/C"},
+                                               [&keys] {
+                                                 ::dup2(STDOUT_FILENO, STDERR_FILENO);
+                                                 const int fd = ::open(keys.c_str(), O_RDONLY);
+                                                 ::dup2(fd, STDIN_FILENO);
+                                               }),
+                                  10);
   EXPECT_EQ(status, 1);
   EXPECT_TRUE(scene.dir.read("LOGTALY.CFG") == cfgText(scene.settings));
 }
@@ -219,7 +220,7 @@ TEST(InPlace, SetIdAndStickyBitsAreDropped) {
       Scene scene(way, append);
       ASSERT_EQ(::chmod(scene.dir.file("BBS/OUT.BUL").c_str(), 07755), 0);
       EXPECT_EQ(scene.run(), 0);
-      struct stat info{};
+      struct stat info {};
       ASSERT_EQ(::stat(scene.dir.file("BBS/OUT.BUL").c_str(), &info), 0);
       EXPECT_EQ(info.st_mode & 07777, 0755u);
       EXPECT_TRUE(scene.bulletin() == scene.newBulletin());

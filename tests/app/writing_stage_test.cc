@@ -248,7 +248,8 @@ TEST(WritingStage, BatchesShareOneHeaderAndOneFooter) {
   EXPECT_TRUE(w.run.batchWritten);
   EXPECT_TRUE(std::all_of(w.run.rows.begin(), w.run.rows.end(),
                           [](const std::string& row) { return row.empty(); }));
-  EXPECT_EQ(w.run.collector.slotsToWrite(w.run.stats.callCount), 0) << "the slots count from 1 again";
+  EXPECT_EQ(w.run.collector.slotsToWrite(w.run.stats.callCount), 0)
+      << "the slots count from 1 again";
   EXPECT_EQ(textAt(w.test.screen, 11, 18, 51), repeated(51, ' '));
   EXPECT_NE(w.run.files.report.bulletin, nullptr);
 

@@ -38,9 +38,9 @@ TEST(Cp437Text, FromUtf8) {
       {"", ""},
       {"TODAY.BUL", "TODAY.BUL"},
       {"été £ │═╒", "\x82t\x82 \x9C \xB3\xCD\xD5"},
-      {"日本", "??"},                   // no CP437 character
-      {"a\xC3", "a?"},                 // a sequence cut short
-      {"\xC3(", "?("},                 // a lead without its continuation
+      {"日本", "??"},                // no CP437 character
+      {"a\xC3", "a?"},               // a sequence cut short
+      {"\xC3(", "?("},               // a lead without its continuation
       {"\x80\xC0\xAF\xF8", "????"},  // no lead, an overlong lead, no such lead
   };
   for (const auto& c : cases) {

@@ -10,7 +10,8 @@ namespace logtaly {
 namespace {
 
 const char* kNineLines =
-    "C:\\BBS\\ACTIVITY.LOG\r\nThe Pit\r\nJoe Sysop\r\nC:\\BBS\\TODAY.BUL\r\nY\r\nN\r\nE\r\nY\r\nN\r\n"
+    "C:\\BBS\\ACTIVITY.LOG\r\nThe Pit\r\nJoe "
+    "Sysop\r\nC:\\BBS\\TODAY.BUL\r\nY\r\nN\r\nE\r\nY\r\nN\r\n"
     "\r\n\r\n; Line 1  -  Full path\\filename of your ACTIVITY log\r\n";
 
 Config load(const std::string& bytes) {
@@ -60,8 +61,7 @@ TEST(LoadConfig, DerivesTheSwitchesFromTheValuesAsRead) {
 }
 
 TEST(LoadConfig, CommaInUnquotedNameShiftsLaterValues) {
-  const Config c =
-      load("LOG\r\nJoe's Place, Inc.\r\nSysop\r\nOUT\r\nY\r\nN\r\nD\r\nN\r\nY\r\n");
+  const Config c = load("LOG\r\nJoe's Place, Inc.\r\nSysop\r\nOUT\r\nY\r\nN\r\nD\r\nN\r\nY\r\n");
   EXPECT_EQ(c.bbsName, "Joe's Place");
   EXPECT_EQ(c.sysopName, "Inc.");
   EXPECT_EQ(c.outputPath, "Sysop");
@@ -93,7 +93,6 @@ TEST(LoadConfig, FailuresCarryStepFiveOrSix) {
   // Bare line feeds end lines as CR LF does: eight of them are too few.
   EXPECT_EQ(failingStep("1\n2\n3\n4\n5\n6\n7\n8\n"), 6);
 }
-
 
 // Every LF without a CR before it is read as CR LF: a file loads as its
 // CR LF copy does, quoted values and empty lines included.

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "base/failure.h"
+#include "config/load_config.h"
 #include "editor/editor_questions.h"
 #include "editor/line_input.h"
-#include "config/load_config.h"
 #include "editor_test_util.h"
 
 namespace logtaly::testing {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/editor_frame.h"
 #include "config/load_config.h"
+#include "editor/editor_frame.h"
 #include "editor_test_util.h"
 
 namespace logtaly::testing {
@@ -32,7 +32,7 @@ TEST(WriteCfgFile, WritesTheExactTwentyOneLinesAndShowsNineDots) {
   session.values = sampleValues();
   writeCfgFile(session);
   const std::string expected = editorCfgText({"C:\\BBS\\ACTIVITY.LOG", "the pit", "Joe Sysop",
-                                               "C:\\BBS\\TODAY.BBS", "N", "Y", "D", "Y", "E"});
+                                              "C:\\BBS\\TODAY.BBS", "N", "Y", "D", "Y", "E"});
   EXPECT_EQ(t.files.files["MY.CFG"], expected);
   EXPECT_EQ(crlfLines(expected).size(), 21u);
   EXPECT_EQ(textFrom(t.screen, 21, 2), " Writing File..........");

@@ -24,9 +24,15 @@ const std::string kExistingCfg =
     "old remark\r\n";
 // The nine lines the editor writes for the values read from it: the name
 // with a comma keeps its quotes, so it reads back whole.
-const CfgValues kExistingValues = {
-    "C:\\BBS\\ACTIVITY.LOG", "\"The Pit, Inc.\"", "Joe Sysop", "C:\\OUT.TXT", "Y", "N", "E", "N",
-    "Y"};
+const CfgValues kExistingValues = {"C:\\BBS\\ACTIVITY.LOG",
+                                   "\"The Pit, Inc.\"",
+                                   "Joe Sysop",
+                                   "C:\\OUT.TXT",
+                                   "Y",
+                                   "N",
+                                   "E",
+                                   "N",
+                                   "Y"};
 
 const std::string kFirstTimeCfgPrompt = "Full path\\filename of CFG file (Don't add .CFG): ? ";
 
@@ -42,7 +48,8 @@ bool sameScreen(const Screen& a, const Screen& b) {
 TEST(ConfigEditorStart, NoCfgFileShowsFirstTimeScreenAndLeavesNoFileBehind) {
   TestPlatform t;
   EXPECT_EQ(runEditor(t, ""), INPUT_ENDED);
-  EXPECT_EQ(textFrom(t.screen, 3, 4), "This is the FULL path\\filename of the CFG file you wish to create.");
+  EXPECT_EQ(textFrom(t.screen, 3, 4),
+            "This is the FULL path\\filename of the CFG file you wish to create.");
   EXPECT_EQ(textAt(t.screen, 5, 3, 51), kFirstTimeCfgPrompt);
   EXPECT_EQ(t.screen.cursorRow(), 5);
   EXPECT_EQ(t.screen.cursorColumn(), 54);
@@ -90,7 +97,11 @@ TEST(ConfigEditorStart, LoadedFileGoesStraightToTheReviewScreen) {
       "  (D)one",
       "",
       "     Change anything?",
-      "", "", "", "", "",
+      "",
+      "",
+      "",
+      "",
+      "",
   };
   for (int row = 2; row <= 21; ++row) {
     EXPECT_EQ(textFrom(t.screen, row, 2), expected[row - 2]) << "row " << row;
@@ -122,14 +133,13 @@ TEST(ConfigEditorStart, ValueTooLongForItsRowIsCutWithAMarkInsideTheFrame) {
     std::string shown;
   };
   const Case cases[] = {
-      {std::string(47, 'A'), std::string(47, 'A')},                 // fits exactly
-      {std::string(48, 'A'), std::string(46, 'A') + "\xAF"},         // one too many
+      {std::string(47, 'A'), std::string(47, 'A')},                    // fits exactly
+      {std::string(48, 'A'), std::string(46, 'A') + "\xAF"},           // one too many
       {std::string(200, 'B') + "END", std::string(46, 'B') + "\xAF"},  // far too long
   };
   for (const Case& c : cases) {
     TestPlatform t;
-    t.files.files["LOGTALY.CFG"] =
-        cfgText({"log", c.value, "Joe", "out", "Y", "N", "D", "N", "Y"});
+    t.files.files["LOGTALY.CFG"] = cfgText({"log", c.value, "Joe", "out", "Y", "N", "D", "N", "Y"});
     EXPECT_EQ(runEditor(t, ""), INPUT_ENDED);
     EXPECT_EQ(textAt(t.screen, 5, 33, 47), c.shown) << c.value.size();
     EXPECT_EQ(t.screen.cell(5, 80).ch, 0xB3) << "the frame's bar";
@@ -197,8 +207,8 @@ TEST(ReviewMenu, ChangesAreShownAndWrittenInCfgLineOrder) {
   EXPECT_EQ(textFrom(t.screen, 3, 4), "(1) CFG File:                NEW.CFG");
   EXPECT_EQ(textFrom(t.screen, 11, 4), "(9) ENTIRE or DAILY log?     DAILY");
   EXPECT_EQ(t.files.files["NEW.CFG"],
-            editorCfgText({"C:\\BBS\\ACTIVITY.LOG", "\"A, B\"", "Joe Sysop", "C:\\OUT.TXT", "Y", "N",
-                         "D", "Y", "Y"}));
+            editorCfgText({"C:\\BBS\\ACTIVITY.LOG", "\"A, B\"", "Joe Sysop", "C:\\OUT.TXT", "Y",
+                           "N", "D", "Y", "Y"}));
   EXPECT_EQ(t.files.files["LOGTALY.CFG"], kExistingCfg);
 }
 
@@ -217,7 +227,7 @@ TEST(ConfigEditorSession, FirstTimeAnswersAreWrittenToTheNamedFile) {
   EXPECT_EQ(runEditor(t, script), 0);
   EXPECT_EQ(t.files.files["MY.CFG"],
             editorCfgText({"C:\\BBS\\ACTIVITY.LOG", "the pit", "Joe Sysop", "C:\\BBS\\TODAY.BBS",
-                         "N", "Y", "D", "Y", "E"}));
+                           "N", "Y", "D", "Y", "E"}));
   EXPECT_EQ(t.files.files.size(), 1u);
   EXPECT_EQ(t.screen.beepCount(), 0u);
 }

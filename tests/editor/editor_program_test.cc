@@ -40,28 +40,19 @@ TEST(EditorProgram, FirstTimeSessionWritesLogtalyCfgAndLeavesTheReviewScreen) {
   EXPECT_EQ(result.status, 0);
   const std::string expectedScreen =
       "\u2552" + doubleLine(25) + "[ Logtaly v2.0 Config ]" + doubleLine(30) + "\u2555\n" +
-      framed("") +
-      framed("  (1) CFG File:                LOGTALY.CFG") +
+      framed("") + framed("  (1) CFG File:                LOGTALY.CFG") +
       framed("  (2) ACTIVITY Log:            C:\\BBS\\ACTIVITY.LOG") +
       framed("  (3) BBS Name:                The Pit") +
       framed("  (4) Sysop's Name:            Joe Sysop") +
       framed("  (5) Output Filename:         TODAY.BBS") +
-      framed("  (6) Create .RIP file?        Y") +
-      framed("  (7) Include Local Logons?    N") +
-      framed("  (8) Append to existing file? Y") +
-      framed("  (9) ENTIRE or DAILY log?     ENTIRE") +
-      framed("  (0) Include BBS Errors?      N") +
-      framed("") +
-      framed("  (D)one") +
-      framed("") +
-      framed("     Change anything?") +
-      framed("") + framed("") + framed("") + framed("") +
-      framed(" Writing File..........") +
-      "\u2558" + doubleLine(78) + "\u255B\n";
+      framed("  (6) Create .RIP file?        Y") + framed("  (7) Include Local Logons?    N") +
+      framed("  (8) Append to existing file? Y") + framed("  (9) ENTIRE or DAILY log?     ENTIRE") +
+      framed("  (0) Include BBS Errors?      N") + framed("") + framed("  (D)one") + framed("") +
+      framed("     Change anything?") + framed("") + framed("") + framed("") + framed("") +
+      framed(" Writing File..........") + "\u2558" + doubleLine(78) + "\u255B\n";
   EXPECT_EQ(result.output, expectedScreen);
-  EXPECT_EQ(dir.read("LOGTALY.CFG"),
-            editorCfgText({"C:\\BBS\\ACTIVITY.LOG", "The Pit", "Joe Sysop", "TODAY.BBS", "N", "Y",
-                         "E", "Y", "N"}));
+  EXPECT_EQ(dir.read("LOGTALY.CFG"), editorCfgText({"C:\\BBS\\ACTIVITY.LOG", "The Pit", "Joe Sysop",
+                                                    "TODAY.BBS", "N", "Y", "E", "Y", "N"}));
   // The probe of the output file left nothing behind.
   EXPECT_FALSE(dir.exists("TODAY.BBS"));
   EXPECT_FALSE(dir.exists("LOGTALY.ERR"));
@@ -73,7 +64,9 @@ TEST(EditorProgram, NameWithACommaTypedInQuotesReachesTheBulletinsTitleBox) {
   const std::string script =
       "\n"
       "act.log\n"
-      "\"" + name + "\"\n"
+      "\"" +
+      name +
+      "\"\n"
       "Joe Sysop\n"
       "today.bul\n"
       "nnneY"
@@ -95,8 +88,7 @@ TEST(EditorProgram, NameWithACommaTypedInQuotesReachesTheBulletinsTitleBox) {
   const std::string right = std::string(10, '\xB1') + "\xB3";
   ASSERT_EQ(title.substr(0, left.size()), left) << title;
   ASSERT_EQ(title.substr(title.size() - right.size()), right) << title;
-  const std::string middle =
-      title.substr(left.size(), title.size() - left.size() - right.size());
+  const std::string middle = title.substr(left.size(), title.size() - left.size() - right.size());
   ASSERT_EQ(middle.size(), 57u) << title;
   const std::size_t at = middle.find(name);
   ASSERT_NE(at, std::string::npos) << title;
@@ -109,8 +101,7 @@ TEST(EditorProgram, NameWithACommaTypedInQuotesReachesTheBulletinsTitleBox) {
 
 TEST(EditorProgram, ReadOnlyLogtalyCfgEndsWithTheErrorLineOfStep95) {
   TempDir dir;
-  const std::string existing =
-      cfgText({"C:\\LOG", "BBS", "SYSOP", "OUT", "Y", "Y", "D", "N", "Y"});
+  const std::string existing = cfgText({"C:\\LOG", "BBS", "SYSOP", "OUT", "Y", "Y", "D", "N", "Y"});
   dir.write("LOGTALY.CFG", existing);
   ::chmod(dir.file("LOGTALY.CFG").c_str(), 0444);
   const RunResult result = runLogtaly(dir.path(), {"/C"}, "D");
@@ -146,12 +137,12 @@ TEST(EditorProgram, DeviceOrPipeAsOutputFileIsRefusedAndKept) {
       ::dup2(in, STDIN_FILENO);
     });
     EXPECT_EQ(waitForChild(child, 20), 0);
-    struct stat info{};
+    struct stat info {};
     ASSERT_EQ(::lstat(node.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & S_IFMT, c.type);
     EXPECT_EQ(dir.read("LOGTALY.CFG"),
               editorCfgText({"C:\\BBS\\ACTIVITY.LOG", "The Pit", "Joe Sysop", "TODAY.BBS", "N", "Y",
-                           "E", "Y", "N"}));
+                             "E", "Y", "N"}));
     EXPECT_FALSE(dir.exists("LOGTALY.ERR"));
   }
 }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/config_editor.h"
 #include "base/step.h"
+#include "editor/config_editor.h"
 #include "platform/keyboard.h"
 #include "support/bulletin_lines.h"
 #include "support/cfg_builder.h"

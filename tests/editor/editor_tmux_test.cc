@@ -154,7 +154,7 @@ void EditorInTmux::checkFirstTimeSession(int height) {
   expectColours(pane, {{21, 3, ANSI_YELLOW}, {21, 24, ANSI_YELLOW}});
   EXPECT_EQ(pane.value("#{cursor_x},#{cursor_y}"), "0,22");  // row 23, column 1
   EXPECT_EQ(work.read("MYBBS.CFG"), editorCfgText({"ACTIVITY.LOG", "The Pit", "Joe Sysop",
-                                                 "TODAY.BUL", "N", "N", "E", "Y", "E"}));
+                                                   "TODAY.BUL", "N", "N", "E", "Y", "E"}));
   // The probes of LOGTALY.CFG and of the bulletin left nothing behind.
   EXPECT_FALSE(work.exists("LOGTALY.CFG"));
   EXPECT_FALSE(work.exists("TODAY.BUL"));

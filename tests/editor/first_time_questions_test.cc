@@ -46,27 +46,50 @@ TEST(FirstTimeQuestions, NormalisesRefusesAndAsksAgain) {
       {"default CFG name", {.cfgName = "\n"}, &EditorValues::cfgFileName, "LOGTALY.CFG", 0},
       {"blanks around", {.cfgName = "  my  \n"}, &EditorValues::cfgFileName, "MY.CFG", 0},
       {".CFG refused", {.cfgName = "my.cfg\nmy\n"}, &EditorValues::cfgFileName, "MY.CFG", 1},
-      {".Cfg refused, then default", {.cfgName = "x.Cfg\n\n"}, &EditorValues::cfgFileName,
-       "LOGTALY.CFG", 1},
-      {"other extension kept", {.cfgName = "list.txt\n"}, &EditorValues::cfgFileName,
-       "LIST.TXT.CFG", 0},
-      {"log upper-cased, empty and blank refused", {.log = "\n   \nc:\\bbs\\activity.log\n"},
-       &EditorValues::activityLogPath, "C:\\BBS\\ACTIVITY.LOG", 2},
+      {".Cfg refused, then default",
+       {.cfgName = "x.Cfg\n\n"},
+       &EditorValues::cfgFileName,
+       "LOGTALY.CFG",
+       1},
+      {"other extension kept",
+       {.cfgName = "list.txt\n"},
+       &EditorValues::cfgFileName,
+       "LIST.TXT.CFG",
+       0},
+      {"log upper-cased, empty and blank refused",
+       {.log = "\n   \nc:\\bbs\\activity.log\n"},
+       &EditorValues::activityLogPath,
+       "C:\\BBS\\ACTIVITY.LOG",
+       2},
       {"BBS name case kept", {.bbs = "  the pit  \n"}, &EditorValues::bbsName, "the pit", 0},
       {"BBS name empty refused", {.bbs = "\nx\n"}, &EditorValues::bbsName, "x", 1},
-      {"comma redone, quoted comma kept", {.bbs = "Joe's Place, Inc.\n\"Joe's Place, Inc.\"\n"},
-       &EditorValues::bbsName, "Joe's Place, Inc.", 0},
+      {"comma redone, quoted comma kept",
+       {.bbs = "Joe's Place, Inc.\n\"Joe's Place, Inc.\"\n"},
+       &EditorValues::bbsName,
+       "Joe's Place, Inc.",
+       0},
       {"sysop empty refused", {.sysop = "\n John Doe \n"}, &EditorValues::sysopName, "John Doe", 1},
-      {"output upper-cased, empty refused", {.output = "\n out.txt\n"}, &EditorValues::outputPath,
-       "OUT.TXT", 1},
+      {"output upper-cased, empty refused",
+       {.output = "\n out.txt\n"},
+       &EditorValues::outputPath,
+       "OUT.TXT",
+       1},
       {"RIP key lower case", {.keys = "yNYEN"}, &EditorValues::createRip, "Y", 0},
       {"E refused at Y/N", {.keys = "YeNYEN"}, &EditorValues::includeLocal, "N", 1},
       {"append", {.keys = "YNxnEN"}, &EditorValues::appendOutput, "N", 1},
-      {"scope only E or D", {.keys = "YNYyNd" "N"}, &EditorValues::logScope, "D", 2},
+      {"scope only E or D",
+       {.keys = "YNYyNd"
+                "N"},
+       &EditorValues::logScope,
+       "D",
+       2},
       {"scope word", {.keys = "YNYdN"}, &EditorValues::logScopeWord, "DAILY", 0},
       {"scope word entire", {.keys = "YNYeN"}, &EditorValues::logScopeWord, "ENTIRE", 0},
-      {"F10 at scope: 0 beeps, its scan code is D", {.keys = std::string("YNY\0DN", 6)},
-       &EditorValues::logScope, "D", 1},
+      {"F10 at scope: 0 beeps, its scan code is D",
+       {.keys = std::string("YNY\0DN", 6)},
+       &EditorValues::logScope,
+       "D",
+       1},
       {"BBS errors takes E", {.keys = "YNYDe"}, &EditorValues::bbsErrors, "E", 0},
   };
   for (const Case& c : cases) {
@@ -81,12 +104,14 @@ TEST(FirstTimeQuestions, ScreenLayoutAndColours) {
   TestPlatform t;
   askAll(t, {.cfgName = "my.cfg\n  my  \n", .keys = "yNYdN"});
   const Screen& s = t.screen;
-  EXPECT_EQ(textFrom(s, 3, 2), "  This is the FULL path\\filename of the CFG file you wish to create.");
+  EXPECT_EQ(textFrom(s, 3, 2),
+            "  This is the FULL path\\filename of the CFG file you wish to create.");
   EXPECT_EQ(s.cell(3, 4).attribute, YELLOW_ON_BLUE);
   // The refused name was blanked before the label was printed again.
   EXPECT_EQ(textFrom(s, 5, 2), " Full path\\filename of CFG file (Don't add .CFG): ?   my");
   EXPECT_EQ(s.cell(5, 3).attribute, WHITE_ON_BLUE);
-  EXPECT_EQ(textFrom(s, 7, 2), "  This is the FULL path\\filename of your ACTIVITY log to be read.");
+  EXPECT_EQ(textFrom(s, 7, 2),
+            "  This is the FULL path\\filename of your ACTIVITY log to be read.");
   EXPECT_EQ(s.cell(7, 4).attribute, YELLOW_ON_BLUE);
   EXPECT_EQ(textFrom(s, 9, 2), " Full path\\filename of ACTIVITY log: ? c:\\log");
   EXPECT_EQ(textFrom(s, 11, 2), " Name of your BBS: ? The Pit");

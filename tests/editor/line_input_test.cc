@@ -91,11 +91,11 @@ std::string letters(int count) {
 TEST(TypeLine, ALineWiderThanTheFieldScrollsInsideItAndIsKeptWhole) {
   struct Case {
     const char* what;
-    int column;          // where typing begins
-    std::string typed;   // then as many Backspaces as `erased`
+    int column;         // where typing begins
+    std::string typed;  // then as many Backspaces as `erased`
     int erased;
-    std::string shown;   // the cells from `column` to 79
-    int cursorColumn;    // before Enter
+    std::string shown;  // the cells from `column` to 79
+    int cursorColumn;   // before Enter
   };
   const std::string long200 = letters(200);
   const Case cases[] = {

@@ -26,11 +26,11 @@ TEST(EditorOutputFile, FirstTimeAnswerThatIsAnInputIsAskedAgain) {
     std::string answer;
     std::string sameAsLog;  // a name the file system holds to be the log
   };
-  for (const Case& c : {Case{"the ACTIVITY log", "act.log", ""},
-                        Case{"the CFG file being written", "night.cfg", ""},
-                        Case{"the RIP template", "logtaly.rip", ""},
-                        Case{"the error log", "logtaly.err", ""},
-                        Case{"a link to the log", "other.bul", "OTHER.BUL"}}) {
+  for (const Case& c :
+       {Case{"the ACTIVITY log", "act.log", ""},
+        Case{"the CFG file being written", "night.cfg", ""},
+        Case{"the RIP template", "logtaly.rip", ""}, Case{"the error log", "logtaly.err", ""},
+        Case{"a link to the log", "other.bul", "OTHER.BUL"}}) {
     SCOPED_TRACE(c.what);
     TestPlatform t;
     t.files.files["ACT.LOG"] = "BBS up\r\n";
@@ -90,13 +90,15 @@ TEST(EditorOutputFile, RealProgramRefusesTheLogByNameAndByLink) {
   ASSERT_EQ(::link(dir.file("ACT.LOG").c_str(), dir.file("LINKED.BUL").c_str()), 0);
   dir.write("SCRIPT", "\nact.log\nThe Pit\nJoe Sysop\nact.log\nlinked.bul\nout.bul\nynyeND");
   const std::string script = dir.file("SCRIPT");
-  const pid_t child = startLogtaly(dir.path(), {"/C"}, [script] {
-    ::dup2(::open(script.c_str(), O_RDONLY), STDIN_FILENO);
-  });
+  const pid_t child = startLogtaly(
+      dir.path(), {"/C"}, [script] { ::dup2(::open(script.c_str(), O_RDONLY), STDIN_FILENO); });
   EXPECT_EQ(waitForChild(child, 20), 0);
-  EXPECT_EQ(dir.read("LOGTALY.CFG"),
-            editorCfgText({.output = "OUT.BUL", .includeLocal = "N", .append = "Y", .scope = "E",
-                           .rip = "Y", .bbsErrors = "N"}));
+  EXPECT_EQ(dir.read("LOGTALY.CFG"), editorCfgText({.output = "OUT.BUL",
+                                                    .includeLocal = "N",
+                                                    .append = "Y",
+                                                    .scope = "E",
+                                                    .rip = "Y",
+                                                    .bbsErrors = "N"}));
   EXPECT_EQ(dir.read("ACT.LOG"), "BBS up\r\n");
   EXPECT_FALSE(dir.exists("OUT.BUL"));
   EXPECT_FALSE(dir.exists("LOGTALY.ERR"));

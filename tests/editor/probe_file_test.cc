@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "editor_test_util.h"
 #include "base/failure.h"
+#include "editor_test_util.h"
 
 namespace logtaly::testing {
 namespace {

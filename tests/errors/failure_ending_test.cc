@@ -83,8 +83,8 @@ TEST(FailureEnding, TheLinesThatSayWhyAndWhereFollowInOrder) {
                         {"logtaly: a line of the caller"});
     EXPECT_EQ(test.errors.lines,
               (std::vector<std::string>{
-                  "Bad input filename: NIGHT.CFG -Q!", "logtaly: /bbs/NIGHT.CFG -Q: Permission denied",
-                  "logtaly: a line of the caller",
+                  "Bad input filename: NIGHT.CFG -Q!",
+                  "logtaly: /bbs/NIGHT.CFG -Q: Permission denied", "logtaly: a line of the caller",
                   "logtaly: \"-Q\" was read as part of the CFG file's name: options come first, as "
                   "in logtaly -q NIGHT.CFG /O"}));
   }
@@ -92,8 +92,9 @@ TEST(FailureEnding, TheLinesThatSayWhyAndWhereFollowInOrder) {
     TestPlatform test;
     test.files.failOpen[ERROR_LOG_NAME] = ERR_DISK_FULL;
     test.files.failReason[ERROR_LOG_NAME] = "No space left on device";
-    endOnErrorLine(test.platform, Failure{ERR_DISK_FULL, 49, "No space left on device", "/bbs/A.BUL"},
-                   [] {}, {"logtaly: ACT.LOG line 7: 10:01 ANN"});
+    endOnErrorLine(test.platform,
+                   Failure{ERR_DISK_FULL, 49, "No space left on device", "/bbs/A.BUL"}, [] {},
+                   {"logtaly: ACT.LOG line 7: 10:01 ANN"});
     EXPECT_EQ(test.errors.lines,
               (std::vector<std::string>{kErrorLine, "logtaly: /bbs/A.BUL: No space left on device",
                                         "logtaly: ACT.LOG line 7: 10:01 ANN",
@@ -101,13 +102,16 @@ TEST(FailureEnding, TheLinesThatSayWhyAndWhereFollowInOrder) {
   }
   // A failure the program found itself names no file.
   TestPlatform test;
-  writeFailureMessage(test.platform, TrapAction::NoActivityLog, "No ACTIVITY log found (Line 1): X!",
-                      "LOGTALY.CFG", Failure{ERR_FILE_NOT_FOUND, 15});
+  writeFailureMessage(test.platform, TrapAction::NoActivityLog,
+                      "No ACTIVITY log found (Line 1): X!", "LOGTALY.CFG",
+                      Failure{ERR_FILE_NOT_FOUND, 15});
   EXPECT_EQ(test.errors.lines, std::vector<std::string>{"No ACTIVITY log found (Line 1): X!"});
   EXPECT_EQ(optionsFirstHint("MY-DAILY.CFG"), std::nullopt);
-  EXPECT_EQ(optionsFirstHint("-DAILY.CFG"), std::optional<std::string>(
-      "logtaly: \"-DAILY.CFG\" was read as part of the CFG file's name: options come first, as "
-      "in logtaly -q NIGHT.CFG /O"));
+  EXPECT_EQ(
+      optionsFirstHint("-DAILY.CFG"),
+      std::optional<std::string>(
+          "logtaly: \"-DAILY.CFG\" was read as part of the CFG file's name: options come first, as "
+          "in logtaly -q NIGHT.CFG /O"));
 }
 
 }  // namespace

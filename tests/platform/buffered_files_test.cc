@@ -123,7 +123,10 @@ TEST(LineBound, LongLinesAreCutTheSameWayWhateverTheBuffer) {
       {"at the bound", {lineOf(BOUND, 1), shortLine}, "\r\n", true},
       {"one past", {shortLine, lineOf(BOUND + 1, 2), shortLine}, "\r\n", true},
       {"CR at the bound", {lineOf(BOUND - 1, 3) + "\r", shortLine}, "\n", true},
-      {"far past, bare LF", {lineOf(3 * BOUND + 17, 4), shortLine, lineOf(BOUND + 5000, 5)}, "\n", true},
+      {"far past, bare LF",
+       {lineOf(3 * BOUND + 17, 4), shortLine, lineOf(BOUND + 5000, 5)},
+       "\n",
+       true},
       {"last line without an end", {shortLine, lineOf(2 * BOUND + 3, 6)}, "\r\n", false},
       {"two long ones together", {lineOf(BOUND + 1, 7), lineOf(BOUND + 2, 8)}, "\n", true},
   };
@@ -146,10 +149,11 @@ TEST(LineBound, LongLinesAreCutTheSameWayWhateverTheBuffer) {
                                  : "at " + std::to_string(BufferedInputFile::KEPT_START) + ", " +
                                        std::to_string(beforeLf.size() - BOUND) + " left out");
     }
-    for (std::size_t bufferSize : {std::size_t{256}, std::size_t{4093}, BufferedInputFile::BUFFER_SIZE}) {
+    for (std::size_t bufferSize :
+         {std::size_t{256}, std::size_t{4093}, BufferedInputFile::BUFFER_SIZE}) {
       for (std::size_t step : {std::size_t{1000}, std::size_t{65537}, std::size_t{1} << 30}) {
-        SCOPED_TRACE(std::string(c.what) + ", buffer " + std::to_string(bufferSize) + ", reads of " +
-                     std::to_string(step));
+        SCOPED_TRACE(std::string(c.what) + ", buffer " + std::to_string(bufferSize) +
+                     ", reads of " + std::to_string(step));
         BufferedInputFile byLine(std::make_unique<ChoppedSource>(data, step), bufferSize);
         EXPECT_EQ(byReadLine(byLine), expected);
         BufferedInputFile byBlock(std::make_unique<ChoppedSource>(data, step), bufferSize);

@@ -1,8 +1,7 @@
 // A whole report run on a real terminal: logtaly reads a small ENTIRE log in
 // an 80x25 tmux pane, and the final screen is read back with its colours.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -64,8 +64,7 @@ const PieceCase kPieceCases[] = {
      "@0A@14:20 @0D@L0CAL  @08@"},
     {"unknown speed fills the column", [](CallRecord& c) { c.connectSpeed = "?????"; },
      "@0A@14:20 @0D@?????  @08@"},
-    {"speed of six", [](CallRecord& c) { c.connectSpeed = "115200"; },
-     "@0A@14:20 @0D@115200 @08@"},
+    {"speed of six", [](CallRecord& c) { c.connectSpeed = "115200"; }, "@0A@14:20 @0D@115200 @08@"},
     {"minutes of one digit", [](CallRecord& c) { c.minutesOnline = "5"; }, "@0F@@07@  5    @07@"},
     {"no minutes", [](CallRecord& c) { c.minutesOnline = "???"; }, "@0F@@07@???    @07@"},
     {"empty minutes", [](CallRecord& c) { c.minutesOnline = ""; }, "@0F@@07@       @07@"},
@@ -79,8 +78,7 @@ const PieceCase kPieceCases[] = {
      "@0C@* Unknown Caller *  @0D@"},
     {"from cut to 21", [](CallRecord& c) { c.callerFrom = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"; },
      "@0D@ABCDEFGHIJKLMNOPQRSTU@0A@"},
-    {"empty from", [](CallRecord& c) { c.callerFrom = ""; },
-     "@0D@                     @0A@"},
+    {"empty from", [](CallRecord& c) { c.callerFrom = ""; }, "@0D@                     @0A@"},
     {"unknown time off", [](CallRecord& c) { c.timeOff = "??:??"; }, "@0A@??:??  @0D@"},
 };
 
@@ -101,9 +99,9 @@ TEST(FlagCellsFor, FirstRuleOfEachCellWins) {
     const char* flags;  // C N X S F
     std::string cells;
   } cases[] = {
-      {"", "@08@*@07@*@08@*"},     {"C", "@CF@C@07@*@08@*"},   {"N", "@08@*@0A@N@08@*"},
-      {"CX", "@CF@C@07@*@0B@X"},   {"XSF", "@08@*@07@*@0B@X"}, {"SF", "@08@*@07@*@0B@S"},
-      {"F", "@08@*@07@*@0B@F"},    {"CNS", "@CF@C@0A@N@0B@S"},
+      {"", "@08@*@07@*@08@*"},   {"C", "@CF@C@07@*@08@*"},   {"N", "@08@*@0A@N@08@*"},
+      {"CX", "@CF@C@07@*@0B@X"}, {"XSF", "@08@*@07@*@0B@X"}, {"SF", "@08@*@07@*@0B@S"},
+      {"F", "@08@*@07@*@0B@F"},  {"CNS", "@CF@C@0A@N@0B@S"},
   };
   for (const auto& c : cases) {
     CallRecord call;
@@ -126,7 +124,9 @@ TEST(BuildCallerRow, ControlBytesAndAtSignsFromTheLogBecomeQuestionMarks) {
   CallRecord call = sampleCall();
   call.callerName = std::string("EVIL\x1B[2J\x07") + '\0' + "@X";
   call.callerFrom = "TOWN\x7F\x1A\x0D\xB3";
-  call.connectSpeed = "24\x1B" "0";
+  call.connectSpeed =
+      "24\x1B"
+      "0";
   const std::string row = buildCallerRow(call, call.flagText, false);
   EXPECT_NE(row.find("@0C@EVIL?[2J???X"), std::string::npos) << row;
   EXPECT_NE(row.find("@0D@TOWN???\xB3"), std::string::npos) << row;

@@ -101,9 +101,10 @@ TEST(HeaderBuilder, LongSysopNamesFitTheLine) {
       if (c.length > 67) {
         EXPECT_EQ(visibleText(header.sysopLine).size(), 79u) << c.length;
       }
-      for (const std::string* line : {&header.boxTop, &header.nameBar, &header.boxBottom,
-                                      &header.sysopLine, &header.reportForLine, &header.statsForLine,
-                                      &header.legendLine, &header.columnHeaderLine}) {
+      for (const std::string* line :
+           {&header.boxTop, &header.nameBar, &header.boxBottom, &header.sysopLine,
+            &header.reportForLine, &header.statsForLine, &header.legendLine,
+            &header.columnHeaderLine}) {
         EXPECT_LE(visibleText(*line).size(), 80u) << c.length << ": " << *line;
       }
     }

@@ -7,8 +7,8 @@
 #include "base/failure.h"
 #include "base/step.h"
 #include "report/caller_row.h"
-#include "support/cfg_builder.h"
 #include "scan/log_statistics.h"
+#include "support/cfg_builder.h"
 #include "support/fixed_memory.h"
 
 namespace logtaly {
@@ -74,8 +74,8 @@ TEST(RowCollector, RowLimitStopsReadingWithoutLongLogMode) {
     int rowsBefore;   // rows stored before it
     AfterCall after;
   } cases[] = {
-      {"D", 247, 0, AfterCall::Continue},   {"D", 248, 0, AfterCall::StopReading},
-      {"D", 249, 0, AfterCall::StopReading}, {"E", 259, 247, AfterCall::Continue},
+      {"D", 247, 0, AfterCall::Continue},      {"D", 248, 0, AfterCall::StopReading},
+      {"D", 249, 0, AfterCall::StopReading},   {"E", 259, 247, AfterCall::Continue},
       {"E", 259, 248, AfterCall::StopReading},
   };
   for (const auto& k : cases) {

@@ -114,7 +114,8 @@ TEST(StatisticsBlock, WideValuesTakeTheirRoomFromTheBlanksAfterThem) {
   };
   const Case cases[] = {
       {999999, 5, 1, " NUMBER 0F CALLS.: 999999DR0PPED CARRiERS:      5TiME EXCEEDED..........: 1"},
-      {1234567, 5, 1, " NUMBER 0F CALLS.: 1234567DR0PPED CARRiERS:     5TiME EXCEEDED..........: 1"},
+      {1234567, 5, 1,
+       " NUMBER 0F CALLS.: 1234567DR0PPED CARRiERS:     5TiME EXCEEDED..........: 1"},
       {2147483647, 5, 1,
        " NUMBER 0F CALLS.: 2147483647DR0PPED CARRiERS:  5TiME EXCEEDED..........: 1"},
       {1234567, 7654321, 2147483647,
@@ -136,7 +137,8 @@ TEST(CountersToText, DigitsWithoutBlanks) {
     std::int32_t value;
     std::string text;
   };
-  for (const Case& c : {Case{0, "0"}, Case{7, "7"}, Case{32768, "32768"}, Case{INT32_MAX, "2147483647"}}) {
+  for (const Case& c :
+       {Case{0, "0"}, Case{7, "7"}, Case{32768, "32768"}, Case{INT32_MAX, "2147483647"}}) {
     LogStatistics stats;
     stats.calls9600 = c.value;
     EXPECT_EQ(countersToText(stats).calls9600, c.text);

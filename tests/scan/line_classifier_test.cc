@@ -82,8 +82,7 @@ const ClassifyCase kClassifyCases[] = {
     {"download of a seven-character name", "12:00   FILE [GAME.ZI] DOWNLOADED", false,
      "filesDownloaded=1", ""},
     {"upload", "12:00   FILE [GAME.ZI] UPLOADED", false, "filesUploaded=1", ""},
-    {"file name of no characters", "12:00   FILE [] DOWNLOADED", false, "filesDownloaded=1",
-     ""},
+    {"file name of no characters", "12:00   FILE [] DOWNLOADED", false, "filesDownloaded=1", ""},
     {"file name of 15 characters", "12:00   FILE [ABCDEFGHIJKLMNO] UPLOADED", false,
      "filesUploaded=1", ""},
     {"file name of 16 characters", "12:00   FILE [ABCDEFGHIJKLMNOP] UPLOADED", false, "", ""},
@@ -97,8 +96,7 @@ const ClassifyCase kClassifyCases[] = {
      false, "questionnairesAnswered=1", ""},
     // Messages: a field of one to five characters from column 9, a blank.
     {"message after one digit", "12:00   1 LINE MESSAGE", false, "messagesLeft=1", ""},
-    {"comment after five characters", "12:00   12345 LINE COMMENT", false, "commentsToSysop=1",
-     ""},
+    {"comment after five characters", "12:00   12345 LINE COMMENT", false, "commentsToSysop=1", ""},
     {"message after six digits", "12:00   123456 LINE MESSAGE", false, "", ""},
     {"digit zero never reaches the message test", "12:00   0 LINE MESSAGE", false, "", ""},
     {"a blank inside the field", "12:00   12  LINE MESSAGE", false, "messagesLeft=1", ""},
@@ -131,8 +129,8 @@ TEST(ClassifyEventLine, EndLineTakesTimeOffAndMinutes) {
 // A dash line's minutes are never looked up, not even when the line holds a
 // "TIME LOGGED: " of its own.
 TEST(ClassifyEventLine, DashLineEndsWithPresetsAndNoCounter) {
-  const std::string dashLines[] = {std::string(80, '-'), std::string(18, '-'),
-                                   "12:00   ----------", "12:00   ---------- TIME LOGGED: 7 MIN"};
+  const std::string dashLines[] = {std::string(80, '-'), std::string(18, '-'), "12:00   ----------",
+                                   "12:00   ---------- TIME LOGGED: 7 MIN"};
   for (const std::string& line : dashLines) {
     LogStatistics stats;
     CallRecord call;
@@ -191,12 +189,15 @@ struct HeaderCase {
 };
 
 const HeaderCase kHeaderCases[] = {
-    {"today's header", "14:02 SAMPLE USER [1] - ANYTOWN at 2400 baud 12/25/95", LogScope::Daily, true},
-    {"tomorrow's header in a daily run", "00:02 SAMPLE USER [1] - X at 2400 baud 12/26/95", LogScope::Daily,
-     false},
-    {"any date in an entire run", "00:02 SAMPLE USER [1] - X at 2400 baud 01/02/93", LogScope::Entire, true},
+    {"today's header", "14:02 SAMPLE USER [1] - ANYTOWN at 2400 baud 12/25/95", LogScope::Daily,
+     true},
+    {"tomorrow's header in a daily run", "00:02 SAMPLE USER [1] - X at 2400 baud 12/26/95",
+     LogScope::Daily, false},
+    {"any date in an entire run", "00:02 SAMPLE USER [1] - X at 2400 baud 01/02/93",
+     LogScope::Entire, true},
     {"no date in an entire run", "00:02 SAMPLE USER [1] - X at 2400 baud", LogScope::Entire, false},
-    {"an unknown scope opens nothing", "14:02 SAMPLE USER [1] - X at 2400 12/25/95", LogScope::TodaysFirstCall, false},
+    {"an unknown scope opens nothing", "14:02 SAMPLE USER [1] - X at 2400 12/25/95",
+     LogScope::TodaysFirstCall, false},
     {"no colon in column 3", "1402  SAMPLE USER [1] - X at 2400 12/25/95", LogScope::Daily, false},
     {"dash line", "-------------------- 12/25/95", LogScope::Daily, false},
     {"event in any case", "14:02 Event 3 started 12/25/95", LogScope::Daily, false},

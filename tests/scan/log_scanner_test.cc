@@ -101,9 +101,7 @@ struct ScanFixture : ::testing::Test {
   RecordingProgress progress{events};
   RecordingCalls calls{events, stats};
 
-  void SetUp() override {
-    state.todayKey = testing::kTodayKey;
-  }
+  void SetUp() override { state.todayKey = testing::kTodayKey; }
 
   void openDaily(const LogLines& lines) {
     log = testing::openDailyLog(files, lines);

@@ -10,11 +10,11 @@ namespace logtaly::testing {
 constexpr int KILL_AT_CALL = -9;
 
 struct SystemFault {
-  std::string calls;        // "stat,rename", or "all"
-  std::string path;         // only calls on paths holding this text; empty: any
-  std::string at = "1";     // the counted call that fails, "each" or "every"
-  int error = 0;            // the errno; 0 only counts the calls; KILL_AT_CALL
-  std::string report;       // a file that gets the number of calls counted
+  std::string calls;     // "stat,rename", or "all"
+  std::string path;      // only calls on paths holding this text; empty: any
+  std::string at = "1";  // the counted call that fails, "each" or "every"
+  int error = 0;         // the errno; 0 only counts the calls; KILL_AT_CALL
+  std::string report;    // a file that gets the number of calls counted
 };
 
 // For a ChildSetup: loads the fault library into the program started next.

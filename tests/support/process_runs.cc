@@ -76,9 +76,8 @@ void injectSystemFault(const SystemFault& fault) {
   ::setenv("LD_PRELOAD", LOGTALY_FAULTS_LIBRARY, 1);
   // The sanitizers' runtime would refuse to come after the fault library.
   const char* asan = std::getenv("ASAN_OPTIONS");
-  const std::string options =
-      std::string(asan != nullptr ? asan : "") + (asan != nullptr && *asan ? ":" : "") +
-      "verify_asan_link_order=0";
+  const std::string options = std::string(asan != nullptr ? asan : "") +
+                              (asan != nullptr && *asan ? ":" : "") + "verify_asan_link_order=0";
   ::setenv("ASAN_OPTIONS", options.c_str(), 1);
   ::setenv("LOGTALY_FAULT_CALLS", fault.calls.c_str(), 1);
   if (!fault.path.empty()) ::setenv("LOGTALY_FAULT_PATH", fault.path.c_str(), 1);

@@ -66,7 +66,7 @@ const Settings& settings() {
                                                       : std::atol(at);
     }
     const char* error = std::getenv("LOGTALY_FAULT_ERRNO");
-    g_settings.error = error == nullptr                ? EIO
+    g_settings.error = error == nullptr                  ? EIO
                        : std::strcmp(error, "kill") == 0 ? KILL
                                                          : std::atoi(error);
     g_settings.report = std::getenv("LOGTALY_FAULT_REPORT");
@@ -156,9 +156,9 @@ mode_t modeArgument(int flags, va_list& rest) {
 }  // namespace
 
 // Each wrapper: decide, then pass the call on.
-#define PASS_ON(name, Type, ...)                 \
-  static const auto next = real<Type>(#name);    \
-  const Inside inside;                           \
+#define PASS_ON(name, Type, ...)              \
+  static const auto next = real<Type>(#name); \
+  const Inside inside;                        \
   return next(__VA_ARGS__)
 
 extern "C" {
@@ -226,32 +226,32 @@ int fstat(int fd, struct stat* info) {
 
 ssize_t read(int fd, void* buffer, size_t size) {
   if (shouldFail("read", fdMatches(fd))) return -1;
-  PASS_ON(read, ssize_t (*)(int, void*, size_t), fd, buffer, size);
+  PASS_ON(read, ssize_t(*)(int, void*, size_t), fd, buffer, size);
 }
 
 ssize_t write(int fd, const void* buffer, size_t size) {
   if (shouldFail("write", fdMatches(fd))) return -1;
-  PASS_ON(write, ssize_t (*)(int, const void*, size_t), fd, buffer, size);
+  PASS_ON(write, ssize_t(*)(int, const void*, size_t), fd, buffer, size);
 }
 
 ssize_t pread(int fd, void* buffer, size_t size, off_t at) {
   if (shouldFail("read", fdMatches(fd))) return -1;
-  PASS_ON(pread, ssize_t (*)(int, void*, size_t, off_t), fd, buffer, size, at);
+  PASS_ON(pread, ssize_t(*)(int, void*, size_t, off_t), fd, buffer, size, at);
 }
 
 ssize_t pread64(int fd, void* buffer, size_t size, off_t at) {
   if (shouldFail("read", fdMatches(fd))) return -1;
-  PASS_ON(pread64, ssize_t (*)(int, void*, size_t, off_t), fd, buffer, size, at);
+  PASS_ON(pread64, ssize_t(*)(int, void*, size_t, off_t), fd, buffer, size, at);
 }
 
 ssize_t pwrite(int fd, const void* buffer, size_t size, off_t at) {
   if (shouldFail("write", fdMatches(fd))) return -1;
-  PASS_ON(pwrite, ssize_t (*)(int, const void*, size_t, off_t), fd, buffer, size, at);
+  PASS_ON(pwrite, ssize_t(*)(int, const void*, size_t, off_t), fd, buffer, size, at);
 }
 
 ssize_t pwrite64(int fd, const void* buffer, size_t size, off_t at) {
   if (shouldFail("write", fdMatches(fd))) return -1;
-  PASS_ON(pwrite64, ssize_t (*)(int, const void*, size_t, off_t), fd, buffer, size, at);
+  PASS_ON(pwrite64, ssize_t(*)(int, const void*, size_t, off_t), fd, buffer, size, at);
 }
 
 int fsync(int fd) {
@@ -338,12 +338,12 @@ int unlinkat(int dir, const char* path, int flags) {
 
 DIR* opendir(const char* path) {
   if (shouldFail("opendir", pathMatches(path))) return nullptr;
-  PASS_ON(opendir, DIR* (*)(const char*), path);
+  PASS_ON(opendir, DIR * (*)(const char*), path);
 }
 
 DIR* fdopendir(int fd) {
   if (shouldFail("opendir", fdMatches(fd))) return nullptr;
-  PASS_ON(fdopendir, DIR* (*)(int), fd);
+  PASS_ON(fdopendir, DIR * (*)(int), fd);
 }
 
 }  // extern "C"

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/console/script_keyboard.h"
+#include "platform/platform.h"
+#include "platform/screen.h"
 #include "support/captured_lines.h"
 #include "support/fixed_clock.h"
 #include "support/fixed_memory.h"
 #include "support/memory_files.h"
-#include "platform/platform.h"
-#include "platform/screen.h"
-#include "platform/console/script_keyboard.h"
 
 namespace logtaly::testing {
 

@@ -263,10 +263,9 @@ class TmuxPane {
  private:
   void start(int width, int height, const std::vector<std::string>& command) {
     config_.write("tmux.conf", "set -g status off\n");
-    std::vector<std::string> arguments = {"-f", config_.file("tmux.conf"), "new-session",
-                                          "-d", "-x", std::to_string(width),
-                                          "-y", std::to_string(height), "-c",
-                                          directory_};
+    std::vector<std::string> arguments = {
+        "-f", config_.file("tmux.conf"), "new-session", "-d",      "-x", std::to_string(width),
+        "-y", std::to_string(height),    "-c",          directory_};
     arguments.insert(arguments.end(), command.begin(), command.end());
     started_ = tmux(arguments).status == 0;
   }

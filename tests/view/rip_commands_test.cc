@@ -116,7 +116,11 @@ TEST(RipCommands, SummaryLinesAreBounded) {
                 0,
                 123,
                 "[RIPscrip: 9 commands; buttons: Go; 123 bytes left out]"},
-           Case{"no buttons, bytes left out", {}, 0, 5, "[RIPscrip: 9 commands; no buttons; 5 bytes left out]"},
+           Case{"no buttons, bytes left out",
+                {},
+                0,
+                5,
+                "[RIPscrip: 9 commands; no buttons; 5 bytes left out]"},
        }) {
     RipCommands commands;
     commands.commands = 9;
@@ -143,7 +147,8 @@ TEST(RipCommands, ManyButtonsAreCountedNotKept) {
   EXPECT_LE(commands.buttons.size(), RIP_SUMMARY_COLUMNS / 3);
   const std::string summary = ripSummaryLine(commands);
   EXPECT_LE(summary.size(), RIP_SUMMARY_COLUMNS);
-  EXPECT_TRUE(summary.starts_with("[RIPscrip: 100000 commands; buttons: B0, B1, B2, B3, ")) << summary;
+  EXPECT_TRUE(summary.starts_with("[RIPscrip: 100000 commands; buttons: B0, B1, B2, B3, "))
+      << summary;
   EXPECT_TRUE(summary.ends_with(" more]")) << summary;
   // The names listed and the number after "and" add up to every button.
   const std::size_t list = summary.find("buttons: ") + 9;

@@ -190,10 +190,11 @@ TEST(TerminalWriter, PagesAScreenfulAtATime) {
            Case{"to the end", "  ", nine, "1\n2\n3\n|4\n5\n6\n|7\n8\n9\n"},
            Case{"a short file", "", {"1", "2", "3"}, "1\n2\n3\n"},
            Case{"wrapped rows", " ", {"1", wide, "3"}, "1\n" + wide + "\n|3\n"},
-           Case{"ten columns, one row", "", {"1", std::string(10, 'x'), "3"},
+           Case{"ten columns, one row",
+                "",
+                {"1", std::string(10, 'x'), "3"},
                 "1\n" + std::string(10, 'x') + "\n3\n"},
-           Case{"cleared screen", " ", {"1", "2", "@CLS@3", "4", "5", "6"},
-                "1\n2\n3\n4\n5\n|6\n"},
+           Case{"cleared screen", " ", {"1", "2", "@CLS@3", "4", "5", "6"}, "1\n2\n3\n4\n5\n|6\n"},
            Case{"pause", "  ", {"1", "2@PAUSE@", "3", "4", "5"}, "1\n2|\n3\n4\n|5\n"},
        }) {
     ScriptKeyboard keys(c.keys);

@@ -260,8 +260,8 @@ TEST_F(Ansilove, LinesOfEightyColumnsTakeOneRowEach) {
   };
   for (const Case& c : {
            Case{"80 columns", "@1F@" + w80 + "\r\n@0E@next\r\n", 2},
-           Case{"80 columns, three lines", "@0C@" + w80 + "\r\n@0A@" + w80 + "\r\n@09@" + w80 +
-                                               "\r\n@0E@end\r\n", 4},
+           Case{"80 columns, three lines",
+                "@0C@" + w80 + "\r\n@0A@" + w80 + "\r\n@09@" + w80 + "\r\n@0E@end\r\n", 4},
            Case{"160 columns", "@0C@" + w80 + w80 + "\r\n@0E@next\r\n", 3},
            Case{"79 columns", "@0C@" + w80.substr(1) + "\r\n@0E@next\r\n", 2},
        }) {

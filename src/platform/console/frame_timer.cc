@@ -23,7 +23,7 @@ void setTimer(long microseconds) {
 }
 
 void install(int signal, void (*handler)(int)) {
-  struct sigaction action{};
+  struct sigaction action {};
   action.sa_handler = handler;
   // Restarted, so a frame signal never fails a read or write of a file.
   action.sa_flags = SA_RESTART;

@@ -111,8 +111,7 @@ void LineDisplay::printChanges(bool prompt) {
   if (prompt) {
     // The prompt is what was written on the cursor's row since the cursor was
     // put there, up to the cursor.
-    std::string text =
-        rowLine(cursorRow, screen_.placedColumn(), screen_.cursorColumn(), true);
+    std::string text = rowLine(cursorRow, screen_.placedColumn(), screen_.cursorColumn(), true);
     shown_[cursorRow] = screen_.rowText(cursorRow);
     if (midLine_ && promptRow_ == cursorRow && text.starts_with(prompt_)) {
       out += text.substr(prompt_.size());

@@ -6,13 +6,13 @@
 
 #include <cerrno>
 
-#include "platform/posix/fd_line_output.h"
-#include "platform/console/console.h"
 #include "base/cp437.h"
+#include "platform/console/console.h"
 #include "platform/console/fixed_buffer.h"
 #include "platform/console/script_keyboard.h"
 #include "platform/console/terminal_mode.h"
 #include "platform/console/terminal_signals.h"
+#include "platform/posix/fd_line_output.h"
 
 namespace logtaly {
 

@@ -16,8 +16,7 @@ class ScriptKeyboard : public Keyboard {
  public:
   // `more` is asked for further bytes when the script is used up; it returns
   // false at the end of the input.
-  explicit ScriptKeyboard(std::string script = {},
-                          std::function<bool(std::string&)> more = nullptr)
+  explicit ScriptKeyboard(std::string script = {}, std::function<bool(std::string&)> more = nullptr)
       : script_(std::move(script)), more_(std::move(more)) {}
 
   int readKey() override;

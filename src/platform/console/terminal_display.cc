@@ -8,7 +8,6 @@
 #include <string>
 
 #include "platform/console/console.h"
-
 #include "platform/console/frame_timer.h"
 #include "platform/console/terminal_mode.h"
 #include "platform/console/terminal_signals.h"

@@ -27,34 +27,66 @@ constexpr int SCAN_CTRL_AT = 3;  // Ctrl-@ sends a NUL; on a PC it is 0, 3
 // Scan code of the final letter of "ESC [ x" or "ESC O x"; 0 if none.
 int scanOfLetter(int letter) {
   switch (letter) {
-    case 'A': return SCAN_UP;
-    case 'B': return SCAN_DOWN;
-    case 'C': return SCAN_RIGHT;
-    case 'D': return SCAN_LEFT;
-    case 'H': return SCAN_HOME;
-    case 'F': return SCAN_END;
-    case 'P': return SCAN_F1;
-    case 'Q': return SCAN_F1 + 1;
-    case 'R': return SCAN_F1 + 2;
-    case 'S': return SCAN_F1 + 3;
-    default: return 0;
+    case 'A':
+      return SCAN_UP;
+    case 'B':
+      return SCAN_DOWN;
+    case 'C':
+      return SCAN_RIGHT;
+    case 'D':
+      return SCAN_LEFT;
+    case 'H':
+      return SCAN_HOME;
+    case 'F':
+      return SCAN_END;
+    case 'P':
+      return SCAN_F1;
+    case 'Q':
+      return SCAN_F1 + 1;
+    case 'R':
+      return SCAN_F1 + 2;
+    case 'S':
+      return SCAN_F1 + 3;
+    default:
+      return 0;
   }
 }
 
 // Scan code of "ESC [ n ~"; 0 if none.
 int scanOfNumber(int n) {
   switch (n) {
-    case 1: case 7: return SCAN_HOME;
-    case 2: return SCAN_INSERT;
-    case 3: return SCAN_DELETE;
-    case 4: case 8: return SCAN_END;
-    case 5: return SCAN_PAGE_UP;
-    case 6: return SCAN_PAGE_DOWN;
-    case 11: case 12: case 13: case 14: case 15: return SCAN_F1 + (n - 11);
-    case 17: case 18: case 19: case 20: case 21: return SCAN_F1 + 5 + (n - 17);
-    case 23: return SCAN_F11;
-    case 24: return SCAN_F12;
-    default: return 0;
+    case 1:
+    case 7:
+      return SCAN_HOME;
+    case 2:
+      return SCAN_INSERT;
+    case 3:
+      return SCAN_DELETE;
+    case 4:
+    case 8:
+      return SCAN_END;
+    case 5:
+      return SCAN_PAGE_UP;
+    case 6:
+      return SCAN_PAGE_DOWN;
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+      return SCAN_F1 + (n - 11);
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+      return SCAN_F1 + 5 + (n - 17);
+    case 23:
+      return SCAN_F11;
+    case 24:
+      return SCAN_F12;
+    default:
+      return 0;
   }
 }
 
@@ -79,23 +111,38 @@ int TerminalKeyboard::readLineKey() {
   const Key key = nextKey();
   if (key.special) {
     switch (key.code) {
-      case SCAN_LEFT: return KEY_LEFT;
-      case SCAN_RIGHT: return KEY_RIGHT;
-      case SCAN_HOME: return KEY_HOME;
-      case SCAN_END: return KEY_END;
-      case SCAN_DELETE: return KEY_DELETE;
-      default: return KEY_NONE;
+      case SCAN_LEFT:
+        return KEY_LEFT;
+      case SCAN_RIGHT:
+        return KEY_RIGHT;
+      case SCAN_HOME:
+        return KEY_HOME;
+      case SCAN_END:
+        return KEY_END;
+      case SCAN_DELETE:
+        return KEY_DELETE;
+      default:
+        return KEY_NONE;
     }
   }
   switch (key.code) {
-    case ESCAPE: return KEY_NONE;
-    case ENTER: case '\n': return KEY_ENTER;
-    case BACKSPACE: return KEY_BACKSPACE;
-    case CTRL_A: return KEY_HOME;
-    case CTRL_E: return KEY_END;
-    case CTRL_U: return KEY_ERASE_TO_START;
-    case CTRL_K: return KEY_ERASE_TO_END;
-    default: return key.code;
+    case ESCAPE:
+      return KEY_NONE;
+    case ENTER:
+    case '\n':
+      return KEY_ENTER;
+    case BACKSPACE:
+      return KEY_BACKSPACE;
+    case CTRL_A:
+      return KEY_HOME;
+    case CTRL_E:
+      return KEY_END;
+    case CTRL_U:
+      return KEY_ERASE_TO_START;
+    case CTRL_K:
+      return KEY_ERASE_TO_END;
+    default:
+      return key.code;
   }
 }
 

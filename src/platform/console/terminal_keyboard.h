@@ -28,7 +28,7 @@ constexpr int SCAN_DOWN = 80;
 constexpr int SCAN_PAGE_DOWN = 81;
 constexpr int SCAN_INSERT = 82;
 constexpr int SCAN_DELETE = 83;
-constexpr int SCAN_F1 = 59;   // F1 to F10 are 59 to 68
+constexpr int SCAN_F1 = 59;  // F1 to F10 are 59 to 68
 constexpr int SCAN_F11 = 133;
 constexpr int SCAN_F12 = 134;
 

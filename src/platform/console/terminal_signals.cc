@@ -6,8 +6,8 @@
 #include <exception>
 
 #include "base/cp437.h"
-#include "platform/posix/pending_files.h"
 #include "platform/console/terminal_mode.h"
+#include "platform/posix/pending_files.h"
 
 namespace logtaly {
 
@@ -43,13 +43,13 @@ void setFinalDraw(FinalDraw draw) { g_finalDraw = draw; }
 void installExitHandlers() {
   // The glyph table is built on first use; build it now, not in a handler.
   cp437ToUtf8(0);
-  struct sigaction action{};
+  struct sigaction action {};
   action.sa_handler = onExitSignal;
   sigemptyset(&action.sa_mask);
   for (int signal : kExitSignals) sigaddset(&action.sa_mask, signal);
   for (int signal : kExitSignals) {
     // A signal the caller chose to ignore (nohup, a scheduler) stays ignored.
-    struct sigaction old{};
+    struct sigaction old {};
     ::sigaction(signal, nullptr, &old);
     if (old.sa_handler != SIG_IGN) ::sigaction(signal, &action, nullptr);
   }

@@ -11,8 +11,8 @@
 namespace logtaly {
 
 struct ResolvedPath {
-  std::string path;       // the name to hand to the OS
-  bool directoryFound;    // every directory on the way exists
+  std::string path;     // the name to hand to the OS
+  bool directoryFound;  // every directory on the way exists
 };
 
 // Resolves `path`. A last component that matches nothing keeps its given name,

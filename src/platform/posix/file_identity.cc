@@ -20,8 +20,8 @@ bool namesSameFile(std::string_view first, std::string_view second) {
   if (first.empty() || second.empty()) return false;
   const ResolvedPath a = resolveDosPath(first);
   const ResolvedPath b = resolveDosPath(second);
-  struct stat infoA{};
-  struct stat infoB{};
+  struct stat infoA {};
+  struct stat infoB {};
   const bool aExists = ::stat(a.path.c_str(), &infoA) == 0;
   const bool bExists = ::stat(b.path.c_str(), &infoB) == 0;
   if (aExists || bExists) return aExists && bExists && sameInode(infoA, infoB);
@@ -29,8 +29,8 @@ bool namesSameFile(std::string_view first, std::string_view second) {
   // lookup when their directories are one and their names differ in case only.
   if (!a.directoryFound || !b.directoryFound) return false;
   if (::strcasecmp(nameOf(a.path).c_str(), nameOf(b.path).c_str()) != 0) return false;
-  struct stat directoryA{};
-  struct stat directoryB{};
+  struct stat directoryA {};
+  struct stat directoryB {};
   return ::stat(directoryOf(a.path).c_str(), &directoryA) == 0 &&
          ::stat(directoryOf(b.path).c_str(), &directoryB) == 0 && sameInode(directoryA, directoryB);
 }

@@ -13,26 +13,35 @@ namespace logtaly {
 
 int errorCodeFor(int osError) {
   switch (osError) {
-    case ENOENT: return ERR_FILE_NOT_FOUND;
-    case ENOTDIR: return ERR_PATH_NOT_FOUND;
+    case ENOENT:
+      return ERR_FILE_NOT_FOUND;
+    case ENOTDIR:
+      return ERR_PATH_NOT_FOUND;
     case EACCES:
     case EPERM:
     case EROFS:
-    case ETXTBSY: return ERR_PERMISSION_DENIED;
+    case ETXTBSY:
+      return ERR_PERMISSION_DENIED;
     case ENOSPC:
     case EDQUOT:
-    case EFBIG: return ERR_DISK_FULL;
+    case EFBIG:
+      return ERR_DISK_FULL;
     case ENAMETOOLONG:
     case ELOOP:
-    case EINVAL: return ERR_BAD_FILE_NAME;
+    case EINVAL:
+      return ERR_BAD_FILE_NAME;
     case EMFILE:
-    case ENFILE: return ERR_TOO_MANY_FILES;
+    case ENFILE:
+      return ERR_TOO_MANY_FILES;
     case EIO:
-    case EPIPE: return ERR_DEVICE_IO;
+    case EPIPE:
+      return ERR_DEVICE_IO;
     case ENXIO:
-    case ENODEV: return ERR_DEVICE_UNAVAILABLE;
+    case ENODEV:
+      return ERR_DEVICE_UNAVAILABLE;
     case EISDIR:
-    default: return ERR_PATH_FILE_ACCESS;
+    default:
+      return ERR_PATH_FILE_ACCESS;
   }
 }
 

@@ -64,7 +64,7 @@ class PosixFileLock : public FileLock {
 
 // Whether `name` in `directory` is still the file `held`, opened and locked.
 bool stillNamed(const struct stat& held, int directory, const std::string& name) {
-  struct stat named{};
+  struct stat named {};
   if (!statAtPlace(directory, name, named)) return false;
   return held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
@@ -121,7 +121,7 @@ Try tryLock(const OutputPlace& place, bool targetExists, PosixFileLock& lock) {
   for (;;) {
     std::string name;
     bool lockFileMade = false;
-    struct stat info{};
+    struct stat info {};
     UniqueFd fd = openLockFor(place, targetExists, name, lockFileMade, info);
     if (!fd.valid()) return Try::NotLockable;
     if (lock.holds(info)) return Try::Taken;
@@ -184,7 +184,7 @@ void rollBackAt(const OutputPlace& place) {
     if (outOfDescriptors(errno)) failWithOsError();
     return;  // not writable by this run: it cannot have copied into it
   }
-  struct stat info{};
+  struct stat info {};
   if (::fstat(target.get(), &info) != 0) failWithOsError();
   if (S_ISREG(info.st_mode)) rollBackUnfinishedCopy(target.get());
 }
@@ -206,7 +206,7 @@ void removeStaleTemporaries(const OutputPlace& place) {
     if (name.size() != prefix.size() + UNIQUE_PART || name.compare(0, prefix.size(), prefix) != 0) {
       continue;
     }
-    struct stat info{};
+    struct stat info {};
     if (::fstatat(directory, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
         !S_ISREG(info.st_mode)) {
       continue;
@@ -229,7 +229,7 @@ std::unique_ptr<FileLock> lockOutputNames(const std::vector<std::string>& paths,
       if (nameAtFault(failure)) continue;  // opening the name reports what is wrong with it
       throw;
     }
-    struct stat info{};
+    struct stat info {};
     const bool exists = statAtPlace(place.directory.get(), place.name, info);
     if (exists && !S_ISREG(info.st_mode)) continue;
     const Taken taken = takeLock(place, exists, deadline, *lock);

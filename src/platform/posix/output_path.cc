@@ -41,8 +41,8 @@ UniqueFd openDirectory(int from, const char* name) {
 // The protected-symlinks rule for the opened `link`, found in the opened
 // `directory`.
 void checkLinkMayBeFollowed(int link, int directory) {
-  struct stat linkInfo{};
-  struct stat dir{};
+  struct stat linkInfo {};
+  struct stat dir {};
   if (::fstat(link, &linkInfo) != 0 || ::fstat(directory, &dir) != 0) failWithOsError();
   const bool sharedDirectory = (dir.st_mode & S_ISVTX) != 0 && (dir.st_mode & S_IWOTH) != 0;
   if (sharedDirectory && linkInfo.st_uid != ::geteuid() && linkInfo.st_uid != dir.st_uid) {
@@ -73,8 +73,8 @@ OutputPlace resolveOutputPlace(std::string_view path) {
       continue;
     }
     const bool last = todo.empty();
-    UniqueFd here(openAtRetried(place.directory.get(), part.c_str(),
-                                O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    UniqueFd here(
+        openAtRetried(place.directory.get(), part.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     if (!here.valid()) {
       if (errno == ENOENT && last && !namesDirectory) {
         place.name = std::move(part);
@@ -82,7 +82,7 @@ OutputPlace resolveOutputPlace(std::string_view path) {
       }
       failWithOsError();
     }
-    struct stat info{};
+    struct stat info {};
     if (::fstat(here.get(), &info) != 0) failWithOsError();
     if (S_ISLNK(info.st_mode)) {
       if (++links > MAX_LINKS) failAsOsError(ERR_BAD_FILE_NAME, ELOOP);
@@ -137,7 +137,7 @@ std::string temporaryNameFor(const std::string& name) {
 std::string lockNameFor(const std::string& name) { return "." + name + ".lock"; }
 
 bool takesNewFiles(int directory) {
-  struct stat info{};
+  struct stat info {};
   if (::fstat(directory, &info) != 0) failWithOsError();
   return (info.st_mode & 0222) != 0 && ::faccessat(directory, ".", W_OK, 0) == 0;
 }

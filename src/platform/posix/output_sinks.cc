@@ -107,8 +107,8 @@ class InPlaceCopy {
     }
     std::vector<char> chunk(BufferedOutputFile::BUFFER_SIZE);
     for (std::uint64_t done = 0; done < size;) {
-      const std::size_t want = static_cast<std::size_t>(
-          std::min<std::uint64_t>(chunk.size(), size - done));
+      const std::size_t want =
+          static_cast<std::size_t>(std::min<std::uint64_t>(chunk.size(), size - done));
       const ssize_t got = preadAll(source, chunk.data(), want, done);
       if (got <= 0) failWithOsError(got < 0 ? errno : EIO);
       if (pwriteAll(target_, chunk.data(), static_cast<std::size_t>(got), base_ + done) < 0) {
@@ -238,7 +238,7 @@ class ReplacingSink : public ByteSink {
     target_ = UniqueFd(openAtRetried(r_.directory.get(), r_.target.c_str(),
                                      O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!target_.valid()) failWithOsError();
-    struct stat info{};
+    struct stat info {};
     if (::fstat(target_.get(), &info) != 0) failWithOsError();
     if (!S_ISREG(info.st_mode)) fail(ERR_PATH_FILE_ACCESS);
     const std::uint64_t length = r_.initialLength + written_;

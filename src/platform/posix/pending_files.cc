@@ -26,7 +26,7 @@ struct Slot {
 std::array<Slot, PENDING_SLOTS> g_pending{};
 
 bool sameDirectory(const Slot& slot, int directory) {
-  struct stat info{};
+  struct stat info {};
   return ::fstat(directory, &info) == 0 && info.st_dev == slot.device && info.st_ino == slot.inode;
 }
 
@@ -42,7 +42,7 @@ StopSignalsHeld::StopSignalsHeld() {
 StopSignalsHeld::~StopSignalsHeld() { ::sigprocmask(SIG_SETMASK, &before_, nullptr); }
 
 void registerPendingFile(int directory, const std::string& name) {
-  struct stat info{};
+  struct stat info {};
   if (name.size() > NAME_MAX || ::fstat(directory, &info) != 0) return;
   for (Slot& slot : g_pending) {
     if (slot.name[0] == '\0') {

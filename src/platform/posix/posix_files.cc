@@ -138,7 +138,7 @@ std::unique_ptr<InputFile> PosixFileSystem::openForReading(std::string_view path
   if (!resolved.directoryFound) failAsOsError(ERR_PATH_NOT_FOUND, ENOENT);
   const int fd = openAtRetried(AT_FDCWD, resolved.path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) failWithOsError();
-  struct stat info{};
+  struct stat info {};
   if (::fstat(fd, &info) != 0) closeAndFail(fd);
   if (S_ISDIR(info.st_mode)) {
     ::close(fd);
@@ -149,9 +149,8 @@ std::unique_ptr<InputFile> PosixFileSystem::openForReading(std::string_view path
     failAsOsError(ERR_PERMISSION_DENIED, EACCES);
   }
   if (S_ISREG(info.st_mode)) ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
-  return std::make_unique<BufferedInputFile>(std::make_unique<FdSource>(fd),
-                                             BufferedInputFile::BUFFER_SIZE,
-                                             absolutePath(resolved.path));
+  return std::make_unique<BufferedInputFile>(
+      std::make_unique<FdSource>(fd), BufferedInputFile::BUFFER_SIZE, absolutePath(resolved.path));
 } catch (...) {
   rethrowNamingFile(usedName(path));
 }
@@ -168,17 +167,17 @@ std::unique_ptr<OutputFile> PosixFileSystem::openOutput(std::string_view path, b
   OutputPlace place = resolveOutputPlace(path);
   const std::string name = usedName(path);
   const int directory = place.directory.get();
-  struct stat info{};
+  struct stat info {};
   const bool exists = statAtPlace(directory, place.name, info);
   if (exists && S_ISLNK(info.st_mode)) failAsOsError(ERR_BAD_FILE_NAME, ELOOP);
   if (exists && S_ISDIR(info.st_mode)) failAsOsError(ERR_PATH_FILE_ACCESS, EISDIR);
   if (exists && !S_ISREG(info.st_mode)) {
     // A device or a pipe, written in place (a pipe waits for its reader).
-    const int fd = openAtRetried(directory, place.name.c_str(),
-                                 O_WRONLY | (append ? O_APPEND : 0) | O_NOFOLLOW | O_NOCTTY |
-                                     O_CLOEXEC);
+    const int fd =
+        openAtRetried(directory, place.name.c_str(),
+                      O_WRONLY | (append ? O_APPEND : 0) | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) failWithOsError();
-    struct stat opened{};
+    struct stat opened {};
     if (::fstat(fd, &opened) != 0) closeAndFail(fd);
     if (S_ISREG(opened.st_mode) || S_ISDIR(opened.st_mode)) {
       ::close(fd);
@@ -206,10 +205,10 @@ std::unique_ptr<OutputFile> PosixFileSystem::openOutput(std::string_view path, b
         removeTemporary(place, temporary);
         throw;
       }
-      return buffered(replacingSink(Replacement{std::move(place.directory), std::move(temporary),
-                                                std::move(place.name), std::move(fd), oldLength,
-                                                exists}),
-                      name);
+      return buffered(
+          replacingSink(Replacement{std::move(place.directory), std::move(temporary),
+                                    std::move(place.name), std::move(fd), oldLength, exists}),
+          name);
     }
     if (!exists) failWithOsError();
   }
@@ -225,7 +224,7 @@ std::unique_ptr<OutputFile> PosixFileSystem::openOutput(std::string_view path, b
 
 std::unique_ptr<OutputFile> PosixFileSystem::openLogForAppending(std::string_view path) try {
   const OutputPlace place = resolveOutputPlace(path);
-  struct stat info{};
+  struct stat info {};
   const bool exists = statAtPlace(place.directory.get(), place.name, info);
   if (exists && S_ISLNK(info.st_mode)) failAsOsError(ERR_BAD_FILE_NAME, ELOOP);
   if (exists && S_ISDIR(info.st_mode)) failAsOsError(ERR_PATH_FILE_ACCESS, EISDIR);
@@ -233,13 +232,13 @@ std::unique_ptr<OutputFile> PosixFileSystem::openLogForAppending(std::string_vie
     failAsOsError(ERR_PERMISSION_DENIED, EACCES);
   }
   if (!exists) {
-    struct stat dirInfo{};
+    struct stat dirInfo {};
     if (::fstat(place.directory.get(), &dirInfo) != 0) failWithOsError();
     if (!hasWriteBit(dirInfo)) failAsOsError(ERR_PERMISSION_DENIED, EACCES);
   }
-  const int fd = openAtRetried(place.directory.get(), place.name.c_str(),
-                               O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
-                               0666);
+  const int fd =
+      openAtRetried(place.directory.get(), place.name.c_str(),
+                    O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
   if (fd < 0) failWithOsError();
   return buffered(inPlaceSink(fd), usedName(path));
 } catch (...) {
@@ -286,7 +285,7 @@ std::unique_ptr<FileLock> PosixFileSystem::lockForWriting(const std::vector<std:
 ProbeResult PosixFileSystem::probeForWriting(std::string_view path) try {
   const OutputPlace place = resolveOutputPlace(path);
   const int directory = place.directory.get();
-  struct stat info{};
+  struct stat info {};
   if (statAtPlace(directory, place.name, info)) {
     if (S_ISLNK(info.st_mode)) failAsOsError(ERR_BAD_FILE_NAME, ELOOP);
     if (!S_ISREG(info.st_mode)) fail(ERR_PATH_FILE_ACCESS);
@@ -295,13 +294,13 @@ ProbeResult PosixFileSystem::probeForWriting(std::string_view path) try {
     const int fd = openAtRetried(directory, place.name.c_str(),
                                  O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) failWithOsError();
-    struct stat opened{};
+    struct stat opened {};
     if (::fstat(fd, &opened) != 0) closeAndFail(fd);
     ::close(fd);
     if (!S_ISREG(opened.st_mode)) fail(ERR_PATH_FILE_ACCESS);
     return {false, static_cast<std::uint64_t>(opened.st_size)};
   }
-  struct stat dirInfo{};
+  struct stat dirInfo {};
   if (::fstat(directory, &dirInfo) != 0) failWithOsError();
   if (!hasWriteBit(dirInfo)) failAsOsError(ERR_PERMISSION_DENIED, EACCES);
   const int fd = openAtRetried(directory, place.name.c_str(),

@@ -28,8 +28,7 @@ class PosixFileSystem : public FileSystem {
   // How long lockForWriting waits for another holder.
   static constexpr std::chrono::milliseconds LOCK_WAIT{30'000};
 
-  explicit PosixFileSystem(std::chrono::milliseconds lockWait = LOCK_WAIT)
-      : lockWait_(lockWait) {}
+  explicit PosixFileSystem(std::chrono::milliseconds lockWait = LOCK_WAIT) : lockWait_(lockWait) {}
 
   std::unique_ptr<InputFile> openForReading(std::string_view path) override;
   std::unique_ptr<OutputFile> openForWriting(std::string_view path) override;

@@ -47,7 +47,7 @@ std::string headerText(const Header& h) {
 // The header of a whole record, or false for one cut short (its run was
 // killed while writing it, before the file was touched) or not ours.
 bool readHeader(int record, Header& h, std::size_t& headerSize) {
-  struct stat info{};
+  struct stat info {};
   if (::fstat(record, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid() ||
       info.st_nlink != 1) {
     return false;
@@ -98,8 +98,8 @@ bool apply(int record, const Header& h, std::size_t headerSize, int target) {
 }
 
 UniqueFd openTemporaryDirectory(int flags) {
-  return UniqueFd(openAtRetried(AT_FDCWD, temporaryDirectory().c_str(),
-                                flags | O_DIRECTORY | O_CLOEXEC));
+  return UniqueFd(
+      openAtRetried(AT_FDCWD, temporaryDirectory().c_str(), flags | O_DIRECTORY | O_CLOEXEC));
 }
 
 }  // namespace
@@ -116,9 +116,9 @@ UndoRecord UndoRecord::save(int target, const struct stat& info, bool appending)
   for (int tries = 0; !record.file_.valid(); ++tries) {
     record.name_ = namePrefix(info) + uniqueSuffix();
     const StopSignalsHeld held;
-    record.file_ = UniqueFd(openAtRetried(record.directory_.get(), record.name_.c_str(),
-                                          O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                                          0600));
+    record.file_ =
+        UniqueFd(openAtRetried(record.directory_.get(), record.name_.c_str(),
+                               O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (record.file_.valid()) {
       registerPendingFile(record.directory_.get(), record.name_);
     } else if (errno != EEXIST || tries == 100) {
@@ -169,7 +169,7 @@ void UndoRecord::remove() noexcept {
 }
 
 void rollBackUnfinishedCopy(int target) {
-  struct stat info{};
+  struct stat info {};
   if (::fstat(target, &info) != 0) failWithOsError();
   UniqueFd listed = openTemporaryDirectory(O_RDONLY);
   if (!listed.valid()) return;  // no temporary directory: no copy can have waited there
@@ -194,7 +194,7 @@ void rollBackUnfinishedCopy(int target) {
     if (!record.valid()) continue;
     Header h;
     std::size_t headerSize = 0;
-    struct stat recordInfo{};
+    struct stat recordInfo {};
     if (::fstat(record.get(), &recordInfo) != 0 || recordInfo.st_uid != ::geteuid()) continue;
     if (readHeader(record.get(), h, headerSize) && h.device == info.st_dev &&
         h.inode == info.st_ino && !apply(record.get(), h, headerSize, target)) {

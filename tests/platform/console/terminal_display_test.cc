@@ -3,9 +3,8 @@
 #include "platform/console/terminal_display.h"
 
 #include <fcntl.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <string>
@@ -161,7 +160,8 @@ TEST_F(ResizedDisplayTest, TooSmallAWindowAsksForALargerOneThenRedrawsAll) {
   resize(80, 24);
   display_->present();
   const std::string frame = sent();
-  EXPECT_EQ(frame.find(std::string(kHideCursor) + kClearTerminal), 0u) << "no part of the line stays";
+  EXPECT_EQ(frame.find(std::string(kHideCursor) + kClearTerminal), 0u)
+      << "no part of the line stays";
   EXPECT_NE(frame.find("\x1b[5;1H  \x1b[0;93;44mtyped meanwhile!"), std::string::npos);
   EXPECT_NE(frame.find("\x1b[24;1H"), std::string::npos);
   EXPECT_EQ(frame.find("\x1b[25;1H"), std::string::npos);

@@ -2,11 +2,10 @@
 // PC keys that come out, raw mode, Ctrl-C.
 #include "platform/console/terminal_keyboard.h"
 
+#include <gtest/gtest.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
@@ -63,18 +62,18 @@ TEST_F(TerminalKeyboardTest, KeysAsPcCodes) {
   };
   const Case cases[] = {
       {"A", {'A'}},
-      {"\xC3\xA9", {0x82}},                 // é
-      {"\xE2\x94\x80", {0xC4}},             // ─
-      {"\xE2\x88\x9A", {0xFB}},             // √
-      {"\xE2\x82\xAC", {'?'}},              // € has no CP437 byte
-      {"\xF0\x9F\x98\x80", {'?'}},          // nor has an emoji
-      {"\xFF", {'?'}},                      // not UTF-8
+      {"\xC3\xA9", {0x82}},         // é
+      {"\xE2\x94\x80", {0xC4}},     // ─
+      {"\xE2\x88\x9A", {0xFB}},     // √
+      {"\xE2\x82\xAC", {'?'}},      // € has no CP437 byte
+      {"\xF0\x9F\x98\x80", {'?'}},  // nor has an emoji
+      {"\xFF", {'?'}},              // not UTF-8
       {"\x1b[A", {0, 72}},
       {"\x1b[B", {0, 80}},
       {"\x1b[D", {0, 75}},
       {"\x1b[C", {0, 77}},
       {"\x1bOA", {0, 72}},
-      {"\x1b[1;5A", {0, 72}},               // Ctrl-Up: the modifier is dropped
+      {"\x1b[1;5A", {0, 72}},  // Ctrl-Up: the modifier is dropped
       {"\x1b[H", {0, 71}},
       {"\x1b[F", {0, 79}},
       {"\x1b[1~", {0, 71}},
@@ -85,15 +84,17 @@ TEST_F(TerminalKeyboardTest, KeysAsPcCodes) {
       {"\x1b[3~", {0, 83}},
       {"\x1bOP", {0, 59}},
       {"\x1bOS", {0, 62}},
-      {"\x1b[[A", {0, 59}},                 // Linux console F1
+      {"\x1b[[A", {0, 59}},  // Linux console F1
       {"\x1b[15~", {0, 63}},
       {"\x1b[17~", {0, 64}},
       {"\x1b[21~", {0, 68}},
       {"\r", {13}},
       {"\x7f", {8}},
       {"\x08", {8}},
-      {"\x1bx", {27, 'x'}},                 // Esc, then another key
-      {"\x1b[I" "z", {'z'}},                // a focus report is no key
+      {"\x1bx", {27, 'x'}},  // Esc, then another key
+      {"\x1b[I"
+       "z",
+       {'z'}},  // a focus report is no key
       {"\x1b[A\x1b[B", {0, 72, 0, 80}},
   };
   for (const Case& c : cases) {

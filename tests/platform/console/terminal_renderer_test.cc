@@ -58,15 +58,23 @@ TEST(TerminalRenderer, ColoursAsSgr) {
   const Case cases[] = {
       // The PC's own colours are the terminal's defaults; black is the
       // default background under any colour.
-      {LIGHT_GREY, BLACK, "\x1b[0;39;49m"}, {BRIGHT_WHITE, BLACK, "\x1b[0;97;49m"},
-      {0, 0, "\x1b[0;30;49m"},               {LIGHT_GREY, BLUE, "\x1b[0;37;44m"},
+      {LIGHT_GREY, BLACK, "\x1b[0;39;49m"},
+      {BRIGHT_WHITE, BLACK, "\x1b[0;97;49m"},
+      {0, 0, "\x1b[0;30;49m"},
+      {LIGHT_GREY, BLUE, "\x1b[0;37;44m"},
       {YELLOW, BLUE, "\x1b[0;93;44m"},
-      {BRIGHT_WHITE, BLUE, "\x1b[0;97;44m"}, {LIGHT_RED, BLUE, "\x1b[0;91;44m"},
-      {BLINKING_RED, BLUE, "\x1b[0;31;44;5m"}, {1, 7, "\x1b[0;34;47m"},
-      {3, 4, "\x1b[0;36;41m"},               {6, 6, "\x1b[0;33;43m"},
-      {2, 5, "\x1b[0;32;45m"},               {5, 2, "\x1b[0;35;42m"},
-      {0, 3, "\x1b[0;30;46m"},               {8, 0, "\x1b[0;90;49m"},
-      {9, 0, "\x1b[0;94;49m"},               {31, 0, "\x1b[0;97;49;5m"},
+      {BRIGHT_WHITE, BLUE, "\x1b[0;97;44m"},
+      {LIGHT_RED, BLUE, "\x1b[0;91;44m"},
+      {BLINKING_RED, BLUE, "\x1b[0;31;44;5m"},
+      {1, 7, "\x1b[0;34;47m"},
+      {3, 4, "\x1b[0;36;41m"},
+      {6, 6, "\x1b[0;33;43m"},
+      {2, 5, "\x1b[0;32;45m"},
+      {5, 2, "\x1b[0;35;42m"},
+      {0, 3, "\x1b[0;30;46m"},
+      {8, 0, "\x1b[0;90;49m"},
+      {9, 0, "\x1b[0;94;49m"},
+      {31, 0, "\x1b[0;97;49;5m"},
       {LIGHT_GREY + 16, BLACK, "\x1b[0;39;49;5m"},
   };
   for (const Case& c : cases) {
@@ -86,10 +94,9 @@ TEST(TerminalRenderer, Cp437BytesAsGlyphs) {
     const char* glyph;
   };
   const Case cases[] = {
-      {0xD5, "╒"}, {0xCD, "═"}, {0xB8, "╕"}, {0xB3, "│"}, {0xD4, "╘"}, {0xBE, "╛"},
-      {0xFB, "√"}, {0xB1, "▒"}, {0xF9, "∙"}, {0xAE, "«"}, {0xAF, "»"}, {0x82, "é"},
-      {0x01, "☺"}, {0x07, "•"}, {0x08, "◘"}, {0x0A, "◙"}, {0x0D, "♪"}, {0x1B, "←"},
-      {0x7F, "⌂"}, {0x00, " "}, {'A', "A"},
+      {0xD5, "╒"}, {0xCD, "═"}, {0xB8, "╕"}, {0xB3, "│"}, {0xD4, "╘"}, {0xBE, "╛"}, {0xFB, "√"},
+      {0xB1, "▒"}, {0xF9, "∙"}, {0xAE, "«"}, {0xAF, "»"}, {0x82, "é"}, {0x01, "☺"}, {0x07, "•"},
+      {0x08, "◘"}, {0x0A, "◙"}, {0x0D, "♪"}, {0x1B, "←"}, {0x7F, "⌂"}, {0x00, " "}, {'A', "A"},
   };
   for (const Case& c : cases) {
     Screen screen;

@@ -3,6 +3,7 @@
 // by Ctrl-C, SIGTERM or a hangup.
 #include "platform/console/terminal_signals.h"
 
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -10,18 +11,16 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <chrono>
-#include <regex>
 #include <filesystem>
+#include <regex>
 #include <string>
 
-#include "platform/posix/posix_files.h"
-#include "platform/screen.h"
 #include "platform/console/terminal_display.h"
 #include "platform/console/terminal_mode.h"
+#include "platform/posix/posix_files.h"
+#include "platform/screen.h"
 #include "support/test_support.h"
 
 namespace logtaly {
@@ -102,8 +101,12 @@ TEST(ExitSignals, LeaveTheTerminalAndNoTemporaryFiles) {
 
     const std::size_t before = output.size();
     switch (stop) {
-      case Stop::CtrlC: ASSERT_EQ(::write(master, "\x03", 1), 1); break;
-      case Stop::TerminateInRawMode: ::kill(child, SIGTERM); break;
+      case Stop::CtrlC:
+        ASSERT_EQ(::write(master, "\x03", 1), 1);
+        break;
+      case Stop::TerminateInRawMode:
+        ::kill(child, SIGTERM);
+        break;
       case Stop::Hangup:
         ::close(master);
         master = -1;
@@ -122,8 +125,8 @@ TEST(ExitSignals, LeaveTheTerminalAndNoTemporaryFiles) {
     EXPECT_NE(last.find(std::string("\x1b[8;1H") + std::string(24, ' ') + kLabel),
               std::string::npos);
     const std::regex ending("\x1b\\[0m\x1b\\[25;1H\r?\n\x1b\\[\\?25h$");
-    EXPECT_TRUE(std::regex_search(last, ending))
-        << ::testing::PrintToString(last.substr(last.size() - std::min<std::size_t>(30, last.size())));
+    EXPECT_TRUE(std::regex_search(last, ending)) << ::testing::PrintToString(
+        last.substr(last.size() - std::min<std::size_t>(30, last.size())));
     ASSERT_EQ(::tcgetattr(master, &mode), 0);
     EXPECT_TRUE(mode.c_lflag & ECHO);
     EXPECT_TRUE(mode.c_lflag & ICANON);

@@ -1,18 +1,16 @@
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
-
 #include <string>
 #include <vector>
 
 #include "base/error_codes.h"
 #include "base/failure.h"
 #include "platform/buffered_files.h"
-#include "support/memory_files.h"
 #include "platform/posix/posix_files.h"
+#include "support/memory_files.h"
 #include "support/test_support.h"
 
 namespace logtaly {
@@ -40,8 +38,7 @@ TEST(LineReading, CrLfAndBareLfEndLinesLoneCrStays) {
   MemoryFileSystem fs;
   fs.files["L"] = "one\r\ntwo\nthree\rstill\r\n\r\nlast";
   auto file = fs.openForReading("L");
-  EXPECT_EQ(linesOf(*file),
-            (std::vector<std::string>{"one", "two", "three\rstill", "", "last"}));
+  EXPECT_EQ(linesOf(*file), (std::vector<std::string>{"one", "two", "three\rstill", "", "last"}));
   EXPECT_TRUE(file->atEnd());
 }
 

@@ -4,12 +4,11 @@
 // the lock and its leftovers, completing two files as one step, the probe,
 // logs appended in place and writes to a pipe without a reader.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
@@ -41,7 +40,7 @@ int failureCode(const std::function<void()>& action) {
 }
 
 struct stat statOf(const std::string& path) {
-  struct stat info{};
+  struct stat info {};
   ::lstat(path.c_str(), &info);
   return info;
 }
@@ -184,8 +183,8 @@ TEST(SafeOutput, SymlinkInASharedDirectoryFollowedOnlyWhenSafe) {
         out->close();
       });
       EXPECT_EQ(code, c.followed ? 0 : ERR_BAD_FILE_NAME);
-      EXPECT_EQ(dir.read("precious"), c.followed ? (name == "OUT.BUL" ? "new\r\n" : "keep\r\nnew\r\n")
-                                                 : "keep\r\n");
+      EXPECT_EQ(dir.read("precious"),
+                c.followed ? (name == "OUT.BUL" ? "new\r\n" : "keep\r\nnew\r\n") : "keep\r\n");
       EXPECT_TRUE(S_ISLNK(statOf(link).st_mode));
     }
   }
@@ -238,7 +237,8 @@ TEST(OutputLock, RemovesLeftoverTemporariesOfTheNameOnly) {
   for (const char* gone : {".OUT.BUL.logtaly-a1B2c3", ".OUT.BUL.logtaly-zzzzzz"}) {
     EXPECT_EQ(std::count(after.begin(), after.end(), gone), 0) << gone;
   }
-  for (const char* kept : {".OUT.BUL.XQ3k9z", ".OUT.BUL.logtaly-toolong", ".OTHER.BUL.logtaly-a1B2c3"}) {
+  for (const char* kept :
+       {".OUT.BUL.XQ3k9z", ".OUT.BUL.logtaly-toolong", ".OTHER.BUL.logtaly-a1B2c3"}) {
     EXPECT_EQ(std::count(after.begin(), after.end(), kept), 1) << kept;
   }
   // Its temporary file is still there to be put in place.
