@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes a synthetic ACTIVITY log for benchmarks: calls spread over the days
 // before today, then a few calls today, in the line forms a BBS writes.
 //

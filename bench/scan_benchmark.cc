@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Lines per second of the scan's per-line work: the DAILY date search (a log
 // without today's date, read to its end) and the classification of lines read
 // during a call.

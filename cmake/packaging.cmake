@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Debian package: `cmake --build build --target package` makes
 # logtaly_VERSION_ARCH.deb with CPack's DEB generator. It holds what
 # `cmake --install` installs (the two programs, stripped, and their manual

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // parseCallHeader and classifySpeed on an arbitrary line, with local logons
 // included and excluded. Neither ever fails (a header that cannot be
 // finished is given up); a parsed header has a speed that classifySpeed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Helpers shared by the fuzz targets: a verdict for outcomes the program must
 // never reach, and the fuzz input as text.
 #pragma once

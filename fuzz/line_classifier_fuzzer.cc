@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // classifyEventLine on the upper-cased input, as the scan gives it a line read
 // during a call, then isCallHeader on the input as read, in every scope. On
 // fresh counters neither may fail, and an ended call has its time off and

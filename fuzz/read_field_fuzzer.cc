@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // readField over arbitrary bytes: fields are read until the file ends, which
 // must be the only failure (code 62). Every read takes at least one byte, so
 // the loop is bounded by the input's length.

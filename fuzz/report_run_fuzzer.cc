@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A whole report run on an in-memory machine whose ACTIVITY log is the fuzz
 // input (lines of any length, NUL bytes, no line ends, lone CRs, 0xFF). The
 // first byte picks the settings: bit 0 the scope (D/E), bit 1 "/O", bit 2

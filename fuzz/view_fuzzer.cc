@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // logtaly-view's three writers over an arbitrary file (the first byte picks
 // iCE colours): whatever the file holds, no byte of it may reach the output
 // as a control character or as markup. The terminal view holds only glyphs,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the command tail into RunOptions.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/leading_options.h"
 
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The options a shell user expects, taken off the front of the arguments
 // before the command text: "--help" and "-h", "--version", "--quiet" and
 // "-q", "--date YYYY-MM-DD" and "--yesterday" for the day a DAILY run

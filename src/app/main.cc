@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // logtaly: the executable. Builds the real platform and runs the program.
 #include <unistd.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program: reads the command tail and runs the editor or a report.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The day a DAILY run reports: today by the clock (the default), the day
 // before it (--yesterday), or a date given as YYYY-MM-DD (--date).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The report run: the fixed order of stages from the status screen to the
 // closing messages, with the error trap deciding what follows a failure.
 #pragma once

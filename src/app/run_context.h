@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Everything a report run holds for its whole length: the options and
 // settings, the header texts, the counters, the call being read, the scan's
 // values, the caller rows, the status screen and the open files. The run's

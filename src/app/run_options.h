@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the command line selected, set once before the run starts.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The report run's status screen: every row, column, colour and text the
 // report writes on the console. It is the scan's progress (a final class
 // whose per-line calls inline), and it shows the writing stage, the closing

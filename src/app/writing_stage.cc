@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/writing_stage.h"
 
 #include "base/error_codes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The writing stage of a report run: the RIP file (when asked), the status
 // screen's writing line, the table division, the bulletin from the header
 // block to the footer, and the closing screen.

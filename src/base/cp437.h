@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CP437, the PC character set: each byte's Unicode glyph, including the
 // pictures of the control bytes 0x01-0x1F and 0x7F, so no byte ever reaches a
 // terminal as a control character.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Error codes in the traditional numbering the error log shows. The trap
 // itself only distinguishes 9 and 14; every other code is only reported.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one failure type. Any operation that fails throws a Failure carrying
 // the error code and the step the program had last passed; only the error
 // trap decides what follows.

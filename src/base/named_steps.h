@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The steps whose number decides what follows a failure: the error trap tests
 // them, or a resume point goes on at them. Each name is used at the step's
 // passStep and where the trap or the resume point looks for it. The numbers

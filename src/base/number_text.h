@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Numbers written as numbers: one blank (or a minus sign) before the digits
 // and one blank after them, as the error line and the free memory show them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "base/step.h"
 
 namespace logtaly {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The step register: the number of the step the program last passed.
 //
 // The program is divided into numbered steps. Code passes a step by calling

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text rules shared by the whole program: upper-casing changes a to z only,
 // trimming removes blanks only (not tabs), and pad counts that come from a
 // division by two round an exact half to the even neighbour.

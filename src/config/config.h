@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The nine settings of a CFG file, all text, in file order, and the decisions
 // of the five switches among them, derived when the file is loaded. The stages
 // read the decisions; the texts are what the editor writes back.

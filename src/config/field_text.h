@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writing a value so that the field rule (read_field.h) reads it back as it
 // is: the text of one CFG line for one value.
 #pragma once

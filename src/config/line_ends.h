@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Line ends of a CFG file. A bare LF is read as CR LF, so a file saved by a
 // Linux editor loads; one that still fails to load ("Config file problems")
 // is not to be mended by converting its line ends, and the user is told so.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "config/load_config.h"
 
 #include "base/named_steps.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loads the nine settings of a CFG file.
 #pragma once
 

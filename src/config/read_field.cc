@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "config/read_field.h"
 
 #include "base/error_codes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The field rule of CFG files and RIP templates: reads the next comma- or
 // line-delimited field of an open text file.
 //

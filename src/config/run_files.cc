@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "config/run_files.h"
 
 #include <algorithm>

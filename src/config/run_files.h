@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The files a report run reads and writes, named from its settings: the RIP
 // file after the bulletin, the RIP template and the error log in the current
 // directory, and the rule that no output may be one of the run's inputs. The

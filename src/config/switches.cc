@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "config/switches.h"
 
 #include "config/config.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the five switch values of a CFG file (lines 5 to 9) decide, derived
 // once when the file is loaded, so the stages read a decision and never
 // compare text. A value is compared exactly: "y" is not "Y", and what is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the editor's values as a CFG file: the nine settings in CFG line
 // order, each on its own line as it stands or, when the field rule would not
 // read it back so, in double quotes (field_text.h); two empty lines and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The review menu's change screens: one small screen per item, drawn over
 // rows 17 to 19 of the review screen, that asks again for one value and
 // stores the answer. A changed CFG name or output file is probed as in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The configuration editor ("/C"): asks for every setting or loads the
 // existing LOGTALY.CFG, shows the review menu and writes the CFG file.
 #pragma once

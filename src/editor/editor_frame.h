@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The frame every editor screen is drawn in: rows 1 to 22 in bright white on
 // blue with a double-line top and bottom, single bars at the sides and the
 // title on the top border. Rows 23 to 25 keep whatever the last clear left.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pieces of questions that the first-time sequence and the review menu's
 // change screens share: their texts, the normalisation of typed answers, the
 // re-asking of a typed question until it is answered, and the two key

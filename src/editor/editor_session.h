@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What one editor run holds from start to end: the platform, the working
 // values and the files it has open. The editor's parts work on it in turn.
 #pragma once

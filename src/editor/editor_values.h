@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The editor's working record: the nine settings under the names of the CFG
 // record, the name of the CFG file to write and the scope word the review
 // screen shows. Every field is text; values loaded from an existing file are

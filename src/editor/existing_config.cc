@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/existing_config.h"
 
 #include <string>

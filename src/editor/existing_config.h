@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The editor's start: looks for an existing LOGTALY.CFG in the current
 // directory and loads it, unless it is empty or "/N" asked for a new one.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The first-time questions: the screen that asks for every setting in turn
 // when there is no CFG file to load (steps 97 to 78). Refused answers are
 // asked again in place; the error trap may send the editor back to the CFG

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The answer line of a typed question: "? ", a line typed with echo, and the
 // one field it must hold.
 //

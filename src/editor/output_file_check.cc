@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/output_file_check.h"
 
 #include "base/error_codes.h"

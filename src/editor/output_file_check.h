@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The test of a typed bulletin name at the editor's output-file question.
 #pragma once
 

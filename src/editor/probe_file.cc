@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/probe_file.h"
 
 namespace logtaly {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The probe that tests whether a file name can be written, without reading
 // or changing a file that exists.
 //

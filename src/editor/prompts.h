@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The editor's two kinds of question: a typed answer after a label, and a
 // single key out of a few accepted letters.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/review_screen.h"
 
 #include <string>

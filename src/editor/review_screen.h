@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The review screen: the ten editable values with a one-key menu. Every path
 // through the editor ends here; the menu returns only on "D" (write the file)
 // or a digit (change that item).

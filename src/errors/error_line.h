@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The error-log line, as the trap shows it and appends it to LOGTALY.ERR.
 #pragma once
 

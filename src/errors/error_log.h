@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The error log: LOGTALY.ERR in the current directory, one error line
 // appended per logged failure.
 #pragma once

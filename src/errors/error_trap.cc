@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "errors/error_trap.h"
 
 #include "base/error_codes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The error trap: the one place that decides what follows a failure.
 //
 // From the step number and the error code alone, and from where the program

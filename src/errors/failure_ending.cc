@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "errors/failure_ending.h"
 
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the program ends on a failure, once the trap has decided: the same for
 // the report run and the editor, which differ only in how their screens show
 // a fixed message and in the files they hold open.

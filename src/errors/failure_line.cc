@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "errors/failure_line.h"
 
 #include "base/cp437.h"

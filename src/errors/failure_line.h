@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The line a failure ends the program on, as it also goes to standard error,
 // so a scheduler or a shell can tell a failure from the screen.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "errors/problem_line.h"
 
 #include "base/cp437.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The lines that say why and where beside a failure's own line:
 // "logtaly: SUBJECT: DETAIL", where the subject is a file (its absolute
 // path), a line of the ACTIVITY log or standard output, and the detail the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/buffered_files.h"
 
 #include <algorithm>

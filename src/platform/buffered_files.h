@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Buffered reading and writing over a raw byte source or sink; the real and
 // the in-memory file systems differ only in what lies below these.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The system date and time, a service so tests can set the day.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Files: bytes as they are (CP437, never transcoded), read through large
 // buffers, lines written with CR LF. Every failure throws a Failure carrying
 // the error code that names the OS's reason (53 not found, 61 disk full, 70

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Lines for standard error held back while the screen is drawn on the same
 // terminal: written then, they would land in the middle of the drawn screen.
 // Released after the display is finished, they come below it, where the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Key input. A terminal delivers key presses; a script on standard input
 // delivers bytes. Both end by throwing InputEnded (end of the script, Ctrl-C).
 #pragma once

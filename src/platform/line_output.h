@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A stream of text lines for the user beside the screen: standard error in
 // the program, a list of lines in tests. Messages that a scheduler or a shell
 // must be able to tell from the screen go here (a usage error, a terminal too

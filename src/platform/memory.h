@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Memory still available to the program, and the budget for text.
 //
 // The status screen shows the free memory; the scan asks for room before it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The services through which the program touches the outside world. The
 // program gets one Platform; tests build one from in-memory parts.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The console as a value: an 80x25 grid of cells, each a CP437 byte and a PC
 // text attribute, with a cursor and the colours set last. All program output
 // to the console goes here; a display backend turns it into terminal output,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The box both full-screen pages draw: rows 1 to `lastRow` painted blank in
 // the colours in force, a double top and bottom edge and single sides.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fixed texts that frame a bulletin, built once before the scan.
 #pragma once
 

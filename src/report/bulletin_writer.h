@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bulletin file, from the header block through the caller table to the
 // statistics and "@PAUSE@". Every line goes to the RIP file too when one is
 // open. The run's writing stage calls these in order; with "/O" the rows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The caller row: one 79-column coloured line of the caller table for each
 // finished call.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "report/header_builder.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The header texts of a bulletin for the two scopes, and the first date of the
 // log for the ENTIRE scope.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The files the writing stage has open: the bulletin, the RIP file and the
 // RIP template.
 #pragma once

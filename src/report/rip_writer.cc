@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "report/rip_writer.h"
 
 #include "base/named_steps.h"

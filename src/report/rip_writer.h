@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The RIP file: the bulletin for callers with RIPscrip terminals. This part
 // names the file after the bulletin, opens it and writes its RIPscrip
 // preamble, copied from the sysop's template or built in; the bulletin writer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The buffer of caller rows the writer prints: slots 0 to 300, of which at
 // most BATCH_ROWS are filled at a time.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The caller table's side of the scan: each finished call becomes a row in
 // its slot of the row buffer, and the row limit decides what the scan does
 // next (stop reading without "/O"; hand a batch to the writer with it).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "report/statistics_block.h"
 
 #include "base/step.h"

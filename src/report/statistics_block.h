@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The statistics block of the bulletin: the run's counters as eleven lines of
 // three labelled values (ten when the BBS-errors line is left out), with
 // "N/A" where a setting switches a statistic off.

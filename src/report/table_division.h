@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The caller table divided into boxes: before the rows are written, the side
 // borders of chosen rows become corners, so the table shows as a stack of
 // boxes between its top and bottom edges.

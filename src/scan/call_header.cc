@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scan/call_header.h"
 
 #include "base/step.h"

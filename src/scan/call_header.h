@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A call's header line taken apart, the connect-speed counters, and the
 // minutes on line taken from the line that ends a call.
 #pragma once

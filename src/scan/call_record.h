@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The call being read. One record serves every call: header fields are
 // overwritten by the next header, end fields by the next end, and the scan
 // clears the flags once the call's row has been handed over.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The vocabulary of the ACTIVITY log: which line read during a call counts
 // what, marks the call or ends it, and which line read between calls opens the
 // next call. Both tests look at fixed columns and copy nothing.

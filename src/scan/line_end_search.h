@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Searches over a block of log lines that look at line ends only, so the
 // DAILY date search can pass over years of calls at the speed the bytes are
 // read: the first line that ends in a key, and the count of line ends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fixed-column access to a log line. Columns count from 1. A field that runs
 // past the end of the line is compared with the shorter remainder and so never
 // matches; nothing is padded. These views copy nothing.

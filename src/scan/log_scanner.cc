@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scan/log_scanner.h"
 
 namespace logtaly {

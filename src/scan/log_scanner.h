@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scan: walks the ACTIVITY log line by line through the call state
 // machine, counts every event into the statistics, hands each finished call
 // to a sink and reports its progress as it goes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The run's counters. Each is 32-bit signed, 0 at the start, never reset;
 // going past 2147483647 fails with error code 6 (overflow) in the step last
 // passed.

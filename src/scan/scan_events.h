@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the scan tells the rest of the run while it reads: its progress, for
 // the status screen, and each finished call, for the caller table. Both are
 // template parameters of the scan, so the calls made for every line inline

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scan's own run-wide values: where it goes on when it is entered, the
 // DAILY search key, the first dated line of an ENTIRE log, a header held
 // over a batch, and where in the log it stands.

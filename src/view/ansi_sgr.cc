@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "view/ansi_sgr.h"
 
 #include "view/pc_colours.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Colour escapes in the ANSI.SYS form that every ANSI art renderer reads:
 // ESC[0m resets to light grey on black, 30-37 set the foreground, 40-47 the
 // background, 1 makes the foreground bright (colours 8-15) and 5 sets the

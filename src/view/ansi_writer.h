@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The view as an ANSI art file (.ANS): the text bytes in CP437 as they are,
 // the colour codes as ANSI.SYS escapes (view/ansi_sgr.h), one line per text
 // line ending in CR LF, and a SAUCE record at the end. A line that fills the

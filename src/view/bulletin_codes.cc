@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "view/bulletin_codes.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The codes of a bulletin line, read as the BBS reads them when it shows the
 // file: "@XX@", with X two upper-case hexadecimal digits (background, then
 // foreground), sets the colour; "@CLS@" clears the screen; "@PAUSE@" waits

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "view/bulletin_names.h"
 
 #include "base/text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The BBS name and the sysop's name in the header of a Logtaly bulletin: the
 // name bar (second line, between the shaded ends of the box) and the sysop
 // line (fourth line, after "Y0UR SYS0P: "). Only the first bulletin of a file

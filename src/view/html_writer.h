@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The view as one self-contained HTML5 page: no file beside it and no script.
 // Each screen of the bulletin ("@CLS@" starts a new one) is an 80-column
 // block of monospace text on black, in the VGA palette; rows are exactly one

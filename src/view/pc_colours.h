@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The 16 colours of the PC text screen: their VGA palette values, their
 // numbers among the ANSI colours, and the parts of a text attribute byte
 // (bits 0-3 foreground, 4-6 background, 7 blink, or in iCE mode the fourth

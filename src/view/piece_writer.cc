@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "view/piece_writer.h"
 
 namespace logtaly {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The walk over a text line that every form of the view shares: the line's
 // pieces (view/bulletin_codes.h) left to right, a colour code setting the
 // attribute of the text after it, and the text, "@CLS@", "@PAUSE@" and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "view/rip_commands.h"
 
 namespace logtaly {

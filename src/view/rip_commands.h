@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // RIPscrip in a RIP file: the command lines at its start ("!|" and the
 // commands, each after a "|"), which a viewer does not draw but sums up in
 // one line: how many commands they hold and which buttons they define. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "view/sauce_record.h"
 
 #include <algorithm>

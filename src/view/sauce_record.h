@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The SAUCE 00.00 record that ends an ANSI art file: 128 bytes after the
 // end-of-file byte 0x1A, describing the art for galleries and viewers.
 // Numbers are little-endian; text fields are CP437 padded with blanks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "view/terminal_writer.h"
 
 #include "base/cp437.h"

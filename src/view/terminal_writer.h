@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The view for a terminal: the files written as the BBS would show them, the
 // CP437 bytes as their Unicode glyphs in UTF-8 (the control bytes as the PC's
 // pictures of them, so no byte of a file reaches the terminal as a control

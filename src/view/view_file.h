@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading a bulletin or RIP file for the view: line by line, each run of
 // RIPscrip command lines handed over as one summary and every other line as
 // text (a line cut at the file's line bound as a cut line). What is held

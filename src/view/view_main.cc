@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // logtaly-view: the executable. Builds the real platform and runs the viewer.
 #include <unistd.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "view/view_options.h"
 
 namespace logtaly {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line of logtaly-view:
 //
 //   logtaly-view [--ice] [--no-pause] FILE...

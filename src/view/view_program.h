@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // logtaly-view as a whole: reads the command line, shows the files in the
 // chosen form (or the usage, or the version) and returns the exit status: 0 when every file was
 // shown (or the user stopped at a prompt), 1 when a file could not be read (the others are still

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What every form of the view (terminal, HTML page, ANSI art file) is handed
 // while a file is read: the RIPscrip command runs, summed up, and the
 // bulletin's text lines.

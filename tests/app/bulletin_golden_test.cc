@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole bulletins written by the real executable, compared byte for byte with
 // bulletins put together by hand from the fixed texts and the row layout.
 #include <gtest/gtest.h>

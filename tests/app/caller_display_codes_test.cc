@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Display codes typed by a caller at logon: the BBS would act on them when it
 // shows the bulletin to every other caller, so every "@" of a caller's name
 // and city reaches the bulletin and the RIP file as "?", through the real

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A full disk while the bulletin is written: the failure is logged with code
 // 61 in the step that wrote (46 header, 49 rows, 47 footer), shown at the
 // cursor, and the bulletin a previous run left stays as it was, whether the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The report run's fixed failure messages, through the real executable: the
 // final screen comes out as plain text because standard output is a file.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A run that ends on a failure message or an error line also writes that
 // line to standard error, so cron and a shell can tell it from the screen.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole runs with a fault at every system call in turn (EINTR, and one of
 // EIO, ENOSPC and EAGAIN), then with a kill at every call, on each of the three ways an
 // existing output is written. After a fault: status 0 and both files new,

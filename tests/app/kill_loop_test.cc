@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs stopped at random moments, hundreds of times, on each of the three
 // ways an existing output is written (a temporary file renamed over it, a
 // copy into it where the directory takes no new file, the same where it has

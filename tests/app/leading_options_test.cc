@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The options in front of the command text: how they are taken off, and what
 // the real executable prints for them.
 #include "app/leading_options.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A hostile user races real runs of root in a sticky, world-writable
 // directory: between the run's look at the bulletin's name and its use of
 // it, the name is swapped for that user's link to a file of root's (one with

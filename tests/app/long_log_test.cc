@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Logs with more calls in the period than the 249-row limit: cut with a warning
 // without "/O", written in batches with it.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Long sysop names in whole runs: only the sysop line of the bulletin
 // changes with the name, and it never passes 79 visible columns once cut.
 #include <gtest/gtest.h>

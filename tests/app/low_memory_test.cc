@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A run that runs out of memory says so, through the real executable under
 // an address-space limit: a CFG value too large for memory is code 14 in
 // the step that reads it, not a CFG file with too few values; and under

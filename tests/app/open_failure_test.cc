@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Files that cannot be opened, at every open of a report run, through the real
 // executable: missing, without read or write permission, or a directory where
 // a file is expected. The CFG file, the log and the bulletin end the run with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bulletin and its companions kept whole against what the world does to a
 // running program: two runs on one bulletin, a directory that takes no
 // temporary file, a file size limit, an address-space limit, symbolic links

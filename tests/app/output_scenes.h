@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scenes of the output tests that inject faults or kill runs: a run's
 // directory with the CFG file and the log at the top, an old bulletin and
 // RIP file in BBS/ (written by each of the three ways an existing output is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A bulletin or RIP file that would be one of the run's own inputs (the CFG
 // file, the ACTIVITY log, the RIP template, the error log) is refused as a
 // bad output file, through the real executable: by name, in another case, as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The lines on standard error that say why and where, through the real
 // executable: the file and the system's reason beside every failure about a
 // file, the log's line a scan failure happened on, the calls counted without

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Report runs on logs as a BBS writes them, with what real logs hold: years
 // after 1999, headers cut short, calls whose end line is lost, dated lines
 // that are no calls, modem speeds beyond the speed table, CFG files saved

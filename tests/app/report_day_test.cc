@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The day a DAILY run reports: --date YYYY-MM-DD and --yesterday, through
 // the real executable, and the calendar rules under them.
 #include "app/report_day.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small fixtures for running the real program on a directory: its settings,
 // a log of numbered calls, and the reference report of a log.
 #pragma once

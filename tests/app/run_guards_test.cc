@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The report run's guards around its outputs, on the in-memory machine: the
 // lock taken at the writing stage's start (another holder ends the run with
 // code 55 in step 32, before any output is opened) and held through every

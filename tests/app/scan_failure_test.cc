@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Failures of a report run after its log is open: text memory running out
 // during the scan (code 14) resumes at the writing stage with what was
 // gathered and ends with the three warning lines; a header whose origin or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The status screen as the scan moves it: the labels done, the spinners, the
 // caller number, the free memory and the caller line.
 #include <gtest/gtest.h>

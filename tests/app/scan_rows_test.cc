@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The caller rows a scan leaves in the row buffer: each ended call's row in the
 // slot of its call number, the row limit without "/O", and batches with it.
 #include <gtest/gtest.h>

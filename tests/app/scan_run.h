@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A report run as it stands when the scan begins, on the in-memory platform,
 // scanned the way the run scans: the status screen is the scan's progress and
 // the row collector its sink.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The report run's status screen, cell by cell. Each case builds the screen it
 // expects by applying, in order, the status screen's writes (row,
 // column, text, colour, line end) to a blank 80x25 grid, runs the report on the

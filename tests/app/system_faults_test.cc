@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Faults only the system makes, injected into runs of the real executable
 // (support/fault_injection.h), on the three ways an output is written: a
 // temporary file renamed over it, a copy into the file where the directory

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The writing stage of a report run: the RIP file and its preamble, the
 // status screen's writing line, the table cut into boxes, batches between one
 // header block and one footer, and the closing screen.

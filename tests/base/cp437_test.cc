@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CP437 text as UTF-8, for the lines the program writes beside the screen.
 #include "base/cp437.h"
 

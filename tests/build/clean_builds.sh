@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the program from clean directories as a sysop without GoogleTest
 # would: with the tests switched off (everything CMake builds by default, which
 # must be the programs and nothing test-only), and with GoogleTest hidden from

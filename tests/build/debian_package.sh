@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The Debian package, made by CPack from the build in BUILD_DIR into a
 # temporary directory (as `cmake --build build --target package` makes it):
 # its name, its files, its control fields; unpacked with dpkg-deb -x, its

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Checks that every #include "..." under src/ runs down the layer order.
 
 The order is read from the Layout section of the README: each line of the form

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The manual page in man's own format, free of warnings: mandoc's lint, groff
 # with every warning on, and man rendering it for an 80-column terminal.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The README's commands in the order a new user runs them, in a copy of the
 # sources: the quick start's configure and build (with CMake's default
 # generator, as typed), examples/run on that build directory, the package,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The example systemd units in examples/systemd: systemd-analyze verify
 # accepts them without a word, with the service's program pointed at the
 # built one (the units name /usr/bin/logtaly, where the package puts it).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "config/line_ends.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The CFG file the editor writes reads back as the values it holds: a
 // seeded set of typed answers and of hand-written CFG files, each through a
 // whole editor session on the in-memory platform.

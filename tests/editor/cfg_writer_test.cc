@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/cfg_writer.h"
 
 #include <gtest/gtest.h>

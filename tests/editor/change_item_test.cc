@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/change_item.h"
 
 #include <gtest/gtest.h>

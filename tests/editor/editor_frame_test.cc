@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/editor_frame.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The editor as the real program runs it: "/C" with keys on standard input,
 // the final screen printed as plain text, files in a real directory.
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Helpers for the editor's tests: running a scripted editor session on the
 // in-memory platform and reading its screens back.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A first-time editor session on a real terminal: "logtaly /C" in an 80x25
 // tmux pane, answered key by key like a user, with the first-time screen, the
 // review screen and the CFG file written checked at the end.

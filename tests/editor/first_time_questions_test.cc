@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/first_time_questions.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The line-mode editor on a real terminal: "logtaly /C" in a tmux pane too
 // small for the screen (60x20), or on a dumb terminal, asks the questions
 // one per line, and the same answers give the same CFG file, byte for byte,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The editor refuses a bulletin name that is one of the files the runs of its
 // CFG file read or append to, as it refuses a name that cannot be created: a
 // beep, the answer blanked, and the question again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/probe_file.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/prompts.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two endings the report run and the editor share: the error line (on the
 // screen, after the files are closed in LOGTALY.ERR, and on standard error),
 // and a fixed message on standard error with the bare-LF hint where it helps.

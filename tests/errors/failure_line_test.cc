@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "errors/failure_line.h"
 
 #include <gtest/gtest.h>

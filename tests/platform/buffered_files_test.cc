@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The line bound of buffered input: a line of more than LINE_BOUND bytes
 // before its LF is kept as its first KEPT_START and last KEPT_END bytes, whichever way it is
 // read and wherever the buffer's edges fall; shorter lines come whole. A

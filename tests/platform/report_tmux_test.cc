@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A whole report run on a real terminal: logtaly reads a small ENTIRE log in
 // an 80x25 tmux pane, and the final screen is read back with its colours.
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // logtaly started from an interactive shell in a tmux pane, as a sysop runs
 // it: after every kind of exit the shell's prompt and what the shell prints
 // next come under the screen logtaly left, which stays whole.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "report/caller_row.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Texts for bulletins in tests: the visible text of a line, and the bulletin
 // of the test run written out by hand (its settings, header block, statistics
 // block, closing lines and RIP preamble), so every test of the writer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The non-zero counters of a LogStatistics as "name=value" words, so a test can
 // state in one text which counters a line moved and that no other one did.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scan/line_classifier.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scan/log_scanner.h"
 
 #include <gtest/gtest.h>

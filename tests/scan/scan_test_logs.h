@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ACTIVITY logs for tests of the scan, shared by the scan's own tests and by
 // the tests that run it with the status screen and the caller table. DAILY
 // logs are searched for today, 12/25/95; their first line is set aside, as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading files back in tests: the CR LF lines of a bulletin or CFG file, and
 // the table lines of a bulletin.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The lines a program wrote to its standard error, kept in memory for tests.
 #pragma once
 

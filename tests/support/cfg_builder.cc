@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/cfg_builder.h"
 
 #include "base/step.h"

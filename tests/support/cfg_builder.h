@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The CFG file of a test and the settings the program loads from it: the
 // nine values as a CFG file's lines hold them, with the defaults of the
 // usual test run, rendered as the file's text or loaded by the program's

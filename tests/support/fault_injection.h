@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Faults made by the system under a run of the real executable: the fault
 // library (system_faults.cc) loaded into the child, told which calls to fail.
 #pragma once

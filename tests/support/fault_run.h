@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What earlier runs left behind, for the whole-run fault tests: the old
 // bulletin and a line already in the error log.
 #pragma once

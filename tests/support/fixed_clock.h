@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A clock that always tells the same time, for tests.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/fixed_memory.h"
 
 #include "base/error_codes.h"

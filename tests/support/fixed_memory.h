@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A fixed free-memory figure for tests, with a budget for text: text runs
 // out (error code 14) after `textBudget` bytes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An in-memory file system for tests: files are byte strings by name, and a
 // test can make any open, or a write past a size, fail with a chosen code.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading PNG files for tests that check pictures made by other programs (a
 // browser's screenshot, an ANSI art renderer's image): every pixel as 0xRRGGBB.
 // Reads 8-bit grey, RGB, grey with alpha and RGBA images and palette images of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Running the logtaly executable as a child process that a test can limit,
 // stop or kill: started in a directory with a setup step run in the child
 // before the program (resource limits, standard streams), waited for with a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An output file that keeps what is written in a string, for tests of code
 // that writes to standard output.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A stand-in for the system under the real executable, for faults only the
 // system can make (an I/O error in stat, EINTR in flock, a full disk in
 // fsync, a rename refused with EBUSY). Loaded into a run with LD_PRELOAD (see

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared test helpers: an in-memory platform, screen read-back, and running
 // the real executable in a temporary directory.
 #pragma once

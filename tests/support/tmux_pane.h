@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Running the real program in a tmux pane of a private tmux server (a socket
 // of its own, so no other tmux session is touched), typing into it like a
 // user, and reading the pane back cell by cell with its colours; and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ANSI.SYS colour escapes: hand-checked forms, and every change between
 // two attributes replayed on a small ANSI.SYS model.
 #include "view/ansi_sgr.h"

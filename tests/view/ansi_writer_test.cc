@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ANSI art file: text and escapes line by line, pauses and blanks left
 // out, control bytes made harmless, and the SAUCE record at the end.
 #include "view/ansi_writer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The code parser: which "@...@" texts are codes and what is left as text.
 #include "view/bulletin_codes.h"
 

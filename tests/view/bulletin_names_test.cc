@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Finding the BBS and sysop names in the header of a Logtaly bulletin.
 #include "view/bulletin_names.h"
 

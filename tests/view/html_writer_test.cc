@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The HTML page: its frame, the colour classes, the screen blocks, the pause
 // marker and the escaping of every text.
 #include "view/html_writer.h"

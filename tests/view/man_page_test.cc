@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The viewer's man page is in man's own format, without a warning.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // RIPscrip command lines: counting the commands, finding the buttons, and
 // how a file is split into command runs and text lines.
 #include "view/rip_commands.h"

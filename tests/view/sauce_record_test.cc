@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The SAUCE record: every field at its offset.
 #include "view/sauce_record.h"
 

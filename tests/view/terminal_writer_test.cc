@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The terminal view: glyphs, SGR colours, the screen clear and the pause, on
 // a terminal and in a pipe.
 #include "view/terminal_writer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ANSI art export read by a renderer nobody here wrote: ansilove draws
 // the exported files (8x16 pixel cells), and chosen cells of its picture must
 // show the VGA colours the bulletin asks for; ansilove must read the SAUCE

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The HTML page in a real browser: headless Chromium draws the page made from
 // the example bulletin and from blocks of every colour, and the screenshot's
 // pixels are counted per VGA colour; its DOM shows that a caller's name full

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The largest bulletin Logtaly writes (32,767 caller rows, about 4 MB) in one
 // pass: the page and the art hold every row, and the viewer's memory stays
 // what it is for a small bulletin.

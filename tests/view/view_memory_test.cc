@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The viewer's memory stays flat for any input, through the real program: a
 // RIP file of tens of MB of button commands is summed up in a line of two
 // screen rows at most, and a line over the line bound is marked where it was

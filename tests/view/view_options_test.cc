@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line of logtaly-view.
 #include "view/view_options.h"
 

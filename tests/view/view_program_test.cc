@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The viewer as a whole on in-memory files: what reaches the output and the
 // error output, and the exit status.
 #include "view/view_program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared by the viewer's tests that run the real programs: the bundled
 // example's bulletin made by logtaly, and logtaly-view run on files.
 #pragma once

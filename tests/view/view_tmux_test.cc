@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The terminal view in a real terminal: logtaly-view in a tmux pane, the pane
 // read back cell by cell with its colours.
 #include <gtest/gtest.h>

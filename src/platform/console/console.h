@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The console devices of the real program: a display for standard output (a
 // terminal, or plain text at exit) and a keyboard for standard input (a
 // terminal, or a script).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A display shows the screen model to the user: a real terminal, or plain text
 // printed once at exit when standard output is not a terminal.
 #pragma once

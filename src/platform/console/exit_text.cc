@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/console/exit_text.h"
 
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // For a program that writes colours straight to the terminal: when it is
 // stopped from outside (Ctrl-C, SIGTERM, a hang-up), the terminal mode is
 // restored and a fixed text (such as a colour reset) is written to standard

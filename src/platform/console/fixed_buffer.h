@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A byte buffer of fixed size that never allocates, so the same drawing code
 // can run in the program and in a signal handler. What does not fit is
 // dropped; a full terminal frame is far below the capacity.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/console/frame_timer.h"
 
 #include <sys/time.h>

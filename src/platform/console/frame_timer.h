@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pace of terminal frames. The screen changes on every write, up to once
 // per log line, so the display must not look at the clock per change. A
 // one-shot interval timer (SIGALRM) raises a flag when the next frame is due;

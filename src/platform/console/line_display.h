@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The display of the line-mode editor, for a terminal too small for the
 // screen or one that cannot draw it (TERM=dumb): no escapes, no colours; the
 // screen's texts come out as lines, in the order of their rows, as the

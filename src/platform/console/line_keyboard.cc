@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/console/line_keyboard.h"
 
 #include <unistd.h>

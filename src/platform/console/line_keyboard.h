@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keyboard of the line-mode editor: a typed line is read with the
 // terminal's own line editing and echo (its canonical mode), and handed out
 // key by key like a scripted line; a single key (a yes/no answer, the menu)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Chooses the console devices: a terminal display when standard output is a
 // terminal that holds the whole screen, a terminal keyboard when standard
 // input is one, the line display and keyboard for the editor on a terminal

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The console when standard output is not a terminal (or one too small for
 // the screen, or a quiet run): nothing is drawn while the program runs; the
 // final screen is printed once at exit as plain text. A quiet run never

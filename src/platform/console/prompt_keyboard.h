@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keys from the terminal on standard input for a program that mostly writes
 // and only now and then waits for a key (a "-- more --" prompt): the terminal
 // is in raw mode only while a key is awaited and goes back to its own mode

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/console/script_keyboard.h"
 
 namespace logtaly {

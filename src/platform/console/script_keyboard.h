@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keys from a byte string, as scripted input gives them: a key is one byte; a
 // typed line is the bytes up to a line feed (a CR before the LF is dropped),
 // with 0x08 and 0x7F as Backspace. At the end of the script InputEnded is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The display on a real terminal: the screen model drawn with ANSI escapes on
 // the terminal's normal screen, 80x25 at the top left.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keys from a real terminal. The terminal is put in raw mode when the first
 // key is read and given its old mode back when the keyboard goes (and by the
 // display's finish() and the exit handlers, whichever comes first).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The input mode of the terminal on standard input. Key input needs raw mode
 // (no echo, no line editing, Ctrl-C as a byte); every way out of the program
 // must give the terminal its old mode back, including a signal handler, so

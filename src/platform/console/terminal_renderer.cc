@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/console/terminal_renderer.h"
 
 #include "base/cp437.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Turns the screen model into ANSI terminal output. The terminal keeps what
 // it was last sent; `TerminalFrame` is our copy of that, so each new frame
 // sends only the cells that differ from it, and a style escape only where the

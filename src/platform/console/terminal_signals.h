@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Leaving the terminal as it was when the program is stopped from outside:
 // Ctrl-C outside raw mode (SIGINT), SIGTERM, SIGHUP, and an exception that no
 // one catches. The handler removes the temporary and lock files of unfinished

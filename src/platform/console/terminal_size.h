@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The size of the terminal window, and whether the screen fits in it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/posix/dos_path.h"
 
 #include <dirent.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // File names as a DOS user types them. DOS names are case-insensitive and the
 // program upper-cases the command line and several answers, so a path that
 // does not exist as written is resolved component by component: an exact

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/posix/fd_line_output.h"
 
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Lines written to a file descriptor: standard error, or standard output for
 // the help and version texts.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whether two names are one file, as the report run asks of its outputs and
 // inputs: the same device and inode for files that exist, links followed;
 // for names that do not exist yet, the same name in the same directory, as

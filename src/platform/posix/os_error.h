@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The error codes of OS failures, and failing with them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/posix/out_of_memory.h"
 
 #include <cxxabi.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Memory running out where no failure can be raised: in a static initialiser
 // before main, or when even the exception that would carry code 14 cannot be
 // made (under a tight address-space limit the C++ runtime's emergency pool

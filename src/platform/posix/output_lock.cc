@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/posix/output_lock.h"
 
 #include <dirent.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The lock that keeps two runs from writing one output file at once.
 //
 // The lock is an advisory flock on the lock file ".NAME.lock" beside the

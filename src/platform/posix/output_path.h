@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where an output file really lies, and the names made beside it.
 //
 // An output name is resolved as a DOS user types it (see dos_path.h) and its

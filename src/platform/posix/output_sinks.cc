@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/posix/output_sinks.h"
 
 #include <fcntl.h>

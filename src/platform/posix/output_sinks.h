@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ways the machine's file system writes an output file, below the
 // buffered output file:
 //

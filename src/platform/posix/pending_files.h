@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Files this process has made for the time of one write (temporary files and
 // lock files), so that a run stopped by a signal removes them. Fixed slots,
 // so the signal handler reads them without locks or allocation. A file is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The machine's file system.
 //
 // A file opened for writing or appending is prepared under a temporary name

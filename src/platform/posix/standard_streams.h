@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's standard output and standard error as files, and whether a
 // standard stream is a terminal. Output goes through the usual buffer; error
 // text is handed to the OS at once.

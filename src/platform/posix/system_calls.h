@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The system calls of the file code, taken as they should be: EINTR (a
 // signal that came while the call waited) means "try again", never a
 // failure; a close that reports EINTR has closed the descriptor all the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The machine's clock: local time.
 #pragma once
 

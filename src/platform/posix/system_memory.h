@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The machine's available memory, bounded by the process's address-space limit.
 #pragma once
 

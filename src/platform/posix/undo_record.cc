@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/posix/undo_record.h"
 
 #include <dirent.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The undo record of a file changed in place (where no temporary file can
 // take its place by a rename): what the file was, written and synced before
 // the first byte of it changes, so that a run that fails puts the file back,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The line-mode display over a pipe: the rows that changed come out as lines
 // before each key is awaited, the cursor's row as a prompt; echoes, typed
 // lines, scrolls and the frame are handled as a user reading the lines

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The terminal display over a pipe: frames wait for the frame timer, present()
 // and finish() always draw, the bell is rung once per frame.
 #include "platform/console/terminal_display.h"

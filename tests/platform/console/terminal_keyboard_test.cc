@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The terminal keyboard on a pseudo-terminal: what the terminal sends and the
 // PC keys that come out, raw mode, Ctrl-C.
 #include "platform/console/terminal_keyboard.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The terminal renderer: glyphs, colour escapes, and sending only what
 // changed since the frame the terminal already shows.
 #include "platform/console/terminal_renderer.h"

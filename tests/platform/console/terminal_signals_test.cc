@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Stopping the program from outside while it draws on a terminal: a child on
 // a pseudo-terminal runs a display and a pending output file, and is stopped
 // by Ctrl-C, SIGTERM or a hangup.

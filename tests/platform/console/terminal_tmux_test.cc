@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real program on a real terminal: logtaly runs in a tmux pane of a
 // private tmux server, and the pane's final screen is read back cell by cell.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Lines on a file descriptor, as the program writes its standard error.
 #include "platform/posix/fd_line_output.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the machine's file system keeps safe when writing outputs: appends
 // prepared whole, copy-in where no temporary file fits beside the output,
 // other hard links, owner and mode, symbolic links in shared directories,
