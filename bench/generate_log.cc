@@ -14,13 +14,13 @@
 
 namespace {
 
-const char* kNames[] = {"SAMPLE USER", "JANE DOE",    "JOHN SMITH", "MARY MAJOR",
-                        "A. NONYMOUS", "RICHARD ROE", "BETTY BYTE", "CARL CARRIER"};
-const char* kCities[] = {"ANYTOWN, ST",  "SPRINGFIELD, IL", "RIVERSIDE, CA",
-                         "LAKESIDE, MI", "PORTSMOUTH, NH",  "AUSTIN, TX"};
-const char* kSpeeds[] = {"2400", "9600", "14400", "19200", "28800", "38400", "57600", "1200"};
-const char* kEnds[] = {"Signed off normally.", "Off by carrier loss.", "Exceeded time limit.",
-                       "No activity: sleep disconnect.", "Forced off by sysop."};
+const char* NAMES[] = {"SAMPLE USER", "JANE DOE",    "JOHN SMITH", "MARY MAJOR",
+                       "A. NONYMOUS", "RICHARD ROE", "BETTY BYTE", "CARL CARRIER"};
+const char* CITIES[] = {"ANYTOWN, ST",  "SPRINGFIELD, IL", "RIVERSIDE, CA",
+                        "LAKESIDE, MI", "PORTSMOUTH, NH",  "AUSTIN, TX"};
+const char* SPEEDS[] = {"2400", "9600", "14400", "19200", "28800", "38400", "57600", "1200"};
+const char* ENDS[] = {"Signed off normally.", "Off by carrier loss.", "Exceeded time limit.",
+                      "No activity: sleep disconnect.", "Forced off by sysop."};
 
 struct Writer {
   std::FILE* out;
@@ -45,7 +45,7 @@ void writeCall(Writer& w, unsigned long n, const std::string& date) {
   const int hour = static_cast<int>(n % 24);
   const int minute = static_cast<int>((n * 7) % 60);
   std::snprintf(buffer, sizeof buffer, "%02d:%02d %s [Level %lu] - %s at %s baud %s", hour, minute,
-                kNames[n % 8], 10 + n % 90, kCities[n % 6], kSpeeds[n % 8], date.c_str());
+                NAMES[n % 8], 10 + n % 90, CITIES[n % 6], SPEEDS[n % 8], date.c_str());
   w.line(buffer);
   std::snprintf(buffer, sizeof buffer, "%02d:%02d   8 DATABITS, no parity", hour, minute);
   w.line(buffer);
@@ -65,7 +65,7 @@ void writeCall(Writer& w, unsigned long n, const std::string& date) {
   std::snprintf(buffer, sizeof buffer, "%02d:%02d   Door #%lu opened", hour, minute, n % 5);
   w.line(buffer);
   std::snprintf(buffer, sizeof buffer, "%02d:%02d %s  Time logged: %lu minutes", hour,
-                (minute + 20) % 60, kEnds[n % 5], 1 + n % 59);
+                (minute + 20) % 60, ENDS[n % 5], 1 + n % 59);
   w.line(buffer);
 }
 

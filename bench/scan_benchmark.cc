@@ -22,7 +22,7 @@
 namespace logtaly {
 namespace {
 
-const std::vector<std::string> kCallLines = {
+const std::vector<std::string> CALL_LINES = {
     "14:02   8 DATABITS, NO PARITY",
     "14:03   NEW USER ADDED",
     "14:05   BULLETIN #3 READ",
@@ -39,7 +39,7 @@ std::string makeLog(int lines) {
     if (i % 8 == 0) {
       log += "14:02 SAMPLE USER [Level 10] - ANYTOWN, ST at 2400 baud 01/15/95\r\n";
     } else {
-      log += kCallLines[static_cast<std::size_t>(i) % kCallLines.size()] + "\r\n";
+      log += CALL_LINES[static_cast<std::size_t>(i) % CALL_LINES.size()] + "\r\n";
     }
   }
   return log;
@@ -76,7 +76,7 @@ BENCHMARK(BM_DailyDateSearch)->Unit(benchmark::kMillisecond);
 void BM_ClassifyInCall(benchmark::State& state) {
   std::vector<std::string> lines;
   for (int i = 0; i < 1024; ++i)
-    lines.push_back(kCallLines[static_cast<std::size_t>(i) % kCallLines.size()]);
+    lines.push_back(CALL_LINES[static_cast<std::size_t>(i) % CALL_LINES.size()]);
   LogStatistics stats;
   CallRecord call;
   std::int64_t done = 0;

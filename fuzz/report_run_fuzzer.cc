@@ -34,9 +34,9 @@
 
 namespace {
 
-constexpr const char* kOldBulletin = "EARLIER BULLETIN\r\n";
-constexpr const char* kOldRip = "EARLIER RIP\r\n";
-constexpr const char* kEnd = "@PAUSE@\r\n";
+constexpr const char* OLD_BULLETIN = "EARLIER BULLETIN\r\n";
+constexpr const char* OLD_RIP = "EARLIER RIP\r\n";
+constexpr const char* END = "@PAUSE@\r\n";
 constexpr std::int64_t SMALL_TEXT_BUDGET = 2000;
 constexpr std::size_t LONG_RUN = 20000;
 constexpr char RUN_MARK = '\x01';
@@ -90,8 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool bulletinLockHeld = more & 1;
   const bool ripLockHeld = createRip && ((more >> 1) & 1);
   const bool noEarlierFiles = (more >> 2) & 1;
-  const std::string oldBulletin = noEarlierFiles ? "" : kOldBulletin;
-  const std::string oldRip = noEarlierFiles ? "" : kOldRip;
+  const std::string oldBulletin = noEarlierFiles ? "" : OLD_BULLETIN;
+  const std::string oldRip = noEarlierFiles ? "" : OLD_RIP;
 
   Screen screen;
   ScriptKeyboard keyboard;
@@ -102,8 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view log = fuzz::asText(data + 1, size - 1);
   files.files["ACTIVITY.LOG"] = (choice >> 6) & 1 ? expandMarks(log) : std::string(log);
   if (!noEarlierFiles) {
-    files.files["OUT.BUL"] = kOldBulletin;
-    files.files["OUT.RIP"] = kOldRip;
+    files.files["OUT.BUL"] = OLD_BULLETIN;
+    files.files["OUT.RIP"] = OLD_RIP;
   }
   // Another run holding a lock: the names stay locked after this run.
   std::set<std::string> heldElsewhere;
@@ -131,10 +131,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (bulletinLockHeld || ripLockHeld) fuzz::undefinedOutcome("wrote without the lock");
     if (files.exists("LOGTALY.ERR"))
       fuzz::undefinedOutcome("an error was logged in a run that ended well");
-    if (!endsWith(bulletin, kEnd)) fuzz::undefinedOutcome("the bulletin is not whole");
-    if (!noEarlierFiles && append != (bulletin.rfind(kOldBulletin, 0) == 0))
+    if (!endsWith(bulletin, END)) fuzz::undefinedOutcome("the bulletin is not whole");
+    if (!noEarlierFiles && append != (bulletin.rfind(OLD_BULLETIN, 0) == 0))
       fuzz::undefinedOutcome("append rule broken");
-    if (createRip && !endsWith(rip, kEnd)) fuzz::undefinedOutcome("the RIP file is not whole");
+    if (createRip && !endsWith(rip, END)) fuzz::undefinedOutcome("the RIP file is not whole");
     if (!createRip && (rip != oldRip || files.exists("OUT.RIP") != !noEarlierFiles))
       fuzz::undefinedOutcome("RIP file touched");
     return 0;

@@ -50,14 +50,14 @@ void checkTerminal(std::string_view out) {
 void checkPage(std::string_view page) {
   const std::size_t body = page.find("<body>\n");
   if (body == std::string_view::npos) undefinedOutcome("html: no body");
-  static constexpr std::string_view kTags[] = {"<pre>",   "</pre>",  "<span class=\"",
-                                               "</span>", "</body>", "</html>"};
+  static constexpr std::string_view TAGS[] = {"<pre>",   "</pre>",  "<span class=\"",
+                                              "</span>", "</body>", "</html>"};
   for (std::size_t i = body + 7; i < page.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(page[i]);
     if ((c < 0x20 && c != '\n') || c == 0x7F) undefinedOutcome("html: a control byte");
     if (c != '<') continue;
     bool own = false;
-    for (const std::string_view tag : kTags) own = own || page.substr(i).starts_with(tag);
+    for (const std::string_view tag : TAGS) own = own || page.substr(i).starts_with(tag);
     if (!own) undefinedOutcome("html: markup that is not the viewer's");
   }
 }

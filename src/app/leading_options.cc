@@ -11,7 +11,7 @@ namespace logtaly {
 
 namespace {
 
-constexpr std::string_view kUsage[] = {
+constexpr std::string_view USAGE[] = {
     "Usage: logtaly [OPTION]... [CFGFILE] [/O]",
     "       logtaly [OPTION]... /C [/N]",
     "Reads the BBS's ACTIVITY log and writes the bulletin of today's calls (or",
@@ -37,8 +37,8 @@ constexpr std::string_view kUsage[] = {
     "See logtaly(1) for the CFG file, the files and the error codes.",
 };
 
-constexpr std::string_view kEndOfOptions = "--";
-constexpr std::string_view kDateOption = "--date";
+constexpr std::string_view END_OF_OPTIONS = "--";
+constexpr std::string_view DATE_OPTION = "--date";
 
 LeadingOptions usageError(LeadingOptions options, std::string problem) {
   options.action = OptionAction::UsageError;
@@ -52,8 +52,8 @@ bool takeDate(const std::vector<std::string_view>& arguments, std::size_t& next,
               LeadingOptions& options) {
   const std::string_view argument = arguments[next];
   std::string_view value;
-  if (argument.size() > kDateOption.size()) {
-    value = argument.substr(kDateOption.size() + 1);
+  if (argument.size() > DATE_OPTION.size()) {
+    value = argument.substr(DATE_OPTION.size() + 1);
   } else {
     if (next + 1 == arguments.size()) {
       options = usageError(options, "option --date needs a date, YYYY-MM-DD");
@@ -90,7 +90,7 @@ LeadingOptions takeLeadingOptions(const std::vector<std::string_view>& arguments
       options.quiet = true;
       continue;
     }
-    if (argument == kDateOption || argument.starts_with("--date=")) {
+    if (argument == DATE_OPTION || argument.starts_with("--date=")) {
       if (!takeDate(arguments, next, options)) return options;
       continue;
     }
@@ -98,7 +98,7 @@ LeadingOptions takeLeadingOptions(const std::vector<std::string_view>& arguments
       options.reportDay = {ReportDay::Kind::Yesterday, {}};
       continue;
     }
-    if (argument == kEndOfOptions) {
+    if (argument == END_OF_OPTIONS) {
       ++next;
       break;
     }
@@ -119,7 +119,7 @@ LeadingOptions takeLeadingOptions(const std::vector<std::string_view>& arguments
 int answerOption(const LeadingOptions& options, LineOutput& out, LineOutput& errors) {
   switch (options.action) {
     case OptionAction::ShowHelp:
-      for (std::string_view line : kUsage) out.writeLine(line);
+      for (std::string_view line : USAGE) out.writeLine(line);
       return 0;
     case OptionAction::ShowVersion:
       out.writeLine("logtaly " + std::string(PROGRAM_VERSION));

@@ -11,15 +11,15 @@ namespace logtaly {
 
 namespace {
 
-constexpr std::string_view kBanner = "[ Logtaly v2.0 ]";
-constexpr std::string_view kCheckMark = "\xFB";
-constexpr std::string_view kCallerLabel = "Caller #";
-constexpr std::string_view kFreeMemoryLabel = "Free memory: ";
-constexpr std::string_view kCallerSpeedJoin = " at ";
-constexpr std::string_view kCallerTail = "    ";
-constexpr std::string_view kLocalCallerTail = " on locally.";
-constexpr std::string_view kDateLabel = "Date on ";
-constexpr std::string_view kDateTail = "   ";
+constexpr std::string_view BANNER = "[ Logtaly v2.0 ]";
+constexpr std::string_view CHECK_MARK = "\xFB";
+constexpr std::string_view CALLER_LABEL = "Caller #";
+constexpr std::string_view FREE_MEMORY_LABEL = "Free memory: ";
+constexpr std::string_view CALLER_SPEED_JOIN = " at ";
+constexpr std::string_view CALLER_TAIL = "    ";
+constexpr std::string_view LOCAL_CALLER_TAIL = " on locally.";
+constexpr std::string_view DATE_LABEL = "Date on ";
+constexpr std::string_view DATE_TAIL = "   ";
 constexpr std::size_t CALLER_WIDTH = 50;
 // The caller line starts here and is cut at the column before the box's
 // right border, so a long name never wraps onto the memory line below.
@@ -28,22 +28,22 @@ constexpr int CALLER_LAST_COLUMN = 79;
 // The local form shows the name from its fifth character.
 constexpr std::size_t LOCAL_NAME_START = 4;
 
-constexpr std::string_view kReadingDoneLabel = "Reading through the data (|)";
-constexpr std::string_view kNowWritingLabel = "Now writing File: ";
-constexpr std::string_view kTroubleLines[] = {
+constexpr std::string_view READING_DONE_LABEL = "Reading through the data (|)";
+constexpr std::string_view NOW_WRITING_LABEL = "Now writing File: ";
+constexpr std::string_view TROUBLE_LINES[] = {
     " Trouble was encountered on reading the ACTIVITY log. ",
     "Because the ACTIVITY log was so long, some information",
     "     may not be complete. Run with the /O option.     ",
 };
-constexpr std::string_view kNoDataNotice = "Cannot find data for today....";
+constexpr std::string_view NO_DATA_NOTICE = "Cannot find data for today....";
 // Blanks over the "Now writing File: " line between batches.
 constexpr std::size_t WRITING_LINE_BLANKS = 51;
 
-constexpr std::string_view kBadInputFilename = "Bad input filename: ";
-constexpr std::string_view kConfigProblems = "Config file problems. Re-run \"LOGTALY.EXE /C\"";
-constexpr std::string_view kNoActivityLog = "No ACTIVITY log found (Line 1): ";
-constexpr std::string_view kActivityLogEmpty = "Your specified ACTIVITY log is EMPTY: ";
-constexpr std::string_view kBadOutputFile = "Bad Output File (Line 4): ";
+constexpr std::string_view BAD_INPUT_FILENAME = "Bad input filename: ";
+constexpr std::string_view CONFIG_PROBLEMS = "Config file problems. Re-run \"LOGTALY.EXE /C\"";
+constexpr std::string_view NO_ACTIVITY_LOG = "No ACTIVITY log found (Line 1): ";
+constexpr std::string_view ACTIVITY_LOG_EMPTY = "Your specified ACTIVITY log is EMPTY: ";
+constexpr std::string_view BAD_OUTPUT_FILE = "Bad Output File (Line 4): ";
 
 std::string joined(std::string_view label, std::string_view name) {
   std::string text(label);
@@ -60,7 +60,7 @@ void StatusScreen::setUp() {
   drawScreenFrame(screen_, 22);
   screen_.setColour(BRIGHT_WHITE, BLUE);
   screen_.locate(1, 31);
-  screen_.writeLine(kBanner);
+  screen_.writeLine(BANNER);
   screen_.setColour(YELLOW, BLUE);
   screen_.locate(4, 29);
   screen_.writeLine(CHECKING_CONFIG_LABEL);
@@ -104,7 +104,7 @@ void StatusScreen::callStarted() {
   screen_.writeLine(SEARCHING_TODAY_LABEL);
   screen_.setColour(LIGHT_RED, BLUE);
   screen_.locate(SEARCH_SPINNER_ROW, SEARCH_SPINNER_COLUMN);
-  screen_.writeLine(kCheckMark);
+  screen_.writeLine(CHECK_MARK);
   screen_.setColour(YELLOW, BLUE);
   screen_.locate(8, 25);
   screen_.writeLine(READING_DATA_LABEL);
@@ -120,13 +120,13 @@ void StatusScreen::callerCounted(int callCount) {
   screen_.locate(20, 5);
   // The figures are written from buffers here: this runs at every call.
   char digits[NUMBER_TEXT_SIZE];
-  screen_.write(kCallerLabel);
+  screen_.write(CALLER_LABEL);
   const char* const countEnd = std::to_chars(digits, digits + sizeof digits, callCount).ptr;
   screen_.writeLine(std::string_view(digits, static_cast<std::size_t>(countEnd - digits)));
   if (freeBytes != LOW_MEMORY_BYTES) {
     screen_.setColour(freeBytes > LOW_MEMORY_BYTES ? BRIGHT_WHITE : BLINKING_RED, BLUE);
     screen_.locate(21, 5);
-    screen_.write(kFreeMemoryLabel);
+    screen_.write(FREE_MEMORY_LABEL);
     screen_.writeLine(numberTextIn(digits, freeBytes));
   }
   screen_.setColour(BRIGHT_WHITE, BLUE);
@@ -145,29 +145,29 @@ void StatusScreen::callerShown(const CallRecord& call) {
   if (call.localCall) {
     put(name.size() > LOCAL_NAME_START ? name.substr(LOCAL_NAME_START, CALLER_WIDTH)
                                        : std::string_view());
-    put(kLocalCallerTail);
+    put(LOCAL_CALLER_TAIL);
   } else {
     put(name.substr(0, CALLER_WIDTH));
-    put(kCallerSpeedJoin);
+    put(CALLER_SPEED_JOIN);
     put(call.connectSpeed);
-    put(kCallerTail);
+    put(CALLER_TAIL);
   }
   screen_.writeLine();
   screen_.locate(21, 45);
-  screen_.write(kDateLabel);
+  screen_.write(DATE_LABEL);
   screen_.write(call.callDate);
-  screen_.writeLine(kDateTail);
+  screen_.writeLine(DATE_TAIL);
 }
 
 void StatusScreen::showWritingStarted(bool todayNotFound, std::string_view outputPath) {
   if (!todayNotFound) {
     screen_.setColour(BRIGHT_WHITE, BLUE);
     screen_.locate(8, 25);
-    screen_.writeLine(kReadingDoneLabel);
+    screen_.writeLine(READING_DONE_LABEL);
   }
   screen_.setColour(YELLOW, BLUE);
   screen_.locate(11, 18);
-  screen_.write(kNowWritingLabel);
+  screen_.write(NOW_WRITING_LABEL);
   screen_.writeLine(outputPath);
 }
 
@@ -181,24 +181,24 @@ void StatusScreen::showRunEnded(bool logTooLong, bool noCalls, std::string_view 
   if (logTooLong) {
     for (int i = 0; i < 3; ++i) {
       screen_.locate(14 + i, 14);
-      screen_.writeLine(kTroubleLines[i]);
+      screen_.writeLine(TROUBLE_LINES[i]);
     }
   }
   screen_.locate(23, 1);
   screen_.setColour(BRIGHT_WHITE, BLUE);
   screen_.locate(11, 18);
-  screen_.write(kNowWritingLabel);
+  screen_.write(NOW_WRITING_LABEL);
   screen_.writeLine(outputPath);
   if (noCalls) {
     screen_.setColour(YELLOW, BLUE);
     screen_.locate(16, 25);
-    screen_.writeLine(kNoDataNotice);
+    screen_.writeLine(NO_DATA_NOTICE);
   }
 }
 
 std::string StatusScreen::logTooLongWarning() {
   std::string text;
-  for (std::string_view line : kTroubleLines) {
+  for (std::string_view line : TROUBLE_LINES) {
     while (line.starts_with(' ')) line.remove_prefix(1);
     while (line.ends_with(' ')) line.remove_suffix(1);
     if (!text.empty()) text += ' ';
@@ -213,21 +213,21 @@ std::string StatusScreen::showFailureMessage(TrapAction action, const FailureNam
   int column = 0;
   switch (action) {
     case TrapAction::BadInputFilename:
-      text = joined(kBadInputFilename, names.cfgPath);
+      text = joined(BAD_INPUT_FILENAME, names.cfgPath);
       break;
     case TrapAction::ConfigProblems:
-      text = kConfigProblems;
+      text = CONFIG_PROBLEMS;
       break;
     case TrapAction::NoActivityLog:
-      text = joined(kNoActivityLog, names.activityLogPath);
+      text = joined(NO_ACTIVITY_LOG, names.activityLogPath);
       row = 7, column = 15;
       break;
     case TrapAction::ActivityLogEmpty:
-      text = joined(kActivityLogEmpty, names.activityLogPath);
+      text = joined(ACTIVITY_LOG_EMPTY, names.activityLogPath);
       row = 7, column = 15;
       break;
     case TrapAction::BadOutputFile:
-      text = joined(kBadOutputFile, names.outputPath);
+      text = joined(BAD_OUTPUT_FILE, names.outputPath);
       row = 15, column = 15;
       break;
     default:

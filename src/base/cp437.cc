@@ -8,12 +8,12 @@ namespace logtaly {
 
 namespace {
 
-constexpr std::array<char32_t, 32> kLow = {
+constexpr std::array<char32_t, 32> LOW = {
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022, 0x25D8, 0x25CB, 0x25D9,
     0x2642, 0x2640, 0x266A, 0x266B, 0x263C, 0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7,
     0x25AC, 0x21A8, 0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC};
 
-constexpr std::array<char32_t, 128> kHigh = {
+constexpr std::array<char32_t, 128> HIGH = {
     0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF,
     0x00EE, 0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,
     0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA,
@@ -53,10 +53,10 @@ const std::array<std::string, 256>& utf8Table() {
 }  // namespace
 
 char32_t cp437ToUnicode(unsigned char byte) {
-  if (byte < 0x20) return kLow[byte];
+  if (byte < 0x20) return LOW[byte];
   if (byte == 0x7F) return 0x2302;
   if (byte < 0x80) return byte;
-  return kHigh[byte - 0x80];
+  return HIGH[byte - 0x80];
 }
 
 std::string_view cp437ToUtf8(unsigned char byte) { return utf8Table()[byte]; }
@@ -71,10 +71,10 @@ std::string utf8FromCp437(std::string_view cp437Text) {
 int unicodeToCp437(char32_t codePoint) {
   if (codePoint >= 0x20 && codePoint < 0x7F) return static_cast<int>(codePoint);
   for (int b = 0x80; b < 0x100; ++b) {
-    if (kHigh[b - 0x80] == codePoint) return b;
+    if (HIGH[b - 0x80] == codePoint) return b;
   }
   for (int b = 1; b < 0x20; ++b) {
-    if (kLow[b] == codePoint) return b;
+    if (LOW[b] == codePoint) return b;
   }
   if (codePoint == 0x2302) return 0x7F;
   return -1;

@@ -9,7 +9,7 @@ namespace logtaly {
 
 namespace {
 
-constexpr const char* kRipExtension = ".RIP";
+constexpr const char* RIP_EXTENSION = ".RIP";
 // The name rule looks for a "." among this many last characters.
 constexpr std::size_t EXTENSION_SPAN = 4;
 
@@ -19,10 +19,10 @@ std::string ripFileName(std::string_view outputPath) {
   const std::size_t span = std::min(EXTENSION_SPAN, outputPath.size());
   for (std::size_t p = 1; p <= span; ++p) {
     if (outputPath[outputPath.size() - p] == '.') {
-      return std::string(outputPath.substr(0, outputPath.size() - p)) + kRipExtension;
+      return std::string(outputPath.substr(0, outputPath.size() - p)) + RIP_EXTENSION;
     }
   }
-  return std::string(outputPath) + kRipExtension;
+  return std::string(outputPath) + RIP_EXTENSION;
 }
 
 bool ripNameIsBulletin(std::string_view outputPath) {

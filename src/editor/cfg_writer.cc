@@ -11,10 +11,10 @@ namespace logtaly {
 
 namespace {
 
-const std::string kWritingFile = "Writing File.";
-const std::string kSettingWrittenDot = ".";
+const std::string WRITING_FILE = "Writing File.";
+const std::string SETTING_WRITTEN_DOT = ".";
 
-constexpr const char* kCfgCommentLines[] = {
+constexpr const char* CFG_COMMENT_LINES[] = {
     "; Line 1  -  Full path\\filename of your ACTIVITY log",
     "; Line 2  -  Name of your BBS",
     "; Line 3  -  Sysops full name",
@@ -36,7 +36,7 @@ void writeCfgFile(EditorSession& session) {
   session.files.closeAll();
   screen.setColour(YELLOW, BLUE);
   screen.locate(21, 3);
-  screen.write(kWritingFile);
+  screen.write(WRITING_FILE);
   session.writingCfgFile = true;
   session.files.cfgLock = session.platform.files.lockForWriting({values.cfgFileName});
   session.files.cfgWriter = session.platform.files.openForWriting(values.cfgFileName);
@@ -45,11 +45,11 @@ void writeCfgFile(EditorSession& session) {
                                    &values.outputPath, &values.includeLocal, &values.appendOutput,
                                    &values.logScope, &values.createRip, &values.bbsErrors}) {
     file.writeLine(fieldText(*value));
-    screen.write(kSettingWrittenDot);
+    screen.write(SETTING_WRITTEN_DOT);
   }
   file.writeLine("");
   file.writeLine("");
-  for (const char* comment : kCfgCommentLines) file.writeLine(comment);
+  for (const char* comment : CFG_COMMENT_LINES) file.writeLine(comment);
   file.close();
   session.files.cfgWriter.reset();
   session.files.cfgLock.reset();

@@ -16,8 +16,8 @@ namespace logtaly {
 
 namespace {
 
-const std::string_view kCfgNameLabel = "Full path\\filename of CFG file (don't include .CFG): ";
-const std::string_view kBbsErrorsLabel = "Include BBS Errors in OUTFILE? ";
+const std::string_view CFG_NAME_LABEL = "Full path\\filename of CFG file (don't include .CFG): ";
+const std::string_view BBS_ERRORS_LABEL = "Include BBS Errors in OUTFILE? ";
 
 constexpr int HELP_ROW = 17;
 constexpr int HELP_COLUMN = 4;
@@ -44,9 +44,9 @@ void askSwitch(Platform& platform, std::string_view label, std::string& value) {
 
 void changeActivityLog(EditorSession& session) {
   passStep(STEP_REVIEW_PROBE_CFG_NAME);
-  showHelpLine(session.platform.screen, kActivityLogHelp);
+  showHelpLine(session.platform.screen, ACTIVITY_LOG_HELP);
   session.values.activityLogPath =
-      askRequired(session.platform, 90, LOWER_QUESTION_ROW, kActivityLogLabel, normalisedPath);
+      askRequired(session.platform, 90, LOWER_QUESTION_ROW, ACTIVITY_LOG_LABEL, normalisedPath);
 }
 
 // Key 9: the echo falls where the letters' line ends left the cursor.
@@ -62,7 +62,7 @@ void changeLogScope(EditorSession& session) {
 void changeBbsErrors(EditorSession& session) {
   Screen& screen = session.platform.screen;
   screen.locate(QUESTION_ROW, QUESTION_COLUMN);
-  screen.write(kBbsErrorsLabel);
+  screen.write(BBS_ERRORS_LABEL);
   writeBbsErrorsNote(screen, QUESTION_ROW + 1);
   session.values.bbsErrors = askKey(session.platform, "YNE");
   screen.writeLine(session.values.bbsErrors);
@@ -76,21 +76,21 @@ void askReviewCfgName(EditorSession& session) {
   for (;;) {
     passStep(STEP_REVIEW_ASK_CFG_NAME);
     name = normalisedPath(
-        askText(session.platform, LOWER_QUESTION_ROW, QUESTION_COLUMN, kCfgNameLabel));
+        askText(session.platform, LOWER_QUESTION_ROW, QUESTION_COLUMN, CFG_NAME_LABEL));
     // Unlike the first-time question there is no default: Enter asks again.
     if (name.empty()) continue;
-    if (!name.ends_with(kCfgExtension)) break;
+    if (!name.ends_with(CFG_EXTENSION)) break;
     screen.beep();
     blankAnswerField(screen, LOWER_QUESTION_ROW, CFG_ANSWER_COLUMN);
   }
-  session.values.cfgFileName = name + std::string(kCfgExtension);
+  session.values.cfgFileName = name + std::string(CFG_EXTENSION);
   passStep(STEP_REVIEW_PROBE_CFG_NAME);
   probeFile(session.platform.files, session.values.cfgFileName);
 }
 
 void askReviewOutput(EditorSession& session) {
   session.values.outputPath = askRequired(session.platform, STEP_REVIEW_ASK_OUTPUT_FILE,
-                                          QUESTION_ROW, kOutputFileLabel, normalisedPath);
+                                          QUESTION_ROW, OUTPUT_FILE_LABEL, normalisedPath);
   passStep(STEP_REVIEW_PROBE_OUTPUT_FILE);
   checkOutputFile(session);
 }
@@ -100,17 +100,17 @@ void changeItem(EditorSession& session, char key) {
   EditorValues& values = session.values;
   switch (key) {
     case '1':
-      showHelpLine(platform.screen, kCfgNameHelp);
+      showHelpLine(platform.screen, CFG_NAME_HELP);
       askReviewCfgName(session);
       return;
     case '2':
       changeActivityLog(session);
       return;
     case '3':
-      values.bbsName = askRequired(platform, 100, QUESTION_ROW, kBbsNameLabel, normalisedName);
+      values.bbsName = askRequired(platform, 100, QUESTION_ROW, BBS_NAME_LABEL, normalisedName);
       return;
     case '4':
-      values.sysopName = askRequired(platform, 110, QUESTION_ROW, kSysopNameLabel, normalisedName);
+      values.sysopName = askRequired(platform, 110, QUESTION_ROW, SYSOP_NAME_LABEL, normalisedName);
       return;
     case '5':
       askReviewOutput(session);
@@ -121,13 +121,13 @@ void changeItem(EditorSession& session, char key) {
   passStep(STEP_REVIEW_PROBE_OUTPUT_FILE);
   switch (key) {
     case '6':
-      askSwitch(platform, kCreateRipLabel, values.createRip);
+      askSwitch(platform, CREATE_RIP_LABEL, values.createRip);
       return;
     case '7':
-      askSwitch(platform, kIncludeLocalLabel, values.includeLocal);
+      askSwitch(platform, INCLUDE_LOCAL_LABEL, values.includeLocal);
       return;
     case '8':
-      askSwitch(platform, kAppendOutputLabel, values.appendOutput);
+      askSwitch(platform, APPEND_OUTPUT_LABEL, values.appendOutput);
       return;
     case '9':
       changeLogScope(session);

@@ -53,7 +53,7 @@ void runFrom(EditorSession& session, ResumePoint at, bool newConfig) {
   }
 }
 
-constexpr std::string_view kExistingCfgErrors =
+constexpr std::string_view EXISTING_CFG_ERRORS =
     "Your existing LOGTALY.CFG file has errors! Delete or run with /R perimeter.";
 
 void writeFileProblem(LineOutput& errors, const Failure& failure) {
@@ -92,8 +92,8 @@ std::optional<ResumePoint> actOn(TrapAction action, const Failure& failure,
       return ResumePoint::ReviewOutput;
     case TrapAction::ExistingCfgErrors:
       session.files.closeAll();
-      screen.writeLine(kExistingCfgErrors);
-      writeFailureMessage(session.platform, action, kExistingCfgErrors, DEFAULT_CFG_NAME, failure);
+      screen.writeLine(EXISTING_CFG_ERRORS);
+      writeFailureMessage(session.platform, action, EXISTING_CFG_ERRORS, DEFAULT_CFG_NAME, failure);
       return std::nullopt;
     default:
       // Any other failure: the error line at the cursor and in LOGTALY.ERR.

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int FRAME_BOTTOM = 22;
 constexpr int TITLE_COLUMN = 27;
-const std::string kEditorTitle = "[ Logtaly v2.0 Config ]";
+const std::string EDITOR_TITLE = "[ Logtaly v2.0 Config ]";
 
 }  // namespace
 
@@ -19,7 +19,7 @@ void drawEditorFrame(Screen& screen) {
   screen.setColour(BRIGHT_WHITE, BLUE);
   drawScreenFrame(screen, FRAME_BOTTOM);
   screen.locate(1, TITLE_COLUMN);
-  screen.write(kEditorTitle);
+  screen.write(EDITOR_TITLE);
 }
 
 }  // namespace logtaly

@@ -8,7 +8,7 @@
 namespace logtaly {
 
 namespace {
-// Columns of the bracketed letters of kLogScopeLabel at QUESTION_COLUMN.
+// Columns of the bracketed letters of LOG_SCOPE_LABEL at QUESTION_COLUMN.
 constexpr int SCOPE_E_COLUMN = 29;
 constexpr int SCOPE_D_COLUMN = 54;
 }  // namespace
@@ -29,7 +29,7 @@ std::string askRequired(Platform& platform, int step, int row, std::string_view 
 
 void writeLogScopeQuestion(Screen& screen, int row) {
   screen.locate(row, QUESTION_COLUMN);
-  screen.write(kLogScopeLabel);
+  screen.write(LOG_SCOPE_LABEL);
   screen.setForeground(YELLOW);
   screen.locate(row, SCOPE_E_COLUMN);
   screen.writeLine("E");
@@ -41,7 +41,7 @@ void writeLogScopeQuestion(Screen& screen, int row) {
 void writeBbsErrorsNote(Screen& screen, int row) {
   screen.setColour(LIGHT_GREY, BLUE);
   screen.locate(row, QUESTION_COLUMN);
-  screen.writeLine(kBbsErrorsNote);
+  screen.writeLine(BBS_ERRORS_NOTE);
   screen.setForeground(BRIGHT_WHITE);
 }
 

@@ -12,24 +12,24 @@
 
 namespace logtaly {
 
-inline constexpr std::string_view kCfgNameHelp =
+inline constexpr std::string_view CFG_NAME_HELP =
     "This is the FULL path\\filename of the CFG file you wish to create.";
-inline constexpr std::string_view kActivityLogHelp =
+inline constexpr std::string_view ACTIVITY_LOG_HELP =
     "This is the FULL path\\filename of your ACTIVITY log to be read.";
-inline constexpr std::string_view kActivityLogLabel = "Full path\\filename of ACTIVITY log: ";
-inline constexpr std::string_view kBbsNameLabel = "Name of your BBS: ";
-inline constexpr std::string_view kSysopNameLabel = "Full Sysop name: ";
-inline constexpr std::string_view kOutputFileLabel =
+inline constexpr std::string_view ACTIVITY_LOG_LABEL = "Full path\\filename of ACTIVITY log: ";
+inline constexpr std::string_view BBS_NAME_LABEL = "Name of your BBS: ";
+inline constexpr std::string_view SYSOP_NAME_LABEL = "Full Sysop name: ";
+inline constexpr std::string_view OUTPUT_FILE_LABEL =
     "Full path\\filename to create containing data: ";
-inline constexpr std::string_view kCreateRipLabel = "Create a .RIP file also? ";
-inline constexpr std::string_view kIncludeLocalLabel = "Include local logons? ";
-inline constexpr std::string_view kAppendOutputLabel = "Append information to an existing file? ";
-inline constexpr std::string_view kLogScopeLabel =
+inline constexpr std::string_view CREATE_RIP_LABEL = "Create a .RIP file also? ";
+inline constexpr std::string_view INCLUDE_LOCAL_LABEL = "Include local logons? ";
+inline constexpr std::string_view APPEND_OUTPUT_LABEL = "Append information to an existing file? ";
+inline constexpr std::string_view LOG_SCOPE_LABEL =
     "Create a bulletin of the [E]NTIRE log or just the [D]AILY log? ";
-inline constexpr std::string_view kBbsErrorsNote =
+inline constexpr std::string_view BBS_ERRORS_NOTE =
     "  Enter \"E\" to exclude the BBS error line altogether.";
 
-inline constexpr std::string_view kCfgExtension = ".CFG";
+inline constexpr std::string_view CFG_EXTENSION = ".CFG";
 
 // Every question of the editor starts in this column.
 constexpr int QUESTION_COLUMN = 3;

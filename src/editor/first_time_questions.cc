@@ -15,9 +15,9 @@ namespace logtaly {
 
 namespace {
 
-const std::string_view kCfgNameLabel = "Full path\\filename of CFG file (Don't add .CFG): ";
-const std::string_view kBbsErrorsLabel = "Include BBS Errors in the OUTFILE? ";
-const std::string kDefaultCfgBaseName = "LOGTALY";
+const std::string_view CFG_NAME_LABEL = "Full path\\filename of CFG file (Don't add .CFG): ";
+const std::string_view BBS_ERRORS_LABEL = "Include BBS Errors in the OUTFILE? ";
+const std::string DEFAULT_CFG_BASE_NAME = "LOGTALY";
 
 // Where a refused CFG name is blanked: its answer area after "? ".
 constexpr int CFG_ANSWER_COLUMN = 54;
@@ -30,7 +30,7 @@ void showFirstTimeScreen(Screen& screen) {
   drawEditorFrame(screen);
   screen.setColour(YELLOW, BLUE);
   screen.locate(3, 4);
-  screen.writeLine(kCfgNameHelp);
+  screen.writeLine(CFG_NAME_HELP);
   screen.setColour(BRIGHT_WHITE, BLUE);
 }
 
@@ -40,17 +40,17 @@ void askCfgName(EditorSession& session) {
   std::string name;
   for (;;) {
     passStep(STEP_ASK_CFG_NAME);
-    name = normalisedPath(askText(session.platform, 5, QUESTION_COLUMN, kCfgNameLabel));
+    name = normalisedPath(askText(session.platform, 5, QUESTION_COLUMN, CFG_NAME_LABEL));
     if (name.empty()) {
-      name = kDefaultCfgBaseName;
+      name = DEFAULT_CFG_BASE_NAME;
       break;
     }
-    if (!name.ends_with(kCfgExtension)) break;
+    if (!name.ends_with(CFG_EXTENSION)) break;
     screen.beep();
     blankAnswerField(screen, 5, CFG_ANSWER_COLUMN);
   }
   passStep(57);
-  session.values.cfgFileName = name + std::string(kCfgExtension);
+  session.values.cfgFileName = name + std::string(CFG_EXTENSION);
   passStep(STEP_PROBE_CFG_NAME);
   probeFile(session.platform.files, session.values.cfgFileName);
 }
@@ -62,18 +62,18 @@ void askLogAndNames(EditorSession& session) {
   passStep(59);
   screen.setColour(YELLOW, BLUE);
   screen.locate(7, 4);
-  screen.writeLine(kActivityLogHelp);
+  screen.writeLine(ACTIVITY_LOG_HELP);
   screen.setColour(BRIGHT_WHITE, BLUE);
-  values.activityLogPath = askRequired(session.platform, 60, 9, kActivityLogLabel, normalisedPath);
-  values.bbsName = askRequired(session.platform, 65, 11, kBbsNameLabel, normalisedName);
-  values.sysopName = askRequired(session.platform, 70, 13, kSysopNameLabel, normalisedName);
+  values.activityLogPath = askRequired(session.platform, 60, 9, ACTIVITY_LOG_LABEL, normalisedPath);
+  values.bbsName = askRequired(session.platform, 65, 11, BBS_NAME_LABEL, normalisedName);
+  values.sysopName = askRequired(session.platform, 70, 13, SYSOP_NAME_LABEL, normalisedName);
 }
 
 // Steps 75 and 77.
 void askOutputFile(EditorSession& session) {
   EditorValues& values = session.values;
   values.outputPath =
-      askRequired(session.platform, STEP_ASK_OUTPUT_FILE, 15, kOutputFileLabel, normalisedPath);
+      askRequired(session.platform, STEP_ASK_OUTPUT_FILE, 15, OUTPUT_FILE_LABEL, normalisedPath);
   passStep(STEP_PROBE_OUTPUT_FILE);
   checkOutputFile(session);
 }
@@ -86,18 +86,18 @@ void askSwitches(EditorSession& session) {
   passStep(78);
   screen.setColour(LIGHT_GREY, BLUE);
   screen.locate(16, 5);
-  screen.write(kCreateRipLabel);
+  screen.write(CREATE_RIP_LABEL);
   values.createRip = askKey(platform, "YN");
   screen.writeLine(values.createRip);
 
   screen.setColour(BRIGHT_WHITE, BLUE);
   screen.locate(17, QUESTION_COLUMN);
-  screen.write(kIncludeLocalLabel);
+  screen.write(INCLUDE_LOCAL_LABEL);
   values.includeLocal = askKey(platform, "YN");
   screen.writeLine(values.includeLocal);
 
   screen.locate(18, QUESTION_COLUMN);
-  screen.write(kAppendOutputLabel);
+  screen.write(APPEND_OUTPUT_LABEL);
   values.appendOutput = askKey(platform, "YN");
   screen.writeLine(values.appendOutput);
 
@@ -108,7 +108,7 @@ void askSwitches(EditorSession& session) {
   updateLogScopeWord(values);
 
   screen.locate(20, QUESTION_COLUMN);
-  screen.write(kBbsErrorsLabel);
+  screen.write(BBS_ERRORS_LABEL);
   writeBbsErrorsNote(screen, 21);
   // The echo falls where the note left the cursor: on the frame's bottom row.
   values.bbsErrors = askKey(platform, "YNE");

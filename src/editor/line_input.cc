@@ -10,8 +10,8 @@ namespace logtaly {
 
 namespace {
 
-const std::string kInputMarker = "? ";
-const std::string kRedoFromStart = "Redo from start";
+const std::string INPUT_MARKER = "? ";
+const std::string REDO_FROM_START = "Redo from start";
 
 constexpr char QUOTE = '"';
 
@@ -139,12 +139,12 @@ void blankAnswerField(Screen& screen, int row, int column) {
 
 std::string readAnswer(Screen& screen, Keyboard& keyboard) {
   for (;;) {
-    screen.write(kInputMarker);
+    screen.write(INPUT_MARKER);
     std::optional<std::string> field = parseAnswerLine(typeLine(screen, keyboard));
     if (field && fieldCanBeWritten(*field)) return *field;
     // A field that no CFG line could give back is refused like a bad line.
     if (field) screen.beep();
-    screen.writeLine(kRedoFromStart);
+    screen.writeLine(REDO_FROM_START);
   }
 }
 

@@ -17,8 +17,8 @@ constexpr int DONE_ROW = 14;
 constexpr int MENU_ROW = 16;
 constexpr int MENU_COLUMN = 7;
 
-const std::string kDoneLine = "(D)one";
-const std::string kChangeAnything = "Change anything? ";
+const std::string DONE_LINE = "(D)one";
+const std::string CHANGE_ANYTHING = "Change anything? ";
 
 // A value is shown up to the column before the frame's right bar; a longer
 // one is cut and ends in this mark (CP437 0xAF, "»").
@@ -31,7 +31,7 @@ struct ReviewItem {
   const char* label;
   std::string EditorValues::*value;
 };
-constexpr ReviewItem kReviewItems[] = {
+constexpr ReviewItem REVIEW_ITEMS[] = {
     {"(1) CFG File:                ", &EditorValues::cfgFileName},
     {"(2) ACTIVITY Log:            ", &EditorValues::activityLogPath},
     {"(3) BBS Name:                ", &EditorValues::bbsName},
@@ -56,17 +56,17 @@ void drawReviewScreen(Screen& screen, const EditorValues& values) {
   drawEditorFrame(screen);
   screen.setColour(YELLOW, BLUE);
   int row = FIRST_ITEM_ROW;
-  for (const ReviewItem& item : kReviewItems) {
+  for (const ReviewItem& item : REVIEW_ITEMS) {
     screen.locate(row++, LABEL_COLUMN);
     screen.write(item.label);
     const auto cells = static_cast<std::size_t>(VALUE_LAST_COLUMN + 1 - screen.cursorColumn());
     screen.writeLine(fitted(values.*item.value, cells));
   }
   screen.locate(DONE_ROW, LABEL_COLUMN);
-  screen.writeLine(kDoneLine);
+  screen.writeLine(DONE_LINE);
   screen.setColour(BRIGHT_WHITE, BLUE);
   screen.locate(MENU_ROW, MENU_COLUMN);
-  screen.write(kChangeAnything);
+  screen.write(CHANGE_ANYTHING);
 }
 
 }  // namespace

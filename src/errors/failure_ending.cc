@@ -17,7 +17,7 @@ namespace logtaly {
 namespace {
 
 // The program has no /R: standard error names what does the job.
-constexpr std::string_view kNoRebuildOption =
+constexpr std::string_view NO_REBUILD_OPTION =
     " (there is no /R: run logtaly /C /N to answer every question afresh)";
 
 void writeFileProblem(LineOutput& errors, const Failure& failure) {
@@ -48,7 +48,7 @@ void writeFailureMessage(Platform& platform, TrapAction action, std::string_view
                          std::string_view cfgPath, const Failure& failure,
                          const std::vector<std::string>& whereLines) {
   std::string line = failureLineForStandardError(message);
-  if (action == TrapAction::ExistingCfgErrors) line += kNoRebuildOption;
+  if (action == TrapAction::ExistingCfgErrors) line += NO_REBUILD_OPTION;
   platform.errors.writeLine(line);
   writeFileProblem(platform.errors, failure);
   writeLines(platform.errors, whereLines);

@@ -6,15 +6,15 @@
 namespace logtaly {
 
 namespace {
-constexpr std::string_view kDosCommand = "LOGTALY.EXE";
-constexpr std::string_view kCommand = "logtaly";
+constexpr std::string_view DOS_COMMAND = "LOGTALY.EXE";
+constexpr std::string_view COMMAND = "logtaly";
 }  // namespace
 
 std::string failureLineForStandardError(std::string_view screenText) {
   std::string text(screenText);
-  for (std::size_t at = text.find(kDosCommand); at != std::string::npos;
-       at = text.find(kDosCommand, at + kCommand.size())) {
-    text.replace(at, kDosCommand.size(), kCommand);
+  for (std::size_t at = text.find(DOS_COMMAND); at != std::string::npos;
+       at = text.find(DOS_COMMAND, at + COMMAND.size())) {
+    text.replace(at, DOS_COMMAND.size(), COMMAND);
   }
   return utf8FromCp437(text);
 }

@@ -14,25 +14,25 @@ namespace logtaly {
 namespace {
 
 // Bulletin lines. Each is 79 visible columns wide unless said otherwise.
-const std::string kDoubleRule = "@07@" + std::string(79, '\xCD');
-const std::string kTableTopEdge = "@0F@\xDA\xC4@05@\xC4\xC4@08@" + std::string(13, '\xC4') +
-                                  "\xF9 \xF9  \xF9" + std::string(32, ' ') + "\xF9  \xF9 \xF9" +
-                                  std::string(14, '\xC4') + "@05@\xC4\xC4@0F@\xC4\xBF";
-const std::string kTableBottomEdge = "@0F@\xC0\xC4@05@\xC4\xC4@08@" + std::string(13, '\xC4') +
-                                     "\xF9 \xF9  \xF9" + std::string(32, ' ') + "\xF9  \xF9 \xF9" +
-                                     std::string(14, '\xC4') + "@05@\xC4\xC4@0F@\xC4\xD9";
-const std::string kNoCallersLine =
+const std::string DOUBLE_RULE = "@07@" + std::string(79, '\xCD');
+const std::string TABLE_TOP_EDGE = "@0F@\xDA\xC4@05@\xC4\xC4@08@" + std::string(13, '\xC4') +
+                                   "\xF9 \xF9  \xF9" + std::string(32, ' ') + "\xF9  \xF9 \xF9" +
+                                   std::string(14, '\xC4') + "@05@\xC4\xC4@0F@\xC4\xBF";
+const std::string TABLE_BOTTOM_EDGE = "@0F@\xC0\xC4@05@\xC4\xC4@08@" + std::string(13, '\xC4') +
+                                      "\xF9 \xF9  \xF9" + std::string(32, ' ') + "\xF9  \xF9 \xF9" +
+                                      std::string(14, '\xC4') + "@05@\xC4\xC4@0F@\xC4\xD9";
+const std::string NO_CALLERS_LINE =
     "@07@\xB3" + std::string(31, ' ') + "NO CALLERS YET!" + std::string(31, ' ') + "\xB3";
-const std::string kClosingRule = "@08@" + std::string(79, '\xCD');
+const std::string CLOSING_RULE = "@08@" + std::string(79, '\xCD');
 // 64 characters, centred on 79 columns: 8 blanks on each side.
-constexpr std::string_view kCreditText =
+constexpr std::string_view CREDIT_TEXT =
     "Logtaly v2.0 - (C) 1995 The Logtaly Authors. All rights reserved";
-constexpr const char* kCreditColour = "@04@";
-constexpr const char* kPauseLine = "@PAUSE@";
+constexpr const char* CREDIT_COLOUR = "@04@";
+constexpr const char* PAUSE_LINE = "@PAUSE@";
 
 std::string creditLine() {
-  const long n = roundHalfEven((79 - static_cast<double>(kCreditText.size())) / 2);
-  return blanks(n) + kCreditColour + std::string(kCreditText) + blanks(n);
+  const long n = roundHalfEven((79 - static_cast<double>(CREDIT_TEXT.size())) / 2);
+  return blanks(n) + CREDIT_COLOUR + std::string(CREDIT_TEXT) + blanks(n);
 }
 
 // One bulletin line, to the RIP file too when there is one.
@@ -65,10 +65,10 @@ void writeHeaderBlock(const BulletinHeader& header, bool noCallers, ReportFiles&
   emit(files, header.reportForLine);
   emit(files, "");
   emit(files, header.legendLine);
-  emit(files, kDoubleRule);
+  emit(files, DOUBLE_RULE);
   emit(files, header.columnHeaderLine);
-  emit(files, kTableTopEdge);
-  if (noCallers) emit(files, kNoCallersLine);
+  emit(files, TABLE_TOP_EDGE);
+  if (noCallers) emit(files, NO_CALLERS_LINE);
   flushOutputs(files);
 }
 
@@ -82,15 +82,15 @@ void writeRows(RowBuffer& rows, int slots, ReportFiles& files) {
 void writeFooter(FileSystem& fileSystem, const BulletinHeader& header, const LogStatistics& stats,
                  const Config& config, ReportFiles& files) {
   passStep(47);
-  emit(files, kTableBottomEdge);
+  emit(files, TABLE_BOTTOM_EDGE);
   emit(files, header.statsForLine);
   const CounterTexts counts = countersToText(stats);
   passStep(47);
   for (const std::string& line : statisticsBlock(counts, config)) emit(files, line);
   emit(files, creditLine());
-  emit(files, kClosingRule);
+  emit(files, CLOSING_RULE);
   emit(files, "");
-  emit(files, kPauseLine);
+  emit(files, PAUSE_LINE);
   flushOutputs(files);
   fileSystem.closeTogether({files.rip.get(), files.bulletin.get()});
 }

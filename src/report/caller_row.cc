@@ -11,24 +11,24 @@ namespace logtaly {
 
 namespace {
 
-constexpr std::string_view kLeftBorder = "@07@\xB3   ";
-constexpr std::string_view kRightBorder = "@07@\xB3";
-constexpr std::string_view kOnColour = "@0F@";
-constexpr std::string_view kCallerColour = "@0C@";
-constexpr std::string_view kFromColour = "@0D@";
-constexpr std::string_view kOffColour = "@0A@";
-constexpr std::string_view kBaudColour = "@0D@";
-constexpr std::string_view kLastColumnColour = "@0F@";
-constexpr std::string_view kMinsColour = "@07@";
+constexpr std::string_view LEFT_BORDER = "@07@\xB3   ";
+constexpr std::string_view RIGHT_BORDER = "@07@\xB3";
+constexpr std::string_view ON_COLOUR = "@0F@";
+constexpr std::string_view CALLER_COLOUR = "@0C@";
+constexpr std::string_view FROM_COLOUR = "@0D@";
+constexpr std::string_view OFF_COLOUR = "@0A@";
+constexpr std::string_view BAUD_COLOUR = "@0D@";
+constexpr std::string_view LAST_COLUMN_COLOUR = "@0F@";
+constexpr std::string_view MINS_COLOUR = "@07@";
 
-constexpr const char* kCarrierDropCell = "@CF@C";
-constexpr const char* kNewUserCell = "@0A@N";
-constexpr const char* kExceededCell = "@0B@X";
-constexpr const char* kSleepCell = "@0B@S";
-constexpr const char* kForcedOffCell = "@0B@F";
-constexpr const char* kNoFlagCell1 = "@08@*";
-constexpr const char* kNoFlagCell2 = "@07@*";
-constexpr const char* kNoFlagCell3 = "@08@*";
+constexpr const char* CARRIER_DROP_CELL = "@CF@C";
+constexpr const char* NEW_USER_CELL = "@0A@N";
+constexpr const char* EXCEEDED_CELL = "@0B@X";
+constexpr const char* SLEEP_CELL = "@0B@S";
+constexpr const char* FORCED_OFF_CELL = "@0B@F";
+constexpr const char* NO_FLAG_CELL1 = "@08@*";
+constexpr const char* NO_FLAG_CELL2 = "@07@*";
+constexpr const char* NO_FLAG_CELL3 = "@08@*";
 
 constexpr std::size_t NAME_WIDTH = 20;  // the name is cut to 19: one blank always follows
 constexpr std::size_t FROM_WIDTH = 21;
@@ -121,48 +121,48 @@ void putFitted(Sink& row, std::string_view colour, std::string_view text, std::s
 
 template <typename Sink>
 void putCallerRow(Sink& row, const CallRecord& call, std::string_view flagText, bool entireScope) {
-  row.put(kLeftBorder);
-  row.put(kOnColour);
+  row.put(LEFT_BORDER);
+  row.put(ON_COLOUR);
   row.put(call.timeOn);
   row.put(' ');
   const std::string_view name = std::string_view(call.callerName).substr(0, NAME_WIDTH - 1);
-  row.put(kCallerColour);
+  row.put(CALLER_COLOUR);
   row.putFromLog(name);
   row.blanks(NAME_WIDTH - name.size());
   const std::string_view from = std::string_view(call.callerFrom).substr(0, FROM_WIDTH);
-  row.put(kFromColour);
+  row.put(FROM_COLOUR);
   row.putFromLog(from);
   row.blanks(FROM_WIDTH - from.size());
-  row.put(kOffColour);
+  row.put(OFF_COLOUR);
   row.put(call.timeOff);
   row.put(' ');
-  putFitted(row, kBaudColour, call.connectSpeed, BAUD_WIDTH, 2, true, true);
+  putFitted(row, BAUD_COLOUR, call.connectSpeed, BAUD_WIDTH, 2, true, true);
   row.put(flagText);
   row.blanks(4);
-  row.put(kLastColumnColour);
+  row.put(LAST_COLUMN_COLOUR);
   if (entireScope) {
-    row.put(kMinsColour);
+    row.put(MINS_COLOUR);
     row.put(call.callDate);
     row.blanks(2);
   } else {
-    putFitted(row, kMinsColour, call.minutesOnline, MINS_WIDTH, 4, false, false);
+    putFitted(row, MINS_COLOUR, call.minutesOnline, MINS_WIDTH, 4, false, false);
   }
-  row.put(kRightBorder);
+  row.put(RIGHT_BORDER);
 }
 
 }  // namespace
 
 std::string flagCellsFor(const CallRecord& call) {
-  std::string cells = call.flagCarrierDrop ? kCarrierDropCell : kNoFlagCell1;
-  cells += call.flagNewUser ? kNewUserCell : kNoFlagCell2;
+  std::string cells = call.flagCarrierDrop ? CARRIER_DROP_CELL : NO_FLAG_CELL1;
+  cells += call.flagNewUser ? NEW_USER_CELL : NO_FLAG_CELL2;
   if (call.flagTimeExceeded) {
-    cells += kExceededCell;
+    cells += EXCEEDED_CELL;
   } else if (call.flagSleep) {
-    cells += kSleepCell;
+    cells += SLEEP_CELL;
   } else if (call.flagForcedOff) {
-    cells += kForcedOffCell;
+    cells += FORCED_OFF_CELL;
   } else {
-    cells += kNoFlagCell3;
+    cells += NO_FLAG_CELL3;
   }
   return cells;
 }

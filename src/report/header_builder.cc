@@ -17,46 +17,46 @@ namespace {
 // The bulletin is laid out for this many visible columns.
 constexpr int LINE_WIDTH = 79;
 
-const std::string kBoxTop = "@CLS@@0F@\xDA\xC4@05@\xC4\xC4@0D@\xC4\xC4@07@\xC4\xC4@08@" +
+const std::string BOX_TOP = "@CLS@@0F@\xDA\xC4@05@\xC4\xC4@0D@\xC4\xC4@07@\xC4\xC4@08@" +
                             std::string(9, '\xC4') + "\xF9 \xF9  \xF9" + std::string(32, ' ') +
                             "\xF9  \xF9 \xF9" + std::string(10, '\xC4') +
                             "@07@\xC4\xC4@0D@\xC4\xC4@05@\xC4\xC4@0F@\xC4\xBF";
-const std::string kBoxBottom = "@0F@\xC0\xC4@05@\xC4\xC4@0D@\xC4\xC4@07@\xC4\xC4@08@" +
+const std::string BOX_BOTTOM = "@0F@\xC0\xC4@05@\xC4\xC4@0D@\xC4\xC4@07@\xC4\xC4@08@" +
                                std::string(9, '\xC4') + "\xF9 \xF9  \xF9" + std::string(32, ' ') +
                                "\xF9  \xF9 \xF9" + std::string(10, '\xC4') +
                                "@07@\xC4\xC4@0D@\xC4\xC4@05@\xC4\xC4@0F@\xC4\xD9";
-const std::string kLegendLine =
+const std::string LEGEND_LINE =
     "@05@C=C@0D@A@07@R@08@RiER @05@D@0D@R@07@0@08@P  @02@N=N@0A@E@07@W @02@U@0A@S@07@E@08@R  "
     "@09@X=E@0B@X@07@C@08@EEDED @09@T@0B@i@07@M@08@E  @04@S=S@0C@L@07@E@08@EP "
     "@04@D@0C@i@07@S@08@C0NNECT  @05@F=F@0D@0@07@R@08@CED @05@0@0D@F@07@F";
 // The column titles up to the last one, which names the scope's last column.
-const std::string kColumnTitles =
+const std::string COLUMN_TITLES =
     "@07@\xAE   @0F@0N" + std::string(4, ' ') + "@04@C@0C@A@07@L@08@LER" + std::string(14, ' ') +
     "@05@F@0D@R@07@0@08@M" + std::string(17, ' ') + "@02@0@0A@F@07@F" + std::string(4, ' ') +
     "@05@B@0D@A@07@U@08@D  @04@i@0C@N@07@F@08@0   ";
-constexpr const char* kMinutesTitle = "@0F@MiNS  @07@\xAF";
-constexpr const char* kDateTitle = "@0F@DATE  @07@\xAF";
+constexpr const char* MINUTES_TITLE = "@0F@MiNS  @07@\xAF";
+constexpr const char* DATE_TITLE = "@0F@DATE  @07@\xAF";
 
 // Ends of the name bar: a side of the box and a shaded run, with a blank
 // towards the name in the wide form.
 const std::string kShade(10, '\xB1');
-const std::string kNarrowLeftEnd = "\xB3" + kShade;
-const std::string kNarrowRightEnd = kShade + "\xB3";
-const std::string kWideLeftEnd = "\xB3" + kShade + " ";
-const std::string kWideRightEnd = " " + kShade + "\xB3";
+const std::string NARROW_LEFT_END = "\xB3" + kShade;
+const std::string NARROW_RIGHT_END = kShade + "\xB3";
+const std::string WIDE_LEFT_END = "\xB3" + kShade + " ";
+const std::string WIDE_RIGHT_END = " " + kShade + "\xB3";
 
-constexpr const char* kSysopLabelPlain = "Y0UR SYS0P: ";
-constexpr const char* kSysopLabelColoured = "@09@Y@0B@0@07@U@08@R @09@S@0B@Y@07@S@08@0P: @09@";
-constexpr const char* kReportLabelPlain = "REP0RT F0R: ";
-constexpr const char* kReportLabelColoured = "@02@R@0A@E@07@P@08@0RT @02@F@0A@0@07@R@08@: @02@";
+constexpr const char* SYSOP_LABEL_PLAIN = "Y0UR SYS0P: ";
+constexpr const char* SYSOP_LABEL_COLOURED = "@09@Y@0B@0@07@U@08@R @09@S@0B@Y@07@S@08@0P: @09@";
+constexpr const char* REPORT_LABEL_PLAIN = "REP0RT F0R: ";
+constexpr const char* REPORT_LABEL_COLOURED = "@02@R@0A@E@07@P@08@0RT @02@F@0A@0@07@R@08@: @02@";
 
 const std::string kStatsRule(10, '\xCD');
-const std::string kDailyStatsLeftPlain = kStatsRule + " STATS F0R ";
-const std::string kDailyStatsLeftColoured = "@06@" + kStatsRule + " @0E@STATS F0R ";
-const std::string kEntireStatsLeftPlain = kStatsRule + " STATS SiNCE ";
-const std::string kEntireStatsLeftColoured = "@06@" + kStatsRule + " @0E@STATS SiNCE ";
-const std::string kStatsRightPlain = " " + kStatsRule;
-const std::string kStatsRightColoured = " @06@" + kStatsRule;
+const std::string DAILY_STATS_LEFT_PLAIN = kStatsRule + " STATS F0R ";
+const std::string DAILY_STATS_LEFT_COLOURED = "@06@" + kStatsRule + " @0E@STATS F0R ";
+const std::string ENTIRE_STATS_LEFT_PLAIN = kStatsRule + " STATS SiNCE ";
+const std::string ENTIRE_STATS_LEFT_COLOURED = "@06@" + kStatsRule + " @0E@STATS SiNCE ";
+const std::string STATS_RIGHT_PLAIN = " " + kStatsRule;
+const std::string STATS_RIGHT_COLOURED = " @06@" + kStatsRule;
 
 // MM<separator>DD<separator>YYYY.
 std::string dateText(const DateTime& date, char separator) {
@@ -84,12 +84,12 @@ std::string cutNameBar(const std::string& left, const std::string& name, const s
 // name too long for the line is cut, keeping its start, so the line fills
 // the 79 columns exactly with no pad blanks; a shorter name is centred.
 void fillCommonLines(const Config& config, BulletinHeader& header) {
-  header.boxTop = kBoxTop;
-  header.boxBottom = kBoxBottom;
-  const std::size_t room = LINE_WIDTH - std::string_view(kSysopLabelPlain).size();
+  header.boxTop = BOX_TOP;
+  header.boxBottom = BOX_BOTTOM;
+  const std::size_t room = LINE_WIDTH - std::string_view(SYSOP_LABEL_PLAIN).size();
   const std::string name = config.sysopName.substr(0, room);
   header.sysopLine =
-      centreLine(kSysopLabelPlain + name, std::string("@0F@") + kSysopLabelColoured + name);
+      centreLine(SYSOP_LABEL_PLAIN + name, std::string("@0F@") + SYSOP_LABEL_COLOURED + name);
 }
 
 }  // namespace
@@ -106,8 +106,8 @@ BulletinHeader buildDailyHeader(const Config& config, const DateTime& today) {
   // length is even, and then the wide ends take up the odd column.
   double p = (LINE_WIDTH - length) / 2 - 11;
   const bool wide = name.size() % 2 == 0;
-  const std::string& left = wide ? kWideLeftEnd : kNarrowLeftEnd;
-  const std::string& right = wide ? kWideRightEnd : kNarrowRightEnd;
+  const std::string& left = wide ? WIDE_LEFT_END : NARROW_LEFT_END;
+  const std::string& right = wide ? WIDE_RIGHT_END : NARROW_RIGHT_END;
 
   passStep(22);
   BulletinHeader header;
@@ -128,12 +128,12 @@ BulletinHeader buildDailyHeader(const Config& config, const DateTime& today) {
 
   fillCommonLines(config, header);
   const std::string date = dateText(today, '-');
-  header.statsForLine = centreLine(kDailyStatsLeftPlain + date + kStatsRightPlain,
-                                   kDailyStatsLeftColoured + date + kStatsRightColoured);
-  header.reportForPlain = kReportLabelPlain + date;
-  header.reportForLine = centreLine(header.reportForPlain, "@0B@" + (kReportLabelColoured + date));
-  header.legendLine = kLegendLine;
-  header.columnHeaderLine = kColumnTitles + kMinutesTitle;
+  header.statsForLine = centreLine(DAILY_STATS_LEFT_PLAIN + date + STATS_RIGHT_PLAIN,
+                                   DAILY_STATS_LEFT_COLOURED + date + STATS_RIGHT_COLOURED);
+  header.reportForPlain = REPORT_LABEL_PLAIN + date;
+  header.reportForLine = centreLine(header.reportForPlain, "@0B@" + (REPORT_LABEL_COLOURED + date));
+  header.legendLine = LEGEND_LINE;
+  header.columnHeaderLine = COLUMN_TITLES + MINUTES_TITLE;
   return header;
 }
 
@@ -156,19 +156,19 @@ BulletinHeader buildEntireHeader(const Config& config, const std::string& firstL
   // A negative pad count cannot be formed: the name does not fit.
   std::string bar;
   if (p < 0) {
-    bar = cutNameBar(kNarrowLeftEnd, name, kNarrowRightEnd);
+    bar = cutNameBar(NARROW_LEFT_END, name, NARROW_RIGHT_END);
   } else {
     passStep(205);
     long extra = 0;
-    bar = nameBar(kNarrowLeftEnd, p, name, p, kNarrowRightEnd);
+    bar = nameBar(NARROW_LEFT_END, p, name, p, NARROW_RIGHT_END);
     passStep(210);
     while (bar.size() != LINE_WIDTH) {
       extra += bar.size() < LINE_WIDTH ? 1 : -1;
       if (p + extra < 0) {
-        bar = cutNameBar(kNarrowLeftEnd, name, kNarrowRightEnd);
+        bar = cutNameBar(NARROW_LEFT_END, name, NARROW_RIGHT_END);
         break;
       }
-      bar = nameBar(kNarrowLeftEnd, p, name, p + extra, kNarrowRightEnd);
+      bar = nameBar(NARROW_LEFT_END, p, name, p + extra, NARROW_RIGHT_END);
     }
   }
   passStep(210);
@@ -176,13 +176,13 @@ BulletinHeader buildEntireHeader(const Config& config, const std::string& firstL
   BulletinHeader header;
   header.nameBar = "@0F@" + bar;
   fillCommonLines(config, header);
-  header.statsForLine = centreLine(kEntireStatsLeftPlain + firstDate + kStatsRightPlain,
-                                   kEntireStatsLeftColoured + firstDate + kStatsRightColoured);
-  header.reportForPlain = kReportLabelPlain + firstDate + " to " + todayDate;
+  header.statsForLine = centreLine(ENTIRE_STATS_LEFT_PLAIN + firstDate + STATS_RIGHT_PLAIN,
+                                   ENTIRE_STATS_LEFT_COLOURED + firstDate + STATS_RIGHT_COLOURED);
+  header.reportForPlain = REPORT_LABEL_PLAIN + firstDate + " to " + todayDate;
   header.reportForLine = centreLine(
-      header.reportForPlain, "@0B@" + (kReportLabelColoured + firstDate + " to " + todayDate));
-  header.legendLine = kLegendLine;
-  header.columnHeaderLine = kColumnTitles + kDateTitle;
+      header.reportForPlain, "@0B@" + (REPORT_LABEL_COLOURED + firstDate + " to " + todayDate));
+  header.legendLine = LEGEND_LINE;
+  header.columnHeaderLine = COLUMN_TITLES + DATE_TITLE;
   return header;
 }
 

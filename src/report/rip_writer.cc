@@ -11,14 +11,14 @@ namespace {
 
 // The built-in preamble: a report-for button and the Continue and Stop
 // buttons, whose host commands end in a carriage return ("^M").
-constexpr const char* kBuiltInBefore[] = {
+constexpr const char* BUILT_IN_BEFORE[] = {
     "!|1K|*|w05082C0Z11|1B0000020PVO040F000F080100000F07000000|Y00000100",
     "!|1U0E0AHB910000<><>|S0201|B0E0AH98Z|Y08000200",
     "!|1B0000020PW00204000F080700000F07000000",
 };
-constexpr const char* kReportButtonStart = "!|1U0Z0IGO1H0000<> ";
-constexpr const char* kReportButtonEnd = "<>";
-constexpr const char* kBuiltInAfter[] = {
+constexpr const char* REPORT_BUTTON_START = "!|1U0Z0IGO1H0000<> ";
+constexpr const char* REPORT_BUTTON_END = "<>";
+constexpr const char* BUILT_IN_AFTER[] = {
     "!|1B0000020PW0010F00080F0000000F07000000|1U0W1QGR820000<><>",
     "!|1B0000020S9I020F000F080700020407000000|1U2X8A6T8U1V00<>Continue<>C^M",
     "!|1UA48AEE8U2B00<>Stop<>S^M|#|#|#",
@@ -45,9 +45,9 @@ void writeBuiltInRipPreamble(const BulletinHeader& header, ReportFiles& files) {
   passStep(1950);
   files.ripTemplate.reset();
   OutputFile& rip = *files.rip;
-  for (const char* text : kBuiltInBefore) rip.writeLine(text);
-  rip.writeLine(kReportButtonStart + header.reportForPlain + kReportButtonEnd);
-  for (const char* text : kBuiltInAfter) rip.writeLine(text);
+  for (const char* text : BUILT_IN_BEFORE) rip.writeLine(text);
+  rip.writeLine(REPORT_BUTTON_START + header.reportForPlain + REPORT_BUTTON_END);
+  for (const char* text : BUILT_IN_AFTER) rip.writeLine(text);
 }
 
 }  // namespace logtaly

@@ -8,12 +8,12 @@ namespace logtaly {
 
 namespace {
 
-constexpr const char* kUnknownCaller = "* Unknown Caller *";
-constexpr const char* kLocalSpeed = "L0CAL";
-constexpr const char* kUnknownSpeed = "?????";
-constexpr const char* kNoMinutes = "???";
-constexpr const char* kLocally = "locally";
-constexpr std::string_view kTimeLogged = "TIME LOGGED: ";
+constexpr const char* UNKNOWN_CALLER = "* Unknown Caller *";
+constexpr const char* LOCAL_SPEED = "L0CAL";
+constexpr const char* UNKNOWN_SPEED = "?????";
+constexpr const char* NO_MINUTES = "???";
+constexpr const char* LOCALLY = "locally";
+constexpr std::string_view TIME_LOGGED = "TIME LOGGED: ";
 
 // The header searches count columns up to here: a header whose delimiter
 // lies further on is given up.
@@ -107,7 +107,7 @@ bool parseCallHeader(std::string_view line, LocalLogons localLogons, CallRecord&
   if (name.nameEnd > 0) {
     call.callerName = columns(line, 7, name.nameEnd - 6);
   } else {
-    call.callerName = kUnknownCaller;
+    call.callerName = UNKNOWN_CALLER;
   }
   if (name.originStart == 0) return false;
 
@@ -116,12 +116,12 @@ bool parseCallHeader(std::string_view line, LocalLogons localLogons, CallRecord&
   const OriginEnd end = findOriginEnd(line, origin);
   if (end.width == 0) return false;
   call.callerFrom = columns(line, origin, end.width - 1);
-  if (end.localForm && containsFrom(line, 1, kLocally)) call.localCall = true;
+  if (end.localForm && containsFrom(line, 1, LOCALLY)) call.localCall = true;
   const long speed = origin + end.width + 3;
 
   passStep(29);
-  if (localLogons == LocalLogons::AsLocal && containsFrom(line, speed, kLocally)) {
-    call.connectSpeed = kLocalSpeed;
+  if (localLogons == LocalLogons::AsLocal && containsFrom(line, speed, LOCALLY)) {
+    call.connectSpeed = LOCAL_SPEED;
   } else {
     // The speed runs up to the first blank from its third column (index
     // speed + 1) on; a header whose line or column count ends first is
@@ -149,7 +149,7 @@ void classifySpeed(CallRecord& call, LogStatistics& stats) {
     std::string_view speed;
     Counter counter;  // null: counted nowhere
   };
-  static constexpr SpeedCounter kSpeeds[] = {
+  static constexpr SpeedCounter SPEEDS[] = {
       {"300", nullptr},
       {"1200", &LogStatistics::calls1200},
       {"2400", &LogStatistics::calls2400},
@@ -165,9 +165,9 @@ void classifySpeed(CallRecord& call, LogStatistics& stats) {
       {"38400", &LogStatistics::calls38400Plus},
       {"57600", &LogStatistics::calls38400Plus},
       {"115200", &LogStatistics::calls38400Plus},
-      {kLocalSpeed, &LogStatistics::localLogons},
+      {LOCAL_SPEED, &LogStatistics::localLogons},
   };
-  for (const SpeedCounter& entry : kSpeeds) {
+  for (const SpeedCounter& entry : SPEEDS) {
     if (call.connectSpeed != entry.speed) continue;
     if (entry.counter != nullptr) countOne(stats.*entry.counter);
     return;
@@ -177,12 +177,12 @@ void classifySpeed(CallRecord& call, LogStatistics& stats) {
   // it does.
   const long value = modemSpeedValue(call.connectSpeed);
   if (value == 0) {
-    call.connectSpeed = kUnknownSpeed;
+    call.connectSpeed = UNKNOWN_SPEED;
     return;
   }
   Counter counter = nullptr;
-  for (const SpeedCounter& entry : kSpeeds) {
-    if (entry.speed == kLocalSpeed) break;
+  for (const SpeedCounter& entry : SPEEDS) {
+    if (entry.speed == LOCAL_SPEED) break;
     if (modemSpeedValue(entry.speed) > value) break;
     counter = entry.counter;
   }
@@ -192,17 +192,17 @@ void classifySpeed(CallRecord& call, LogStatistics& stats) {
 void lookUpMinutes(std::string_view line, CallRecord& call) {
   passStep(2000);
   // The first "TIME LOGGED: " from column 17 on.
-  const std::size_t found = line.find(kTimeLogged, 16);
+  const std::size_t found = line.find(TIME_LOGGED, 16);
   if (found == std::string_view::npos) {
-    call.minutesOnline = kNoMinutes;
+    call.minutesOnline = NO_MINUTES;
     return;
   }
   const std::string_view minutes =
-      columns(line, static_cast<long>(found + 1 + kTimeLogged.size()), 5);
+      columns(line, static_cast<long>(found + 1 + TIME_LOGGED.size()), 5);
   const auto blank = minutes.find(' ');
   passStep(2010);
   if (blank == std::string_view::npos) {
-    call.minutesOnline = kNoMinutes;
+    call.minutesOnline = NO_MINUTES;
   } else {
     call.minutesOnline = minutes.substr(0, blank);
   }

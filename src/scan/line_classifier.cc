@@ -14,9 +14,9 @@ namespace logtaly {
 
 namespace {
 
-constexpr const char* kNoTimeOff = "??:??";
-constexpr const char* kNoMinutes = "???";
-constexpr const char* kDashFlagText = "@08@*@07@*@08@*";
+constexpr const char* NO_TIME_OFF = "??:??";
+constexpr const char* NO_MINUTES = "???";
+constexpr const char* DASH_FLAG_TEXT = "@08@*@07@*@08@*";
 
 using Counter = decltype(&LogStatistics::callCount);
 
@@ -41,7 +41,7 @@ struct KeywordTest {
 
 // The keyword tests, in the order they are made. Two more follow in code:
 // the line's end, and a digit in column 9.
-constexpr KeywordTest kKeywordTests[] = {
+constexpr KeywordTest KEYWORD_TESTS[] = {
     {9, "8 DATABITS", Effect::PassOver},
     {9, "7 DATABITS", Effect::PassOver},
     {9, "VOICE  #: ", Effect::PassOver},
@@ -74,7 +74,7 @@ constexpr KeywordTest kKeywordTests[] = {
     {9, "SEARCHED", Effect::PassOver},
 };
 
-static_assert(std::size(kKeywordTests) <= 32, "one bit per test");
+static_assert(std::size(KEYWORD_TESTS) <= 32, "one bit per test");
 
 // For each byte, the tests whose keyword starts with it (in the test's
 // column): the line's bytes in columns 7 and 9 pick the few tests worth
@@ -86,8 +86,8 @@ struct FirstByteIndex {
 
 constexpr FirstByteIndex indexTests() {
   FirstByteIndex index;
-  for (std::size_t t = 0; t < std::size(kKeywordTests); ++t) {
-    const KeywordTest& test = kKeywordTests[t];
+  for (std::size_t t = 0; t < std::size(KEYWORD_TESTS); ++t) {
+    const KeywordTest& test = KEYWORD_TESTS[t];
     const auto first = static_cast<unsigned char>(test.keyword.front());
     std::uint32_t* column = test.column == 7 ? index.atColumn7 : index.atColumn9;
     column[first] |= std::uint32_t{1} << t;
@@ -96,14 +96,14 @@ constexpr FirstByteIndex indexTests() {
 }
 
 constexpr bool everyTestAtColumn7Or9() {
-  for (const KeywordTest& test : kKeywordTests) {
+  for (const KeywordTest& test : KEYWORD_TESTS) {
     if (test.column != 7 && test.column != 9) return false;
   }
   return true;
 }
 static_assert(everyTestAtColumn7Or9(), "the index knows columns 7 and 9 only");
 
-constexpr FirstByteIndex kFirstBytes = indexTests();
+constexpr FirstByteIndex FIRST_BYTES = indexTests();
 
 // Step 1310: "[" in column 14 and, for the first "]" in columns 15 to 30
 // that is followed (after one character) by DOWNLOADED or UPLOADED, one count.
@@ -164,19 +164,19 @@ void endCall(std::string_view line, const KeywordTest& test, LogStatistics& stat
 // The call ended without an end line; its minutes are not looked up.
 void endWithoutEndLine(CallRecord& call) {
   passStep(1800);
-  call.timeOff = kNoTimeOff;
-  call.minutesOnline = kNoMinutes;
-  call.flagText = kDashFlagText;
+  call.timeOff = NO_TIME_OFF;
+  call.minutesOnline = NO_MINUTES;
+  call.flagText = DASH_FLAG_TEXT;
   call.flagsPreset = true;
 }
 
 bool classifyEventLine(std::string_view line, LogStatistics& stats, CallRecord& call) {
   passStep(38);
   std::uint32_t candidates =
-      kFirstBytes.atColumn7[static_cast<unsigned char>(columnChar(line, 7))] |
-      kFirstBytes.atColumn9[static_cast<unsigned char>(columnChar(line, 9))];
+      FIRST_BYTES.atColumn7[static_cast<unsigned char>(columnChar(line, 7))] |
+      FIRST_BYTES.atColumn9[static_cast<unsigned char>(columnChar(line, 9))];
   for (; candidates != 0; candidates &= candidates - 1) {
-    const KeywordTest& test = kKeywordTests[std::countr_zero(candidates)];
+    const KeywordTest& test = KEYWORD_TESTS[std::countr_zero(candidates)];
     if (!fieldIs(line, test.column, test.keyword)) continue;
     switch (test.effect) {
       case Effect::PassOver:
@@ -212,10 +212,10 @@ bool classifyEventLine(std::string_view line, LogStatistics& stats, CallRecord& 
 bool isCallHeader(std::string_view line, LogScope scope, std::string_view todayKey) {
   passStep(32);
   if (columnChar(line, 3) != ':') return false;
-  static constexpr std::string_view kEndWords[] = {"EXCEEDED", "OFF BY", "NO ACT",     "SIGNED",
+  static constexpr std::string_view END_WORDS[] = {"EXCEEDED", "OFF BY", "NO ACT",     "SIGNED",
                                                    "EVENT",    "READY",  "FORCED OFF", "BBS ERROR"};
   const char atColumn7 = line.size() > 6 ? upperCaseLetter(line[6]) : '\0';
-  for (std::string_view word : kEndWords) {
+  for (std::string_view word : END_WORDS) {
     if (line.size() < 6 + word.size() || atColumn7 != word[0]) continue;
     bool same = true;
     for (std::size_t i = 1; i < word.size() && same; ++i) {

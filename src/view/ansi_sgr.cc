@@ -18,11 +18,11 @@ void appendChanges(unsigned char from, unsigned char to, std::string& out) {
   if (topBitOf(to) && !topBitOf(from)) out += ";5";
   if ((foregroundOf(to) & 7) != (foregroundOf(from) & 7)) {
     out += ";3";
-    out += static_cast<char>('0' + kAnsiOfPc[foregroundOf(to) & 7]);
+    out += static_cast<char>('0' + ANSI_OF_PC[foregroundOf(to) & 7]);
   }
   if ((backgroundOf(to) & 7) != (backgroundOf(from) & 7)) {
     out += ";4";
-    out += static_cast<char>('0' + kAnsiOfPc[backgroundOf(to) & 7]);
+    out += static_cast<char>('0' + ANSI_OF_PC[backgroundOf(to) & 7]);
   }
 }
 

@@ -7,8 +7,8 @@ namespace logtaly {
 
 namespace {
 
-constexpr const char* kClearScreen = "\x1b[2J\x1b[H";
-constexpr const char* kLineEnd = "\r\n";
+constexpr const char* CLEAR_SCREEN = "\x1b[2J\x1b[H";
+constexpr const char* LINE_END = "\r\n";
 // The width of the art: a line that fills it leaves the cursor on the next
 // row already.
 constexpr std::size_t ART_COLUMNS = 80;
@@ -59,7 +59,7 @@ void AnsiWriter::endLine() {
     if (columns != 0 && columns % ART_COLUMNS == 0) ++wraps;
   }
   const bool lineEnd = columns == 0 || columns % ART_COLUMNS != 0;
-  if (lineEnd) pending_ += kLineEnd;
+  if (lineEnd) pending_ += LINE_END;
   lines_ += wraps + (lineEnd ? 1 : 0);
   if (pending_.size() >= SEND_SIZE) send();
 }
@@ -70,7 +70,7 @@ void AnsiWriter::writeCells(std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) {
     const Cell& cell = cells_[i];
     if (cell.clear) {
-      pending_ += kClearScreen;
+      pending_ += CLEAR_SCREEN;
       continue;
     }
     if (resetFirst) {

@@ -7,8 +7,8 @@ namespace logtaly {
 
 namespace {
 
-constexpr std::string_view kClearScreen = "@CLS@";
-constexpr std::string_view kPause = "@PAUSE@";
+constexpr std::string_view CLEAR_SCREEN = "@CLS@";
+constexpr std::string_view PAUSE = "@PAUSE@";
 
 // 0-15 for 0-9 and A-F; -1 for anything else (lower case too).
 int hexDigit(char c) {
@@ -30,14 +30,14 @@ bool LinePieces::codeAt(std::size_t at, LinePiece& piece, std::size_t& length) c
       return true;
     }
   }
-  if (rest.starts_with(kClearScreen)) {
+  if (rest.starts_with(CLEAR_SCREEN)) {
     piece = {PieceKind::ClearScreen, {}, 0};
-    length = kClearScreen.size();
+    length = CLEAR_SCREEN.size();
     return true;
   }
-  if (rest.starts_with(kPause)) {
+  if (rest.starts_with(PAUSE)) {
     piece = {PieceKind::Pause, {}, 0};
-    length = kPause.size();
+    length = PAUSE.size();
     return true;
   }
   return false;

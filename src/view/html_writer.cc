@@ -13,7 +13,7 @@ namespace {
 constexpr int SCREEN_COLUMNS = 80;
 constexpr std::size_t SEND_SIZE = 32 * 1024;
 
-constexpr const char* kPageStart =
+constexpr const char* PAGE_START =
     "<!DOCTYPE html>\n"
     "<html lang=\"en\">\n"
     "<head>\n"
@@ -25,7 +25,7 @@ constexpr const char* kPageStart =
     "<title>";
 // One block per screen; the line height is the font size, so the rows of box
 // characters touch.
-constexpr const char* kStyleStart =
+constexpr const char* STYLE_START =
     "</title>\n"
     "<style>\n"
     "body{margin:16px;background:#202020}\n"
@@ -35,22 +35,22 @@ constexpr const char* kStyleStart =
     "@keyframes k{50%{color:transparent}}\n"
     "@media (prefers-reduced-motion:reduce){.k{animation:none}}\n"
     ".more{color:#000000;background:#AAAAAA}\n";
-constexpr const char* kStyleEnd =
+constexpr const char* STYLE_END =
     "</style>\n"
     "</head>\n"
     "<body>\n";
-constexpr const char* kPageEnd = "</body>\n</html>\n";
+constexpr const char* PAGE_END = "</body>\n</html>\n";
 // The line feed after the tag is dropped by the parser, so a screen that
 // starts with an empty line keeps it.
-constexpr const char* kBlockStart = "<pre>\n";
-constexpr const char* kBlockEnd = "</pre>\n";
-constexpr const char* kMoreLine = "<span class=\"more\">-- more --</span>\n";
+constexpr const char* BLOCK_START = "<pre>\n";
+constexpr const char* BLOCK_END = "</pre>\n";
+constexpr const char* MORE_LINE = "<span class=\"more\">-- more --</span>\n";
 
-constexpr char kHexDigits[] = "0123456789ABCDEF";
+constexpr char HEX_DIGITS[] = "0123456789ABCDEF";
 
 void appendColour(std::string& out, std::uint32_t rgb) {
   out += '#';
-  for (int shift = 20; shift >= 0; shift -= 4) out += kHexDigits[(rgb >> shift) & 0xF];
+  for (int shift = 20; shift >= 0; shift -= 4) out += HEX_DIGITS[(rgb >> shift) & 0xF];
 }
 
 // One class per colour: f0-fF foreground, b0-bF background.
@@ -58,13 +58,13 @@ std::string colourClasses() {
   std::string css;
   for (int colour = 0; colour < 16; ++colour) {
     css += ".f";
-    css += kHexDigits[colour];
+    css += HEX_DIGITS[colour];
     css += "{color:";
-    appendColour(css, kVgaPalette[colour]);
+    appendColour(css, VGA_PALETTE[colour]);
     css += "}.b";
-    css += kHexDigits[colour];
+    css += HEX_DIGITS[colour];
     css += "{background:";
-    appendColour(css, kVgaPalette[colour]);
+    appendColour(css, VGA_PALETTE[colour]);
     css += "}\n";
   }
   return css;
@@ -114,17 +114,17 @@ const std::array<std::string, 256>& pageGlyphs() {
 }  // namespace
 
 void HtmlWriter::begin(std::string_view title) {
-  pending_ += kPageStart;
+  pending_ += PAGE_START;
   for (const char c : title) appendEscaped(pending_, c);
-  pending_ += kStyleStart;
+  pending_ += STYLE_START;
   pending_ += colourClasses();
-  pending_ += kStyleEnd;
+  pending_ += STYLE_END;
   sendAll();
 }
 
 void HtmlWriter::openPage() {
   if (pageOpen_) return;
-  pending_ += kBlockStart;
+  pending_ += BLOCK_START;
   pageOpen_ = true;
   column_ = 0;
 }
@@ -132,7 +132,7 @@ void HtmlWriter::openPage() {
 void HtmlWriter::closePage() {
   if (!pageOpen_) return;
   if (column_ > 0) endLine();
-  pending_ += kBlockEnd;
+  pending_ += BLOCK_END;
   pageOpen_ = false;
   afterMore_ = false;
 }
@@ -147,13 +147,13 @@ void HtmlWriter::openSpan() {
   const char* separator = "";
   if (foreground != 7) {
     pending_ += 'f';
-    pending_ += kHexDigits[foreground];
+    pending_ += HEX_DIGITS[foreground];
     separator = " ";
   }
   if (background != 0) {
     pending_ += separator;
     pending_ += 'b';
-    pending_ += kHexDigits[background];
+    pending_ += HEX_DIGITS[background];
     separator = " ";
   }
   if (blink) {
@@ -198,7 +198,7 @@ bool HtmlWriter::pause() {
   openPage();
   if (column_ > 0) endLine();
   closeSpan();
-  pending_ += kMoreLine;
+  pending_ += MORE_LINE;
   afterMore_ = true;
   return true;
 }
@@ -212,7 +212,7 @@ void HtmlWriter::endTextLine() {
 
 void HtmlWriter::finish() {
   closePage();
-  pending_ += kPageEnd;
+  pending_ += PAGE_END;
   sendAll();
   out_.flush();
 }

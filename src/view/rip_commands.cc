@@ -5,12 +5,12 @@ namespace logtaly {
 
 namespace {
 
-constexpr std::string_view kLineStart = "!|";
-constexpr std::string_view kButtonCommand = "1U";
+constexpr std::string_view LINE_START = "!|";
+constexpr std::string_view BUTTON_COMMAND = "1U";
 // A button's corners (four two-digit numbers), hotkey (two), flags and a
 // reserved digit come before its text.
 constexpr std::size_t BUTTON_PARAMETERS = 12;
-constexpr std::size_t BUTTON_TEXT_START = kButtonCommand.size() + BUTTON_PARAMETERS;
+constexpr std::size_t BUTTON_TEXT_START = BUTTON_COMMAND.size() + BUTTON_PARAMETERS;
 // One more than a summary line can show, so a label too long to show whole
 // is known as such.
 constexpr std::size_t KEPT_TEXT = RIP_SUMMARY_COLUMNS + 1;
@@ -40,8 +40,8 @@ void addCharacter(RipCommandInProgress& command, char c) {
   using Part = RipCommandInProgress::Part;
   if (command.dropped) return;
   const std::size_t index = command.length++;
-  if (index < kButtonCommand.size()) {
-    command.buttonCommand = (index == 0 || command.buttonCommand) && c == kButtonCommand[index];
+  if (index < BUTTON_COMMAND.size()) {
+    command.buttonCommand = (index == 0 || command.buttonCommand) && c == BUTTON_COMMAND[index];
   }
   if (index < BUTTON_TEXT_START || !command.buttonCommand) return;
   const bool separator = command.afterLess && c == '>';
@@ -120,7 +120,7 @@ std::size_t startLine(RipCommands& commands) {
   commands.continued = false;
   if (continued) return 0;
   clear(commands.pending);
-  return kLineStart.size() - 1;
+  return LINE_START.size() - 1;
 }
 
 std::string moreButtons(long count) {
@@ -129,7 +129,7 @@ std::string moreButtons(long count) {
 
 }  // namespace
 
-bool isRipCommandLine(std::string_view line) { return line.starts_with(kLineStart); }
+bool isRipCommandLine(std::string_view line) { return line.starts_with(LINE_START); }
 
 void addRipCommandLine(std::string_view line, RipCommands& commands) {
   readCommands(line, startLine(commands), true, commands);

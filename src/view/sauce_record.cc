@@ -16,7 +16,7 @@ constexpr std::size_t FONT_SIZE = 22;
 constexpr char DATA_TYPE_CHARACTER = 1;
 constexpr char FILE_TYPE_ANSI = 1;
 constexpr char FLAG_ICE_COLOURS = 1;
-constexpr std::string_view kFontName = "IBM VGA";
+constexpr std::string_view FONT_NAME = "IBM VGA";
 
 // `text` cut or padded with blanks to `size`; a control byte becomes "?".
 void appendText(std::string& out, std::string_view text, std::size_t size) {
@@ -52,8 +52,8 @@ std::string sauceRecord(const SauceFields& fields) {
   appendLittleEndian(record, 0, 2);  // TInfo4
   record += '\0';                    // no comment lines
   record += fields.iceColours ? FLAG_ICE_COLOURS : '\0';
-  record += kFontName;
-  record.append(FONT_SIZE - kFontName.size(), '\0');
+  record += FONT_NAME;
+  record.append(FONT_SIZE - FONT_NAME.size(), '\0');
   return record;
 }
 

@@ -8,14 +8,14 @@ namespace logtaly {
 
 namespace {
 
-constexpr const char* kResetColours = "\x1b[0m";
-constexpr const char* kClearScreen = "\x1b[H\x1b[2J";
-constexpr std::string_view kMorePrompt = "-- more --";
+constexpr const char* RESET_COLOURS = "\x1b[0m";
+constexpr const char* CLEAR_SCREEN = "\x1b[H\x1b[2J";
+constexpr std::string_view MORE_PROMPT = "-- more --";
 // Black on light grey, like a PC status line.
 constexpr unsigned char MORE_ATTRIBUTE = 0x70;
 // Back over the prompt, then erase to the end of the line.
-constexpr const char* kErasePrompt = "\x1b[10D\x1b[K";
-static_assert(kMorePrompt.size() == 10);
+constexpr const char* ERASE_PROMPT = "\x1b[10D\x1b[K";
+static_assert(MORE_PROMPT.size() == 10);
 
 constexpr int KEY_CR = 13;
 constexpr int KEY_LF = 10;
@@ -33,9 +33,9 @@ void appendSgr(std::string& out, unsigned char attribute, bool iceColours) {
   const int background = backgroundOf(attribute);
   out += "\x1b[0;";
   if (background >= 8 && !iceColours) out += "5;";
-  appendNumber(out, (foreground >= 8 ? 90 : 30) + kAnsiOfPc[foreground & 7]);
+  appendNumber(out, (foreground >= 8 ? 90 : 30) + ANSI_OF_PC[foreground & 7]);
   out += ';';
-  appendNumber(out, (background >= 8 && iceColours ? 100 : 40) + kAnsiOfPc[background & 7]);
+  appendNumber(out, (background >= 8 && iceColours ? 100 : 40) + ANSI_OF_PC[background & 7]);
   out += 'm';
 }
 
@@ -55,7 +55,7 @@ void TerminalWriter::putText(std::string_view text) {
 }
 
 void TerminalWriter::resetColours() {
-  if (coloured_) pending_ += kResetColours;
+  if (coloured_) pending_ += RESET_COLOURS;
   coloured_ = false;
 }
 
@@ -73,7 +73,7 @@ void TerminalWriter::endLine() {
 void TerminalWriter::clearScreen() {
   resetColours();
   if (options_.onTerminal) {
-    pending_ += kClearScreen;
+    pending_ += CLEAR_SCREEN;
     lineOpen_ = false;
     lineColumns_ = 0;
     pageRowsShown_ = 0;
@@ -86,8 +86,8 @@ void TerminalWriter::clearScreen() {
 int TerminalWriter::morePrompt() {
   resetColours();
   appendSgr(pending_, MORE_ATTRIBUTE, options_.iceColours);
-  pending_ += kMorePrompt;
-  pending_ += kResetColours;
+  pending_ += MORE_PROMPT;
+  pending_ += RESET_COLOURS;
   send();
   out_.flush();
   try {
@@ -98,17 +98,17 @@ int TerminalWriter::morePrompt() {
         continue;
       }
       if (key == KEY_CR || key == KEY_LF) {
-        pending_ += kErasePrompt;
+        pending_ += ERASE_PROMPT;
         return KEY_CR;
       }
       if (key == ' ' || key == 'q' || key == 'Q') {
-        pending_ += kErasePrompt;
+        pending_ += ERASE_PROMPT;
         return key == ' ' ? ' ' : 'q';
       }
     }
   } catch (const InputEnded&) {
     // Ctrl-C at the prompt: the prompt goes and the program ends.
-    pending_ += kErasePrompt;
+    pending_ += ERASE_PROMPT;
     throw;
   }
 }

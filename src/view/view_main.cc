@@ -17,7 +17,7 @@ namespace {
 
 // Written when the viewer is stopped from outside: cancel an escape sequence
 // cut short, reset the colours, end the line.
-constexpr const char* kExitText = "\x18\x1b[0m\n";
+constexpr const char* EXIT_TEXT = "\x18\x1b[0m\n";
 
 }  // namespace
 
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
   const std::unique_ptr<logtaly::OutputFile> errors = logtaly::openStandardError();
   const bool onTerminal = logtaly::standardOutputIsTerminal();
   logtaly::PromptKeyboard keys;
-  if (onTerminal) logtaly::installExitText(kExitText);
+  if (onTerminal) logtaly::installExitText(EXIT_TEXT);
   // A "-- more --" prompt needs someone at a terminal to answer it.
   logtaly::Keyboard* pauseKeys = onTerminal && logtaly::standardInputIsTerminal() ? &keys : nullptr;
   logtaly::ViewServices services{

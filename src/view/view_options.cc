@@ -3,7 +3,7 @@
 
 namespace logtaly {
 
-const char* const kViewUsage =
+const char* const VIEW_USAGE =
     "usage: logtaly-view [--ice] [--no-pause] FILE...\n"
     "       logtaly-view --html [--ice] [--title TEXT] FILE > PAGE.html\n"
     "       logtaly-view --ans [--ice] [--title TEXT] FILE > ART.ANS\n"

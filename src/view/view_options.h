@@ -37,7 +37,7 @@ struct ViewCommand {
 ViewCommand parseViewCommand(const std::vector<std::string>& arguments);
 
 // The usage text --help prints, lines ending in LF.
-extern const char* const kViewUsage;
+extern const char* const VIEW_USAGE;
 
 // The file name that stands for standard input.
 inline constexpr const char* STANDARD_INPUT_NAME = "-";

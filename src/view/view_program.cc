@@ -21,9 +21,9 @@ constexpr int EXIT_SHOWN = 0;
 constexpr int EXIT_NOT_SHOWN = 1;
 constexpr int EXIT_USAGE = 2;
 
-constexpr const char* kProgramName = "logtaly-view";
+constexpr const char* PROGRAM_NAME = "logtaly-view";
 // How a failure names the FILE "-".
-constexpr const char* kStandardInput = "standard input";
+constexpr const char* STANDARD_INPUT = "standard input";
 
 std::string reasonFor(int code) {
   switch (code) {
@@ -116,8 +116,8 @@ class Viewer {
 
  private:
   void report(const std::string& file, int code) {
-    const std::string name = file == STANDARD_INPUT_NAME ? kStandardInput : file;
-    services_.errors.write(std::string(kProgramName) + ": " + name + ": " + reasonFor(code) +
+    const std::string name = file == STANDARD_INPUT_NAME ? STANDARD_INPUT : file;
+    services_.errors.write(std::string(PROGRAM_NAME) + ": " + name + ": " + reasonFor(code) +
                            " (error " + std::to_string(code) + ")\n");
     status_ = EXIT_NOT_SHOWN;
   }
@@ -213,15 +213,15 @@ int runViewer(const std::vector<std::string>& arguments, ViewServices& services)
   const ViewCommand command = parseViewCommand(arguments);
   switch (command.action) {
     case ViewCommand::Action::Help:
-      services.output.write(kViewUsage);
+      services.output.write(VIEW_USAGE);
       services.output.close();
       return EXIT_SHOWN;
     case ViewCommand::Action::Version:
-      services.output.write(std::string(kProgramName) + " " + std::string(PROGRAM_VERSION) + "\n");
+      services.output.write(std::string(PROGRAM_NAME) + " " + std::string(PROGRAM_VERSION) + "\n");
       services.output.close();
       return EXIT_SHOWN;
     case ViewCommand::Action::UsageError:
-      services.errors.write(std::string(kProgramName) + ": " + command.error + "\n" + kViewUsage);
+      services.errors.write(std::string(PROGRAM_NAME) + ": " + command.error + "\n" + VIEW_USAGE);
       return EXIT_USAGE;
     case ViewCommand::Action::View:
       break;

@@ -40,36 +40,36 @@ Today today() {
   return {key, dash, slash};
 }
 
-const std::string kBoxTop = "@CLS@@0F@\xDA\xC4@05@\xC4\xC4@0D@\xC4\xC4@07@\xC4\xC4@08@" +
+const std::string BOX_TOP = "@CLS@@0F@\xDA\xC4@05@\xC4\xC4@0D@\xC4\xC4@07@\xC4\xC4@08@" +
                             times("\xC4", 9) + "\xF9 \xF9  \xF9" + sp(32) + "\xF9  \xF9 \xF9" +
                             times("\xC4", 10) + "@07@\xC4\xC4@0D@\xC4\xC4@05@\xC4\xC4@0F@\xC4\xBF";
-const std::string kBoxBottom = "@0F@\xC0\xC4@05@\xC4\xC4@0D@\xC4\xC4@07@\xC4\xC4@08@" +
+const std::string BOX_BOTTOM = "@0F@\xC0\xC4@05@\xC4\xC4@0D@\xC4\xC4@07@\xC4\xC4@08@" +
                                times("\xC4", 9) + "\xF9 \xF9  \xF9" + sp(32) + "\xF9  \xF9 \xF9" +
                                times("\xC4", 10) +
                                "@07@\xC4\xC4@0D@\xC4\xC4@05@\xC4\xC4@0F@\xC4\xD9";
-const std::string kLegend =
+const std::string LEGEND =
     "@05@C=C@0D@A@07@R@08@RiER @05@D@0D@R@07@0@08@P  @02@N=N@0A@E@07@W @02@U@0A@S@07@E@08@R  "
     "@09@X=E@0B@X@07@C@08@EEDED @09@T@0B@i@07@M@08@E  @04@S=S@0C@L@07@E@08@EP "
     "@04@D@0C@i@07@S@08@C0NNECT  @05@F=F@0D@0@07@R@08@CED @05@0@0D@F@07@F";
-const std::string kColumnsStart = "@07@\xAE   @0F@0N" + sp(4) + "@04@C@0C@A@07@L@08@LER" + sp(14) +
+const std::string COLUMNS_START = "@07@\xAE   @0F@0N" + sp(4) + "@04@C@0C@A@07@L@08@LER" + sp(14) +
                                   "@05@F@0D@R@07@0@08@M" + sp(17) + "@02@0@0A@F@07@F" + sp(4) +
                                   "@05@B@0D@A@07@U@08@D  @04@i@0C@N@07@F@08@0   ";
-const std::string kDailyColumns = kColumnsStart + "@0F@MiNS  @07@\xAF";
-const std::string kEntireColumns = kColumnsStart + "@0F@DATE  @07@\xAF";
-const std::string kDoubleRule = "@07@" + times("\xCD", 79);
-const std::string kTableEdgeMiddle = "\xC4@05@\xC4\xC4@08@" + times("\xC4", 13) +
-                                     "\xF9 \xF9  \xF9" + sp(32) + "\xF9  \xF9 \xF9" +
-                                     times("\xC4", 14) + "@05@\xC4\xC4@0F@\xC4";
-const std::string kTableTop = "@0F@\xDA" + kTableEdgeMiddle + "\xBF";
-const std::string kTableBottom = "@0F@\xC0" + kTableEdgeMiddle + "\xD9";
-const std::string kNoCallers = "@07@\xB3" + sp(31) + "NO CALLERS YET!" + sp(31) + "\xB3";
-const std::string kClosingRule = "@08@" + times("\xCD", 79);
-const std::string kSysopLabel = "@09@Y@0B@0@07@U@08@R @09@S@0B@Y@07@S@08@0P: @09@";
-const std::string kReportLabel = "@02@R@0A@E@07@P@08@0RT @02@F@0A@0@07@R@08@: @02@";
+const std::string DAILY_COLUMNS = COLUMNS_START + "@0F@MiNS  @07@\xAF";
+const std::string ENTIRE_COLUMNS = COLUMNS_START + "@0F@DATE  @07@\xAF";
+const std::string DOUBLE_RULE = "@07@" + times("\xCD", 79);
+const std::string TABLE_EDGE_MIDDLE = "\xC4@05@\xC4\xC4@08@" + times("\xC4", 13) +
+                                      "\xF9 \xF9  \xF9" + sp(32) + "\xF9  \xF9 \xF9" +
+                                      times("\xC4", 14) + "@05@\xC4\xC4@0F@\xC4";
+const std::string TABLE_TOP = "@0F@\xDA" + TABLE_EDGE_MIDDLE + "\xBF";
+const std::string TABLE_BOTTOM = "@0F@\xC0" + TABLE_EDGE_MIDDLE + "\xD9";
+const std::string NO_CALLERS = "@07@\xB3" + sp(31) + "NO CALLERS YET!" + sp(31) + "\xB3";
+const std::string CLOSING_RULE = "@08@" + times("\xCD", 79);
+const std::string SYSOP_LABEL = "@09@Y@0B@0@07@U@08@R @09@S@0B@Y@07@S@08@0P: @09@";
+const std::string REPORT_LABEL = "@02@R@0A@E@07@P@08@0RT @02@F@0A@0@07@R@08@: @02@";
 // The credit line's words are the program's own, 64 characters.
-const std::string kCredit = "Logtaly v2.0 - (C) 1995 The Logtaly Authors. All rights reserved";
+const std::string CREDIT = "Logtaly v2.0 - (C) 1995 The Logtaly Authors. All rights reserved";
 
-std::string creditLine() { return sp(8) + "@04@" + kCredit + sp(8); }
+std::string creditLine() { return sp(8) + "@04@" + CREDIT + sp(8); }
 
 using Counts = testing::ShownCounts;
 
@@ -101,24 +101,24 @@ std::string withCorners(const std::string& row, const char* left, const char* ri
 std::vector<std::string> dailyBulletin(const Today& t, const std::vector<std::string>& table,
                                        const std::vector<std::string>& stats) {
   std::vector<std::string> lines = {
-      kBoxTop,
+      BOX_TOP,
       "@0F@\xB3" + times("\xB1", 10) + sp(25) + "The Pit" + sp(25) + times("\xB1", 10) + "\xB3",
-      kBoxBottom,
-      sp(29) + "@0F@" + kSysopLabel + "Joe Sysop" + sp(29),
-      sp(28) + "@0B@" + kReportLabel + t.dash + sp(28),
+      BOX_BOTTOM,
+      sp(29) + "@0F@" + SYSOP_LABEL + "Joe Sysop" + sp(29),
+      sp(28) + "@0B@" + REPORT_LABEL + t.dash + sp(28),
       "",
-      kLegend,
-      kDoubleRule,
-      kDailyColumns,
-      kTableTop,
+      LEGEND,
+      DOUBLE_RULE,
+      DAILY_COLUMNS,
+      TABLE_TOP,
   };
   lines.insert(lines.end(), table.begin(), table.end());
-  lines.push_back(kTableBottom);
+  lines.push_back(TABLE_BOTTOM);
   lines.push_back(sp(18) + "@06@" + times("\xCD", 10) + " @0E@STATS F0R " + t.dash + " @06@" +
                   times("\xCD", 10) + sp(18));
   lines.insert(lines.end(), stats.begin(), stats.end());
   lines.push_back(creditLine());
-  lines.push_back(kClosingRule);
+  lines.push_back(CLOSING_RULE);
   lines.push_back("");
   lines.push_back("@PAUSE@");
   return lines;
@@ -173,7 +173,7 @@ TEST(BulletinGolden, DailyRunWithoutTodayInTheLog) {
   std::vector<std::string> stats = statisticsBlock(c);
   // bbsErrors "N": the BBS error count shows as N/A.
   stats[2] = stats[2].substr(0, stats[2].rfind("@0F@") + 4) + "N/A";
-  const std::vector<std::string> lines = dailyBulletin(t, {kNoCallers}, stats);
+  const std::vector<std::string> lines = dailyBulletin(t, {NO_CALLERS}, stats);
   EXPECT_EQ(dir.read("OUT.BUL"), joinLines(lines));
   EXPECT_NE(result.output.find("Cannot find data for today...."), std::string::npos);
 }
@@ -218,25 +218,25 @@ TEST(BulletinGolden, EntireRunWithRipFileAndBuiltInPreamble) {
              "@05@N@0D@E@07@W @05@F@0D@i@07@L@08@ES @05@L@0D@i@07@S@08@TED.......: @0F@0";
   stats.erase(stats.begin() + 8);
   std::vector<std::string> bulletin = {
-      kBoxTop,
+      BOX_TOP,
       "@0F@\xB3" + times("\xB1", 10) + sp(25) + "The Pit" + sp(25) + times("\xB1", 10) + "\xB3",
-      kBoxBottom,
-      sp(29) + "@0F@" + kSysopLabel + "Joe Sysop" + sp(29),
-      sp(22) + "@0B@" + kReportLabel + period + sp(22),
+      BOX_BOTTOM,
+      sp(29) + "@0F@" + SYSOP_LABEL + "Joe Sysop" + sp(29),
+      sp(22) + "@0B@" + REPORT_LABEL + period + sp(22),
       "",
-      kLegend,
-      kDoubleRule,
-      kEntireColumns,
-      kTableTop,
+      LEGEND,
+      DOUBLE_RULE,
+      ENTIRE_COLUMNS,
+      TABLE_TOP,
       withCorners(row1, "\xC0", "\xD9"),
       withCorners(row2, "\xDA", "\xBF"),
-      kTableBottom,
+      TABLE_BOTTOM,
       sp(18) + "@06@" + times("\xCD", 10) + " @0E@STATS SiNCE 12/20/1995 @06@" + times("\xCD", 10) +
           sp(18),
   };
   for (const auto& s : stats) bulletin.push_back(s);
   bulletin.push_back(creditLine());
-  bulletin.push_back(kClosingRule);
+  bulletin.push_back(CLOSING_RULE);
   bulletin.push_back("");
   bulletin.push_back("@PAUSE@");
   EXPECT_EQ(dir.read("OUT.BUL"), joinLines(bulletin));

@@ -28,8 +28,8 @@ using testing::isErrorLine;
 using testing::RunResult;
 using testing::TempDir;
 
-const std::string& kOldBulletin = testing::kOldBulletinText;
-const std::string& kEarlierError = testing::kEarlierErrorLine;
+const std::string& OLD_BULLETIN = testing::OLD_BULLETIN_TEXT;
+const std::string& EARLIER_ERROR = testing::EARLIER_ERROR_LINE;
 
 // The error line of the test platform's fixed clock.
 std::string errorLineAt(int code, int step) {
@@ -127,13 +127,13 @@ TEST(DiskFull, InMemoryEachWritingStepIsLoggedAndTheOldBulletinKept) {
     for (const Case& c : cases) {
       SCOPED_TRACE("append " + append + ", step " + std::to_string(c.step));
       InMemoryRun r(append);
-      r.test.files.files["OUT.BUL"] = kOldBulletin;
-      r.test.files.files["LOGTALY.ERR"] = kEarlierError;
+      r.test.files.files["OUT.BUL"] = OLD_BULLETIN;
+      r.test.files.files["LOGTALY.ERR"] = EARLIER_ERROR;
       r.test.files.diskSpace = c.diskSpace;
       EXPECT_EQ(r.run(), 1);
       const std::string line = errorLineAt(61, c.step);
-      EXPECT_EQ(r.test.files.files["LOGTALY.ERR"], kEarlierError + line + "\r\n");
-      EXPECT_EQ(r.test.files.files["OUT.BUL"], kOldBulletin);
+      EXPECT_EQ(r.test.files.files["LOGTALY.ERR"], EARLIER_ERROR + line + "\r\n");
+      EXPECT_EQ(r.test.files.files["OUT.BUL"], OLD_BULLETIN);
       // At the cursor, which "Now writing File: " left at row 12.
       EXPECT_EQ(testing::textAt(r.test.screen, 12, 1, static_cast<int>(line.size())), line);
       EXPECT_EQ(r.test.screen.cursorRow(), 13);
@@ -143,7 +143,7 @@ TEST(DiskFull, InMemoryEachWritingStepIsLoggedAndTheOldBulletinKept) {
 
 // The error log holds the earlier line and then exactly one error line.
 ::testing::AssertionResult loggedOnce(const std::string& log, int code, int step) {
-  const std::string earlier = kEarlierError;
+  const std::string earlier = EARLIER_ERROR;
   if (log.rfind(earlier, 0) != 0 || log.size() < earlier.size() + 2 ||
       log.compare(log.size() - 2, 2, "\r\n") != 0) {
     return ::testing::AssertionFailure() << "error log: " << log;
@@ -166,7 +166,7 @@ TEST(DiskFull, DeviceFullFailsInTheHeaderStep) {
     TempDir dir;
     dir.write("LOGTALY.CFG", cfgText({.output = "/dev/full", .append = append, .scope = "E"}));
     dir.write("ACT.LOG", testing::logOfCalls(3));
-    dir.write("LOGTALY.ERR", kEarlierError);
+    dir.write("LOGTALY.ERR", EARLIER_ERROR);
     const RunResult result = testing::runLogtaly(dir.path(), {});
     EXPECT_EQ(result.status, 1);
     const std::string log = dir.read("LOGTALY.ERR");
@@ -209,7 +209,7 @@ TEST(DiskFull, RealFileInEachWritingStepKeepsTheOldBulletin) {
   ReportSizes sizes;
   {
     TempDir dir;
-    dir.write("LOGTALY.CFG", cfgText(testing::kEntireRun));
+    dir.write("LOGTALY.CFG", cfgText(testing::ENTIRE_RUN));
     dir.write("ACT.LOG", testing::logOfCalls(CALLS));
     ASSERT_EQ(testing::runLogtaly(dir.path(), {}).status, 0);
     sizes = sizesOf(dir.read("OUT.BUL"), CALLS);
@@ -226,9 +226,9 @@ TEST(DiskFull, RealFileInEachWritingStepKeepsTheOldBulletin) {
       TempDir dir;
       dir.write("LOGTALY.CFG", cfgText({.append = append, .scope = "E"}));
       dir.write("ACT.LOG", testing::logOfCalls(CALLS));
-      dir.write("OUT.BUL", kOldBulletin);
-      dir.write("LOGTALY.ERR", kEarlierError);
-      const std::size_t before = append == "Y" ? std::string(kOldBulletin).size() : 0;
+      dir.write("OUT.BUL", OLD_BULLETIN);
+      dir.write("LOGTALY.ERR", EARLIER_ERROR);
+      const std::size_t before = append == "Y" ? std::string(OLD_BULLETIN).size() : 0;
       RunResult result;
       {
         FileSizeLimit limit(before + c.fileSize);
@@ -236,7 +236,7 @@ TEST(DiskFull, RealFileInEachWritingStepKeepsTheOldBulletin) {
       }
       EXPECT_EQ(result.status, 1);
       EXPECT_TRUE(loggedOnce(dir.read("LOGTALY.ERR"), 61, c.step));
-      EXPECT_EQ(dir.read("OUT.BUL"), kOldBulletin);
+      EXPECT_EQ(dir.read("OUT.BUL"), OLD_BULLETIN);
       EXPECT_EQ(testing::namesIn(dir.path()),
                 (std::vector<std::string>{"ACT.LOG", "LOGTALY.CFG", "LOGTALY.ERR", "OUT.BUL"}));
     }

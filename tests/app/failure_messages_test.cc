@@ -29,18 +29,18 @@ std::string repeat(const std::string& glyph, int times) {
   return s;
 }
 
-const std::string kTop = "╒" + repeat("═", 29) + "[ Logtaly v2.0 ]" + repeat("═", 33) + "╕";
-const std::string kSide = "│" + std::string(78, ' ') + "│";
-const std::string kBottom = "╘" + repeat("═", 78) + "╛";
-const std::string kChecking =
+const std::string TOP = "╒" + repeat("═", 29) + "[ Logtaly v2.0 ]" + repeat("═", 33) + "╕";
+const std::string SIDE = "│" + std::string(78, ' ') + "│";
+const std::string BOTTOM = "╘" + repeat("═", 78) + "╛";
+const std::string CHECKING =
     "│" + std::string(27, ' ') + "Checking CONFIG File.." + std::string(29, ' ') + "│";
 
 // The status frame with `changes` (row number from 1 -> text) applied.
 std::vector<std::string> frameWith(const std::vector<std::pair<int, std::string>>& changes) {
-  std::vector<std::string> rows{kTop};
-  for (int row = 2; row <= 21; ++row) rows.push_back(kSide);
-  rows.push_back(kBottom);
-  rows[3] = kChecking;
+  std::vector<std::string> rows{TOP};
+  for (int row = 2; row <= 21; ++row) rows.push_back(SIDE);
+  rows.push_back(BOTTOM);
+  rows[3] = CHECKING;
   for (const auto& [row, text] : changes) rows[row - 1] = text;
   return rows;
 }

@@ -18,7 +18,7 @@ namespace {
 
 using testing::cfgText;
 
-const std::string kOneCall =
+const std::string ONE_CALL =
     "BBS up\r\n"
     "10:01 ANN SMITH [1] - SPRINGFIELD at 2400 baud 12/25/95\r\n"
     "10:20 Off by carrier  Time logged: 19 min\r\n";
@@ -31,39 +31,39 @@ TEST(FailureOnStandardError, EveryEndingFailureWritesItsLine) {
     std::size_t diskSpace;
     std::vector<std::string> lines;
   } cases[] = {
-      {"no CFG file", "", kOneCall, SIZE_MAX, {"Bad input filename: LOGTALY.CFG!"}},
+      {"no CFG file", "", ONE_CALL, SIZE_MAX, {"Bad input filename: LOGTALY.CFG!"}},
       {"eight values",
        "A\r\nB\r\nC\r\nD\r\nE\r\nF\r\nG\r\nH\r\n",
-       kOneCall,
+       ONE_CALL,
        SIZE_MAX,
        {"Config file problems. Re-run \"logtaly /C\""}},
       {"bare LF line ends, eight values",
        "ACT.LOG\nThe Pit\nJoe\nOUT.BUL\nY\nN\nD\nN\n",
-       kOneCall,
+       ONE_CALL,
        SIZE_MAX,
        {"Config file problems. Re-run \"logtaly /C\"",
         "logtaly: LOGTALY.CFG has lines that end in a bare LF, read as CR LF, and still fails "
         "to load: write it anew with logtaly /C /N"}},
       {"no log",
        cfgText({.activityLog = "NONE.LOG"}),
-       kOneCall,
+       ONE_CALL,
        SIZE_MAX,
        {"No ACTIVITY log found (Line 1): NONE.LOG!"}},
       {"empty log", cfgText(), "", SIZE_MAX, {"Your specified ACTIVITY log is EMPTY: ACT.LOG!"}},
       {"bad output",
        cfgText({.output = "NODIR\\OUT.BUL"}),
-       kOneCall,
+       ONE_CALL,
        SIZE_MAX,
        {"Bad Output File (Line 4): NODIR\\OUT.BUL!"}},
       {"disk full",
        cfgText(),
-       kOneCall,
+       ONE_CALL,
        0,
        {"Error  61  occurred in line  46  on 12-25-1995 at 13:45:07!!"}},
-      {"done", cfgText(), kOneCall, SIZE_MAX, {}},
+      {"done", cfgText(), ONE_CALL, SIZE_MAX, {}},
       {"done, bare LF line ends",
        "ACT.LOG\nThe Pit\nJoe\nOUT.BUL\nY\nN\nD\nN\nY\n",
-       kOneCall,
+       ONE_CALL,
        SIZE_MAX,
        {}},
   };
@@ -129,7 +129,7 @@ TEST(FailureOnStandardError, AnUnreadableInputKeepsItsMessageAndSaysWhy) {
   for (const auto& c : cases) {
     testing::TestPlatform test;
     test.files.files["LOGTALY.CFG"] = cfgText();
-    test.files.files["ACT.LOG"] = kOneCall;
+    test.files.files["ACT.LOG"] = ONE_CALL;
     test.files.failOpen[c.name] = c.code;
     test.files.failReason[c.name] = c.reason;
     RunOptions options;

@@ -28,7 +28,7 @@ namespace {
 // after it untried; the figures say how far it came.
 constexpr auto CASE_TIME = std::chrono::seconds(12);
 
-const std::set<std::string> kTriedAgain = {"open", "close", "fsync", "read", "write", "flock"};
+const std::set<std::string> TRIED_AGAIN = {"open", "close", "fsync", "read", "write", "flock"};
 
 // Whether a run whose `failedCall` failed left a file it should have
 // removed. A removal that fails leaves its name, and a lock file that could
@@ -49,8 +49,8 @@ void injectLoop(Way way) {
     OutputScene scene(way, append);
     const std::string reportName = "CALLS";
     const auto putOldFiles = [&scene] {
-      scene.dir.write("BBS/OUT.BUL", kOld);
-      scene.dir.write("BBS/OUT.RIP", kOldRip);
+      scene.dir.write("BBS/OUT.BUL", OLD);
+      scene.dir.write("BBS/OUT.RIP", OLD_RIP);
       std::remove(scene.dir.file("LOGTALY.ERR").c_str());
     };
     // The calls of a whole run, counted.
@@ -88,13 +88,13 @@ void injectLoop(Way way) {
         const std::string rip = scene.rip();
         const bool bulletinNew = bulletin == scene.newBulletin();
         const bool ripNew = rip == scene.newRip();
-        if ((!bulletinNew && bulletin != kOld) || (!ripNew && rip != kOldRip)) ++fragments;
+        if ((!bulletinNew && bulletin != OLD) || (!ripNew && rip != OLD_RIP)) ++fragments;
         if (status == 0 && !(bulletinNew && ripNew)) ++pairsSplit;
         if (status != 0 && (bulletinNew || ripNew)) ++pairsSplit;
         if (status != 0) ++failedRuns;
         EXPECT_TRUE(status == 0 || status == 1)
             << "call " << call << " (" << failedCall << "), errno " << error << ": " << status;
-        if (error == EINTR && kTriedAgain.count(failedCall) != 0 && status != 0) {
+        if (error == EINTR && TRIED_AGAIN.count(failedCall) != 0 && status != 0) {
           ++intrFailures;
           ADD_FAILURE() << "EINTR from " << failedCall << " (call " << call << ") failed the run";
         }
@@ -110,8 +110,8 @@ void injectLoop(Way way) {
       const int status = scene.run(fault("all", "", std::to_string(call), KILL_AT_CALL));
       if (status != 1000 + SIGKILL) continue;
       ++killPoints;
-      const bool whole = (scene.bulletin() == kOld || scene.bulletin() == scene.newBulletin()) &&
-                         (scene.rip() == kOldRip || scene.rip() == scene.newRip());
+      const bool whole = (scene.bulletin() == OLD || scene.bulletin() == scene.newBulletin()) &&
+                         (scene.rip() == OLD_RIP || scene.rip() == scene.newRip());
       // A copy cut short is put right by the next run, before its report
       // lands; whole files are the old ones again for it.
       if (whole) {

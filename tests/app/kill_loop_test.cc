@@ -49,7 +49,7 @@ struct LoopCase {
 
 void PrintTo(const LoopCase& c, std::ostream* out) { *out << c.name; }
 
-const LoopCase kCases[] = {
+const LoopCase CASES[] = {
     {"BesideSigkillAppend", Way::Beside, "Y", SIGKILL, 20251224},
     {"BesideSigkillReplace", Way::Beside, "N", SIGKILL, 20251225},
     {"BesideSigtermAppend", Way::Beside, "Y", SIGTERM, 20251226},
@@ -76,8 +76,8 @@ TEST_P(KillLoop, EveryOutputIsOldOrNewWheneverTheRunIsStopped) {
     const std::string newBulletin = scene.newBulletin();
     const std::string newRip = scene.newRip();
     const auto putOldFiles = [&scene] {
-      scene.dir.write("BBS/OUT.BUL", kOld);
-      scene.dir.write("BBS/OUT.RIP", kOldRip);
+      scene.dir.write("BBS/OUT.BUL", OLD);
+      scene.dir.write("BBS/OUT.RIP", OLD_RIP);
     };
     // How long a whole run takes here; the stops fall anywhere in it.
     const auto start = std::chrono::steady_clock::now();
@@ -109,7 +109,7 @@ TEST_P(KillLoop, EveryOutputIsOldOrNewWheneverTheRunIsStopped) {
       filesChecked += 2;
       bool bulletinNew = bulletin == newBulletin;
       bool ripNew = rip == newRip;
-      const bool whole = (bulletinNew || bulletin == kOld) && (ripNew || rip == kOldRip);
+      const bool whole = (bulletinNew || bulletin == OLD) && (ripNew || rip == OLD_RIP);
       if (!whole && copiedIn && c.signal == SIGKILL) {
         // A copy cut short: the next run puts the old files back first, then
         // adds its one report.
@@ -123,8 +123,8 @@ TEST_P(KillLoop, EveryOutputIsOldOrNewWheneverTheRunIsStopped) {
         EXPECT_TRUE(namesIn(scene.dir.file("tmp")).empty()) << "stop " << i;
         continue;
       }
-      if (!bulletinNew && bulletin != kOld) ++fragments;
-      if (!ripNew && rip != kOldRip) ++fragments;
+      if (!bulletinNew && bulletin != OLD) ++fragments;
+      if (!ripNew && rip != OLD_RIP) ++fragments;
       if (bulletinNew) ++completed;
       if (c.signal == SIGTERM) {
         // Caught: both files move together, and the status says which way.
@@ -160,7 +160,7 @@ TEST_P(KillLoop, EveryOutputIsOldOrNewWheneverTheRunIsStopped) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stops, KillLoop, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Stops, KillLoop, ::testing::ValuesIn(CASES),
                          [](const ::testing::TestParamInfo<LoopCase>& stop) {
                            return std::string(stop.param.name);
                          });

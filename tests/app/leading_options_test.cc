@@ -19,7 +19,7 @@ using testing::RunResult;
 using testing::TempDir;
 
 // The version line, with the version CMake's project() gives.
-const std::string kVersionLine = std::string("logtaly ") + LOGTALY_PROJECT_VERSION;
+const std::string VERSION_LINE = std::string("logtaly ") + LOGTALY_PROJECT_VERSION;
 
 TEST(LeadingOptions, AreTakenOffTheFrontOnly) {
   struct Case {
@@ -71,7 +71,7 @@ TEST(LeadingOptions, AnswersGoToTheirStreams) {
   };
   const Case cases[] = {
       {OptionAction::ShowHelp, 0, true, "Usage: logtaly [OPTION]... [CFGFILE] [/O]"},
-      {OptionAction::ShowVersion, 0, true, kVersionLine.c_str()},
+      {OptionAction::ShowVersion, 0, true, VERSION_LINE.c_str()},
       {OptionAction::UsageError, 2, false, "logtaly: unknown option -z"},
   };
   for (const Case& c : cases) {
@@ -89,8 +89,8 @@ TEST(LeadingOptions, AnswersGoToTheirStreams) {
   }
 }
 
-const std::string kEntireCfg = testing::cfgText({.scope = "E"});
-const std::string kLog =
+const std::string ENTIRE_CFG = testing::cfgText({.scope = "E"});
+const std::string LOG =
     "BBS up at 08:00                     12/20/95\r\n"
     "14:02 SAMPLE USER [Level 10] - ANYTOWN, ST at 2400 baud 12/20/95\r\n"
     "14:20 Off by carrier loss.  Time logged: 18 minutes\r\n";
@@ -109,7 +109,7 @@ TEST(LeadingOptionsRun, HelpAndVersionOnStandardOutput) {
   }
   const RunResult version = testing::runLogtaly(dir.path(), {"--version"});
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.output, kVersionLine + "\n");
+  EXPECT_EQ(version.output, VERSION_LINE + "\n");
   EXPECT_EQ(version.errors, "");
   // Neither looked for a CFG file or left an error line.
   EXPECT_FALSE(dir.exists("LOGTALY.ERR"));
@@ -117,8 +117,8 @@ TEST(LeadingOptionsRun, HelpAndVersionOnStandardOutput) {
 
 TEST(LeadingOptionsRun, UnknownOptionIsAUsageErrorOnStandardError) {
   TempDir dir;
-  dir.write("LOGTALY.CFG", kEntireCfg);
-  dir.write("ACT.LOG", kLog);
+  dir.write("LOGTALY.CFG", ENTIRE_CFG);
+  dir.write("ACT.LOG", LOG);
   const RunResult result = testing::runLogtaly(dir.path(), {"--frobnicate", "/O"});
   EXPECT_EQ(result.status, 2);
   EXPECT_EQ(result.output, "");
@@ -130,8 +130,8 @@ TEST(LeadingOptionsRun, UnknownOptionIsAUsageErrorOnStandardError) {
 
 TEST(LeadingOptionsRun, QuietRunPrintsNothingWhenItDidItsJob) {
   TempDir dir;
-  dir.write("MY.CFG", kEntireCfg);
-  dir.write("ACT.LOG", kLog);
+  dir.write("MY.CFG", ENTIRE_CFG);
+  dir.write("ACT.LOG", LOG);
   const RunResult loud = testing::runLogtaly(dir.path(), {"MY.CFG", "/O"});
   ASSERT_EQ(loud.status, 0);
   const std::string bulletin = dir.read("OUT.BUL");
@@ -150,7 +150,7 @@ TEST(LeadingOptionsRun, QuietRunPrintsNothingWhenItDidItsJob) {
 
 TEST(LeadingOptionsRun, QuietRunThatFailsSaysSoOnStandardErrorOnly) {
   TempDir dir;
-  dir.write("LOGTALY.CFG", kEntireCfg);
+  dir.write("LOGTALY.CFG", ENTIRE_CFG);
   const struct {
     const char* what;
     std::vector<std::string> arguments;
@@ -174,7 +174,7 @@ TEST(LeadingOptionsRun, QuietRunThatFailsSaysSoOnStandardErrorOnly) {
 
 TEST(LeadingOptionsRun, QuietEditorSessionPrintsNothingWhenTheFileIsWritten) {
   TempDir dir;
-  dir.write("LOGTALY.CFG", kEntireCfg);
+  dir.write("LOGTALY.CFG", ENTIRE_CFG);
   const RunResult written = testing::runLogtaly(dir.path(), {"-q", "/C"}, "D");
   EXPECT_EQ(written.status, 0);
   EXPECT_EQ(written.output, "");

@@ -27,8 +27,8 @@ namespace logtaly::testing {
 namespace {
 
 constexpr uid_t NOBODY = 65534;
-const std::string kPrecious = "root's own file\r\n";
-const std::string kSecret = "ROOT-ONLY SECRET\r\n";
+const std::string PRECIOUS = "root's own file\r\n";
+const std::string SECRET = "ROOT-ONLY SECRET\r\n";
 
 struct Snapshot {
   std::string content;
@@ -105,10 +105,10 @@ TEST(LinkRace, ASwapperInASharedDirectoryNeverGetsAFileWrittenOrRead) {
   TempDir dir;
   ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
   ASSERT_EQ(::mkdir(dir.file("vault").c_str(), 0755), 0);
-  dir.write("vault/precious", kPrecious);
+  dir.write("vault/precious", PRECIOUS);
   ASSERT_EQ(::chmod(dir.file("vault/precious").c_str(), 0644), 0);
   ASSERT_EQ(::link(dir.file("vault/precious").c_str(), dir.file("vault/precious.2").c_str()), 0);
-  dir.write("vault/secret", kSecret);
+  dir.write("vault/secret", SECRET);
   ASSERT_EQ(::chmod(dir.file("vault/secret").c_str(), 0600), 0);
   ASSERT_EQ(::mkdir(dir.file("shared").c_str(), 0755), 0);
   ASSERT_EQ(::chmod(dir.file("shared").c_str(), 01777), 0);

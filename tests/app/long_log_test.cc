@@ -81,11 +81,11 @@ std::string borders(int count, const std::vector<int>& closes, const std::vector
   return marks;
 }
 
-const std::string kCfg = testing::cfgText();
+const std::string CFG = testing::cfgText();
 
 TEST(LongLog, WithoutLongLogOptionStopsAtTheRowLimit) {
   TempDir dir;
-  dir.write("LOGTALY.CFG", kCfg);
+  dir.write("LOGTALY.CFG", CFG);
   dir.write("ACT.LOG", todaysLog(300));
   const testing::RunResult result = testing::runLogtaly(dir.path(), {});
   EXPECT_EQ(result.status, 0);
@@ -104,7 +104,7 @@ TEST(LongLog, WithoutLongLogOptionStopsAtTheRowLimit) {
 
 TEST(LongLog, LongLogOptionWritesEveryRowOnceInBatches) {
   TempDir dir;
-  dir.write("LOGTALY.CFG", kCfg);
+  dir.write("LOGTALY.CFG", CFG);
   dir.write("ACT.LOG", todaysLog(300));
   const testing::RunResult result = testing::runLogtaly(dir.path(), {"/O"});
   EXPECT_EQ(result.status, 0);

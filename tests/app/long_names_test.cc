@@ -19,7 +19,7 @@ namespace {
 using testing::crlfLines;
 using testing::visibleText;
 
-const std::string kLog =
+const std::string LOG =
     "BBS up\r\n"
     "14:02 SAMPLE USER [Level 10] - ANYTOWN, ST at 2400 baud 12/25/95\r\n"
     "14:03   NEW USER ADDED\r\n"
@@ -28,7 +28,7 @@ const std::string kLog =
 std::vector<std::string> bulletinFor(const std::string& scope, const std::string& sysop) {
   testing::TestPlatform test;
   test.files.files["LOGTALY.CFG"] = testing::cfgText({.sysopName = sysop, .scope = scope});
-  test.files.files["ACT.LOG"] = kLog;
+  test.files.files["ACT.LOG"] = LOG;
   RunOptions options;
   options.cfgPath = "LOGTALY.CFG";
   EXPECT_EQ(runReport(test.platform, options), 0);

@@ -21,9 +21,9 @@ namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
 // The address sanitizer reserves more address space than any limit here.
-constexpr bool kSanitized = true;
+constexpr bool SANITIZED = true;
 #else
-constexpr bool kSanitized = false;
+constexpr bool SANITIZED = false;
 #endif
 
 // The first line of `text`, without its line feed.
@@ -55,9 +55,8 @@ RunResult runLimited(const TempDir& dir, const TempDir& streams, unsigned long b
 }
 
 TEST(LowMemory, ACfgValueTooLargeForMemoryIsCode14InStep6) {
-  if (kSanitized)
-    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
-  const CfgValues settings = kEntireRun;
+  if (SANITIZED) GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
+  const CfgValues settings = ENTIRE_RUN;
   TempDir dir;
   {
     // The BBS name, 64 MiB of it, under a limit of 48 MiB.
@@ -79,8 +78,7 @@ TEST(LowMemory, ACfgValueTooLargeForMemoryIsCode14InStep6) {
 }
 
 TEST(LowMemory, EveryTightLimitEndsInOrder) {
-  if (kSanitized)
-    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
+  if (SANITIZED) GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
   const CfgValues settings{.scope = "E", .rip = "Y"};
   const std::string log = logOfCalls(3);
   int ranOut = 0;

@@ -23,15 +23,15 @@ namespace {
 using testing::cfgText;
 using testing::CfgValues;
 using testing::crlfLines;
+using testing::ENTIRE_RUN;
 using testing::isErrorLine;
-using testing::kEntireRun;
 using testing::RunResult;
 using testing::TempDir;
 
-const std::string& kOldBulletin = testing::kOldBulletinText;
-const std::string& kEarlierError = testing::kEarlierErrorLine;
+const std::string& OLD_BULLETIN = testing::OLD_BULLETIN_TEXT;
+const std::string& EARLIER_ERROR = testing::EARLIER_ERROR_LINE;
 
-const std::string kLog =
+const std::string LOG =
     "10:01 ANN SMITH [1] - SPRINGFIELD at 2400 baud 12/25/95\r\n"
     "10:20 Off by carrier  Time logged: 19 min\r\n"
     "10:30 BOB JONES [2] - SHELBYVILLE at 14400 baud 12/25/95\r\n"
@@ -76,24 +76,24 @@ struct MessageCase {
 };
 
 TEST(OpenFailure, FixedMessageEndsTheRunWithoutLogging) {
-  CfgValues logDirectory = kEntireRun;
+  CfgValues logDirectory = ENTIRE_RUN;
   logDirectory.activityLog = "ACTDIR";
-  CfgValues outputDirectory = kEntireRun;
+  CfgValues outputDirectory = ENTIRE_RUN;
   outputDirectory.output = "OUTDIR";
-  CfgValues outputMissingDirectory = kEntireRun;
+  CfgValues outputMissingDirectory = ENTIRE_RUN;
   outputMissingDirectory.output = "NOWHERE/OUT.BUL";
   const std::string cfgMessage = "Bad input filename: ";
   const MessageCase cases[] = {
       {"CFG file is a directory",
        {"CFGDIR"},
-       kEntireRun,
+       ENTIRE_RUN,
        [](const TempDir& d) { makeDirectory(d, "CFGDIR"); },
        5,
        cfgMessage + "CFGDIR!" + std::string(52, ' ') + "│"},
       {"CFG file unreadable",
        {"LOCKED.CFG"},
-       kEntireRun,
-       [](const TempDir& d) { makeUnreadable(d, "LOCKED.CFG", cfgText(kEntireRun)); },
+       ENTIRE_RUN,
+       [](const TempDir& d) { makeUnreadable(d, "LOCKED.CFG", cfgText(ENTIRE_RUN)); },
        5,
        cfgMessage + "LOCKED.CFG!" + std::string(48, ' ') + "│"},
       {"log is a directory",
@@ -104,8 +104,8 @@ TEST(OpenFailure, FixedMessageEndsTheRunWithoutLogging) {
        framed(15, "No ACTIVITY log found (Line 1): ACTDIR!")},
       {"log unreadable",
        {},
-       kEntireRun,
-       [](const TempDir& d) { makeUnreadable(d, "ACT.LOG", kLog); },
+       ENTIRE_RUN,
+       [](const TempDir& d) { makeUnreadable(d, "ACT.LOG", LOG); },
        7,
        framed(15, "No ACTIVITY log found (Line 1): ACT.LOG!")},
       {"bulletin is a directory",
@@ -116,8 +116,8 @@ TEST(OpenFailure, FixedMessageEndsTheRunWithoutLogging) {
        framed(15, "Bad Output File (Line 4): OUTDIR!")},
       {"bulletin read-only",
        {},
-       kEntireRun,
-       [](const TempDir& d) { makeReadOnly(d, "OUT.BUL", kOldBulletin); },
+       ENTIRE_RUN,
+       [](const TempDir& d) { makeReadOnly(d, "OUT.BUL", OLD_BULLETIN); },
        15,
        framed(15, "Bad Output File (Line 4): OUT.BUL!")},
       {"bulletin in a missing directory",
@@ -132,7 +132,7 @@ TEST(OpenFailure, FixedMessageEndsTheRunWithoutLogging) {
     TempDir dir;
     if (c.arguments.empty()) dir.write("LOGTALY.CFG", cfgText(c.settings));
     c.setUp(dir);
-    if (!dir.exists(c.settings.activityLog)) dir.write(c.settings.activityLog, kLog);
+    if (!dir.exists(c.settings.activityLog)) dir.write(c.settings.activityLog, LOG);
     const RunResult result = testing::runLogtaly(dir.path(), c.arguments);
     EXPECT_EQ(result.status, 1);
     const std::vector<std::string> rows = rowsOf(result.output);
@@ -155,20 +155,20 @@ TEST(OpenFailure, RipFileThatCannotBeOpenedIsLoggedInStep1899) {
       {"a directory", [](const TempDir& d) { makeDirectory(d, "OUT.RIP"); }, 75},
       {"read-only", [](const TempDir& d) { makeReadOnly(d, "OUT.RIP", "OLD RIP\r\n"); }, 70},
   };
-  CfgValues settings = kEntireRun;
+  CfgValues settings = ENTIRE_RUN;
   settings.rip = "Y";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TempDir dir;
     dir.write("LOGTALY.CFG", cfgText(settings));
-    dir.write("ACT.LOG", kLog);
-    dir.write("OUT.BUL", kOldBulletin);
-    dir.write("LOGTALY.ERR", kEarlierError);
+    dir.write("ACT.LOG", LOG);
+    dir.write("OUT.BUL", OLD_BULLETIN);
+    dir.write("LOGTALY.ERR", EARLIER_ERROR);
     c.setUp(dir);
     const RunResult result = testing::runLogtaly(dir.path(), {});
     EXPECT_EQ(result.status, 1);
     const std::string log = dir.read("LOGTALY.ERR");
-    ASSERT_EQ(log.rfind(kEarlierError, 0), 0u);
+    ASSERT_EQ(log.rfind(EARLIER_ERROR, 0), 0u);
     ASSERT_GE(log.size(), 19u);
     const std::string line = log.substr(17, log.size() - 19);
     EXPECT_TRUE(isErrorLine(line, c.code, 1899));
@@ -176,7 +176,7 @@ TEST(OpenFailure, RipFileThatCannotBeOpenedIsLoggedInStep1899) {
     const std::vector<std::string> rows = rowsOf(result.output);
     ASSERT_GE(rows.size(), 9u);
     EXPECT_EQ(rows[8].rfind(line, 0), 0u) << rows[8];
-    EXPECT_EQ(dir.read("OUT.BUL"), kOldBulletin);
+    EXPECT_EQ(dir.read("OUT.BUL"), OLD_BULLETIN);
   }
 }
 
@@ -187,15 +187,15 @@ TEST(OpenFailure, ErrorLogThatCannotBeWrittenStillShowsTheLine) {
   };
   const Case cases[] = {
       {"a directory", [](const TempDir& d) { makeDirectory(d, "LOGTALY.ERR"); }},
-      {"read-only", [](const TempDir& d) { makeReadOnly(d, "LOGTALY.ERR", kEarlierError); }},
+      {"read-only", [](const TempDir& d) { makeReadOnly(d, "LOGTALY.ERR", EARLIER_ERROR); }},
   };
-  CfgValues settings = kEntireRun;
+  CfgValues settings = ENTIRE_RUN;
   settings.rip = "Y";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TempDir dir;
     dir.write("LOGTALY.CFG", cfgText(settings));
-    dir.write("ACT.LOG", kLog);
+    dir.write("ACT.LOG", LOG);
     makeDirectory(dir, "OUT.RIP");
     c.setUp(dir);
     const RunResult result = testing::runLogtaly(dir.path(), {});
@@ -204,7 +204,7 @@ TEST(OpenFailure, ErrorLogThatCannotBeWrittenStillShowsTheLine) {
     ASSERT_GE(rows.size(), 9u);
     EXPECT_TRUE(isErrorLine(rows[8].substr(0, rows[8].find("!!") + 2), 75, 1899)) << rows[8];
     if (std::string(c.what) == "read-only") {
-      EXPECT_EQ(dir.read("LOGTALY.ERR"), kEarlierError);
+      EXPECT_EQ(dir.read("LOGTALY.ERR"), EARLIER_ERROR);
     }
   }
 }
@@ -232,13 +232,13 @@ TEST(OpenFailure, RipTemplateThatCannotBeReadGivesTheBuiltInPreamble) {
       {"a directory", [](const TempDir& d) { makeDirectory(d, "LOGTALY.RIP"); }},
       {"unreadable", [](const TempDir& d) { makeUnreadable(d, "LOGTALY.RIP", "!|TEMPLATE\r\n"); }},
   };
-  CfgValues settings = kEntireRun;
+  CfgValues settings = ENTIRE_RUN;
   settings.rip = "Y";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TempDir dir;
     dir.write("LOGTALY.CFG", cfgText(settings));
-    dir.write("ACT.LOG", kLog);
+    dir.write("ACT.LOG", LOG);
     c.setUp(dir);
     const RunResult result = testing::runLogtaly(dir.path(), {});
     EXPECT_EQ(result.status, 0);

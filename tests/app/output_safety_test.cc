@@ -22,8 +22,8 @@
 namespace logtaly::testing {
 namespace {
 
-const std::string& kOld = kOldBulletinText;
-constexpr const char* kOldRip = "OLD RIP\r\n";
+const std::string& OLD = OLD_BULLETIN_TEXT;
+constexpr const char* OLD_RIP = "OLD RIP\r\n";
 constexpr uid_t NOBODY = 65534;
 
 bool isRoot() { return ::geteuid() == 0; }
@@ -63,13 +63,13 @@ TEST(TwoRuns, AppendingAtOnceGiveBothReportsWholeInOrder) {
     dir.write("B.CFG", cfgText(b));
     dir.write("A.LOG", logA);
     dir.write("B.LOG", logB);
-    dir.write("OUT.BUL", kOld);
+    dir.write("OUT.BUL", OLD);
     const pid_t first = startLogtaly(dir.path(), {"A.CFG", "/O"});
     const pid_t second = startLogtaly(dir.path(), {"B.CFG", "/O"});
     EXPECT_EQ(waitForChild(first), 0);
     EXPECT_EQ(waitForChild(second), 0);
     const std::string bulletin = dir.read("OUT.BUL");
-    if (bulletin == kOld + reportA + reportB || bulletin == kOld + reportB + reportA) ++whole;
+    if (bulletin == OLD + reportA + reportB || bulletin == OLD + reportB + reportA) ++whole;
     EXPECT_EQ(namesIn(dir.path()),
               (std::vector<std::string>{"A.CFG", "A.LOG", "B.CFG", "B.LOG", "OUT.BUL"}));
   }
@@ -93,15 +93,15 @@ TEST(TwoRuns, AFailedAppendNeverCutsAwayTheOthersReport) {
     dir.write("B.CFG", cfgText(b));
     dir.write("A.LOG", logA);
     dir.write("B.LOG", logB);
-    dir.write("OUT.BUL", kOld);
+    dir.write("OUT.BUL", OLD);
     // Room for the old bulletin and half a report: too little in either order.
-    const unsigned long limit = std::string(kOld).size() + reportA.size() / 2;
+    const unsigned long limit = std::string(OLD).size() + reportA.size() / 2;
     const pid_t failing =
         startLogtaly(dir.path(), {"A.CFG", "/O"}, [limit] { limitResource(RLIMIT_FSIZE, limit); });
     const pid_t good = startLogtaly(dir.path(), {"B.CFG", "/O"});
     EXPECT_EQ(waitForChild(failing), 1);
     EXPECT_EQ(waitForChild(good), 0);
-    if (dir.read("OUT.BUL") == kOld + reportB) ++kept;
+    if (dir.read("OUT.BUL") == OLD + reportB) ++kept;
     // After the other run, the old content alone passes the limit as it is
     // copied in: that is the open failing ("Bad Output File"), not logged.
     if (dir.exists("LOGTALY.ERR")) {
@@ -127,16 +127,16 @@ TEST(ReadOnlyDirectory, FailedRunKeepsTheOldBulletinAndAGoodOneWritesIt) {
       dir.write("LOGTALY.CFG", cfgText(settings));
       dir.write("ACT.LOG", goodLog);
       ASSERT_EQ(::mkdir(dir.file("BBS").c_str(), 0755), 0);
-      dir.write("BBS/OUT.BUL", kOld);
+      dir.write("BBS/OUT.BUL", OLD);
       ASSERT_EQ(::chmod(dir.file("BBS").c_str(), 0555), 0);
       // Room for the old bulletin and the first batch, not for the second.
-      const std::size_t limit = kOld.size() + report.size() * 3 / 4;
+      const std::size_t limit = OLD.size() + report.size() * 3 / 4;
       EXPECT_EQ(waitForChild(startLogtaly(dir.path(), {"/O"},
                                           [fails, limit] {
                                             if (fails) limitResource(RLIMIT_FSIZE, limit);
                                           })),
                 fails ? 1 : 0);
-      const std::string expected = fails ? kOld : (append == "Y" ? kOld + report : report);
+      const std::string expected = fails ? OLD : (append == "Y" ? OLD + report : report);
       EXPECT_TRUE(dir.read("BBS/OUT.BUL") == expected);
       EXPECT_EQ(namesIn(dir.file("BBS")), std::vector<std::string>{"OUT.BUL"});
       if (fails) {
@@ -158,14 +158,14 @@ TEST(FileSizeLimit, FailsAsAFullDiskWithTheOldFilesKept) {
     TempDir dir;
     dir.write("LOGTALY.CFG", cfgText(settings));
     dir.write("ACT.LOG", log);
-    dir.write("OUT.BUL", kOld);
-    dir.write("OUT.RIP", kOldRip);
+    dir.write("OUT.BUL", OLD);
+    dir.write("OUT.RIP", OLD_RIP);
     const int status =
         waitForChild(startLogtaly(dir.path(), {}, [] { limitResource(RLIMIT_FSIZE, 1500); }));
     EXPECT_EQ(status, 1);
     EXPECT_TRUE(isWritingError(loggedLine(dir), 61));
-    EXPECT_EQ(dir.read("OUT.BUL"), kOld);
-    EXPECT_EQ(dir.read("OUT.RIP"), kOldRip);
+    EXPECT_EQ(dir.read("OUT.BUL"), OLD);
+    EXPECT_EQ(dir.read("OUT.RIP"), OLD_RIP);
     EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"ACT.LOG", "LOGTALY.CFG",
                                                              "LOGTALY.ERR", "OUT.BUL", "OUT.RIP"}));
   }
@@ -178,7 +178,7 @@ TEST(AddressSpaceLimit, AnEndlessLineNeedsNoMoreMemoryThanAnyOther) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
 #else
-  const CfgValues settings = kEntireRun;
+  const CfgValues settings = ENTIRE_RUN;
   const std::string calls = logOfCalls(5);
   const std::string report = referenceReport(settings, calls).bulletin;
   TempDir dir;
@@ -220,7 +220,7 @@ TEST(SharedDirectoryLink, AnotherUsersLinkIsNotFollowed) {
     CfgValues settings;  // a RIP file that is a directory ends in an error line
   };
   const Case cases[] = {
-      {"bulletin", kEntireRun},
+      {"bulletin", ENTIRE_RUN},
       {"error log", {.output = "OTHER.BUL", .scope = "E", .rip = "Y"}},
   };
   ASSERT_EQ(::mkdir(dir.file("shared/OTHER.RIP").c_str(), 0755), 0);
@@ -250,12 +250,12 @@ TEST(ReplacedBulletin, KeepsOwnerGroupAndModeWithoutSetIdBits) {
   for (const Case& c : {Case{0600, 0600}, Case{06777, 0777}}) {
     for (const std::string append : {"N", "Y"}) {
       SCOPED_TRACE(std::to_string(c.before) + ", append " + append);
-      CfgValues settings = kEntireRun;
+      CfgValues settings = ENTIRE_RUN;
       settings.append = append;
       TempDir dir;
       dir.write("LOGTALY.CFG", cfgText(settings));
       dir.write("ACT.LOG", logOfCalls(3));
-      dir.write("OUT.BUL", kOld);
+      dir.write("OUT.BUL", OLD);
       ASSERT_EQ(::chown(dir.file("OUT.BUL").c_str(), NOBODY, NOBODY), 0);
       ASSERT_EQ(::chmod(dir.file("OUT.BUL").c_str(), c.before), 0);
       EXPECT_EQ(waitForChild(startLogtaly(dir.path(), {})), 0);
@@ -264,7 +264,7 @@ TEST(ReplacedBulletin, KeepsOwnerGroupAndModeWithoutSetIdBits) {
       EXPECT_EQ(after.st_uid, NOBODY);
       EXPECT_EQ(after.st_gid, NOBODY);
       EXPECT_EQ(after.st_mode & 07777, c.after);
-      EXPECT_NE(dir.read("OUT.BUL"), kOld);
+      EXPECT_NE(dir.read("OUT.BUL"), OLD);
     }
   }
 }
@@ -275,7 +275,7 @@ TEST(ClosedOutput, AGoneReaderNeverChangesTheStatusOfAGoodRun) {
   for (const bool closed : {false, true}) {
     SCOPED_TRACE(closed ? "closed" : "pipe without a reader");
     TempDir dir;
-    dir.write("LOGTALY.CFG", cfgText(kEntireRun));
+    dir.write("LOGTALY.CFG", cfgText(ENTIRE_RUN));
     dir.write("ACT.LOG", logOfCalls(3));
     int ends[2];
     ASSERT_EQ(::pipe(ends), 0);
@@ -299,7 +299,7 @@ TEST(ClosedOutput, AGoneReaderNeverChangesTheStatusOfAGoodRun) {
 TEST(ClosedOutput, APipeBulletinWhoseReaderQuitsIsLoggedAsCode57) {
   TempDir dir;
   ASSERT_EQ(::mkfifo(dir.file("OUT.BUL").c_str(), 0644), 0);
-  dir.write("LOGTALY.CFG", cfgText(kEntireRun));
+  dir.write("LOGTALY.CFG", cfgText(ENTIRE_RUN));
   // Far more than a pipe holds, so the writer is still writing when the
   // reader has gone.
   dir.write("ACT.LOG", logOfCalls(2000));

@@ -19,8 +19,8 @@
 
 namespace logtaly::testing {
 
-inline const std::string& kOld = kOldBulletinText;
-inline const std::string kOldRip = "OLD RIP\r\n";
+inline const std::string& OLD = OLD_BULLETIN_TEXT;
+inline const std::string OLD_RIP = "OLD RIP\r\n";
 
 inline SystemFault fault(const std::string& calls, const std::string& path, const std::string& at,
                          int error) {
@@ -47,7 +47,7 @@ inline const char* nameOf(Way way) {
   return "";
 }
 
-inline constexpr Way kAllWays[] = {Way::Beside, Way::ReadOnlyDirectory, Way::OtherHardLink};
+inline constexpr Way ALL_WAYS[] = {Way::Beside, Way::ReadOnlyDirectory, Way::OtherHardLink};
 
 // A run's directory: the CFG file and log at the top, the bulletin and the
 // RIP file (old ones, and a RIP file asked for) in BBS/.
@@ -65,8 +65,8 @@ struct OutputScene {
     dir.write("ACT.LOG", log);
     EXPECT_EQ(::mkdir(dir.file("tmp").c_str(), 0700), 0);
     EXPECT_EQ(::mkdir(dir.file("BBS").c_str(), 0755), 0);
-    dir.write("BBS/OUT.BUL", kOld);
-    dir.write("BBS/OUT.RIP", kOldRip);
+    dir.write("BBS/OUT.BUL", OLD);
+    dir.write("BBS/OUT.RIP", OLD_RIP);
     if (way == Way::OtherHardLink) {
       EXPECT_EQ(::link(dir.file("BBS/OUT.BUL").c_str(), dir.file("BBS/BUL.LNK").c_str()), 0);
       EXPECT_EQ(::link(dir.file("BBS/OUT.RIP").c_str(), dir.file("BBS/RIP.LNK").c_str()), 0);
@@ -78,8 +78,8 @@ struct OutputScene {
   ~OutputScene() { ::chmod(dir.file("BBS").c_str(), 0755); }
 
   bool appending() const { return settings.append == "Y"; }
-  std::string newBulletin() const { return appending() ? kOld + report.bulletin : report.bulletin; }
-  std::string newRip() const { return appending() ? kOldRip + report.rip : report.rip; }
+  std::string newBulletin() const { return appending() ? OLD + report.bulletin : report.bulletin; }
+  std::string newRip() const { return appending() ? OLD_RIP + report.rip : report.rip; }
   std::string bulletin() const { return dir.read("BBS/OUT.BUL"); }
   std::string rip() const { return dir.read("BBS/OUT.RIP"); }
   std::string errorLog() const {

@@ -17,7 +17,7 @@
 namespace logtaly::testing {
 namespace {
 
-constexpr const char* kTemplate = "!|1K|*|TEMPLATE\r\n";
+constexpr const char* TEMPLATE = "!|1K|*|TEMPLATE\r\n";
 
 struct InputCase {
   const char* what = "";
@@ -61,9 +61,9 @@ TEST_P(OutputIsAnInput, IsRefusedAsABadOutputFileAndNothingChanges) {
   EXPECT_EQ(namesIn(dir.path()), namesBefore);
 }
 
-const CfgValues kRip{.output = "LOGTALY.BUL", .scope = "E", .rip = "Y"};
-const CfgValues kRipAppending{.output = "LOGTALY.BUL", .append = "Y", .scope = "E", .rip = "Y"};
-const std::map<std::string, std::string> kWithTemplate{{"LOGTALY.RIP", kTemplate}};
+const CfgValues RIP{.output = "LOGTALY.BUL", .scope = "E", .rip = "Y"};
+const CfgValues RIP_APPENDING{.output = "LOGTALY.BUL", .append = "Y", .scope = "E", .rip = "Y"};
+const std::map<std::string, std::string> WITH_TEMPLATE{{"LOGTALY.RIP", TEMPLATE}};
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
@@ -85,19 +85,19 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{.what = "bulletin that is the default CFG file",
                   .settings = {.output = "LOGTALY.CFG", .append = "Y", .scope = "E"}},
         InputCase{.what = "RIP file that is the template",
-                  .settings = kRip, .files = kWithTemplate},
+                  .settings = RIP, .files = WITH_TEMPLATE},
         InputCase{.what = "appended RIP file that is the template",
-                  .settings = kRipAppending, .files = kWithTemplate},
+                  .settings = RIP_APPENDING, .files = WITH_TEMPLATE},
         InputCase{.what = "RIP file named as the template, which is not there yet",
-                  .settings = kRip},
+                  .settings = RIP},
         InputCase{.what = "bulletin named as the template, no RIP file asked for",
-                  .settings = {.output = "logtaly.rip", .scope = "E"}, .files = kWithTemplate},
+                  .settings = {.output = "logtaly.rip", .scope = "E"}, .files = WITH_TEMPLATE},
         InputCase{.what = "RIP file named as the log",
                   .settings = {.activityLog = "CALLS.RIP", .output = "CALLS.BUL", .scope = "E",
                                .rip = "Y"}},
         InputCase{.what = "bulletin that is the error log",
                   .settings = {.output = "LOGTALY.ERR", .append = "Y", .scope = "E"},
-                  .files = {{"LOGTALY.ERR", kEarlierErrorLine}}},
+                  .files = {{"LOGTALY.ERR", EARLIER_ERROR_LINE}}},
         InputCase{.what = "bulletin named as the error log, which is not there yet",
                   .settings = {.output = "logtaly.err", .scope = "E"}}));
 // clang-format on

@@ -27,7 +27,7 @@ namespace {
 using testing::RunResult;
 using testing::TempDir;
 
-const std::string kCfg = "ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\nOUT.BUL\r\nY\r\nN\r\nD\r\nN\r\nY\r\n";
+const std::string CFG = "ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\nOUT.BUL\r\nY\r\nN\r\nD\r\nN\r\nY\r\n";
 
 std::string cfgWith(const std::string& log, const std::string& bulletin) {
   return log + "\r\nThe Pit\r\nJoe Sysop\r\n" + bulletin + "\r\nY\r\nN\r\nD\r\nN\r\nY\r\n";
@@ -38,7 +38,7 @@ std::string call(const std::string& name, const std::string& date = "12/21/95") 
          "\r\n10:20 Off by carrier  Time logged: 19 min\r\n";
 }
 
-const std::string kLog = "BBS up\r\n" + call("ANN SMITH");
+const std::string LOG = "BBS up\r\n" + call("ANN SMITH");
 
 void makeUnreadable(const std::string& path) { ASSERT_EQ(::chmod(path.c_str(), 0), 0); }
 
@@ -86,7 +86,7 @@ TEST(FileProblemLines, EveryFailureAboutAFileNamesItAndTheReason) {
        {"Bad input filename: NIGHT.CFG!", "logtaly: DIR/NIGHT.CFG: No such file or directory"}},
       {"a CFG file that may not be read, found whatever its case",
        [](const TempDir& dir) {
-         dir.write("night.cfg", kCfg);
+         dir.write("night.cfg", CFG);
          makeUnreadable(dir.file("night.cfg"));
        },
        {"NIGHT.CFG"},
@@ -96,14 +96,14 @@ TEST(FileProblemLines, EveryFailureAboutAFileNamesItAndTheReason) {
        {"NIGHT.CFG"},
        {"Bad input filename: NIGHT.CFG!", "logtaly: DIR/NIGHT.CFG: Is a directory"}},
       {"no log",
-       [](const TempDir& dir) { dir.write("LOGTALY.CFG", kCfg); },
+       [](const TempDir& dir) { dir.write("LOGTALY.CFG", CFG); },
        {},
        {"No ACTIVITY log found (Line 1): ACT.LOG!",
         "logtaly: DIR/ACT.LOG: No such file or directory"}},
       {"a log that may not be read",
        [](const TempDir& dir) {
-         dir.write("LOGTALY.CFG", kCfg);
-         dir.write("act.log", kLog);
+         dir.write("LOGTALY.CFG", CFG);
+         dir.write("act.log", LOG);
          makeUnreadable(dir.file("act.log"));
        },
        {},
@@ -116,15 +116,15 @@ TEST(FileProblemLines, EveryFailureAboutAFileNamesItAndTheReason) {
       {"a bulletin in a directory that does not exist",
        [](const TempDir& dir) {
          dir.write("LOGTALY.CFG", cfgWith("ACT.LOG", "NODIR\\OUT.BUL"));
-         dir.write("ACT.LOG", kLog);
+         dir.write("ACT.LOG", LOG);
        },
        {"--date=1995-12-21"},
        {"Bad Output File (Line 4): NODIR\\OUT.BUL!",
         "logtaly: DIR/NODIR/OUT.BUL: No such file or directory"}},
       {"a bulletin without a write bit",
        [](const TempDir& dir) {
-         dir.write("LOGTALY.CFG", kCfg);
-         dir.write("ACT.LOG", kLog);
+         dir.write("LOGTALY.CFG", CFG);
+         dir.write("ACT.LOG", LOG);
          dir.write("out.bul", "OLD\r\n");
          ::chmod(dir.file("out.bul").c_str(), 0444);
        },
@@ -149,8 +149,8 @@ TEST(FileProblemLines, EveryFailureAboutAFileNamesItAndTheReason) {
 
 TEST(FileProblemLines, AFullDiskNamesTheBulletinAndAFailedErrorLogToo) {
   TempDir dir;
-  dir.write("LOGTALY.CFG", kCfg);
-  dir.write("ACT.LOG", kLog);
+  dir.write("LOGTALY.CFG", CFG);
+  dir.write("ACT.LOG", LOG);
   const auto limit = [] { testing::limitResource(RLIMIT_FSIZE, 0); };
   const PipedRun run = runPiped(dir.path(), {"--date=1995-12-21"}, limit);
   EXPECT_EQ(run.status, 1);
@@ -166,7 +166,7 @@ TEST(FileProblemLines, AFullDiskNamesTheBulletinAndAFailedErrorLogToo) {
 
 TEST(ScanProblemLines, AFailureDuringTheScanNamesTheLogLine) {
   TempDir dir;
-  dir.write("LOGTALY.CFG", kCfg);
+  dir.write("LOGTALY.CFG", CFG);
   // More than one read of the log: the date search's second read of it
   // fails with an I/O error, in the middle of a line.
   std::string log = "BBS up\r\n";
@@ -240,7 +240,7 @@ TEST(ScanProblemLines, CallsCountedWithoutARowAreNamedTenAtMost) {
   };
   for (const Case& c : cases) {
     TempDir dir;
-    dir.write("LOGTALY.CFG", kCfg);
+    dir.write("LOGTALY.CFG", CFG);
     dir.write("ACT.LOG", c.log);
     const RunResult run = testing::runLogtaly(dir.path(), {"-q", "--date", "1995-12-21"});
     EXPECT_EQ(run.status, 0) << c.what;
@@ -254,7 +254,7 @@ TEST(ScanProblemLines, CallsCountedWithoutARowAreNamedTenAtMost) {
 
 TEST(ScanProblemLines, TheRowLimitsWarningIsOneLineQuietToo) {
   TempDir dir;
-  dir.write("LOGTALY.CFG", kCfg);
+  dir.write("LOGTALY.CFG", CFG);
   std::string log = "BBS up\r\n";
   for (int i = 0; i < 260; ++i) log += call("CALLER " + std::to_string(i));
   dir.write("ACT.LOG", log);
@@ -275,7 +275,7 @@ TEST(ScanProblemLines, TheRowLimitsWarningIsOneLineQuietToo) {
 
 TEST(HintLines, OptionsComeFirst) {
   TempDir dir;
-  dir.write("DAILY.CFG", kCfg);
+  dir.write("DAILY.CFG", CFG);
   const RunResult run = testing::runLogtaly(dir.path(), {"DAILY.CFG", "-q"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(
@@ -307,8 +307,8 @@ TEST(HintLines, TheEditorNamesTheCommandThatReplacesSlashR) {
 
 TEST(StandardOutputLines, AFailedWriteIsSaidAndTheStatusKept) {
   TempDir dir;
-  dir.write("LOGTALY.CFG", kCfg);
-  dir.write("ACT.LOG", kLog);
+  dir.write("LOGTALY.CFG", CFG);
+  dir.write("ACT.LOG", LOG);
   const std::string line = "logtaly: standard output: No space left on device\n";
   const struct {
     std::vector<std::string> arguments;
@@ -335,7 +335,7 @@ TEST(StandardOutputLines, AFailedWriteIsSaidAndTheStatusKept) {
 
 TEST(EditorProblemLines, ACfgFileThatCannotBeWrittenIsNamed) {
   TempDir dir;
-  dir.write("LOGTALY.CFG", kCfg);
+  dir.write("LOGTALY.CFG", CFG);
   const std::string old = dir.read("LOGTALY.CFG");
   // "D" writes the file, which the file size limit stops; the editor beeps,
   // asks for the bulletin's name again, and its input ends.
@@ -352,7 +352,7 @@ TEST(EditorProblemLines, ACfgFileThatCannotBeWrittenIsNamed) {
 
 TEST(EditorProblemLines, AReadOnlyCfgFileEndsWithItsErrorLineAndTheReason) {
   TempDir dir;
-  dir.write("LOGTALY.CFG", kCfg);
+  dir.write("LOGTALY.CFG", CFG);
   ASSERT_EQ(::chmod(dir.file("LOGTALY.CFG").c_str(), 0444), 0);
   const RunResult run = testing::runLogtaly(dir.path(), {"/C"}, "D");
   EXPECT_EQ(run.status, 1);

@@ -16,7 +16,7 @@ namespace logtaly::testing {
 // The settings of the runs of the real program: the usual test run read
 // whole, as the program reads the machine's clock and the logs here are of
 // 12/25/95.
-inline const CfgValues kEntireRun{.scope = "E"};
+inline const CfgValues ENTIRE_RUN{.scope = "E"};
 
 // `calls` calls of callers named `who` 0, 1, ..., all dated 12/25/95.
 inline std::string logOfCalls(int calls, const std::string& who = "CALLER") {

@@ -28,10 +28,10 @@ using testing::crlfLines;
 using testing::tableOf;
 using testing::textAt;
 
-const std::string& kOld = testing::kOldBulletinText;
-constexpr const char* kOldRip = "OLD RIP\r\n";
+const std::string& OLD = testing::OLD_BULLETIN_TEXT;
+constexpr const char* OLD_RIP = "OLD RIP\r\n";
 
-const std::string kThreeCalls =
+const std::string THREE_CALLS =
     "BBS up\r\n"
     "10:01 ANN SMITH [1] - SPRINGFIELD at 2400 baud 12/25/95\r\n"
     "10:20 Off by carrier  Time logged: 19 min\r\n"
@@ -53,17 +53,17 @@ TEST(RunLock, HeldElsewhereEndsTheRunInStep32WithTheOutputsUntouched) {
       SCOPED_TRACE(held + " held, append " + append);
       testing::TestPlatform test;
       test.files.files["LOGTALY.CFG"] = cfgText({.append = append, .rip = "Y"});
-      test.files.files["ACT.LOG"] = kThreeCalls;
-      test.files.files["OUT.BUL"] = kOld;
-      test.files.files["OUT.RIP"] = kOldRip;
+      test.files.files["ACT.LOG"] = THREE_CALLS;
+      test.files.files["OUT.BUL"] = OLD;
+      test.files.files["OUT.RIP"] = OLD_RIP;
       // The RIP template would be read once the RIP file is opened.
       test.files.failOpen["LOGTALY.RIP"] = 99;
       test.files.locked.insert(held);
       EXPECT_EQ(runOn(test.platform), 1);
       const std::string line = "Error  55  occurred in line  32  on 12-25-1995 at 13:45:07!!";
       EXPECT_EQ(test.files.files["LOGTALY.ERR"], line + "\r\n");
-      EXPECT_EQ(test.files.files["OUT.BUL"], kOld);
-      EXPECT_EQ(test.files.files["OUT.RIP"], kOldRip);
+      EXPECT_EQ(test.files.files["OUT.BUL"], OLD);
+      EXPECT_EQ(test.files.files["OUT.RIP"], OLD_RIP);
       EXPECT_EQ(test.files.locked, std::set<std::string>{held});
     }
   }
@@ -101,7 +101,7 @@ TEST(RunLock, IsHeldFromTheFirstOpenToTheCommitAndThenLetGo) {
     LockWatch files;
     files.files["LOGTALY.CFG"] = cfgText({.append = "Y", .rip = "Y"});
     std::string log = "BBS up\r\n";
-    for (int i = 0; i < 300; ++i) log += kThreeCalls.substr(8);
+    for (int i = 0; i < 300; ++i) log += THREE_CALLS.substr(8);
     files.files["ACT.LOG"] = log;
     Platform platform{test.screen, test.keyboard, test.clock, test.memory, files, test.errors};
     EXPECT_EQ(runOn(platform, longLog), 0);
@@ -131,7 +131,7 @@ TEST(MemoryRunningOut, DuringTheScanWritesWhatWasReadAndWarns) {
   {
     testing::TestPlatform test;
     test.files.files["LOGTALY.CFG"] = cfgText();
-    test.files.files["ACT.LOG"] = kThreeCalls;
+    test.files.files["ACT.LOG"] = THREE_CALLS;
     ASSERT_EQ(runOn(test.platform), 0);
     fullTable = tableOf(test.files.files["OUT.BUL"]);
   }
@@ -140,7 +140,7 @@ TEST(MemoryRunningOut, DuringTheScanWritesWhatWasReadAndWarns) {
   ThrowingMemory memory(fullTable[0].size() + fullTable[1].size());
   Platform platform{test.screen, test.keyboard, test.clock, memory, test.files, test.errors};
   test.files.files["LOGTALY.CFG"] = cfgText();
-  test.files.files["ACT.LOG"] = kThreeCalls;
+  test.files.files["ACT.LOG"] = THREE_CALLS;
   EXPECT_EQ(runOn(platform), 0);
   EXPECT_FALSE(test.files.exists("LOGTALY.ERR"));
   EXPECT_EQ(tableOf(test.files.files["OUT.BUL"]),
@@ -179,13 +179,13 @@ TEST(MemoryRunningOut, WhileWritingEndsWithTheErrorLineAndTheOldBulletin) {
   testing::TestPlatform test;
   RowsRunOutOfMemory files;
   files.files["LOGTALY.CFG"] = cfgText();
-  files.files["ACT.LOG"] = kThreeCalls;
-  files.files["OUT.BUL"] = kOld;
+  files.files["ACT.LOG"] = THREE_CALLS;
+  files.files["OUT.BUL"] = OLD;
   Platform platform{test.screen, test.keyboard, test.clock, test.memory, files, test.errors};
   EXPECT_EQ(runOn(platform), 1);
   EXPECT_EQ(files.files["LOGTALY.ERR"],
             "Error  14  occurred in line  49  on 12-25-1995 at 13:45:07!!\r\n");
-  EXPECT_EQ(files.files["OUT.BUL"], kOld);
+  EXPECT_EQ(files.files["OUT.BUL"], OLD);
 }
 
 // A RIP template whose reading runs out of memory.
@@ -204,7 +204,7 @@ TEST(MemoryRunningOut, InTheRipTemplateGivesTheBuiltInPreamble) {
   testing::TestPlatform test;
   TemplateOutOfMemory files;
   files.files["LOGTALY.CFG"] = cfgText({.rip = "Y"});
-  files.files["ACT.LOG"] = kThreeCalls;
+  files.files["ACT.LOG"] = THREE_CALLS;
   files.files["LOGTALY.RIP"] = "!|TEMPLATE\r\n";
   Platform platform{test.screen, test.keyboard, test.clock, test.memory, files, test.errors};
   EXPECT_EQ(runOn(platform), 0);

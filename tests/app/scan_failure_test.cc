@@ -32,7 +32,7 @@ std::string repeatedText(const std::string& text, int count) {
 
 // Three calls of 12/25/95 (the test platform's day) after the line that the
 // date search passes over.
-const std::string kThreeCalls =
+const std::string THREE_CALLS =
     "BBS up\r\n"
     "10:01 ANN SMITH [1] - SPRINGFIELD at 2400 baud 12/25/95\r\n"
     "10:20 Off by carrier  Time logged: 19 min\r\n"
@@ -53,7 +53,7 @@ TEST(TextMemory, RunningOutWritesWhatWasGatheredAndWarns) {
   std::vector<std::string> fullTable;
   {
     testing::TestPlatform test;
-    ASSERT_EQ(runInMemory(test, kThreeCalls), 0);
+    ASSERT_EQ(runInMemory(test, THREE_CALLS), 0);
     fullTable = tableOf(test.files.files["OUT.BUL"]);
   }
   ASSERT_EQ(fullTable.size(), 3u);
@@ -61,7 +61,7 @@ TEST(TextMemory, RunningOutWritesWhatWasGatheredAndWarns) {
   testing::TestPlatform test;
   test.memory =
       FixedMemory{500000, static_cast<std::int64_t>(fullTable[0].size() + fullTable[1].size())};
-  EXPECT_EQ(runInMemory(test, kThreeCalls), 0);
+  EXPECT_EQ(runInMemory(test, THREE_CALLS), 0);
   EXPECT_FALSE(test.files.exists("LOGTALY.ERR"));
   // The third call was counted, so its slot is written, empty.
   EXPECT_EQ(tableOf(test.files.files["OUT.BUL"]),
@@ -79,7 +79,7 @@ TEST(TextMemory, RunningOutWritesWhatWasGatheredAndWarns) {
 TEST(TextMemory, EnoughRoomShowsNoWarning) {
   testing::TestPlatform test;
   test.memory = FixedMemory{500000, 100000};
-  EXPECT_EQ(runInMemory(test, kThreeCalls), 0);
+  EXPECT_EQ(runInMemory(test, THREE_CALLS), 0);
   EXPECT_EQ(tableOf(test.files.files["OUT.BUL"]).size(), 3u);
   EXPECT_EQ(testing::trimmedRow(test.screen, 14), "\xB3" + std::string(78, ' ') + "\xB3");
 }
@@ -139,7 +139,7 @@ TEST(GivenUpCalls, OverAHundredStillGiveABulletin) {
       testing::TestPlatform test;
       test.files.files["LOGTALY.CFG"] = testing::cfgText({.scope = scope});
       test.files.files["ACT.LOG"] = log;
-      test.files.files["OUT.BUL"] = testing::kOldBulletinText;
+      test.files.files["OUT.BUL"] = testing::OLD_BULLETIN_TEXT;
       RunOptions options;
       options.cfgPath = "LOGTALY.CFG";
       options.longLogMode = longLogMode;

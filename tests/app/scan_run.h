@@ -17,7 +17,7 @@ namespace logtaly::testing {
 
 struct ScanRun {
   explicit ScanRun(const RunOptions& options = {}) : run(test.platform, options) {
-    run.scan.todayKey = kTodayKey;
+    run.scan.todayKey = TODAY_KEY;
   }
 
   // A DAILY log with its first line set aside.

@@ -121,7 +121,7 @@ struct Spinner {
   }
 };
 
-const std::string kNowWriting = "Now writing File: OUT.BUL";
+const std::string NOW_WRITING = "Now writing File: OUT.BUL";
 
 // Step 4: the box in yellow, the banner, "Checking CONFIG File.." in yellow.
 ExpectedScreen statusFrame() {
@@ -175,7 +175,7 @@ void callerShown(ExpectedScreen& s, const std::string& caller, const std::string
 // The start of writing.
 void writingStarted(ExpectedScreen& s, bool todayFound = true) {
   if (todayFound) s.put(8, 25, "Reading through the data (|)", BW);
-  s.put(11, 18, kNowWriting, Y);
+  s.put(11, 18, NOW_WRITING, Y);
 }
 
 // The end of the run.
@@ -186,23 +186,23 @@ void runEnded(ExpectedScreen& s, bool logTooLong, bool noCalls) {
     s.put(16, 14, "     may not be complete. Run with the /O option.     ", BW);
   }
   s.put(23, 1, "", BW, false);
-  s.put(11, 18, kNowWriting, BW);
+  s.put(11, 18, NOW_WRITING, BW);
   if (noCalls) s.put(16, 25, "Cannot find data for today....", Y);
 }
 
 // The test clock's day is 12-25-1995.
-const std::string kSampleHeader =
+const std::string SAMPLE_HEADER =
     "14:02 SAMPLE USER [Level 10] - ANYTOWN, ST at 2400 baud 12/25/95\r\n";
-const std::string kSampleCaller = "SAMPLE USER at 2400    ";
-const std::string kCarrierLost = "14:20 Off by carrier loss.  Time logged: 18 minutes\r\n";
+const std::string SAMPLE_CALLER = "SAMPLE USER at 2400    ";
+const std::string CARRIER_LOST = "14:20 Off by carrier loss.  Time logged: 18 minutes\r\n";
 
 // One call today, after one line the date search passes over.
-const std::string kOneCallToday =
+const std::string ONE_CALL_TODAY =
     "BBS up at 08:00                     12/24/95\r\n"
     "08:00 Event: Nightly maintenance done\r\n" +
-    kSampleHeader + "14:03   New user added to the user base\r\n" + kCarrierLost;
+    SAMPLE_HEADER + "14:03   New user added to the user base\r\n" + CARRIER_LOST;
 
-// The screen of kOneCallToday up to the end of the scan.
+// The screen of ONE_CALL_TODAY up to the end of the scan.
 ExpectedScreen oneCallTodayScanned(long freeBytes) {
   ExpectedScreen s = statusFrame();
   Spinner spinner;
@@ -210,7 +210,7 @@ ExpectedScreen oneCallTodayScanned(long freeBytes) {
   spinner.advance(s, 6, 53, Y);
   callStart(s, spinner);
   callCounted(s, 1, freeBytes);
-  callerShown(s, kSampleCaller, "12/25");
+  callerShown(s, SAMPLE_CALLER, "12/25");
   spinner.advance(s, 8, 51, BW);
   spinner.advance(s, 8, 51, BW);
   return s;
@@ -234,7 +234,7 @@ struct ReportRun {
 TEST(StatusScreen, DailyCallFoundByFreeMemory) {
   for (const long freeBytes : {500000L, 199999L, 200000L}) {
     SCOPED_TRACE(freeBytes);
-    ReportRun run(cfgText(), kOneCallToday);
+    ReportRun run(cfgText(), ONE_CALL_TODAY);
     run.test.memory.setFreeBytes(freeBytes);
     run.go();
     EXPECT_EQ(run.status, 0);
@@ -268,7 +268,7 @@ TEST(StatusScreen, EntireShowsTheDateLabelAtTheFirstCall) {
   ReportRun run(cfgText({.scope = "E"}),
                 "BBS up at 08:00                     12/20/95\r\n"
                 "14:02 SAMPLE USER [Level 10] - ANYTOWN, ST at 2400 baud 12/20/95\r\n" +
-                    kCarrierLost + std::string(76, '-') +
+                    CARRIER_LOST + std::string(76, '-') +
                     "\r\n"
                     "09:15 JANE DOE [Level 20] - SPRINGFIELD, IL at 14400/V42 baud 12/21/95\r\n"
                     "09:40 Exceeded time limit.  Time logged: 25 minutes\r\n");
@@ -278,7 +278,7 @@ TEST(StatusScreen, EntireShowsTheDateLabelAtTheFirstCall) {
   Spinner spinner;
   callStart(expected, spinner);
   callCounted(expected, 1, 500000);
-  callerShown(expected, kSampleCaller, "12/20");
+  callerShown(expected, SAMPLE_CALLER, "12/20");
   spinner.advance(expected, 8, 51, BW);  // the end line
   spinner.advance(expected, 8, 51, BW);  // the next header found
   callStart(expected, spinner);
@@ -323,7 +323,7 @@ TEST(StatusScreen, LogTooLongShowsTheThreeWarningLines) {
 }
 
 TEST(StatusScreen, LocalLogonExcludedOrIncluded) {
-  const std::string log = "BBS up\r\n" + kSampleHeader + kCarrierLost +
+  const std::string log = "BBS up\r\n" + SAMPLE_HEADER + CARRIER_LOST +
                           "11:00 The Sysop [Level 99] - the console on locally 12/25/95\r\n"
                           "11:01   Listed new files\r\n"
                           "11:05 Signed off normally.  Time logged: 5 minutes\r\n";
@@ -337,7 +337,7 @@ TEST(StatusScreen, LocalLogonExcludedOrIncluded) {
     dateSearchStarted(expected);
     callStart(expected, spinner);
     callCounted(expected, 1, 500000);
-    callerShown(expected, kSampleCaller, "12/25");
+    callerShown(expected, SAMPLE_CALLER, "12/25");
     spinner.advance(expected, 8, 51, BW);  // the end line
     spinner.advance(expected, 8, 51, BW);  // the local logon's header
     callStart(expected, spinner);
@@ -413,7 +413,7 @@ TEST(StatusScreen, FailuresOfTheReportRun) {
          s.put(7, 15, "Your specified ACTIVITY log is EMPTY: ACT.LOG!", Y);
          return s;
        }},
-      {"step 48: bulletin cannot be opened", daily.c_str(), kOneCallToday.c_str(),
+      {"step 48: bulletin cannot be opened", daily.c_str(), ONE_CALL_TODAY.c_str(),
        [](MemoryFileSystem& fs) { fs.failOpen["OUT.BUL"] = 76; },
        [] {
          ExpectedScreen s = oneCallTodayScanned(500000);
@@ -421,7 +421,7 @@ TEST(StatusScreen, FailuresOfTheReportRun) {
          s.put(15, 15, "Bad Output File (Line 4): OUT.BUL!", Y);
          return s;
        }},
-      {"disk full in the header block: the error line", daily.c_str(), kOneCallToday.c_str(),
+      {"disk full in the header block: the error line", daily.c_str(), ONE_CALL_TODAY.c_str(),
        [](MemoryFileSystem& fs) { fs.diskSpace = 0; },
        [] {
          ExpectedScreen s = oneCallTodayScanned(500000);

@@ -35,8 +35,8 @@ TEST(SystemFaults, AFailedStatOfAnOutputEndsTheRunWithTheOldFilesKept) {
       Scene scene(Way::Beside, "Y");
       ASSERT_EQ(::chmod(scene.dir.file("BBS/OUT.BUL").c_str(), 0640), 0);
       EXPECT_EQ(scene.run(fault("stat", name, "every", error)), 1);
-      EXPECT_EQ(scene.bulletin(), kOld);
-      EXPECT_EQ(scene.rip(), kOldRip);
+      EXPECT_EQ(scene.bulletin(), OLD);
+      EXPECT_EQ(scene.rip(), OLD_RIP);
       EXPECT_TRUE(isErrorLine(scene.errorLog(), errorCodeFor(error), 32));
       struct stat info {};
       ASSERT_EQ(::stat(scene.dir.file("BBS/OUT.BUL").c_str(), &info), 0);
@@ -55,8 +55,8 @@ TEST(SystemFaults, AFailedBulletinRenamePutsTheOldRipFileBack) {
       Scene scene(Way::Beside, append);
       for (int run = 0; run < 2; ++run) {
         EXPECT_EQ(scene.run(fault("rename", "OUT.BUL", "1", error)), 1);
-        EXPECT_EQ(scene.bulletin(), kOld);
-        EXPECT_EQ(scene.rip(), kOldRip);
+        EXPECT_EQ(scene.bulletin(), OLD);
+        EXPECT_EQ(scene.rip(), OLD_RIP);
         EXPECT_TRUE(
             isErrorLine(crlfLines(scene.dir.read("LOGTALY.ERR")).back(), errorCodeFor(error), 47));
         EXPECT_EQ(namesIn(scene.dir.file("BBS")), scene.outputNames());
@@ -90,8 +90,8 @@ TEST(SystemFaults, AnErrorWhileCopyingInPutsTheOldBulletinBack) {
       // Long enough to be copied in more than one piece.
       Scene scene(way, append, 1500);
       EXPECT_EQ(scene.run(fault("write", "OUT.BUL", "2", EIO)), 1);
-      EXPECT_EQ(scene.bulletin(), kOld);
-      EXPECT_EQ(scene.rip(), kOldRip);
+      EXPECT_EQ(scene.bulletin(), OLD);
+      EXPECT_EQ(scene.rip(), OLD_RIP);
       EXPECT_TRUE(isErrorLine(scene.errorLog(), 57, 47));
       // And the next run is whole, with nothing of the failed one.
       EXPECT_EQ(scene.run(), 0);
@@ -122,8 +122,8 @@ TEST(SystemFaults, AnUndoRecordThatCannotBeMadeEndsTheRunBeforeAnyChange) {
     SCOPED_TRACE(nameOf(way));
     Scene scene(way, "Y");
     EXPECT_EQ(scene.run(fault("open", "logtaly-undo", "every", ENOSPC)), 1);
-    EXPECT_EQ(scene.bulletin(), kOld);
-    EXPECT_EQ(scene.rip(), kOldRip);
+    EXPECT_EQ(scene.bulletin(), OLD);
+    EXPECT_EQ(scene.rip(), OLD_RIP);
     EXPECT_TRUE(isErrorLine(scene.errorLog(), 61, 47));
   }
 }
@@ -131,7 +131,7 @@ TEST(SystemFaults, AnUndoRecordThatCannotBeMadeEndsTheRunBeforeAnyChange) {
 // EINTR from open, close, fsync, read, write or flock, once at every such
 // call: each is made again, and the run writes both files as always.
 TEST(SystemFaults, EintrIsTriedAgainNeverAFailure) {
-  for (Way way : kAllWays) {
+  for (Way way : ALL_WAYS) {
     for (const char* append : {"N", "Y"}) {
       SCOPED_TRACE(std::string(nameOf(way)) + ", append " + append);
       Scene scene(way, append);
@@ -148,8 +148,8 @@ TEST(SystemFaults, EintrIsTriedAgainNeverAFailure) {
 TEST(SystemFaults, AFlockFailureOtherThanHeldElsewhereEndsTheRun) {
   Scene scene(Way::Beside, "Y");
   EXPECT_EQ(scene.run(fault("flock", "", "1", ENOLCK)), 1);
-  EXPECT_EQ(scene.bulletin(), kOld);
-  EXPECT_EQ(scene.rip(), kOldRip);
+  EXPECT_EQ(scene.bulletin(), OLD);
+  EXPECT_EQ(scene.rip(), OLD_RIP);
   EXPECT_TRUE(isErrorLine(scene.errorLog(), errorCodeFor(ENOLCK), 32));
 }
 
@@ -160,7 +160,7 @@ TEST(LockName, AFifoThereIsRefusedWithoutWaiting) {
   Scene scene(Way::Beside, "Y");
   ASSERT_EQ(::mkfifo(scene.dir.file("BBS/.OUT.BUL.lock").c_str(), 0666), 0);
   EXPECT_EQ(scene.run(), 1);
-  EXPECT_EQ(scene.bulletin(), kOld);
+  EXPECT_EQ(scene.bulletin(), OLD);
   EXPECT_TRUE(isErrorLine(scene.errorLog(), 75, 32));
 
   ASSERT_EQ(::mkfifo(scene.dir.file(".LOGTALY.CFG.lock").c_str(), 0666), 0);
@@ -206,8 +206,8 @@ TEST(DescriptorLimit, RunningOutIsCodeSixtySevenWithTheErrorLine) {
     const std::string screen = scene.dir.read("SHOWN");
     EXPECT_NE(screen.find("Error  67  occurred in line"), std::string::npos) << screen;
     EXPECT_EQ(screen.find("Bad Output File"), std::string::npos) << screen;
-    EXPECT_EQ(scene.bulletin(), kOld);
-    EXPECT_EQ(scene.rip(), kOldRip);
+    EXPECT_EQ(scene.bulletin(), OLD);
+    EXPECT_EQ(scene.rip(), OLD_RIP);
   }
 #endif
 }
@@ -215,7 +215,7 @@ TEST(DescriptorLimit, RunningOutIsCodeSixtySevenWithTheErrorLine) {
 // The copy into the file drops set-user-id, set-group-id and sticky bits, as
 // a replacement by rename does.
 TEST(InPlace, SetIdAndStickyBitsAreDropped) {
-  for (Way way : kAllWays) {
+  for (Way way : ALL_WAYS) {
     for (const char* append : {"N", "Y"}) {
       SCOPED_TRACE(std::string(nameOf(way)) + ", append " + append);
       Scene scene(way, append);

@@ -24,10 +24,10 @@ using testing::CfgValues;
 using testing::closingLines;
 using testing::crlfLines;
 using testing::joined;
-using testing::kNoCallersLine;
-using testing::kRowMiddle;
 using testing::Lines;
+using testing::NO_CALLERS_LINE;
 using testing::repeated;
+using testing::ROW_MIDDLE;
 using testing::ShownCounts;
 using testing::statisticsLines;
 using testing::storedRow;
@@ -39,7 +39,7 @@ using testing::topCorners;
 // The test run on the in-memory platform, as the scan leaves it, with the
 // settings loaded from `cfg`.
 struct WritingRun {
-  explicit WritingRun(const CfgValues& cfg = testing::kTestRunCfg, const RunOptions& options = {})
+  explicit WritingRun(const CfgValues& cfg = testing::TEST_RUN_CFG, const RunOptions& options = {})
       : run(test.platform, options) {
     run.config = testing::settingsOf(cfg);
     run.header = buildDailyHeader(run.config, test.clock.now());
@@ -61,8 +61,8 @@ struct WritingRun {
 };
 
 // The test run with a RIP file.
-const CfgValues kWithRip = [] {
-  CfgValues cfg = testing::kTestRunCfg;
+const CfgValues WITH_RIP = [] {
+  CfgValues cfg = testing::TEST_RUN_CFG;
   cfg.rip = "Y";
   return cfg;
 }();
@@ -87,7 +87,7 @@ TEST(WritingStage, DailyRunWithTwoRowsCutIntoTwoBoxes) {
   shown.c14400 = 1;
   const Lines expected = joined({
       testRunHeaderLines(),
-      {bottomCorners(kRowMiddle), topCorners(kRowMiddle)},
+      {bottomCorners(ROW_MIDDLE), topCorners(ROW_MIDDLE)},
       testRunTableEndLines(),
       statisticsLines(shown),
       closingLines(),
@@ -97,7 +97,7 @@ TEST(WritingStage, DailyRunWithTwoRowsCutIntoTwoBoxes) {
 }
 
 TEST(WritingStage, RunWithoutCallsGetsTheNoCallersLineAndTheNoDataNotice) {
-  CfgValues cfg = testing::kTestRunCfg;
+  CfgValues cfg = testing::TEST_RUN_CFG;
   cfg.includeLocal = "N";
   cfg.bbsErrors = "N";
   WritingRun w(cfg);
@@ -110,7 +110,7 @@ TEST(WritingStage, RunWithoutCallsGetsTheNoCallersLineAndTheNoDataNotice) {
   shown.bbsErrors = "N/A";
   const Lines expected = joined({
       testRunHeaderLines(),
-      {kNoCallersLine},
+      {NO_CALLERS_LINE},
       testRunTableEndLines(),
       statisticsLines(shown),
       closingLines(),
@@ -164,7 +164,7 @@ TEST(WritingStage, ClosingScreenOfARunWithCallers) {
 }
 
 TEST(WritingStage, RipFileGetsThePreambleAndEveryLine) {
-  WritingRun w(kWithRip);
+  WritingRun w(WITH_RIP);
   w.fillRows(1);
   writeReport(w.run, false);
   const Lines bulletin = w.bulletin();
@@ -181,14 +181,14 @@ TEST(WritingStage, RipTemplateThatCannotBeOpenedOrReadGivesWayToTheBuiltInPreamb
     std::string preamble;
   };
   const Case cases[] = {
-      {"no template", std::nullopt, testing::kTestRunRipPreamble},
+      {"no template", std::nullopt, testing::TEST_RUN_RIP_PREAMBLE},
       {"one line per line", "!|LINE ONE\r\n!|LINE TWO\r\n", "!|LINE ONE\r\n!|LINE TWO\r\n"},
       // Blanks after the last comma are read past the end: the built-in
       // lines follow what was copied.
-      {"read past the end", "!|FIRST,   ", "!|FIRST\r\n" + testing::kTestRunRipPreamble},
+      {"read past the end", "!|FIRST,   ", "!|FIRST\r\n" + testing::TEST_RUN_RIP_PREAMBLE},
   };
   for (const Case& c : cases) {
-    WritingRun w(kWithRip);
+    WritingRun w(WITH_RIP);
     w.fillRows(1);
     if (c.ripTemplate) w.test.files.files["LOGTALY.RIP"] = *c.ripTemplate;
     EXPECT_EQ(writeReport(w.run, false), WritingResult::RunEnded) << c.what;
@@ -199,7 +199,7 @@ TEST(WritingStage, RipTemplateThatCannotBeOpenedOrReadGivesWayToTheBuiltInPreamb
 TEST(WritingStage, RipTemplateStaysOpenUntilTheRunEnds) {
   RunOptions options;
   options.longLogMode = true;
-  WritingRun w(kWithRip, options);
+  WritingRun w(WITH_RIP, options);
   w.test.files.files["LOGTALY.RIP"] = "!|A\r\n";
   w.fillRows(249);
   EXPECT_EQ(writeReport(w.run, true), WritingResult::BatchWritten);
@@ -220,7 +220,7 @@ TEST(WritingStage, BulletinThatCannotBeOpenedOrRipFileThatWouldBeTheBulletinFail
                         {"OUT.RIP", "Y", ERR_BAD_FILE_NAME},
                         {"out.rip", "Y", ERR_BAD_FILE_NAME}};
   for (const Case& c : cases) {
-    CfgValues cfg = testing::kTestRunCfg;
+    CfgValues cfg = testing::TEST_RUN_CFG;
     cfg.output = c.outputPath;
     cfg.rip = c.createRip;
     WritingRun w(cfg);
@@ -239,7 +239,7 @@ TEST(WritingStage, BulletinThatCannotBeOpenedOrRipFileThatWouldBeTheBulletinFail
 TEST(WritingStage, BatchesShareOneHeaderAndOneFooter) {
   RunOptions options;
   options.longLogMode = true;
-  WritingRun w(kWithRip, options);
+  WritingRun w(WITH_RIP, options);
   for (int slot = 1; slot <= 249; ++slot) {
     w.run.rows[static_cast<std::size_t>(slot)] = storedRow("first " + std::to_string(slot));
   }
@@ -285,7 +285,7 @@ TEST(WritingStage, EntireRunCutsByTheStoredRowCount) {
   // 120 calls, of which the 5th was given up: 119 rows stored, so the row
   // cursor stands at 120 and the fourth cut closes slot 119 and opens it
   // again; slot 120 keeps its sides.
-  CfgValues cfg = testing::kTestRunCfg;
+  CfgValues cfg = testing::TEST_RUN_CFG;
   cfg.scope = "E";
   WritingRun w(cfg);
   for (int n = 1; n <= 120; ++n) {
@@ -300,7 +300,7 @@ TEST(WritingStage, EntireRunCutsByTheStoredRowCount) {
   }
   writeReport(w.run, false);
   const Lines lines = w.bulletin();
-  EXPECT_EQ(lines[10 + 118], topCorners(kRowMiddle));
+  EXPECT_EQ(lines[10 + 118], topCorners(ROW_MIDDLE));
   EXPECT_EQ(lines[10 + 119], storedRow());
   EXPECT_EQ(lines[10 + 4], "");
 }

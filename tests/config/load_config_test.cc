@@ -10,7 +10,7 @@
 namespace logtaly {
 namespace {
 
-const char* kNineLines =
+const char* NINE_LINES =
     "C:\\BBS\\ACTIVITY.LOG\r\nThe Pit\r\nJoe "
     "Sysop\r\nC:\\BBS\\TODAY.BUL\r\nY\r\nN\r\nE\r\nY\r\nN\r\n"
     "\r\n\r\n; Line 1  -  Full path\\filename of your ACTIVITY log\r\n";
@@ -31,7 +31,7 @@ int failingStep(const std::string& bytes) {
 }
 
 TEST(LoadConfig, ReadsNineValuesInFileOrder) {
-  const Config c = load(kNineLines);
+  const Config c = load(NINE_LINES);
   EXPECT_EQ(c.activityLogPath, "C:\\BBS\\ACTIVITY.LOG");
   EXPECT_EQ(c.bbsName, "The Pit");
   EXPECT_EQ(c.sysopName, "Joe Sysop");
@@ -46,7 +46,7 @@ TEST(LoadConfig, ReadsNineValuesInFileOrder) {
 // The switches are decided from the texts as loaded: the field rule trims the
 // blanks first, and what is left is compared exactly.
 TEST(LoadConfig, DerivesTheSwitchesFromTheValuesAsRead) {
-  const Config c = load(kNineLines);
+  const Config c = load(NINE_LINES);
   EXPECT_EQ(c.switches.localLogons, LocalLogons::AsLocal);
   EXPECT_FALSE(c.switches.append);
   EXPECT_EQ(c.switches.scope, LogScope::Entire);

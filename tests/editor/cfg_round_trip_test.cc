@@ -17,12 +17,12 @@
 namespace logtaly::testing {
 namespace {
 
-const std::string kStartCfg =
+const std::string START_CFG =
     cfgText({"LOG", "The BBS", "Sysop", "OUT.TXT", "Y", "N", "E", "N", "Y"});
 
 // Bytes a user can type into an answer, with the ones the field rule treats
 // apart (blank, comma, double quote, tab) often.
-const std::string kTypedBytes = "aZ9 ,,\"\"\t\\.:;-\xE9\x82";
+const std::string TYPED_BYTES = "aZ9 ,,\"\"\t\\.:;-\xE9\x82";
 
 std::string randomText(std::mt19937& random, const std::string& alphabet, int maxLength) {
   std::string text;
@@ -36,7 +36,7 @@ std::string randomText(std::mt19937& random, const std::string& alphabet, int ma
 // not take the line (it then waits for another answer, and the input ends).
 std::optional<Config> answerAndReload(char key, const std::string& line) {
   TestPlatform t;
-  t.files.files["LOGTALY.CFG"] = kStartCfg;
+  t.files.files["LOGTALY.CFG"] = START_CFG;
   if (runEditor(t, std::string(1, key) + line + "\nD") != 0) return std::nullopt;
   return loadConfig(t.files, "LOGTALY.CFG");
 }
@@ -48,7 +48,7 @@ TEST(CfgRoundTrip, EveryTypedAnswerTheEditorTakesReadsBackAsItHeldIt) {
   for (int i = 0; i < CASES; ++i) {
     // Now and then a line longer than an answer can be.
     const int maxLength = i % 50 == 0 ? 300 : 24;
-    const std::string line = randomText(random, kTypedBytes, maxLength);
+    const std::string line = randomText(random, TYPED_BYTES, maxLength);
     const char key = "2345"[i % 4];
     const std::optional<Config> config = answerAndReload(key, line);
     if (!config) continue;

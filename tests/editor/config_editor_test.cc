@@ -12,7 +12,7 @@ namespace {
 
 // An existing LOGTALY.CFG with blanks and quotes around values and a line
 // after the ninth.
-const std::string kExistingCfg =
+const std::string EXISTING_CFG =
     "  C:\\BBS\\ACTIVITY.LOG  \r\n"
     "\"The Pit, Inc.\"\r\n"
     " Joe Sysop\r\n"
@@ -25,7 +25,7 @@ const std::string kExistingCfg =
     "old remark\r\n";
 // The nine lines the editor writes for the values read from it: the name
 // with a comma keeps its quotes, so it reads back whole.
-const CfgValues kExistingValues = {"C:\\BBS\\ACTIVITY.LOG",
+const CfgValues EXISTING_VALUES = {"C:\\BBS\\ACTIVITY.LOG",
                                    "\"The Pit, Inc.\"",
                                    "Joe Sysop",
                                    "C:\\OUT.TXT",
@@ -35,7 +35,7 @@ const CfgValues kExistingValues = {"C:\\BBS\\ACTIVITY.LOG",
                                    "N",
                                    "Y"};
 
-const std::string kFirstTimeCfgPrompt = "Full path\\filename of CFG file (Don't add .CFG): ? ";
+const std::string FIRST_TIME_CFG_PROMPT = "Full path\\filename of CFG file (Don't add .CFG): ? ";
 
 bool sameScreen(const Screen& a, const Screen& b) {
   for (int row = 1; row <= Screen::ROWS; ++row) {
@@ -51,7 +51,7 @@ TEST(ConfigEditorStart, NoCfgFileShowsFirstTimeScreenAndLeavesNoFileBehind) {
   EXPECT_EQ(runEditor(t, ""), INPUT_ENDED);
   EXPECT_EQ(textFrom(t.screen, 3, 4),
             "This is the FULL path\\filename of the CFG file you wish to create.");
-  EXPECT_EQ(textAt(t.screen, 5, 3, 51), kFirstTimeCfgPrompt);
+  EXPECT_EQ(textAt(t.screen, 5, 3, 51), FIRST_TIME_CFG_PROMPT);
   EXPECT_EQ(t.screen.cursorRow(), 5);
   EXPECT_EQ(t.screen.cursorColumn(), 54);
   EXPECT_EQ(t.screen.cell(24, 1).attribute, 0x07);  // below the frame: still black
@@ -66,13 +66,13 @@ TEST(ConfigEditorStart, ShortOrIgnoredCfgFileLeadsToFirstTimeQuestions) {
     bool newConfig;
   };
   const std::vector<Case> cases = {
-      {"", false}, {"x", false}, {"x", true}, {"xy", true}, {kExistingCfg, true},
+      {"", false}, {"x", false}, {"x", true}, {"xy", true}, {EXISTING_CFG, true},
   };
   for (const Case& c : cases) {
     TestPlatform t;
     t.files.files["LOGTALY.CFG"] = c.existing;
     EXPECT_EQ(runEditor(t, "", c.newConfig), INPUT_ENDED);
-    EXPECT_EQ(textAt(t.screen, 5, 3, 51), kFirstTimeCfgPrompt) << "[" << c.existing << "]";
+    EXPECT_EQ(textAt(t.screen, 5, 3, 51), FIRST_TIME_CFG_PROMPT) << "[" << c.existing << "]";
     ASSERT_TRUE(t.files.exists("LOGTALY.CFG")) << "[" << c.existing << "]";
     EXPECT_EQ(t.files.files["LOGTALY.CFG"], c.existing);
   }
@@ -80,7 +80,7 @@ TEST(ConfigEditorStart, ShortOrIgnoredCfgFileLeadsToFirstTimeQuestions) {
 
 TEST(ConfigEditorStart, LoadedFileGoesStraightToTheReviewScreen) {
   TestPlatform t;
-  t.files.files["LOGTALY.CFG"] = kExistingCfg;
+  t.files.files["LOGTALY.CFG"] = EXISTING_CFG;
   EXPECT_EQ(runEditor(t, ""), INPUT_ENDED);
   const std::vector<std::string> expected = {
       "",
@@ -115,7 +115,7 @@ TEST(ConfigEditorStart, LoadedFileGoesStraightToTheReviewScreen) {
   EXPECT_EQ(t.screen.cell(23, 1).attribute, 0x0F);  // cleared in bright white on black
   EXPECT_EQ(t.screen.cursorRow(), 16);
   EXPECT_EQ(t.screen.cursorColumn(), 24);
-  EXPECT_EQ(t.files.files["LOGTALY.CFG"], kExistingCfg);
+  EXPECT_EQ(t.files.files["LOGTALY.CFG"], EXISTING_CFG);
 }
 
 TEST(ConfigEditorStart, LowerCaseScopeShowsNoWordAndIsWrittenBack) {
@@ -163,37 +163,37 @@ TEST(ConfigEditorStart, FewerThanNineFieldsEndsWithTheExistingFileMessage) {
 
 TEST(ConfigEditorStart, ReadOnlyCfgFileEndsWithTheErrorLineAndLogsIt) {
   TestPlatform t;
-  t.files.files["LOGTALY.CFG"] = kExistingCfg;
+  t.files.files["LOGTALY.CFG"] = EXISTING_CFG;
   t.files.failOpen["LOGTALY.CFG"] = 70;
   t.files.files["LOGTALY.ERR"] = "earlier line\r\n";
   EXPECT_EQ(runEditor(t, "D"), 1);
   const std::string line = "Error  70  occurred in line  95  on 12-25-1995 at 13:45:07!!";
   EXPECT_EQ(trimmedRow(t.screen, 1), line);
   EXPECT_EQ(t.files.files["LOGTALY.ERR"], "earlier line\r\n" + line + "\r\n");
-  EXPECT_EQ(t.files.files["LOGTALY.CFG"], kExistingCfg);
+  EXPECT_EQ(t.files.files["LOGTALY.CFG"], EXISTING_CFG);
 }
 
 // --- The review menu ----------------------------------------------------------
 
 TEST(ReviewMenu, OtherKeysAndExtendedKeysAreIgnoredSilently) {
   TestPlatform reference;
-  reference.files.files["LOGTALY.CFG"] = kExistingCfg;
+  reference.files.files["LOGTALY.CFG"] = EXISTING_CFG;
   runEditor(reference, "");
   TestPlatform t;
-  t.files.files["LOGTALY.CFG"] = kExistingCfg;
+  t.files.files["LOGTALY.CFG"] = EXISTING_CFG;
   // X, Enter, Escape, and F10 (0 then scan code 68, which is "D").
   EXPECT_EQ(runEditor(t, std::string("X\r\x1b\0D", 5)), INPUT_ENDED);
   EXPECT_EQ(t.screen.beepCount(), 0u);
   EXPECT_TRUE(sameScreen(t.screen, reference.screen));
-  EXPECT_EQ(t.files.files["LOGTALY.CFG"], kExistingCfg);
+  EXPECT_EQ(t.files.files["LOGTALY.CFG"], EXISTING_CFG);
 }
 
 TEST(ReviewMenu, DoneRewritesTheLoadedFileWithTheValuesAsRead) {
   for (const std::string key : {"D", "d"}) {
     TestPlatform t;
-    t.files.files["LOGTALY.CFG"] = kExistingCfg;
+    t.files.files["LOGTALY.CFG"] = EXISTING_CFG;
     EXPECT_EQ(runEditor(t, key), 0) << key;
-    EXPECT_EQ(t.files.files["LOGTALY.CFG"], editorCfgText(kExistingValues)) << key;
+    EXPECT_EQ(t.files.files["LOGTALY.CFG"], editorCfgText(EXISTING_VALUES)) << key;
     EXPECT_EQ(textFrom(t.screen, 21, 3), "Writing File..........") << key;
     EXPECT_EQ(t.screen.cursorRow(), 23);
     EXPECT_EQ(t.screen.cursorColumn(), 1);
@@ -202,7 +202,7 @@ TEST(ReviewMenu, DoneRewritesTheLoadedFileWithTheValuesAsRead) {
 
 TEST(ReviewMenu, ChangesAreShownAndWrittenInCfgLineOrder) {
   TestPlatform t;
-  t.files.files["LOGTALY.CFG"] = kExistingCfg;
+  t.files.files["LOGTALY.CFG"] = EXISTING_CFG;
   // Key 9 "d", key 6 "y", key 3 in quotes with its comma, key 1 "new".
   EXPECT_EQ(runEditor(t, "9d6y3\"A, B\"\n1new\nD"), 0);
   EXPECT_EQ(textFrom(t.screen, 3, 4), "(1) CFG File:                NEW.CFG");
@@ -210,7 +210,7 @@ TEST(ReviewMenu, ChangesAreShownAndWrittenInCfgLineOrder) {
   EXPECT_EQ(t.files.files["NEW.CFG"],
             editorCfgText({"C:\\BBS\\ACTIVITY.LOG", "\"A, B\"", "Joe Sysop", "C:\\OUT.TXT", "Y",
                            "N", "D", "Y", "Y"}));
-  EXPECT_EQ(t.files.files["LOGTALY.CFG"], kExistingCfg);
+  EXPECT_EQ(t.files.files["LOGTALY.CFG"], EXISTING_CFG);
 }
 
 // --- Whole first-time sessions --------------------------------------------------
@@ -250,9 +250,9 @@ TEST(ConfigEditorResume, FailedProbesBeepBlankTheAnswerAndAskAgain) {
        "Full path\\filename of CFG file (Don't add .CFG): ?", 54},
       {"step 77", "", "NODIR\\OUT.TXT", "\nlog\nbbs\nsysop\nnodir\\out.txt\n", 15,
        "Full path\\filename to create containing data: ?", 51},
-      {"step 87", kExistingCfg, "NODIR\\X.CFG", "1nodir\\x\n", 19,
+      {"step 87", EXISTING_CFG, "NODIR\\X.CFG", "1nodir\\x\n", 19,
        "Full path\\filename of CFG file (don't include .CFG): ?", 58},
-      {"step 125", kExistingCfg, "NODIR\\OUT.TXT", "5nodir\\out.txt\n", 17,
+      {"step 125", EXISTING_CFG, "NODIR\\OUT.TXT", "5nodir\\out.txt\n", 17,
        "Full path\\filename to create containing data: ?", 51},
   };
   for (const Case& c : cases) {
@@ -288,11 +288,11 @@ TEST(ConfigEditorResume, LongRefusedAnswerIsBlankedUpToTheBar) {
        "Full path\\filename of CFG file (Don't add .CFG): ?"},
       {"step 77", "", upper, "\nlog\nbbs\nsysop\n" + longName + "\n", 15,
        "Full path\\filename to create containing data: ?"},
-      {"step 85, .CFG", kExistingCfg, "", "1" + longName + ".cfg\n", 19,
+      {"step 85, .CFG", EXISTING_CFG, "", "1" + longName + ".cfg\n", 19,
        "Full path\\filename of CFG file (don't include .CFG): ?"},
-      {"step 87", kExistingCfg, upper + ".CFG", "1" + longName + "\n", 19,
+      {"step 87", EXISTING_CFG, upper + ".CFG", "1" + longName + "\n", 19,
        "Full path\\filename of CFG file (don't include .CFG): ?"},
-      {"step 125", kExistingCfg, upper, "5" + longName + "\n", 17,
+      {"step 125", EXISTING_CFG, upper, "5" + longName + "\n", 17,
        "Full path\\filename to create containing data: ?"},
   };
   for (const Case& c : cases) {
@@ -325,28 +325,28 @@ TEST(ConfigEditorResume, AfterFailedProbesTheFirstTimeSessionGoesOnToWriteTheFil
 
 TEST(ConfigEditorResume, AfterFailedProbesTheReviewMenuGoesOnToWriteTheFile) {
   TestPlatform t;
-  t.files.files["LOGTALY.CFG"] = kExistingCfg;
+  t.files.files["LOGTALY.CFG"] = EXISTING_CFG;
   t.files.failOpen["NODIR\\X.CFG"] = 76;
   t.files.failOpen["NODIR\\OUT.TXT"] = 76;
   EXPECT_EQ(runEditor(t, "1nodir\\x\nok\n5nodir\\out.txt\nok.txt\nD"), 0);
-  CfgValues values = kExistingValues;
+  CfgValues values = EXISTING_VALUES;
   values.output = "OK.TXT";
   EXPECT_EQ(t.files.files["OK.CFG"], editorCfgText(values));
-  EXPECT_EQ(t.files.files["LOGTALY.CFG"], kExistingCfg);
+  EXPECT_EQ(t.files.files["LOGTALY.CFG"], EXISTING_CFG);
   EXPECT_FALSE(t.files.exists("OK.TXT"));
   EXPECT_EQ(t.screen.beepCount(), 2u);
 }
 
 TEST(ConfigEditorResume, CfgFileThatCannotBeWrittenAsksForTheOutputFileAndKeepsTheOldOne) {
   TestPlatform t;
-  t.files.files["LOGTALY.CFG"] = kExistingCfg;
+  t.files.files["LOGTALY.CFG"] = EXISTING_CFG;
   t.files.diskSpace = 0;
   int refills = 0;
   // "D" fails (disk full), the bulletin name (key 5) is asked at row 17, then the review screen.
   t.keyboard = ScriptKeyboard("Dnew.txt\n", [&](std::string& more) {
     if (refills++ > 0) return false;
     EXPECT_EQ(t.screen.beepCount(), 1u);
-    EXPECT_EQ(t.files.files["LOGTALY.CFG"], kExistingCfg);
+    EXPECT_EQ(t.files.files["LOGTALY.CFG"], EXISTING_CFG);
     EXPECT_EQ(textFrom(t.screen, 3, 4), "(1) CFG File:                LOGTALY.CFG");
     EXPECT_EQ(textFrom(t.screen, 7, 4), "(5) Output Filename:         NEW.TXT");
     t.files.diskSpace = 100000;
@@ -355,7 +355,7 @@ TEST(ConfigEditorResume, CfgFileThatCannotBeWrittenAsksForTheOutputFileAndKeepsT
   });
   EXPECT_EQ(runEditor(t, ""), 0);
   EXPECT_EQ(refills, 1);
-  CfgValues values = kExistingValues;
+  CfgValues values = EXISTING_VALUES;
   values.output = "NEW.TXT";
   EXPECT_EQ(t.files.files["LOGTALY.CFG"], editorCfgText(values));
   EXPECT_FALSE(t.files.exists("LOGTALY.ERR"));

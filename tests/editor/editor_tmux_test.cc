@@ -18,20 +18,20 @@ constexpr int ANSI_YELLOW = 93;
 constexpr int ANSI_BRIGHT_WHITE = 97;
 constexpr int ANSI_BLUE_BACKGROUND = 44;
 
-const std::string kTitle = "[ Logtaly v2.0 Config ]";
+const std::string TITLE = "[ Logtaly v2.0 Config ]";
 constexpr int TITLE_COLUMN = 27;
 
-const std::string kCfgNameLabel = "Full path\\filename of CFG file (Don't add .CFG): ? ";
-const std::string kLogLabel = "Full path\\filename of ACTIVITY log: ? ";
-const std::string kBbsLabel = "Name of your BBS: ? ";
-const std::string kSysopLabel = "Full Sysop name: ? ";
-const std::string kOutputLabel = "Full path\\filename to create containing data: ? ";
-const std::string kRipLabel = "Create a .RIP file also? ";
-const std::string kLocalLabel = "Include local logons? ";
-const std::string kAppendLabel = "Append information to an existing file? ";
-const std::string kScopeLabel = "Create a bulletin of the [E]NTIRE log or just the [D]AILY log? ";
-const std::string kErrorsLabel = "Include BBS Errors in the OUTFILE? ";
-const std::string kErrorsNote = "  Enter \"E\" to exclude the BBS error line altogether.";
+const std::string CFG_NAME_LABEL = "Full path\\filename of CFG file (Don't add .CFG): ? ";
+const std::string LOG_LABEL = "Full path\\filename of ACTIVITY log: ? ";
+const std::string BBS_LABEL = "Name of your BBS: ? ";
+const std::string SYSOP_LABEL = "Full Sysop name: ? ";
+const std::string OUTPUT_LABEL = "Full path\\filename to create containing data: ? ";
+const std::string RIP_LABEL = "Create a .RIP file also? ";
+const std::string LOCAL_LABEL = "Include local logons? ";
+const std::string APPEND_LABEL = "Append information to an existing file? ";
+const std::string SCOPE_LABEL = "Create a bulletin of the [E]NTIRE log or just the [D]AILY log? ";
+const std::string ERRORS_LABEL = "Include BBS Errors in the OUTFILE? ";
+const std::string ERRORS_NOTE = "  Enter \"E\" to exclude the BBS error line altogether.";
 
 struct CellColour {
   int row, column, foreground;
@@ -74,33 +74,33 @@ void EditorInTmux::checkFirstTimeSession(int height) {
     bool enter;
   };
   const Answer answers[] = {
-      {5, 3, kCfgNameLabel, "mybbs", true},     {9, 3, kLogLabel, "activity.log", true},
-      {11, 3, kBbsLabel, "The Pit", true},      {13, 3, kSysopLabel, "Joe Sysop", true},
-      {15, 3, kOutputLabel, "today.bul", true}, {16, 5, kRipLabel, "y", false},
-      {17, 3, kLocalLabel, "n", false},         {18, 3, kAppendLabel, "n", false},
-      {19, 3, kScopeLabel, "e", false},
+      {5, 3, CFG_NAME_LABEL, "mybbs", true},    {9, 3, LOG_LABEL, "activity.log", true},
+      {11, 3, BBS_LABEL, "The Pit", true},      {13, 3, SYSOP_LABEL, "Joe Sysop", true},
+      {15, 3, OUTPUT_LABEL, "today.bul", true}, {16, 5, RIP_LABEL, "y", false},
+      {17, 3, LOCAL_LABEL, "n", false},         {18, 3, APPEND_LABEL, "n", false},
+      {19, 3, SCOPE_LABEL, "e", false},
   };
   for (const Answer& a : answers) {
     ASSERT_TRUE(pane.waitForText(a.row, a.column, a.question)) << a.question;
     pane.type(a.keys);
     if (a.enter) pane.press("Enter");
   }
-  ASSERT_TRUE(pane.waitForText(21, 3, kErrorsNote));
+  ASSERT_TRUE(pane.waitForText(21, 3, ERRORS_NOTE));
 
-  ExpectedFrame firstTime(kTitle, TITLE_COLUMN);
+  ExpectedFrame firstTime(TITLE, TITLE_COLUMN);
   firstTime.put(3, 4, "This is the FULL path\\filename of the CFG file you wish to create.");
-  firstTime.put(5, 3, kCfgNameLabel + "mybbs");
+  firstTime.put(5, 3, CFG_NAME_LABEL + "mybbs");
   firstTime.put(7, 4, "This is the FULL path\\filename of your ACTIVITY log to be read.");
-  firstTime.put(9, 3, kLogLabel + "activity.log");
-  firstTime.put(11, 3, kBbsLabel + "The Pit");
-  firstTime.put(13, 3, kSysopLabel + "Joe Sysop");
-  firstTime.put(15, 3, kOutputLabel + "today.bul");
-  firstTime.put(16, 5, kRipLabel + "Y");
-  firstTime.put(17, 3, kLocalLabel + "N");
-  firstTime.put(18, 3, kAppendLabel + "N");
-  firstTime.put(19, 3, kScopeLabel + "E");
-  firstTime.put(20, 3, kErrorsLabel);
-  firstTime.put(21, 3, kErrorsNote);
+  firstTime.put(9, 3, LOG_LABEL + "activity.log");
+  firstTime.put(11, 3, BBS_LABEL + "The Pit");
+  firstTime.put(13, 3, SYSOP_LABEL + "Joe Sysop");
+  firstTime.put(15, 3, OUTPUT_LABEL + "today.bul");
+  firstTime.put(16, 5, RIP_LABEL + "Y");
+  firstTime.put(17, 3, LOCAL_LABEL + "N");
+  firstTime.put(18, 3, APPEND_LABEL + "N");
+  firstTime.put(19, 3, SCOPE_LABEL + "E");
+  firstTime.put(20, 3, ERRORS_LABEL);
+  firstTime.put(21, 3, ERRORS_NOTE);
   expectRows(pane, firstTime);
   expectColours(pane, {
                           {1, 27, ANSI_BRIGHT_WHITE},  // the title
@@ -121,7 +121,7 @@ void EditorInTmux::checkFirstTimeSession(int height) {
 
   pane.type("e");
   ASSERT_TRUE(pane.waitForText(16, 7, "Change anything? "));
-  ExpectedFrame review(kTitle, TITLE_COLUMN);
+  ExpectedFrame review(TITLE, TITLE_COLUMN);
   const char* items[][2] = {
       {"(1) CFG File:                ", "MYBBS.CFG"},
       {"(2) ACTIVITY Log:            ", "ACTIVITY.LOG"},
@@ -166,11 +166,11 @@ TEST_F(EditorInTmux, FirstTimeSessionWritesTheCfgFile) { checkFirstTimeSession(2
 
 TEST_F(EditorInTmux, FirstTimeSessionAt80x24) { checkFirstTimeSession(24); }
 
-const std::string kLoadedCfg = cfgText({.scope = "E"});
+const std::string LOADED_CFG = cfgText({.scope = "E"});
 
-// The review screen of kLoadedCfg, with `outputShown` as the output file's value.
+// The review screen of LOADED_CFG, with `outputShown` as the output file's value.
 ExpectedFrame loadedReview(const std::string& outputShown) {
-  ExpectedFrame review(kTitle, TITLE_COLUMN);
+  ExpectedFrame review(TITLE, TITLE_COLUMN);
   const std::string items[][2] = {
       {"(1) CFG File:                ", "LOGTALY.CFG"},
       {"(2) ACTIVITY Log:            ", "ACT.LOG"},
@@ -191,7 +191,7 @@ ExpectedFrame loadedReview(const std::string& outputShown) {
 }
 
 TEST_F(EditorInTmux, APathOf200CharactersIsStoredWholeAndShownInsideTheFrame) {
-  work.write("LOGTALY.CFG", kLoadedCfg);
+  work.write("LOGTALY.CFG", LOADED_CFG);
   std::string path;
   while (path.size() < 191) path += "night-owl-";
   path = path.substr(0, 191) + "today.bul";
@@ -202,13 +202,13 @@ TEST_F(EditorInTmux, APathOf200CharactersIsStoredWholeAndShownInsideTheFrame) {
   TmuxPane& pane = startPane(80, 25, {"/C"});
   ASSERT_TRUE(pane.waitForText(16, 7, "Change anything? "));
   pane.type("5");
-  ASSERT_TRUE(pane.waitForText(17, 3, kOutputLabel));
+  ASSERT_TRUE(pane.waitForText(17, 3, OUTPUT_LABEL));
   pane.type(path);
   // The answer shows its last 29 characters in columns 51 to 79, the cursor
   // after them on the frame's bar, which stays.
   ASSERT_TRUE(pane.waitForText(17, 51, path.substr(171)));
   std::vector<PaneRow> rows = pane.screen(false);
-  EXPECT_EQ(glyphsOf(rows[16], 1, 80), "│ " + kOutputLabel + path.substr(171) + "│");
+  EXPECT_EQ(glyphsOf(rows[16], 1, 80), "│ " + OUTPUT_LABEL + path.substr(171) + "│");
   EXPECT_EQ(pane.value("#{cursor_x},#{cursor_y}"), "79,16");
 
   pane.press("Enter");
@@ -226,7 +226,7 @@ TEST_F(EditorInTmux, APathOf200CharactersIsStoredWholeAndShownInsideTheFrame) {
 // backspacing over everything after it; Ctrl-A, Ctrl-E, Ctrl-U and Ctrl-K
 // work as in a shell. The field scrolls to keep the cursor in view.
 TEST_F(EditorInTmux, CursorKeysEditTheAnswerInPlace) {
-  work.write("LOGTALY.CFG", kLoadedCfg);
+  work.write("LOGTALY.CFG", LOADED_CFG);
   std::string path;
   while (path.size() < 190) path += "nightowl-";
   path.resize(190);
@@ -234,7 +234,7 @@ TEST_F(EditorInTmux, CursorKeysEditTheAnswerInPlace) {
   TmuxPane& pane = startPane(80, 25, {"/C"});
   ASSERT_TRUE(pane.waitForText(16, 7, "Change anything? "));
   pane.type("5");
-  ASSERT_TRUE(pane.waitForText(17, 3, kOutputLabel));
+  ASSERT_TRUE(pane.waitForText(17, 3, OUTPUT_LABEL));
   pane.type(typo);
   ASSERT_TRUE(pane.waitForText(17, 51, typo.substr(170)));
   // "todya.bul": five to the left stands after "tody"; Backspace takes the
@@ -259,7 +259,7 @@ TEST_F(EditorInTmux, CursorKeysEditTheAnswerInPlace) {
   // after it, Ctrl-A and Ctrl-E go to the start and the end, Delete takes
   // the character under the cursor.
   pane.type("3");
-  ASSERT_TRUE(pane.waitForText(17, 3, kBbsLabel));
+  ASSERT_TRUE(pane.waitForText(17, 3, BBS_LABEL));
   pane.type("junk");
   pane.press("C-u");
   pane.type("xThe Pit BBS junk");
@@ -269,7 +269,7 @@ TEST_F(EditorInTmux, CursorKeysEditTheAnswerInPlace) {
   pane.press("DC");
   pane.press("C-e");
   pane.type("!");
-  ASSERT_TRUE(pane.waitForText(17, 3, kBbsLabel + "The Pit BBS!"));
+  ASSERT_TRUE(pane.waitForText(17, 3, BBS_LABEL + "The Pit BBS!"));
   pane.press("Enter");
   ASSERT_TRUE(pane.waitForText(16, 7, "Change anything? "));
   pane.type("d");
@@ -283,7 +283,7 @@ TEST_F(EditorInTmux, CursorKeysEditTheAnswerInPlace) {
 }
 
 TEST_F(EditorInTmux, AChangeOfTheWindowSizeRedrawsTheWholeFrame) {
-  work.write("LOGTALY.CFG", kLoadedCfg);
+  work.write("LOGTALY.CFG", LOADED_CFG);
   TmuxPane& pane = startPane(80, 25, {"/C"});
   ASSERT_TRUE(pane.waitForText(16, 7, "Change anything? "));
   // Shrunk, the pane loses the box's right part and lower rows; grown again
@@ -302,13 +302,13 @@ TEST_F(EditorInTmux, AChangeOfTheWindowSizeRedrawsTheWholeFrame) {
 // asking for a larger one; what is typed meanwhile is kept, and at 80x24 the
 // whole screen comes back with it.
 TEST_F(EditorInTmux, AWindowTooSmallAsksForMoreRoomAndLosesNothingTyped) {
-  work.write("LOGTALY.CFG", kLoadedCfg);
+  work.write("LOGTALY.CFG", LOADED_CFG);
   TmuxPane& pane = startPane(80, 25, {"/C"});
   ASSERT_TRUE(pane.waitForText(16, 7, "Change anything? "));
   pane.type("3");
-  ASSERT_TRUE(pane.waitForText(17, 3, kBbsLabel));
+  ASSERT_TRUE(pane.waitForText(17, 3, BBS_LABEL));
   pane.type("Night");
-  ASSERT_TRUE(pane.waitForText(17, 3, kBbsLabel + "Night"));
+  ASSERT_TRUE(pane.waitForText(17, 3, BBS_LABEL + "Night"));
   pane.resize(60, 20);
   ASSERT_TRUE(pane.waitForText(1, 1, "logtaly: make the window at least 80x24 (it is 60x20)"));
   std::vector<PaneRow> rows = pane.screen(false);
@@ -317,9 +317,9 @@ TEST_F(EditorInTmux, AWindowTooSmallAsksForMoreRoomAndLosesNothingTyped) {
   }
   pane.type(" Owl");
   pane.resize(80, 24);
-  ASSERT_TRUE(pane.waitForText(17, 3, kBbsLabel + "Night Owl"));
+  ASSERT_TRUE(pane.waitForText(17, 3, BBS_LABEL + "Night Owl"));
   ExpectedFrame review = loadedReview("OUT.BUL");
-  review.put(17, 3, kBbsLabel + "Night Owl");
+  review.put(17, 3, BBS_LABEL + "Night Owl");
   expectRows(pane, review);
   EXPECT_EQ(pane.value("#{cursor_x},#{cursor_y}"), "31,16");  // after "Night Owl"
   pane.press("Enter");

@@ -27,32 +27,32 @@ struct Answer {
   bool enter;
 };
 
-const std::string kCfgName = "Full path\\filename of CFG file (Don't add .CFG): ?";
-const std::string kLog = "Full path\\filename of ACTIVITY log: ?";
-const std::string kBbs = "Name of your BBS: ?";
-const std::string kSysop = "Full Sysop name: ?";
-const std::string kOutput = "Full path\\filename to create containing data: ?";
-const std::string kChange = "Change anything?";
+const std::string CFG_NAME = "Full path\\filename of CFG file (Don't add .CFG): ?";
+const std::string LOG = "Full path\\filename of ACTIVITY log: ?";
+const std::string BBS = "Name of your BBS: ?";
+const std::string SYSOP = "Full Sysop name: ?";
+const std::string OUTPUT = "Full path\\filename to create containing data: ?";
+const std::string CHANGE = "Change anything?";
 
 // A refused CFG name, a refused comma, an empty name, a refused key, a change
 // from the review menu with a quoted comma, and "D".
-const std::vector<Answer> kAnswers = {
-    {5, 3, kCfgName, kCfgName, "my.cfg", true},
-    {5, 3, kCfgName, "? my.cfg\n" + kCfgName, "mybbs", true},
-    {9, 3, kLog, kLog, "a,b", true},
+const std::vector<Answer> ANSWERS = {
+    {5, 3, CFG_NAME, CFG_NAME, "my.cfg", true},
+    {5, 3, CFG_NAME, "? my.cfg\n" + CFG_NAME, "mybbs", true},
+    {9, 3, LOG, LOG, "a,b", true},
     {11, 1, "?", "a,b\nRedo from start\n?", "act.log", true},
-    {11, 3, kBbs, "? act.log\n" + kBbs, "", true},
-    {11, 3, kBbs, kBbs + "\n" + kBbs, "The Pit", true},
-    {13, 3, kSysop, kSysop, "Joe Sysop", true},
-    {15, 3, kOutput, kOutput, "today.bul", true},
+    {11, 3, BBS, "? act.log\n" + BBS, "", true},
+    {11, 3, BBS, BBS + "\n" + BBS, "The Pit", true},
+    {13, 3, SYSOP, SYSOP, "Joe Sysop", true},
+    {15, 3, OUTPUT, OUTPUT, "today.bul", true},
     {16, 5, "Create a .RIP file also?", "Create a .RIP file also?", "yxnne", false},
     {21, 3, "  Enter \"E\"", "Enter \"E\" to exclude the BBS error line altogether.", "e", false},
-    {16, 7, kChange, kChange, "3", false},
-    {17, 3, kBbs, "Change anything?\n" + kBbs, "\"Night Owl, BBS\"", true},
-    {3, 33, "MYBBS.CFG", "(3) BBS Name:                Night Owl, BBS\n" + kChange, "d", false},
+    {16, 7, CHANGE, CHANGE, "3", false},
+    {17, 3, BBS, "Change anything?\n" + BBS, "\"Night Owl, BBS\"", true},
+    {3, 33, "MYBBS.CFG", "(3) BBS Name:                Night Owl, BBS\n" + CHANGE, "d", false},
 };
 
-const std::string kTranscript =
+const std::string TRANSCRIPT =
     "[ Logtaly v2.0 Config ]\n"
     "This is the FULL path\\filename of the CFG file you wish to create.\n"
     "Full path\\filename of CFG file (Don't add .CFG): ? my.cfg\n"
@@ -120,7 +120,7 @@ bool waitForTranscriptEnd(TmuxPane& pane, const std::string& tail) {
 std::string answerOnTheForm() {
   TempDir work;
   TmuxPane pane(80, 25, work.path(), {"/C"});
-  for (const Answer& a : kAnswers) {
+  for (const Answer& a : ANSWERS) {
     EXPECT_TRUE(pane.waitForText(a.row, a.column, a.formQuestion)) << a.formQuestion;
     pane.type(a.keys);
     if (a.enter) pane.press("Enter");
@@ -136,13 +136,13 @@ std::string answerLineByLine(int width, int height, const std::vector<std::strin
                              const std::string& program, const std::string& note) {
   TempDir work;
   TmuxPane pane(width, height, work.path(), arguments, program);
-  for (const Answer& a : kAnswers) {
+  for (const Answer& a : ANSWERS) {
     EXPECT_TRUE(waitForTranscriptEnd(pane, a.lineTail)) << a.lineTail << "\n" << transcript(pane);
     pane.type(a.keys);
     if (a.enter) pane.press("Enter");
   }
   EXPECT_EQ(pane.waitForExit(), 0);
-  EXPECT_EQ(transcript(pane), note + "\n" + kTranscript.substr(0, kTranscript.size() - 1));
+  EXPECT_EQ(transcript(pane), note + "\n" + TRANSCRIPT.substr(0, TRANSCRIPT.size() - 1));
   EXPECT_EQ(pane.history().find("\x1b"), std::string::npos);
   return work.read("MYBBS.CFG");
 }

@@ -19,7 +19,7 @@ namespace logtaly::testing {
 namespace {
 
 // LOGTALY.CFG, loaded by the review menu: ACT.LOG, a RIP file asked for.
-const CfgValues kRipValues{.scope = "E", .rip = "Y"};
+const CfgValues RIP_VALUES{.scope = "E", .rip = "Y"};
 
 TEST(EditorOutputFile, FirstTimeAnswerThatIsAnInputIsAskedAgain) {
   struct Case {
@@ -61,18 +61,18 @@ TEST(EditorOutputFile, ReviewAnswerWhoseRipFileIsAnInputIsRefusedOnlyWithARipFil
   for (const std::string answer : {"logtaly.bul", "act.bul"}) {
     SCOPED_TRACE(answer);
     TestPlatform t;
-    t.files.files["LOGTALY.CFG"] = cfgText(kRipValues);
+    t.files.files["LOGTALY.CFG"] = cfgText(RIP_VALUES);
     t.files.files["ACT.LOG"] = "BBS up\r\n";
     // The log named like the RIP file of "act.bul".
     t.files.sameFiles.insert({"ACT.RIP", "ACT.LOG"});
     EXPECT_EQ(runEditor(t, "5" + answer + "\nok.bul\nD"), 0);
-    CfgValues values = kRipValues;
+    CfgValues values = RIP_VALUES;
     values.output = "OK.BUL";
     EXPECT_EQ(t.files.files["LOGTALY.CFG"], editorCfgText(values));
     EXPECT_EQ(t.screen.beepCount(), 1u);
 
     TestPlatform withoutRip;
-    CfgValues noRip = kRipValues;
+    CfgValues noRip = RIP_VALUES;
     noRip.rip = "N";
     withoutRip.files.files["LOGTALY.CFG"] = cfgText(noRip);
     withoutRip.files.sameFiles.insert({"ACT.RIP", "ACT.LOG"});

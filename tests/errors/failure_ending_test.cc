@@ -20,7 +20,7 @@ namespace {
 using testing::TestPlatform;
 using testing::trimmedRow;
 
-constexpr const char* kErrorLine = "Error  61  occurred in line  49  on 12-25-1995 at 13:45:07!!";
+constexpr const char* ERROR_LINE = "Error  61  occurred in line  49  on 12-25-1995 at 13:45:07!!";
 
 TEST(FailureEnding, TheErrorLineIsShownThenTheFilesCloseThenItIsLogged) {
   TestPlatform test;
@@ -29,7 +29,7 @@ TEST(FailureEnding, TheErrorLineIsShownThenTheFilesCloseThenItIsLogged) {
   bool closed = false;
   endOnErrorLine(test.platform, Failure{ERR_DISK_FULL, 49}, [&] {
     // The line is on the screen already, and not yet in the log.
-    EXPECT_EQ(trimmedRow(test.screen, 9), kErrorLine);
+    EXPECT_EQ(trimmedRow(test.screen, 9), ERROR_LINE);
     EXPECT_EQ(test.files.files[ERROR_LOG_NAME], "earlier\r\n");
     EXPECT_TRUE(test.errors.lines.empty());
     closed = true;
@@ -37,8 +37,8 @@ TEST(FailureEnding, TheErrorLineIsShownThenTheFilesCloseThenItIsLogged) {
   EXPECT_TRUE(closed);
   EXPECT_EQ(lastStep(), 1000);
   EXPECT_EQ(test.screen.cursorRow(), 10);
-  EXPECT_EQ(test.files.files[ERROR_LOG_NAME], std::string("earlier\r\n") + kErrorLine + "\r\n");
-  EXPECT_EQ(test.errors.lines, std::vector<std::string>{kErrorLine});
+  EXPECT_EQ(test.files.files[ERROR_LOG_NAME], std::string("earlier\r\n") + ERROR_LINE + "\r\n");
+  EXPECT_EQ(test.errors.lines, std::vector<std::string>{ERROR_LINE});
 }
 
 TEST(FailureEnding, TheBareLineFeedHintFollowsOnlyACfgFileThatDidNotLoad) {
@@ -97,7 +97,7 @@ TEST(FailureEnding, TheLinesThatSayWhyAndWhereFollowInOrder) {
                    Failure{ERR_DISK_FULL, 49, "No space left on device", "/bbs/A.BUL"}, [] {},
                    {"logtaly: ACT.LOG line 7: 10:01 ANN"});
     EXPECT_EQ(test.errors.lines,
-              (std::vector<std::string>{kErrorLine, "logtaly: /bbs/A.BUL: No space left on device",
+              (std::vector<std::string>{ERROR_LINE, "logtaly: /bbs/A.BUL: No space left on device",
                                         "logtaly: ACT.LOG line 7: 10:01 ANN",
                                         "logtaly: /LOGTALY.ERR: No space left on device"}));
   }

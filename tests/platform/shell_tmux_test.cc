@@ -20,17 +20,17 @@ using testing::TmuxPane;
 
 using ShellInTmux = testing::TmuxTest;
 
-const std::string kEntireCfg = testing::cfgText({.scope = "E"});
-const std::string kLog =
+const std::string ENTIRE_CFG = testing::cfgText({.scope = "E"});
+const std::string LOG =
     "BBS up at 08:00                     12/20/95\r\n"
     "14:02 SAMPLE USER [Level 10] - ANYTOWN, ST at 2400 baud 12/20/95\r\n"
     "14:20 Off by carrier loss.  Time logged: 18 minutes\r\n";
 
-const std::string kStatusTop =
+const std::string STATUS_TOP =
     "╒" + repeated("═", 29) + "[ Logtaly v2.0 ]" + repeated("═", 33) + "╕";
-const std::string kEditorTop =
+const std::string EDITOR_TOP =
     "╒" + repeated("═", 25) + "[ Logtaly v2.0 Config ]" + repeated("═", 30) + "╕";
-const std::string kBottom = "╘" + repeated("═", 78) + "╛";
+const std::string BOTTOM = "╘" + repeated("═", 78) + "╛";
 
 // Rows 1 to 22 hold the blue box with `top` as its first row, and `texts`
 // (row, column, text) inside it; then the shell's "$ echo MARK", "MARK" and
@@ -47,7 +47,7 @@ void expectBoxThenMark(TmuxPane& pane, const std::string& top,
     EXPECT_EQ(glyphsOf(rows[row - 1], 1, 1), "│") << "row " << row;
     EXPECT_EQ(glyphsOf(rows[row - 1], 80, 1), "│") << "row " << row;
   }
-  EXPECT_EQ(glyphsOf(rows[21], 1, 80), kBottom);
+  EXPECT_EQ(glyphsOf(rows[21], 1, 80), BOTTOM);
   for (const auto& [row, column, text] : texts) {
     EXPECT_EQ(glyphsOf(rows[row - 1], column, text.size()), text) << "row " << row;
   }
@@ -57,29 +57,29 @@ void expectBoxThenMark(TmuxPane& pane, const std::string& top,
 }
 
 TEST_F(ShellInTmux, PromptAfterAReportRunComesUnderTheBox) {
-  work.write("LOGTALY.CFG", kEntireCfg);
-  work.write("ACT.LOG", kLog);
+  work.write("LOGTALY.CFG", ENTIRE_CFG);
+  work.write("ACT.LOG", LOG);
   TmuxPane& pane = startShell(80, 25);
   pane.runInShell({});
   ASSERT_EQ(pane.waitForExit(), 0);
-  expectBoxThenMark(pane, kStatusTop,
+  expectBoxThenMark(pane, STATUS_TOP,
                     {{11, 18, "Now writing File: OUT.BUL"}, {20, 45, "SAMPLE USER at 2400"}});
 }
 
 TEST_F(ShellInTmux, PromptAfterTheEditorWroteTheFileComesUnderTheBox) {
-  work.write("LOGTALY.CFG", kEntireCfg);
+  work.write("LOGTALY.CFG", ENTIRE_CFG);
   TmuxPane& pane = startShell(80, 25);
   pane.runInShell({"/C"});
   ASSERT_TRUE(pane.waitForText(16, 7, "Change anything? "));
   pane.type("d");
   ASSERT_EQ(pane.waitForExit(), 0);
   expectBoxThenMark(
-      pane, kEditorTop,
+      pane, EDITOR_TOP,
       {{3, 4, "(1) CFG File:                LOGTALY.CFG"}, {21, 3, "Writing File.........."}});
 }
 
 TEST_F(ShellInTmux, PromptAfterCtrlCInTheEditorComesUnderTheBox) {
-  work.write("LOGTALY.CFG", kEntireCfg);
+  work.write("LOGTALY.CFG", ENTIRE_CFG);
   TmuxPane& pane = startShell(80, 25);
   pane.runInShell({"/C"});
   ASSERT_TRUE(pane.waitForText(16, 7, "Change anything? "));
@@ -93,12 +93,12 @@ TEST_F(ShellInTmux, PromptAfterCtrlCInTheEditorComesUnderTheBox) {
   }
   pane.press("C-c");
   ASSERT_EQ(pane.waitForExit(), 1);
-  expectBoxThenMark(pane, kEditorTop, {{16, 7, "Change anything?"}});
-  EXPECT_EQ(work.read("LOGTALY.CFG"), kEntireCfg);
+  expectBoxThenMark(pane, EDITOR_TOP, {{16, 7, "Change anything?"}});
+  EXPECT_EQ(work.read("LOGTALY.CFG"), ENTIRE_CFG);
 }
 
 TEST_F(ShellInTmux, ScreenDownToTheLastRowScrollsOnceForThePrompt) {
-  work.write("LOGTALY.CFG", kEntireCfg);
+  work.write("LOGTALY.CFG", ENTIRE_CFG);
   TmuxPane& pane = startShell(80, 25);
   pane.runInShell({"/C"});
   ASSERT_TRUE(pane.waitForText(16, 7, "Change anything? "));

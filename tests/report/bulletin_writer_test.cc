@@ -19,9 +19,9 @@ using testing::CfgValues;
 using testing::closingLines;
 using testing::crlfLines;
 using testing::joined;
-using testing::kNoCallersLine;
-using testing::kOldBulletin;
 using testing::Lines;
+using testing::NO_CALLERS_LINE;
+using testing::OLD_BULLETIN;
 using testing::ShownCounts;
 using testing::statisticsLines;
 using testing::storedRow;
@@ -31,7 +31,8 @@ using testing::testRunTableEndLines;
 // The test run's bulletin, written step by step onto the in-memory disk,
 // with the settings loaded from `cfg`.
 struct Writer {
-  explicit Writer(const CfgValues& cfg = testing::kTestRunCfg) : config(testing::settingsOf(cfg)) {}
+  explicit Writer(const CfgValues& cfg = testing::TEST_RUN_CFG)
+      : config(testing::settingsOf(cfg)) {}
 
   testing::TestPlatform test;
   Config config;
@@ -89,7 +90,7 @@ TEST(BulletinWriter, HeaderRowsAndFooterOfADailyRun) {
 }
 
 TEST(BulletinWriter, NoCallersLineEndsTheHeaderBlockOfARunWithoutCalls) {
-  CfgValues cfg = testing::kTestRunCfg;
+  CfgValues cfg = testing::TEST_RUN_CFG;
   cfg.includeLocal = "N";
   cfg.bbsErrors = "N";
   Writer w(cfg);
@@ -103,7 +104,7 @@ TEST(BulletinWriter, NoCallersLineEndsTheHeaderBlockOfARunWithoutCalls) {
   shown.bbsErrors = "N/A";
   const Lines expected = joined({
       testRunHeaderLines(),
-      {kNoCallersLine},
+      {NO_CALLERS_LINE},
       testRunTableEndLines(),
       statisticsLines(shown),
       closingLines(),
@@ -140,7 +141,7 @@ TEST(BulletinWriter, EveryLineGoesToTheRipFileToo) {
 
 TEST(BulletinWriter, AppendingAddsACompleteReport) {
   for (const std::string append : {"Y", "N", "y"}) {
-    CfgValues cfg = testing::kTestRunCfg;
+    CfgValues cfg = testing::TEST_RUN_CFG;
     cfg.append = append;
     Writer w(cfg);
     w.test.files.files["OUT.BUL"] = "EARLIER REPORT\r\n";
@@ -177,11 +178,11 @@ TEST(BulletinWriter, FullDiskFailsInTheStepThatWroteAndKeepsTheOldFile) {
                         {reportSize - 1, "N", 47},
                         {reportSize - 1, "Y", 47}};
   for (const Case& c : cases) {
-    CfgValues cfg = testing::kTestRunCfg;
+    CfgValues cfg = testing::TEST_RUN_CFG;
     cfg.append = c.append;
     Writer w(cfg);
     w.fillRows(3);
-    w.test.files.files["OUT.BUL"] = kOldBulletin;
+    w.test.files.files["OUT.BUL"] = OLD_BULLETIN;
     w.test.files.diskSpace = c.diskSpace;
     try {
       w.writeAll(3);
@@ -191,7 +192,7 @@ TEST(BulletinWriter, FullDiskFailsInTheStepThatWroteAndKeepsTheOldFile) {
       EXPECT_EQ(failure.step, c.step) << c.diskSpace;
     }
     w.files.closeAll();  // as the run does after a failure
-    EXPECT_EQ(w.test.files.files["OUT.BUL"], kOldBulletin);
+    EXPECT_EQ(w.test.files.files["OUT.BUL"], OLD_BULLETIN);
   }
 }
 

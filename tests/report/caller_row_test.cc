@@ -31,19 +31,19 @@ CallRecord sampleCall() {
   return call;
 }
 
-const std::string kSampleFront = std::string("@07@\xB3   ") + "@0F@14:02 " + "@0C@SAMPLE USER" +
+const std::string SAMPLE_FRONT = std::string("@07@\xB3   ") + "@0F@14:02 " + "@0C@SAMPLE USER" +
                                  std::string(9, ' ') + "@0D@ANYTOWN, ST" + std::string(10, ' ') +
                                  "@0A@14:20 " + " @0D@2400  " + "@08@*@0A@N@08@*    " + "@0F@";
 
 TEST(BuildCallerRow, WorkedExampleDaily) {
-  const std::string expected = kSampleFront + "@07@ 18    " + "@07@\xB3";
+  const std::string expected = SAMPLE_FRONT + "@07@ 18    " + "@07@\xB3";
   const std::string row = buildCallerRow(sampleCall(), sampleCall().flagText, false);
   EXPECT_EQ(row, expected);
   EXPECT_EQ(visibleWidth(row), 79u);
 }
 
 TEST(BuildCallerRow, WorkedExampleEntire) {
-  const std::string expected = kSampleFront + "@07@12/21  " + "@07@\xB3";
+  const std::string expected = SAMPLE_FRONT + "@07@12/21  " + "@07@\xB3";
   const std::string row = buildCallerRow(sampleCall(), sampleCall().flagText, true);
   EXPECT_EQ(row, expected);
   EXPECT_EQ(visibleWidth(row), 79u);
@@ -59,7 +59,7 @@ void PrintTo(const PieceCase& c, std::ostream* out) { *out << c.what; }
 
 // Every value that fits keeps the row 79 wide; the two texts wider than their
 // columns give their surplus back from the blanks after them.
-const PieceCase kPieceCases[] = {
+const PieceCase PIECE_CASES[] = {
     {"speed of three", [](CallRecord& c) { c.connectSpeed = "300"; }, "@0A@14:20   @0D@300  @08@"},
     {"local speed fills the column", [](CallRecord& c) { c.connectSpeed = "L0CAL"; },
      "@0A@14:20 @0D@L0CAL  @08@"},
@@ -93,7 +93,7 @@ TEST_P(BuildCallerRowPieces, FitTheirColumns) {
   EXPECT_EQ(visibleWidth(row), 79u) << row;
 }
 
-INSTANTIATE_TEST_SUITE_P(Columns, BuildCallerRowPieces, ::testing::ValuesIn(kPieceCases));
+INSTANTIATE_TEST_SUITE_P(Columns, BuildCallerRowPieces, ::testing::ValuesIn(PIECE_CASES));
 
 TEST(FlagCellsFor, FirstRuleOfEachCellWins) {
   const struct {

@@ -14,7 +14,7 @@ namespace {
 using testing::repeated;
 using testing::visibleText;
 
-const DateTime kChristmas{1995, 12, 25, 13, 45, 7};
+const DateTime CHRISTMAS{1995, 12, 25, 13, 45, 7};
 
 Config configNamed(const std::string& bbsName, const std::string& sysopName = "SYSOP") {
   return testing::settingsOf({.bbsName = bbsName, .sysopName = sysopName});
@@ -23,8 +23,8 @@ Config configNamed(const std::string& bbsName, const std::string& sysopName = "S
 enum class Scope { Daily, Entire };
 
 BulletinHeader headerFor(Scope scope, const Config& config) {
-  return scope == Scope::Daily ? buildDailyHeader(config, kChristmas)
-                               : buildEntireHeader(config, "01/05/95", kChristmas);
+  return scope == Scope::Daily ? buildDailyHeader(config, CHRISTMAS)
+                               : buildEntireHeader(config, "01/05/95", CHRISTMAS);
 }
 
 struct NameBarCase {
@@ -113,7 +113,7 @@ TEST(HeaderBuilder, LongSysopNamesFitTheLine) {
 }
 
 TEST(HeaderBuilder, DailyPeriodLines) {
-  const BulletinHeader header = buildDailyHeader(configNamed("BBS"), kChristmas);
+  const BulletinHeader header = buildDailyHeader(configNamed("BBS"), CHRISTMAS);
   EXPECT_EQ(header.reportForPlain, "REP0RT F0R: 12-25-1995");
   EXPECT_EQ(header.reportForLine, repeated(28, ' ') +
                                       "@0B@@02@R@0A@E@07@P@08@0RT @02@F@0A@0@07@R@08@: @02@"
@@ -127,7 +127,7 @@ TEST(HeaderBuilder, DailyPeriodLines) {
 }
 
 TEST(HeaderBuilder, EntirePeriodLines) {
-  const BulletinHeader header = buildEntireHeader(configNamed("BBS"), "01/05/95", kChristmas);
+  const BulletinHeader header = buildEntireHeader(configNamed("BBS"), "01/05/95", CHRISTMAS);
   EXPECT_EQ(header.reportForPlain, "REP0RT F0R: 01/05/1995 to 12/25/1995");
   EXPECT_EQ(header.reportForLine, repeated(22, ' ') +
                                       "@0B@@02@R@0A@E@07@P@08@0RT @02@F@0A@0@07@R@08@: @02@"
@@ -145,7 +145,7 @@ TEST(HeaderBuilder, FirstDateTakesTheCenturyOfItsYear) {
       {"01/05/00", "01/05/2000"}, {"01/05/79", "01/05/2079"}, {"01/05/80", "01/05/1980"},
       {"01/05/99", "01/05/1999"}, {"01/05/7x", "01/05/197x"}, {"01/05/ 5", "01/05/19 5"}};
   for (const auto& [date, written] : cases) {
-    const BulletinHeader header = buildEntireHeader(configNamed("BBS"), date, kChristmas);
+    const BulletinHeader header = buildEntireHeader(configNamed("BBS"), date, CHRISTMAS);
     EXPECT_EQ(header.reportForPlain, "REP0RT F0R: " + std::string(written) + " to 12/25/1995");
   }
 }

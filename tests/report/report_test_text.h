@@ -48,21 +48,21 @@ inline Lines joined(std::initializer_list<Lines> parts) {
 }
 
 // What an earlier run left in the bulletin.
-inline const std::string& kOldBulletin = kOldBulletinText;
+inline const std::string& OLD_BULLETIN = OLD_BULLETIN_TEXT;
 
 // The settings of the test run: "ACE BBS" (7 characters), sysop
 // "JOHN Q. SYSOP" (13), a DAILY bulletin OUT.BUL that replaces the old one,
 // local logons and BBS errors shown, no RIP file; no log is named.
-inline const CfgValues kTestRunCfg{
+inline const CfgValues TEST_RUN_CFG{
     .activityLog = "", .bbsName = "ACE BBS", .sysopName = "JOHN Q. SYSOP"};
 
 // A row as stored (the caller-row example: a new user at 2400 baud) without
 // its two side borders.
-inline const std::string kRowMiddle = "   @0F@14:02 @0C@SAMPLE USER" + repeated(9, ' ') +
+inline const std::string ROW_MIDDLE = "   @0F@14:02 @0C@SAMPLE USER" + repeated(9, ' ') +
                                       "@0D@ANYTOWN, ST" + repeated(10, ' ') +
                                       "@0A@14:20  @0D@2400  @08@*@0A@N@08@*    @0F@@07@ 18    ";
 
-inline std::string storedRow(const std::string& middle = kRowMiddle) {
+inline std::string storedRow(const std::string& middle = ROW_MIDDLE) {
   return "@07@\xB3" + middle + "@07@\xB3";
 }
 // The same row closing a box, or opening one.
@@ -102,7 +102,7 @@ inline Lines testRunHeaderLines() {
 }
 
 // The line a table without callers holds.
-inline const std::string kNoCallersLine =
+inline const std::string NO_CALLERS_LINE =
     "@07@\xB3" + repeated(31, ' ') + "NO CALLERS YET!" + repeated(31, ' ') + "\xB3";
 
 // The table's bottom edge and the test run's "STATS F0R" line.
@@ -177,7 +177,7 @@ inline Lines statisticsLines(const ShownCounts& c) {
 
 // The seven lines of the built-in RIP preamble, whose report button names
 // the test run's period.
-inline const std::string kTestRunRipPreamble =
+inline const std::string TEST_RUN_RIP_PREAMBLE =
     "!|1K|*|w05082C0Z11|1B0000020PVO040F000F080100000F07000000|Y00000100\r\n"
     "!|1U0E0AHB910000<><>|S0201|B0E0AH98Z|Y08000200\r\n"
     "!|1B0000020PW00204000F080700000F07000000\r\n"

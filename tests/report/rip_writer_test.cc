@@ -51,7 +51,7 @@ struct RipFiles {
   ReportFiles files;
 
   explicit RipFiles(std::optional<std::string> ripTemplate, const std::string& append = "N") {
-    testing::CfgValues cfg = testing::kTestRunCfg;
+    testing::CfgValues cfg = testing::TEST_RUN_CFG;
     cfg.append = append;
     cfg.rip = "Y";
     config = testing::settingsOf(cfg);
@@ -119,7 +119,7 @@ TEST(BuiltInRipPreamble, SevenLinesAfterWhatWasCopiedNamingTheReportPeriod) {
     openRipFile(rip.test.files, rip.config, rip.files);
     rip.files.rip->write(copied);
     writeBuiltInRipPreamble(rip.header, rip.files);
-    EXPECT_EQ(rip.ripFile(), copied + testing::kTestRunRipPreamble) << copied;
+    EXPECT_EQ(rip.ripFile(), copied + testing::TEST_RUN_RIP_PREAMBLE) << copied;
   }
 }
 

@@ -10,13 +10,13 @@
 namespace logtaly {
 namespace {
 
-const std::string kSide = "@07@\xB3";
+const std::string SIDE = "@07@\xB3";
 
 std::string rowText(int slot) { return "   row " + std::to_string(slot) + "   "; }
 
 RowBuffer tableOf(int rowCount) {
   RowBuffer rows;
-  for (int slot = 1; slot <= rowCount; ++slot) rows[slot] = kSide + rowText(slot) + kSide;
+  for (int slot = 1; slot <= rowCount; ++slot) rows[slot] = SIDE + rowText(slot) + SIDE;
   return rows;
 }
 
@@ -32,7 +32,7 @@ std::string shapes(const RowBuffer& rows, int rowCount) {
     }
     EXPECT_EQ(row.substr(5, row.size() - 10), rowText(slot)) << "slot " << slot;
     const std::string ends = row.substr(0, 5) + row.substr(row.size() - 5);
-    if (ends == kSide + kSide) {
+    if (ends == SIDE + SIDE) {
       shape += '|';
     } else if (ends == "@0F@\xDA@0F@\xBF") {
       shape += 'T';

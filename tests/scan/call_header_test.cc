@@ -28,7 +28,7 @@ void PrintTo(const ParseCase& c, std::ostream* out) { *out << c.what; }
 
 // The usual header: "HH:MM", a blank, the name, " [", the bracket field, "] ",
 // two skipped characters, the origin, " at ", the speed, a blank, the date.
-const ParseCase kParseCases[] = {
+const ParseCase PARSE_CASES[] = {
     {"usual header", "14:02 SAMPLE USER [1] - ANYTOWN, ST at 2400 baud 12/25/95",
      LocalLogons::AsLocal, true, "SAMPLE USER", "ANYTOWN, ST", "2400", false},
     {"name with a bracket but no blank before it",
@@ -93,7 +93,7 @@ TEST_P(ParseCallHeader, TakesTheFieldsApart) {
   EXPECT_EQ(call.callDate, "12/25");
 }
 
-INSTANTIATE_TEST_SUITE_P(Headers, ParseCallHeader, ::testing::ValuesIn(kParseCases));
+INSTANTIATE_TEST_SUITE_P(Headers, ParseCallHeader, ::testing::ValuesIn(PARSE_CASES));
 
 TEST(ParseCallHeaderDate, IsTheFirstFiveOfTheLastEight) {
   CallRecord call;

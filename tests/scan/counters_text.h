@@ -14,7 +14,7 @@ inline std::string countersText(const LogStatistics& stats) {
     const char* name;
     std::int32_t LogStatistics::*counter;
   };
-  static constexpr Named kCounters[] = {
+  static constexpr Named COUNTERS[] = {
       {"callCount", &LogStatistics::callCount},
       {"calls1200", &LogStatistics::calls1200},
       {"calls2400", &LogStatistics::calls2400},
@@ -48,7 +48,7 @@ inline std::string countersText(const LogStatistics& stats) {
       {"mailUploads", &LogStatistics::mailUploads},
   };
   std::string text;
-  for (const Named& named : kCounters) {
+  for (const Named& named : COUNTERS) {
     const int value = stats.*named.counter;
     if (value == 0) continue;
     if (!text.empty()) text += ' ';

@@ -36,7 +36,7 @@ struct ClassifyCase {
 // Keywords stand at column 9 after "12:00   " or at column 7 after "12:00 ".
 // Several passed-over lines end in "HAS BEEN COMPLETED" to show that their
 // test stops the classification before test 31 could count them.
-const ClassifyCase kClassifyCases[] = {
+const ClassifyCase CLASSIFY_CASES[] = {
     {"8 databits", "12:00   8 DATABITS HAS BEEN COMPLETED", false, "", ""},
     {"7 databits", "12:00   7 DATABITS 1 LINE MESSAGE", false, "", ""},
     {"voice", "12:00   VOICE  #: 555-1212 HAS BEEN COMPLETED", false, "", ""},
@@ -116,7 +116,7 @@ TEST_P(ClassifyEventLine, CountsMarksAndEnds) {
   EXPECT_EQ(flagLetters(call), c.flags) << c.line;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryTest, ClassifyEventLine, ::testing::ValuesIn(kClassifyCases));
+INSTANTIATE_TEST_SUITE_P(EveryTest, ClassifyEventLine, ::testing::ValuesIn(CLASSIFY_CASES));
 
 TEST(ClassifyEventLine, EndLineTakesTimeOffAndMinutes) {
   LogStatistics stats;
@@ -189,7 +189,7 @@ struct HeaderCase {
   bool header;
 };
 
-const HeaderCase kHeaderCases[] = {
+const HeaderCase HEADER_CASES[] = {
     {"today's header", "14:02 SAMPLE USER [1] - ANYTOWN at 2400 baud 12/25/95", LogScope::Daily,
      true},
     {"tomorrow's header in a daily run", "00:02 SAMPLE USER [1] - X at 2400 baud 12/26/95",
@@ -224,7 +224,7 @@ TEST_P(IsCallHeader, OpensTheNextCall) {
   EXPECT_EQ(isCallHeader(c.line, c.scope, "12/25/95"), c.header) << c.line;
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, IsCallHeader, ::testing::ValuesIn(kHeaderCases));
+INSTANTIATE_TEST_SUITE_P(Lines, IsCallHeader, ::testing::ValuesIn(HEADER_CASES));
 
 }  // namespace
 }  // namespace logtaly

@@ -8,7 +8,7 @@
 namespace logtaly {
 namespace {
 
-constexpr std::string_view kKey = "12/25/95";
+constexpr std::string_view KEY = "12/25/95";
 
 struct FindCase {
   const char* what;
@@ -21,7 +21,7 @@ struct FindCase {
 
 void PrintTo(const FindCase& c, std::ostream* out) { *out << c.what; }
 
-const FindCase kFindCases[] = {
+const FindCase FIND_CASES[] = {
     {"CR LF after the key", "x\r\nA 12/25/95\r\nB\r\n", true, 3, 10, 15},
     {"bare LF after the key", "x\nA 12/25/95\nB\n", true, 2, 10, 13},
     {"the block's first line", "12/25/95\nB\n", true, 0, 8, 9},
@@ -42,7 +42,7 @@ class FindLineEndingIn : public ::testing::TestWithParam<FindCase> {};
 
 TEST_P(FindLineEndingIn, FindsTheFirstLineEndingInTheKey) {
   const FindCase& c = GetParam();
-  const std::optional<KeyedLine> line = findLineEndingIn(c.bytes, kKey);
+  const std::optional<KeyedLine> line = findLineEndingIn(c.bytes, KEY);
   ASSERT_EQ(line.has_value(), c.found);
   if (!c.found) return;
   EXPECT_EQ(line->start, c.start);
@@ -50,14 +50,14 @@ TEST_P(FindLineEndingIn, FindsTheFirstLineEndingInTheKey) {
   EXPECT_EQ(line->next, c.next);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FindLineEndingIn, ::testing::ValuesIn(kFindCases));
+INSTANTIATE_TEST_SUITE_P(Cases, FindLineEndingIn, ::testing::ValuesIn(FIND_CASES));
 
 // The wide compare looks at blocks of positions: a match, and a near miss
 // before it, at every offset across several blocks.
 TEST(FindLineEndingInBlocks, FindsTheLineAtEveryOffset) {
   for (std::size_t pad = 0; pad < 200; ++pad) {
     const std::string bytes = std::string(pad, 'x') + "\n12/25/9x\nA 12/25/95\r\nB\n";
-    const std::optional<KeyedLine> line = findLineEndingIn(bytes, kKey);
+    const std::optional<KeyedLine> line = findLineEndingIn(bytes, KEY);
     ASSERT_TRUE(line.has_value()) << pad;
     EXPECT_EQ(line->start, pad + 10) << pad;
     EXPECT_EQ(line->length, 10u) << pad;
@@ -67,7 +67,7 @@ TEST(FindLineEndingInBlocks, FindsTheLineAtEveryOffset) {
 
 TEST(FindLineEndingInBlocks, NoMatchAtAnyOffsetWithoutALineEnd) {
   for (std::size_t pad = 0; pad < 100; ++pad) {
-    EXPECT_FALSE(findLineEndingIn(std::string(pad, '\n') + "A 12/25/95", kKey).has_value()) << pad;
+    EXPECT_FALSE(findLineEndingIn(std::string(pad, '\n') + "A 12/25/95", KEY).has_value()) << pad;
   }
 }
 
@@ -77,14 +77,14 @@ TEST(CountLineEnds, CountsEveryLf) {
     std::string unit;
   };
   // Counts past 255 per lane, and lengths around the block width.
-  const Case kCases[] = {{0, "ab\n"},
-                         {1, "ab\n"},
-                         {11, "ab\n"},
-                         {3000, "ab\n"},
-                         {9000, "\n"},
-                         {5, "\r\n\r"},
-                         {700, "0123456789abcdefghijklmnopqrstuvwxyz\n"}};
-  for (const Case& c : kCases) {
+  const Case CASES[] = {{0, "ab\n"},
+                        {1, "ab\n"},
+                        {11, "ab\n"},
+                        {3000, "ab\n"},
+                        {9000, "\n"},
+                        {5, "\r\n\r"},
+                        {700, "0123456789abcdefghijklmnopqrstuvwxyz\n"}};
+  for (const Case& c : CASES) {
     std::string bytes;
     for (std::size_t i = 0; i < c.lines; ++i) bytes += c.unit;
     EXPECT_EQ(countLineEnds(bytes), c.lines) << c.lines << " of " << c.unit.size();

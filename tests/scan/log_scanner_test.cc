@@ -102,7 +102,7 @@ struct ScanFixture : ::testing::Test {
   RecordingProgress progress{events};
   RecordingCalls calls{events, stats};
 
-  void SetUp() override { state.todayKey = testing::kTodayKey; }
+  void SetUp() override { state.todayKey = testing::TODAY_KEY; }
 
   void openDaily(const LogLines& lines) {
     log = testing::openDailyLog(files, lines);
@@ -233,7 +233,7 @@ TEST_P(DailySearch, FindsTodayAcrossBuffersAndCountsTheLinesPassed) {
 INSTANTIATE_TEST_SUITE_P(Logs, DailySearch,
                          ::testing::Combine(::testing::ValuesIn(testing::searchCases()),
                                             ::testing::Values(std::size_t{256},
-                                                              testing::kReadBuffer)));
+                                                              testing::READ_BUFFER)));
 
 TEST_F(ScanFixture, CallWithoutEndEndsAtTheNextHeader) {
   openDaily(testing::callWithoutEnd());

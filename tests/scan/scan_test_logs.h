@@ -19,8 +19,8 @@ namespace logtaly::testing {
 
 using LogLines = std::vector<std::string>;
 
-inline const std::string kLogPath = "ACTIVITY.LOG";
-inline const std::string kTodayKey = "12/25/95";
+inline const std::string LOG_PATH = "ACTIVITY.LOG";
+inline const std::string TODAY_KEY = "12/25/95";
 
 // A header line of the usual form.
 inline std::string callHeader(const std::string& time, const std::string& name,
@@ -30,8 +30,8 @@ inline std::string callHeader(const std::string& time, const std::string& name,
 
 // Stores `text` as the log and opens it.
 inline std::unique_ptr<InputFile> openLogText(MemoryFileSystem& files, const std::string& text) {
-  files.files[kLogPath] = text;
-  return files.openForReading(kLogPath);
+  files.files[LOG_PATH] = text;
+  return files.openForReading(LOG_PATH);
 }
 
 // Stores the lines, each ended by CR LF, as the log and opens it.
@@ -231,10 +231,10 @@ struct SearchCase {
 
 inline void PrintTo(const SearchCase& c, std::ostream* out) { *out << c.what; }
 
-inline constexpr std::size_t kReadBuffer = BufferedInputFile::BUFFER_SIZE;
+inline constexpr std::size_t READ_BUFFER = BufferedInputFile::BUFFER_SIZE;
 
 // Today's header found by the search: a call of "TODAY".
-inline const std::string kTodayHeader = callHeader("14:02", "TODAY", "2400", "12/25/95");
+inline const std::string TODAY_HEADER = callHeader("14:02", "TODAY", "2400", "12/25/95");
 
 // `count` lines of 10 bytes with their CR LF that never end in a date.
 inline std::string otherLines(std::size_t count) {
@@ -248,21 +248,21 @@ inline std::vector<SearchCase> searchCases() {
   std::vector<SearchCase> cases = {
       {"many buffers of lines, no today", otherLines(100001), false, 100001},
       {"no today, the last line without an end", otherLines(70000) + "10:00 x", false, 70001},
-      {"today's header is the last line, without an end", otherLines(70001) + kTodayHeader, true,
+      {"today's header is the last line, without an end", otherLines(70001) + TODAY_HEADER, true,
        70001},
-      {"today's header after many buffers", otherLines(70002) + kTodayHeader + "\r\n", true, 70002},
+      {"today's header after many buffers", otherLines(70002) + TODAY_HEADER + "\r\n", true, 70002},
       {"a lone CR before the line end is no match",
-       otherLines(3) + "A 12/25/95\r\r\n" + kTodayHeader + "\n", true, 4},
+       otherLines(3) + "A 12/25/95\r\r\n" + TODAY_HEADER + "\n", true, 4},
       {"a line longer than the buffer",
-       std::string(kReadBuffer + 999, 'x') + "\r\n" + kTodayHeader + "\r\n", true, 1},
+       std::string(READ_BUFFER + 999, 'x') + "\r\n" + TODAY_HEADER + "\r\n", true, 1},
   };
   // Today's header with its key, CR or LF cut at the buffer's end: the first
   // line (12 bytes) and one long line come before it.
   for (int cut = -3; cut <= 12; ++cut) {
     const std::size_t before =
-        kReadBuffer - 12 - kTodayHeader.size() + static_cast<std::size_t>(cut + 3) - 3;
+        READ_BUFFER - 12 - TODAY_HEADER.size() + static_cast<std::size_t>(cut + 3) - 3;
     cases.push_back({"key across the buffer end, cut at " + std::to_string(cut),
-                     std::string(before - 2, 'y') + "\r\n" + kTodayHeader + "\r\n", true, 1});
+                     std::string(before - 2, 'y') + "\r\n" + TODAY_HEADER + "\r\n", true, 1});
   }
   return cases;
 }

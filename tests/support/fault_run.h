@@ -7,7 +7,7 @@
 
 namespace logtaly::testing {
 
-inline const std::string kOldBulletinText = "OLD BULLETIN\r\n";
-inline const std::string kEarlierErrorLine = "an earlier line\r\n";
+inline const std::string OLD_BULLETIN_TEXT = "OLD BULLETIN\r\n";
+inline const std::string EARLIER_ERROR_LINE = "an earlier line\r\n";
 
 }  // namespace logtaly::testing

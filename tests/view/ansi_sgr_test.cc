@@ -45,7 +45,7 @@ struct AnsiSysModel {
   }
 
   bool set(int p) {
-    static const int kPcOfAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+    static const int PC_OF_ANSI[8] = {0, 4, 2, 6, 1, 5, 3, 7};
     if (p == 0) {
       attribute = 0x07;
     } else if (p == 1) {
@@ -53,9 +53,9 @@ struct AnsiSysModel {
     } else if (p == 5) {
       attribute |= 0x80;
     } else if (p >= 30 && p <= 37) {
-      attribute = static_cast<unsigned char>((attribute & 0xF8) | kPcOfAnsi[p - 30]);
+      attribute = static_cast<unsigned char>((attribute & 0xF8) | PC_OF_ANSI[p - 30]);
     } else if (p >= 40 && p <= 47) {
-      attribute = static_cast<unsigned char>((attribute & 0x8F) | (kPcOfAnsi[p - 40] << 4));
+      attribute = static_cast<unsigned char>((attribute & 0x8F) | (PC_OF_ANSI[p - 40] << 4));
     } else {
       return false;  // no other form may appear
     }

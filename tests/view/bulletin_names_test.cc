@@ -13,8 +13,8 @@ namespace {
 const std::string kShade(10, '\xB1');
 // The first four lines of a bulletin as the header is documented: the box
 // top after the screen clear, the name bar, the box bottom, the sysop line.
-const std::string kBoxTop = "@CLS@@0F@\xDA\xC4@05@\xC4\xC4 and the rest of the box top";
-const std::string kBoxBottom = "@0F@\xC0\xC4@05@\xC4\xC4 and the rest";
+const std::string BOX_TOP = "@CLS@@0F@\xDA\xC4@05@\xC4\xC4 and the rest of the box top";
+const std::string BOX_BOTTOM = "@0F@\xC0\xC4@05@\xC4\xC4 and the rest";
 std::string nameBar(const std::string& middle) {
   return "@0F@\xB3" + kShade + middle + kShade + "\xB3";
 }
@@ -36,28 +36,28 @@ TEST(BulletinNames, HeaderLines) {
     std::string bbs, sysop;
   };
   for (const Case& c : {
-           Case{{kBoxTop, nameBar("   The Sample BBS    "), kBoxBottom, sysopLine("Sam Sysop"),
+           Case{{BOX_TOP, nameBar("   The Sample BBS    "), BOX_BOTTOM, sysopLine("Sam Sysop"),
                  "more lines", "@CLS@ another bulletin"},
                 true,
                 "The Sample BBS",
                 "Sam Sysop"},
            // The wide form has a blank at each end; a cut name has none.
-           Case{{kBoxTop, nameBar(" X "), kBoxBottom, sysopLine("Jo")}, true, "X", "Jo"},
-           Case{{kBoxTop, nameBar(std::string(57, 'N')), kBoxBottom, sysopLine("S")},
+           Case{{BOX_TOP, nameBar(" X "), BOX_BOTTOM, sysopLine("Jo")}, true, "X", "Jo"},
+           Case{{BOX_TOP, nameBar(std::string(57, 'N')), BOX_BOTTOM, sysopLine("S")},
                 true,
                 std::string(57, 'N'),
                 "S"},
            // Codes in a name are not part of what a caller sees.
-           Case{{kBoxTop, nameBar("  @0C@Red @0F@Board  "), kBoxBottom, sysopLine("@0E@Me")},
+           Case{{BOX_TOP, nameBar("  @0C@Red @0F@Board  "), BOX_BOTTOM, sysopLine("@0E@Me")},
                 true,
                 "Red Board",
                 "Me"},
            // Not a Logtaly bulletin, or only part of a header.
-           Case{{"Just a text file", nameBar("X"), kBoxBottom, sysopLine("S")}, false, "", ""},
-           Case{{kBoxTop, "@0F@\xB3 no shade \xB3", kBoxBottom, sysopLine("S")}, false, "", ""},
-           Case{{kBoxTop, nameBar("X"), "something else", sysopLine("S")}, false, "", ""},
-           Case{{kBoxTop, nameBar("X"), kBoxBottom, "no sysop label"}, false, "", ""},
-           Case{{kBoxTop, nameBar("X"), kBoxBottom}, false, "", ""},
+           Case{{"Just a text file", nameBar("X"), BOX_BOTTOM, sysopLine("S")}, false, "", ""},
+           Case{{BOX_TOP, "@0F@\xB3 no shade \xB3", BOX_BOTTOM, sysopLine("S")}, false, "", ""},
+           Case{{BOX_TOP, nameBar("X"), "something else", sysopLine("S")}, false, "", ""},
+           Case{{BOX_TOP, nameBar("X"), BOX_BOTTOM, "no sysop label"}, false, "", ""},
+           Case{{BOX_TOP, nameBar("X"), BOX_BOTTOM}, false, "", ""},
            Case{{}, false, "", ""},
        }) {
     const BulletinNames names = namesOf(c.lines);

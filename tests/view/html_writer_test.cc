@@ -61,15 +61,15 @@ TEST(HtmlWriter, PageFrame) {
 
 TEST(HtmlWriter, TheVgaPalette) {
   const std::string page = pageOf({});
-  const char* kColours[16] = {"#000000", "#0000AA", "#00AA00", "#00AAAA", "#AA0000", "#AA00AA",
-                              "#AA5500", "#AAAAAA", "#555555", "#5555FF", "#55FF55", "#55FFFF",
-                              "#FF5555", "#FF55FF", "#FFFF55", "#FFFFFF"};
-  const char* kDigits = "0123456789ABCDEF";
+  const char* COLOURS[16] = {"#000000", "#0000AA", "#00AA00", "#00AAAA", "#AA0000", "#AA00AA",
+                             "#AA5500", "#AAAAAA", "#555555", "#5555FF", "#55FF55", "#55FFFF",
+                             "#FF5555", "#FF55FF", "#FFFF55", "#FFFFFF"};
+  const char* DIGITS = "0123456789ABCDEF";
   for (int c = 0; c < 16; ++c) {
-    EXPECT_NE(page.find(std::string(".f") + kDigits[c] + "{color:" + kColours[c] + "}"),
+    EXPECT_NE(page.find(std::string(".f") + DIGITS[c] + "{color:" + COLOURS[c] + "}"),
               std::string::npos)
         << c;
-    EXPECT_NE(page.find(std::string(".b") + kDigits[c] + "{background:" + kColours[c] + "}"),
+    EXPECT_NE(page.find(std::string(".b") + DIGITS[c] + "{background:" + COLOURS[c] + "}"),
               std::string::npos)
         << c;
   }

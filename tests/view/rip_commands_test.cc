@@ -23,7 +23,7 @@ RipCommands commandsOf(const std::vector<std::string>& lines) {
 
 // The seven lines Logtaly writes when there is no LOGTALY.RIP: a panel, a
 // report-for label and the Continue and Stop buttons.
-const std::vector<std::string> kBuiltInPreamble = {
+const std::vector<std::string> BUILT_IN_PREAMBLE = {
     "!|1K|*|w05082C0Z11|1B0000020PVO040F000F080100000F07000000|Y00000100",
     "!|1U0E0AHB910000<><>|S0201|B0E0AH98Z|Y08000200",
     "!|1B0000020PW00204000F080700000F07000000",
@@ -34,7 +34,7 @@ const std::vector<std::string> kBuiltInPreamble = {
 };
 
 TEST(RipCommands, TheBuiltInPreamble) {
-  const RipCommands commands = commandsOf(kBuiltInPreamble);
+  const RipCommands commands = commandsOf(BUILT_IN_PREAMBLE);
   EXPECT_EQ(commands.commands, 5 + 4 + 1 + 1 + 2 + 2 + 4);
   EXPECT_EQ(commands.buttons, (std::vector<std::string>{"Continue", "Stop"}));
   EXPECT_EQ(ripSummaryLine(commands), "[RIPscrip: 19 commands; buttons: Continue, Stop]");

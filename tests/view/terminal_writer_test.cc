@@ -17,11 +17,11 @@ namespace {
 using testing::StringOutput;
 
 // The SGR escapes the writer sends for a few attributes, written out.
-const std::string kGrey = "\x1b[0;37;40m";
-const std::string kWhite = "\x1b[0;97;40m";
-const std::string kReset = "\x1b[0m";
-const std::string kPrompt = "\x1b[0;30;47m-- more --\x1b[0m";
-const std::string kErase = "\x1b[10D\x1b[K";
+const std::string GREY = "\x1b[0;37;40m";
+const std::string WHITE = "\x1b[0;97;40m";
+const std::string RESET = "\x1b[0m";
+const std::string PROMPT = "\x1b[0;30;47m-- more --\x1b[0m";
+const std::string ERASE = "\x1b[10D\x1b[K";
 
 struct ViewRun {
   std::string output;
@@ -48,24 +48,24 @@ TEST(TerminalWriter, ColoursInAPipe) {
     std::string output;
   };
   for (const Case& c : {
-           Case{{"Hi"}, kGrey + "Hi" + kReset + "\n"},
+           Case{{"Hi"}, GREY + "Hi" + RESET + "\n"},
            Case{{""}, "\n"},
-           Case{{"@0F@Hi"}, kWhite + "Hi" + kReset + "\n"},
+           Case{{"@0F@Hi"}, WHITE + "Hi" + RESET + "\n"},
            // PC colours in ANSI numbers: PC blue is ANSI 4, PC red ANSI 1.
            Case{{"@01@a@04@b@06@c@03@d"},
-                "\x1b[0;34;40ma\x1b[0;31;40mb\x1b[0;33;40mc\x1b[0;36;40md" + kReset + "\n"},
-           Case{{"@1E@x"}, "\x1b[0;93;44mx" + kReset + "\n"},
-           Case{{"@08@x@70@y"}, "\x1b[0;90;40mx\x1b[0;30;47my" + kReset + "\n"},
+                "\x1b[0;34;40ma\x1b[0;31;40mb\x1b[0;33;40mc\x1b[0;36;40md" + RESET + "\n"},
+           Case{{"@1E@x"}, "\x1b[0;93;44mx" + RESET + "\n"},
+           Case{{"@08@x@70@y"}, "\x1b[0;90;40mx\x1b[0;30;47my" + RESET + "\n"},
            // The top bit blinks.
-           Case{{"@CF@C"}, "\x1b[0;5;97;41mC" + kReset + "\n"},
-           Case{{"@80@x"}, "\x1b[0;5;30;40mx" + kReset + "\n"},
+           Case{{"@CF@C"}, "\x1b[0;5;97;41mC" + RESET + "\n"},
+           Case{{"@80@x"}, "\x1b[0;5;30;40mx" + RESET + "\n"},
            // A code changes nothing until a character is shown; the same
            // colour twice is one escape.
-           Case{{"@0C@@0F@a@0F@b@0A@"}, kWhite + "ab" + kReset + "\n"},
+           Case{{"@0C@@0F@a@0F@b@0A@"}, WHITE + "ab" + RESET + "\n"},
            // The colour carries on to the next line, sent again there.
-           Case{{"@0F@a", "b", ""}, kWhite + "a" + kReset + "\n" + kWhite + "b" + kReset + "\n\n"},
+           Case{{"@0F@a", "b", ""}, WHITE + "a" + RESET + "\n" + WHITE + "b" + RESET + "\n\n"},
            // Codes that are none are shown.
-           Case{{"@0f@@0G@"}, kGrey + "@0f@@0G@" + kReset + "\n"},
+           Case{{"@0f@@0G@"}, GREY + "@0f@@0G@" + RESET + "\n"},
        }) {
     EXPECT_EQ(view(c.lines).output, c.output) << c.lines.front();
   }
@@ -75,14 +75,14 @@ TEST(TerminalWriter, IceColoursAreBrightBackgrounds) {
   TerminalViewOptions ice;
   ice.iceColours = true;
   EXPECT_EQ(view({"@CF@C@80@x@4F@y"}, ice).output,
-            "\x1b[0;97;101mC\x1b[0;30;100mx\x1b[0;97;41my" + kReset + "\n");
+            "\x1b[0;97;101mC\x1b[0;30;100mx\x1b[0;97;41my" + RESET + "\n");
 }
 
 TEST(TerminalWriter, GlyphsNeverControlBytes) {
   // The box characters, a shade, and the control bytes as the PC pictures.
   const std::string output =
       view({std::string("\xDA\xC4\xB3\xB1\x01\x1b\x07\x7F\x0C\r\x00", 11)}).output;
-  EXPECT_EQ(output, kGrey + "┌─│▒☺←•⌂♀♪ " + kReset + "\n");
+  EXPECT_EQ(output, GREY + "┌─│▒☺←•⌂♀♪ " + RESET + "\n");
 }
 
 TEST(TerminalWriter, ScreenClearAndPauseInAPipe) {
@@ -92,11 +92,11 @@ TEST(TerminalWriter, ScreenClearAndPauseInAPipe) {
   };
   for (const Case& c : {
            // A form feed on a line of its own.
-           Case{{"@CLS@@0F@x"}, "\f\n" + kWhite + "x" + kReset + "\n"},
-           Case{{"a@CLS@b"}, kGrey + "a" + kReset + "\n\f\n" + kGrey + "b" + kReset + "\n"},
+           Case{{"@CLS@@0F@x"}, "\f\n" + WHITE + "x" + RESET + "\n"},
+           Case{{"a@CLS@b"}, GREY + "a" + RESET + "\n\f\n" + GREY + "b" + RESET + "\n"},
            // A pause is left out; its line end stays.
            Case{{"@PAUSE@"}, "\n"},
-           Case{{"a@PAUSE@b"}, kGrey + "ab" + kReset + "\n"},
+           Case{{"a@PAUSE@b"}, GREY + "ab" + RESET + "\n"},
        }) {
     EXPECT_EQ(view(c.lines).output, c.output) << c.lines.front();
   }
@@ -106,7 +106,7 @@ TEST(TerminalWriter, ScreenClearOnATerminal) {
   TerminalViewOptions terminal;
   terminal.onTerminal = true;
   EXPECT_EQ(view({"@0F@a@CLS@b"}, terminal).output,
-            kWhite + "a" + kReset + "\x1b[H\x1b[2J" + kWhite + "b" + kReset + "\n");
+            WHITE + "a" + RESET + "\x1b[H\x1b[2J" + WHITE + "b" + RESET + "\n");
 }
 
 TEST(TerminalWriter, PausePrompts) {
@@ -119,17 +119,17 @@ TEST(TerminalWriter, PausePrompts) {
   for (const Case& c : {
            Case{" ",
                 {"x@PAUSE@y"},
-                kGrey + "x" + kReset + kPrompt + kErase + kGrey + "y" + kReset + "\n",
+                GREY + "x" + RESET + PROMPT + ERASE + GREY + "y" + RESET + "\n",
                 {true}},
            Case{"\r",
                 {"@PAUSE@", "z"},
-                kPrompt + kErase + "\n" + kGrey + "z" + kReset + "\n",
+                PROMPT + ERASE + "\n" + GREY + "z" + RESET + "\n",
                 {true, true}},
            // Other keys, and a cursor key (0 and its scan code), wait on.
-           Case{std::string("a\0H\n", 4), {"@PAUSE@"}, kPrompt + kErase + "\n", {true}},
+           Case{std::string("a\0H\n", 4), {"@PAUSE@"}, PROMPT + ERASE + "\n", {true}},
            // q stops: the prompt goes, the line is ended, nothing more shown.
-           Case{"q", {"x@PAUSE@y", "z"}, kGrey + "x" + kReset + kPrompt + kErase + "\n", {false}},
-           Case{"xQ", {"@PAUSE@", "z"}, kPrompt + kErase, {false}},
+           Case{"q", {"x@PAUSE@y", "z"}, GREY + "x" + RESET + PROMPT + ERASE + "\n", {false}},
+           Case{"xQ", {"@PAUSE@", "z"}, PROMPT + ERASE, {false}},
        }) {
     ScriptKeyboard keys(c.keys);
     TerminalViewOptions terminal;
@@ -151,20 +151,20 @@ TEST(TerminalWriter, CtrlCAtThePromptErasesIt) {
   writer.startFile();
   EXPECT_THROW(writer.textLine("@0F@x@PAUSE@y"), InputEnded);
   writer.finish();
-  EXPECT_EQ(out.text, kWhite + "x" + kReset + kPrompt + kErase + "\n");
+  EXPECT_EQ(out.text, WHITE + "x" + RESET + PROMPT + ERASE + "\n");
 }
 
 TEST(TerminalWriter, NoPromptWithoutKeys) {
   TerminalViewOptions terminal;
   terminal.onTerminal = true;
-  EXPECT_EQ(view({"a@PAUSE@b"}, terminal).output, kGrey + "ab" + kReset + "\n");
+  EXPECT_EQ(view({"a@PAUSE@b"}, terminal).output, GREY + "ab" + RESET + "\n");
 }
 
 // The output with the colours taken out and each "-- more --" prompt (with
 // its erasing) as "|".
 std::string pagesOf(std::string output) {
   const std::pair<std::string, std::string> marks[] = {
-      {kPrompt + kErase, "|"}, {kGrey, ""}, {kReset, ""}, {"\x1b[H\x1b[2J", ""}};
+      {PROMPT + ERASE, "|"}, {GREY, ""}, {RESET, ""}, {"\x1b[H\x1b[2J", ""}};
   for (const auto& [escape, mark] : marks) {
     for (std::size_t at; (at = output.find(escape)) != std::string::npos;) {
       output.replace(at, escape.size(), mark);
@@ -226,8 +226,8 @@ TEST(TerminalWriter, RipSummaryInGreyAndTheColourKept) {
   writer.startFile();
   writer.textLine("y");
   writer.finish();
-  EXPECT_EQ(out.text, "\n" + kGrey + "[RIPscrip: 2 commands; buttons: Go←]" + kReset + "\n" +
-                          kWhite + "x" + kReset + "\n" + kGrey + "y" + kReset + "\n");
+  EXPECT_EQ(out.text, "\n" + GREY + "[RIPscrip: 2 commands; buttons: Go←]" + RESET + "\n" + WHITE +
+                          "x" + RESET + "\n" + GREY + "y" + RESET + "\n");
 }
 
 }  // namespace

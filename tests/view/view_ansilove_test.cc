@@ -27,7 +27,7 @@ namespace {
 
 using testing::TempDir;
 
-constexpr std::array<std::uint32_t, 16> kVga = {
+constexpr std::array<std::uint32_t, 16> VGA = {
     0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
     0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
 constexpr int CELL_WIDTH = 8;
@@ -100,8 +100,8 @@ struct CellCheck {
 int wrongCells(const testing::PngImage& image, const std::vector<CellCheck>& checks) {
   int wrong = 0;
   for (const CellCheck& c : checks) {
-    const std::set<std::uint32_t> expected = {kVga[static_cast<std::size_t>(c.foreground)],
-                                              kVga[static_cast<std::size_t>(c.background)]};
+    const std::set<std::uint32_t> expected = {VGA[static_cast<std::size_t>(c.foreground)],
+                                              VGA[static_cast<std::size_t>(c.background)]};
     if (cellColours(image, c.row, c.column) != expected) {
       ++wrong;
       ADD_FAILURE() << "cell " << c.row << "," << c.column << " is not " << c.foreground << " on "
@@ -226,9 +226,8 @@ TEST_F(Ansilove, EveryAttribute) {
       for (int foreground = 0; foreground < 16; ++foreground) {
         const int row = background + 1, column = foreground + 1;
         // Without iCE colours the top bit blinks: the picture shows the dim background.
-        const std::uint32_t back =
-            kVga[static_cast<std::size_t>(ice ? background : background & 7)];
-        const std::uint32_t fore = kVga[static_cast<std::size_t>(foreground)];
+        const std::uint32_t back = VGA[static_cast<std::size_t>(ice ? background : background & 7)];
+        const std::uint32_t fore = VGA[static_cast<std::size_t>(foreground)];
         bool right = true;
         for (int y = (row - 1) * CELL_HEIGHT; y < row * CELL_HEIGHT; ++y) {
           for (int x = 0; x < CELL_WIDTH; ++x) {
@@ -274,7 +273,7 @@ TEST_F(Ansilove, LinesOfEightyColumnsTakeOneRowEach) {
     EXPECT_EQ(image.height, c.rows * CELL_HEIGHT) << c.what;
     // The last line stands in the last row, in its colour (yellow on black).
     const std::set<std::uint32_t> last = cellColours(image, c.rows, 1);
-    EXPECT_TRUE(last.count(kVga[14]) == 1 && last.count(kVga[0]) == 1) << c.what;
+    EXPECT_TRUE(last.count(VGA[14]) == 1 && last.count(VGA[0]) == 1) << c.what;
   }
 }
 

@@ -20,7 +20,7 @@ namespace {
 
 using testing::TempDir;
 
-constexpr std::array<std::uint32_t, 16> kVga = {
+constexpr std::array<std::uint32_t, 16> VGA = {
     0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
     0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
 
@@ -72,8 +72,8 @@ class Browser : public ::testing::Test {
 std::array<long, 16> colourCounts(const testing::PngImage& image) {
   std::array<long, 16> counts{};
   for (const std::uint32_t pixel : image.pixels) {
-    for (std::size_t c = 0; c < kVga.size(); ++c) {
-      if (pixel == kVga[c]) ++counts[c];
+    for (std::size_t c = 0; c < VGA.size(); ++c) {
+      if (pixel == VGA[c]) ++counts[c];
     }
   }
   return counts;
@@ -84,7 +84,7 @@ std::string describe(const std::array<long, 16>& counts) {
   for (std::size_t c = 0; c < counts.size(); ++c) {
     char line[48];
     std::snprintf(line, sizeof line, "%s#%06X %ld", c == 0 ? "" : ", ",
-                  static_cast<unsigned>(kVga[c]), counts[c]);
+                  static_cast<unsigned>(VGA[c]), counts[c]);
     text += line;
   }
   return text;
@@ -125,7 +125,7 @@ std::string brightBackgroundFile() {
 
 // A cell-sized area of a colour, as drawn; a little less than 8 cells of
 // 16-pixel rows.
-constexpr long kEightCells = 8 * 8 * 12;
+constexpr long EIGHT_CELLS = 8 * 8 * 12;
 
 TEST_F(Browser, EveryColourOfThePalette) {
   TempDir work;
@@ -136,7 +136,7 @@ TEST_F(Browser, EveryColourOfThePalette) {
     const std::array<long, 16> counts = colourCounts(image);
     std::cout << (ice ? "iCE " : "") << "colour blocks: " << describe(counts) << "\n";
     for (std::size_t c = 0; c < counts.size(); ++c) {
-      EXPECT_GE(counts[c], kEightCells) << "colour " << c << (ice ? " with iCE" : "");
+      EXPECT_GE(counts[c], EIGHT_CELLS) << "colour " << c << (ice ? " with iCE" : "");
     }
   }
 }
@@ -153,9 +153,9 @@ TEST_F(Browser, TheTopBitBlinksOrIsABrightBackground) {
       // Blinking blanks show their dim background; with iCE the bright one.
       if (ice) {
         EXPECT_EQ(counts[c], 0) << "dim colour " << c << " with iCE";
-        EXPECT_GE(counts[c + 8], 2 * kEightCells) << "bright colour " << c + 8 << " with iCE";
+        EXPECT_GE(counts[c + 8], 2 * EIGHT_CELLS) << "bright colour " << c + 8 << " with iCE";
       } else {
-        EXPECT_GE(counts[c], 2 * kEightCells) << "dim colour " << c;
+        EXPECT_GE(counts[c], 2 * EIGHT_CELLS) << "dim colour " << c;
         EXPECT_EQ(counts[c + 8], 0) << "bright colour " << c + 8;
       }
     }

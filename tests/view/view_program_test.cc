@@ -51,8 +51,8 @@ struct Machine {
   }
 };
 
-const std::string kGrey = "\x1b[0;37;40m";
-const std::string kReset = "\x1b[0m";
+const std::string GREY = "\x1b[0;37;40m";
+const std::string RESET = "\x1b[0m";
 
 TEST(ViewProgram, EveryFileShown) {
   Machine machine;
@@ -60,7 +60,7 @@ TEST(ViewProgram, EveryFileShown) {
   machine.files.files["B.BUL"] = "two\r\n";
   const ViewerRun run = machine.run({"A.BUL", "B.BUL"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.output, kGrey + "one" + kReset + "\n" + kGrey + "two" + kReset + "\n");
+  EXPECT_EQ(run.output, GREY + "one" + RESET + "\n" + GREY + "two" + RESET + "\n");
   EXPECT_EQ(run.errors, "");
 }
 
@@ -72,7 +72,7 @@ TEST(ViewProgram, DashReadsStandardInput) {
   machine.standardInput = "@0E@piped\r\n";
   ViewerRun run = machine.run({"A.BUL", "-", "-"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.output, kGrey + "one" + kReset + "\n\x1b[0;93;40mpiped" + kReset + "\n");
+  EXPECT_EQ(run.output, GREY + "one" + RESET + "\n\x1b[0;93;40mpiped" + RESET + "\n");
   run = machine.run({"--ans", "-"});
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.output.find("piped"), std::string::npos);
@@ -100,7 +100,7 @@ TEST(ViewProgram, AFileThatCannotBeReadIsNamedAndTheOthersShown) {
   machine.files.failOpen["D.BUL"] = ERR_PERMISSION_DENIED;
   const ViewerRun run = machine.run({"A.BUL", "B.BUL", "C.BUL", "D.BUL"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.output, kGrey + "one" + kReset + "\n" + kGrey + "three" + kReset + "\n");
+  EXPECT_EQ(run.output, GREY + "one" + RESET + "\n" + GREY + "three" + RESET + "\n");
   EXPECT_EQ(run.errors,
             "logtaly-view: B.BUL: not found (error 53)\n"
             "logtaly-view: D.BUL: permission denied (error 70)\n");

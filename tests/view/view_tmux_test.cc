@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(ViewInTmux, ExampleInTmux, ::testing::Bool(),
                          });
 
 // A small file with a pause: the prompt, and what each answer does.
-const char* kPausedFile = "@0F@before\r\n@PAUSE@\r\nafter\r\n";
+const char* PAUSED_FILE = "@0F@before\r\n@PAUSE@\r\nafter\r\n";
 
 struct PauseCase {
   std::string key;  // the tmux name of the key pressed at the prompt
@@ -119,7 +119,7 @@ class PauseInTmux : public testing::TmuxTest, public ::testing::WithParamInterfa
 
 TEST_P(PauseInTmux, PromptWaitsForAKeyAndErasesItself) {
   const PauseCase& c = GetParam();
-  work.write("P.BUL", kPausedFile);
+  work.write("P.BUL", PAUSED_FILE);
   TmuxPane& pane = startPane(80, 10, {"P.BUL"}, LOGTALY_VIEW_BINARY);
   ASSERT_TRUE(pane.waitForText(2, 1, "-- more --")) << c.key;
   const std::vector<PaneRow> rows = pane.screen(true);
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(ViewInTmux, PauseInTmux,
 
 // Runs the viewer from a shell in the pane that saves the terminal's
 // settings before and after it.
-const char* kSettingsScript =
+const char* SETTINGS_SCRIPT =
     "stty -a > stty.before; \"$1\" \"$2\"; s=$?; stty -a > stty.after; exit $s";
 
 // The viewer's own process: the child of the pane's shells.
@@ -170,9 +170,9 @@ class StopInTmux : public testing::TmuxTest, public ::testing::WithParamInterfac
 
 TEST_P(StopInTmux, AtThePromptLeavesTheTerminalAsItWas) {
   const bool bySignal = GetParam();
-  work.write("P.BUL", kPausedFile);
+  work.write("P.BUL", PAUSED_FILE);
   TmuxPane& pane =
-      startPane(80, 10, {"-c", kSettingsScript, "sh", LOGTALY_VIEW_BINARY, "P.BUL"}, "/bin/sh");
+      startPane(80, 10, {"-c", SETTINGS_SCRIPT, "sh", LOGTALY_VIEW_BINARY, "P.BUL"}, "/bin/sh");
   ASSERT_TRUE(pane.waitForText(2, 1, "-- more --"));
   if (bySignal) {
     const pid_t viewer = viewerProcess(pane);

@@ -46,9 +46,9 @@ bool writeAll(int fd, const char* data, std::size_t size) {
 }
 
 void appendEnding(TerminalFrame& frame, const Screen& screen, FixedBuffer& out) {
-  out.append(kResetStyle);
+  out.append(RESET_STYLE);
   appendExitPosition(frame, screen, out);
-  out.append(kShowCursor);
+  out.append(SHOW_CURSOR);
 }
 
 // Runs in a signal handler. The terminal may hold any part of the last frame,
@@ -58,7 +58,7 @@ void drawFinalScreenFromSignal() {
   if (g_screen == nullptr) return;
   g_finalOutput.clear();
   if (g_windowTooSmall) {
-    g_finalOutput.append(kClearTerminal);
+    g_finalOutput.append(CLEAR_TERMINAL);
     appendPlainScreenText(*g_screen, g_finalOutput);
     writeAll(g_fd, g_finalOutput.data(), g_finalOutput.size());
     return;
@@ -72,7 +72,7 @@ void drawFinalScreenFromSignal() {
 }  // namespace
 
 // Asked for while the window is below 80x24.
-constexpr const char* kWindowTooSmall = "logtaly: make the window at least 80x24 (it is ";
+constexpr const char* WINDOW_TOO_SMALL = "logtaly: make the window at least 80x24 (it is ";
 
 TerminalDisplay::TerminalDisplay(const Screen& screen, int fd, WindowSize windowSize)
     : screen_(screen), fd_(fd), windowSize_(windowSize) {
@@ -108,7 +108,7 @@ void TerminalDisplay::composeFrame(bool everyCell) {
   // Typed characters echoed outside raw mode may have moved the cursor.
   shown_.row = 0;
   shown_.column = 0;
-  if (cursorVisible_) out_.append(kHideCursor);
+  if (cursorVisible_) out_.append(HIDE_CURSOR);
   const std::size_t before = out_.size();
   takeRedrawRequest();
   if (tooSmall_) {
@@ -118,13 +118,13 @@ void TerminalDisplay::composeFrame(bool everyCell) {
       // model is not drawn until a redraw in a large enough window.
       shown_.drawn = true;
       const std::optional<TerminalSize> size = windowSize_(fd_);
-      out_.append(kClearTerminal);
-      out_.append(kWindowTooSmall);
+      out_.append(CLEAR_TERMINAL);
+      out_.append(WINDOW_TOO_SMALL);
       out_.appendNumber(size ? size->columns : 0);
       out_.append('x');
       out_.appendNumber(size ? size->rows : 0);
       out_.append(')');
-      out_.append(kShowCursor);
+      out_.append(SHOW_CURSOR);
       cursorVisible_ = true;
     }
   } else if (everyCell) {
@@ -173,7 +173,7 @@ void TerminalDisplay::present() {
     return;
   }
   appendCursorMove(shown_, screen_.cursorRow(), screen_.cursorColumn(), out_);
-  out_.append(kShowCursor);
+  out_.append(SHOW_CURSOR);
   cursorVisible_ = true;
   send();
   armFrameTimer();
@@ -189,7 +189,7 @@ void TerminalDisplay::finish(int /*exitStatus*/) {
     // The window cannot take the screen: its text, plainly, in place of the
     // line that asked for a larger window.
     out_.clear();
-    out_.append(kClearTerminal);
+    out_.append(CLEAR_TERMINAL);
     appendPlainScreenText(screen_, out_);
     send();
     restoreTerminalMode();

@@ -8,7 +8,7 @@ namespace logtaly {
 namespace {
 
 // ANSI colour index of each of the eight PC colours.
-constexpr int kAnsiColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+constexpr int ANSI_COLOUR[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 void drawCells(TerminalFrame& shown, const Screen& screen, FixedBuffer& out, bool everyCell) {
   const int rows = screen.rows() < shown.rows ? screen.rows() : shown.rows;
@@ -46,10 +46,10 @@ void appendStyle(unsigned char attribute, FixedBuffer& out) {
   if (defaultBackground && foreground == LIGHT_GREY) {
     out.appendNumber(DEFAULT_FOREGROUND);
   } else {
-    out.appendNumber((foreground < 8 ? 30 : 90) + kAnsiColour[foreground & 7]);
+    out.appendNumber((foreground < 8 ? 30 : 90) + ANSI_COLOUR[foreground & 7]);
   }
   out.append(';');
-  out.appendNumber(defaultBackground ? DEFAULT_BACKGROUND : 40 + kAnsiColour[cell.background()]);
+  out.appendNumber(defaultBackground ? DEFAULT_BACKGROUND : 40 + ANSI_COLOUR[cell.background()]);
   if (cell.blink()) out.append(";5");
   out.append('m');
 }
@@ -82,7 +82,7 @@ void appendExitPosition(TerminalFrame& shown, const Screen& screen, FixedBuffer&
 void appendChangedCells(TerminalFrame& shown, const Screen& screen, FixedBuffer& out) {
   const bool first = !shown.drawn;
   if (first) {
-    out.append(kClearTerminal);
+    out.append(CLEAR_TERMINAL);
     shown.drawn = true;
     shown.attribute = -1;
     shown.row = 1;

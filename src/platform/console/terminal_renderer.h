@@ -66,10 +66,10 @@ void appendAllCells(TerminalFrame& shown, const Screen& screen, FixedBuffer& out
 void appendCursorMove(TerminalFrame& shown, int row, int column, FixedBuffer& out);
 
 // Escape texts the display sends around the frames.
-constexpr const char* kHideCursor = "\x1b[?25l";
-constexpr const char* kShowCursor = "\x1b[?25h";
-constexpr const char* kResetStyle = "\x1b[0m";
-constexpr const char* kClearTerminal = "\x1b[0m\x1b[H\x1b[2J";
+constexpr const char* HIDE_CURSOR = "\x1b[?25l";
+constexpr const char* SHOW_CURSOR = "\x1b[?25h";
+constexpr const char* RESET_STYLE = "\x1b[0m";
+constexpr const char* CLEAR_TERMINAL = "\x1b[0m\x1b[H\x1b[2J";
 constexpr char BELL = '\a';
 
 }  // namespace logtaly

@@ -14,7 +14,7 @@ namespace logtaly {
 
 namespace {
 
-constexpr int kExitSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int EXIT_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP};
 
 FinalDraw g_finalDraw = nullptr;
 std::terminate_handler g_previousTerminate = nullptr;
@@ -47,8 +47,8 @@ void installExitHandlers() {
   struct sigaction action {};
   action.sa_handler = onExitSignal;
   sigemptyset(&action.sa_mask);
-  for (int signal : kExitSignals) sigaddset(&action.sa_mask, signal);
-  for (int signal : kExitSignals) {
+  for (int signal : EXIT_SIGNALS) sigaddset(&action.sa_mask, signal);
+  for (int signal : EXIT_SIGNALS) {
     // A signal the caller chose to ignore (nohup, a scheduler) stays ignored.
     struct sigaction old {};
     ::sigaction(signal, nullptr, &old);
@@ -65,7 +65,7 @@ void installExitHandlers() {
 void holdExitSignals() {
   sigset_t held;
   sigemptyset(&held);
-  for (int signal : kExitSignals) sigaddset(&held, signal);
+  for (int signal : EXIT_SIGNALS) sigaddset(&held, signal);
   ::sigprocmask(SIG_BLOCK, &held, nullptr);
 }
 

@@ -145,7 +145,7 @@ TEST_F(ResizedDisplayTest, TooSmallAWindowAsksForALargerOneThenRedrawsAll) {
   drawFirstFrame();
   resize(60, 20);
   display_->present();
-  EXPECT_EQ(sent(), std::string(kClearTerminal) +
+  EXPECT_EQ(sent(), std::string(CLEAR_TERMINAL) +
                         "logtaly: make the window at least 80x24 (it is 60x20)\x1b[?25h");
   screen_.setColour(YELLOW, BLUE);
   screen_.locate(5, 3);
@@ -161,7 +161,7 @@ TEST_F(ResizedDisplayTest, TooSmallAWindowAsksForALargerOneThenRedrawsAll) {
   resize(80, 24);
   display_->present();
   const std::string frame = sent();
-  EXPECT_EQ(frame.find(std::string(kHideCursor) + kClearTerminal), 0u)
+  EXPECT_EQ(frame.find(std::string(HIDE_CURSOR) + CLEAR_TERMINAL), 0u)
       << "no part of the line stays";
   EXPECT_NE(frame.find("\x1b[5;1H  \x1b[0;93;44mtyped meanwhile!"), std::string::npos);
   EXPECT_NE(frame.find("\x1b[24;1H"), std::string::npos);
@@ -179,7 +179,7 @@ TEST_F(ResizedDisplayTest, FinishInATooSmallWindowPrintsThePlainScreen) {
   screen_.writeLine("Writing File.");
   resize(60, 20);
   display_->finish(0);
-  EXPECT_EQ(sent(), std::string(kClearTerminal) + "\n   Writing File.\n");
+  EXPECT_EQ(sent(), std::string(CLEAR_TERMINAL) + "\n   Writing File.\n");
 }
 
 TEST(FrameTimer, RaisesTheFlagAfterAFrame) {

@@ -27,10 +27,10 @@
 namespace logtaly {
 namespace {
 
-constexpr const char* kLabel = "Reading through";
+constexpr const char* LABEL = "Reading through";
 // Frames send only changed cells, so the first frame has the label in two
 // pieces (the blank between them was already there).
-constexpr const char* kReady = "Reading";
+constexpr const char* READY = "Reading";
 
 // The child: a report run half way, spinning forever.
 [[noreturn]] void runChild(const std::string& directory, bool raw) {
@@ -49,7 +49,7 @@ constexpr const char* kReady = "Reading";
   screen.setColour(YELLOW, BLUE);
   screen.clear();
   screen.locate(8, 25);
-  screen.writeLine(kLabel);
+  screen.writeLine(LABEL);
   display.present();
   const char spinner[] = "|/-\\";
   for (unsigned long i = 0;; ++i) {
@@ -94,8 +94,8 @@ TEST(ExitSignals, LeaveTheTerminalAndNoTemporaryFiles) {
     if (child == 0) runChild(dir.path(), stop == Stop::TerminateInRawMode);
 
     std::string output;
-    readUntil(master, output, kReady);
-    ASSERT_NE(output.find(kReady), std::string::npos) << output;
+    readUntil(master, output, READY);
+    ASSERT_NE(output.find(READY), std::string::npos) << output;
     termios mode{};
     ASSERT_EQ(::tcgetattr(master, &mode), 0);
     EXPECT_EQ((mode.c_lflag & ECHO) == 0, stop == Stop::TerminateInRawMode);
@@ -123,7 +123,7 @@ TEST(ExitSignals, LeaveTheTerminalAndNoTemporaryFiles) {
     // that is row 25, and a line feed (CR LF from the terminal's output
     // processing) scrolls the window once.
     const std::string last = output.substr(before);
-    EXPECT_NE(last.find(std::string("\x1b[8;1H") + std::string(24, ' ') + kLabel),
+    EXPECT_NE(last.find(std::string("\x1b[8;1H") + std::string(24, ' ') + LABEL),
               std::string::npos);
     const std::regex ending("\x1b\\[0m\x1b\\[25;1H\r?\n\x1b\\[\\?25h$");
     EXPECT_TRUE(std::regex_search(last, ending)) << ::testing::PrintToString(

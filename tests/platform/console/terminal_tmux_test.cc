@@ -20,8 +20,8 @@ using testing::TmuxPane;
 
 using TerminalInTmux = testing::TmuxTest;
 
-const std::string kTopEdge = "╒" + repeated("═", 29) + "[ Logtaly v2.0 ]" + repeated("═", 33) + "╕";
-const std::string kSideRow = "│" + std::string(78, ' ') + "│";
+const std::string TOP_EDGE = "╒" + repeated("═", 29) + "[ Logtaly v2.0 ]" + repeated("═", 33) + "╕";
+const std::string SIDE_ROW = "│" + std::string(78, ' ') + "│";
 constexpr int ANSI_YELLOW = 93;
 constexpr int ANSI_BRIGHT_WHITE = 97;
 constexpr int ANSI_BLUE_BACKGROUND = 44;
@@ -32,8 +32,8 @@ constexpr int ANSI_BLUE_BACKGROUND = 44;
 void expectMissingCfgScreen(TmuxPane& pane, const std::string& directory) {
   const std::vector<PaneRow> rows = pane.screen(false);
   ASSERT_GE(rows.size(), 22u);
-  EXPECT_EQ(glyphsOf(rows[0], 1, 80), kTopEdge);
-  EXPECT_EQ(glyphsOf(rows[1], 1, 80), kSideRow);
+  EXPECT_EQ(glyphsOf(rows[0], 1, 80), TOP_EDGE);
+  EXPECT_EQ(glyphsOf(rows[1], 1, 80), SIDE_ROW);
   EXPECT_EQ(glyphsOf(rows[3], 29, 22), "Checking CONFIG File..");
   EXPECT_EQ(glyphsOf(rows[4], 1, 32), "Bad input filename: LOGTALY.CFG!");
   EXPECT_EQ(glyphsOf(rows[21], 1, 1), "╘");
@@ -100,7 +100,7 @@ TEST_F(TerminalInTmux, ControlBytesOfTheCfgShowAsGlyphs) {
   ASSERT_EQ(pane.waitForExit(), 1);
   const std::vector<PaneRow> rows = pane.screen(false);
   ASSERT_GE(rows.size(), 26u);
-  EXPECT_EQ(glyphsOf(rows[0], 1, 80), kTopEdge);
+  EXPECT_EQ(glyphsOf(rows[0], 1, 80), TOP_EDGE);
   EXPECT_EQ(glyphsOf(rows[3], 29, 22), "Checking CONFIG File..");
   EXPECT_EQ(glyphsOf(rows[6], 15, 64),
             "No ACTIVITY log found (Line 1): LOG←[2J←]0;PWNED•←[?1049h♫◘♀LOG!");
