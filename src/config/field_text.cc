@@ -7,11 +7,11 @@ namespace {
 
 constexpr char QUOTE = '"';
 // Bytes an unquoted field ends at or drops: the comma, the line ends, NUL.
-constexpr std::string_view kCutOrDropped("\r\n,\0", 4);
+constexpr std::string_view CUT_OR_DROPPED("\r\n,\0", 4);
 
 // Needs quotes for a reason other than a leading double quote.
 bool needsQuotesInside(std::string_view value) {
-  if (value.find_first_of(kCutOrDropped) != std::string_view::npos) return true;
+  if (value.find_first_of(CUT_OR_DROPPED) != std::string_view::npos) return true;
   return value.front() == ' ' || value.front() == '\t' || value.back() == ' ';
 }
 

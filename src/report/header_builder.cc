@@ -39,24 +39,24 @@ constexpr const char* DATE_TITLE = "@0F@DATE  @07@\xAF";
 
 // Ends of the name bar: a side of the box and a shaded run, with a blank
 // towards the name in the wide form.
-const std::string kShade(10, '\xB1');
-const std::string NARROW_LEFT_END = "\xB3" + kShade;
-const std::string NARROW_RIGHT_END = kShade + "\xB3";
-const std::string WIDE_LEFT_END = "\xB3" + kShade + " ";
-const std::string WIDE_RIGHT_END = " " + kShade + "\xB3";
+const std::string SHADE(10, '\xB1');
+const std::string NARROW_LEFT_END = "\xB3" + SHADE;
+const std::string NARROW_RIGHT_END = SHADE + "\xB3";
+const std::string WIDE_LEFT_END = "\xB3" + SHADE + " ";
+const std::string WIDE_RIGHT_END = " " + SHADE + "\xB3";
 
 constexpr const char* SYSOP_LABEL_PLAIN = "Y0UR SYS0P: ";
 constexpr const char* SYSOP_LABEL_COLOURED = "@09@Y@0B@0@07@U@08@R @09@S@0B@Y@07@S@08@0P: @09@";
 constexpr const char* REPORT_LABEL_PLAIN = "REP0RT F0R: ";
 constexpr const char* REPORT_LABEL_COLOURED = "@02@R@0A@E@07@P@08@0RT @02@F@0A@0@07@R@08@: @02@";
 
-const std::string kStatsRule(10, '\xCD');
-const std::string DAILY_STATS_LEFT_PLAIN = kStatsRule + " STATS F0R ";
-const std::string DAILY_STATS_LEFT_COLOURED = "@06@" + kStatsRule + " @0E@STATS F0R ";
-const std::string ENTIRE_STATS_LEFT_PLAIN = kStatsRule + " STATS SiNCE ";
-const std::string ENTIRE_STATS_LEFT_COLOURED = "@06@" + kStatsRule + " @0E@STATS SiNCE ";
-const std::string STATS_RIGHT_PLAIN = " " + kStatsRule;
-const std::string STATS_RIGHT_COLOURED = " @06@" + kStatsRule;
+const std::string STATS_RULE(10, '\xCD');
+const std::string DAILY_STATS_LEFT_PLAIN = STATS_RULE + " STATS F0R ";
+const std::string DAILY_STATS_LEFT_COLOURED = "@06@" + STATS_RULE + " @0E@STATS F0R ";
+const std::string ENTIRE_STATS_LEFT_PLAIN = STATS_RULE + " STATS SiNCE ";
+const std::string ENTIRE_STATS_LEFT_COLOURED = "@06@" + STATS_RULE + " @0E@STATS SiNCE ";
+const std::string STATS_RIGHT_PLAIN = " " + STATS_RULE;
+const std::string STATS_RIGHT_COLOURED = " @06@" + STATS_RULE;
 
 // MM<separator>DD<separator>YYYY.
 std::string dateText(const DateTime& date, char separator) {
