@@ -41,12 +41,21 @@ install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${LOGTALY_DOC_DIR} COMPONE
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/debian/copyright DESTINATION ${LOGTALY_DOC_DIR}
         COMPONENT debian EXCLUDE_FROM_ALL)
 
-# The shell completions, where bash-completion and zsh look for them.
+# The shell completions, where bash-completion and zsh look for them:
+# share/bash-completion/completions under any prefix; for zsh the folder of
+# the distribution's packages under /usr (vendor-completions), and
+# site-functions under any other prefix (/usr/local/share/zsh/site-functions
+# is on zsh's own path).
 install(FILES ${CMAKE_SOURCE_DIR}/completion/bash/logtaly
               ${CMAKE_SOURCE_DIR}/completion/bash/logtaly-view
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
-install(FILES ${CMAKE_SOURCE_DIR}/completion/zsh/_logtaly
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
+install(CODE "
+  set(folder site-functions)
+  if(CMAKE_INSTALL_PREFIX STREQUAL \"/usr\")
+    set(folder vendor-completions)
+  endif()
+  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/zsh/\${folder}\"
+       TYPE FILE FILES \"${CMAKE_SOURCE_DIR}/completion/zsh/_logtaly\")")
 
 # The systemd units, where systemd finds vendor units (lib/systemd/system
 # under the prefix: /usr/lib/systemd/system in the package,

@@ -15,9 +15,15 @@
 #   report run (a new bulletin, a replaced one, an append) is one the
 #   services' SystemCallFilter= lets through.
 # Exit status 77 (skipped) where systemd-analyze is missing.
+#
+#   systemd_units.sh SOURCE_DIR PROGRAM [check|no-check]
+#
+# no-check leaves the system calls out (a program built with the sanitizers
+# makes calls of their runtime).
 set -euo pipefail
 source_dir=$1
 binary=$2
+calls=${3:-check}
 command -v systemd-analyze >/dev/null 2>&1 || { echo "systemd-analyze is not installed"; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -106,6 +112,10 @@ for pair in "logtaly.service logtaly.timer" "logtaly@$instance.service logtaly@$
   esac
 done
 
+if [ "$calls" = no-check ]; then
+  echo "the system calls are not checked for this build"
+  exit 0
+fi
 if ! command -v strace >/dev/null 2>&1; then
   echo "strace is not installed: the system calls are not checked"
   exit 0
