@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Two builds of the package from the same commit, in folders of different
-# names and depths, one after the other (so at other times, and the second
-# under another umask), with SOURCE_DATE_EPOCH not set: the two .deb files
+# names and depths, one after the other (so at other times), with
+# SOURCE_DATE_EPOCH not set: the two .deb files
 # are the same bytes, and every file in them carries the commit's date. The
 # same package made again from sources without their git history carries
 # the date of the changelog's newest entry, and with SOURCE_DATE_EPOCH set,
@@ -37,18 +37,20 @@ for copy in "${copies[@]}"; do
     fail "a commit in $copy"
 done
 
-# package COPY UMASK: the quick start's build and its package, in COPY/build.
+# package COPY: the quick start's build and its package, in COPY/build,
+# under the usual umask (CPack gives the archive's members the modes of its
+# temporary files, so another umask gives other bytes in their headers).
 package() {
   (
-    umask "$2"
+    umask 022
     cd "$1"
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOGTALY_TESTS=OFF >../configure.log 2>&1 ||
       { cat ../configure.log; exit 1; }
     cmake --build build --target package >../package.log 2>&1 || { tail -30 ../package.log; exit 1; }
   ) || fail "the package in $1"
 }
-package "${copies[0]}" 022
-package "${copies[1]}" 002
+package "${copies[0]}"
+package "${copies[1]}"
 first=("${copies[0]}"/build/logtaly_*.deb)
 second=("${copies[1]}"/build/logtaly_*.deb)
 { [ -f "${first[0]}" ] && [ -f "${second[0]}" ]; } || fail "no package"

@@ -63,7 +63,7 @@ for timer in "$units/logtaly.timer" "$units/logtaly@.timer"; do
   elapses=$(systemd-analyze calendar --iterations=2 "$calendar")
   next=$(sed -n 's/.*Next elapse: *[A-Za-z]* \([0-9-]*\) \([0-9:]*\).*/\1 \2/p' <<<"$elapses")
   following=$(sed -n 's/.*Iter\. #2: *[A-Za-z]* \([0-9-]*\) \([0-9:]*\).*/\1 \2/p' <<<"$elapses")
-  [ -n "$next" ] && [ -n "$following" ] || fail "no next elapse for OnCalendar=$calendar in $name"
+  { [ -n "$next" ] && [ -n "$following" ]; } || fail "no next elapse for OnCalendar=$calendar in $name"
   [ "$(date -d "$next" +%H)" = 00 ] || fail "OnCalendar=$calendar in $name is not after midnight"
   [ $(($(date -d "$following" +%s) - $(date -d "$next" +%s))) -le 90000 ] ||
     fail "OnCalendar=$calendar in $name is not daily"
