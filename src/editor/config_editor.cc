@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "config/run_files.h"
 #include "editor/cfg_writer.h"
 #include "editor/change_item.h"
 #include "editor/editor_session.h"

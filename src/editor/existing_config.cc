@@ -6,6 +6,7 @@
 #include "base/named_steps.h"
 #include "base/step.h"
 #include "config/read_field.h"
+#include "config/run_files.h"
 #include "editor/probe_file.h"
 
 namespace logtaly {
