@@ -23,7 +23,7 @@ namespace logtaly {
 // an item the settings leave out.
 using StatisticsValues = std::array<std::optional<std::string>, STATISTICS_ITEM_COUNT>;
 
-// Step 1950. LOCAL LOGONS shows "N/A" when local logons are left out, BBS
+// LOCAL LOGONS shows "N/A" when local logons are left out, BBS
 // ERRORS when the errors line says so; when the errors line is omitted the
 // new-files count takes the BBS-errors place and its own line is left out.
 // The decisions depend on the settings only, never on the counts.
