@@ -243,7 +243,7 @@ TEST_F(PagerInTmux, NoPauseShowsAllAndQStops) {
 }
 
 // "-" reads the bulletin from standard input (here a pipe, so nothing
-// stops); --version prints the version.
+// stops); --version, abbreviated, prints the version lines.
 TEST_F(PagerInTmux, DashReadsStandardInputAndVersionPrintsTheVersion) {
   ASSERT_TRUE(testing::makeExampleBulletin(work));
   const std::string view = std::string("'") + LOGTALY_VIEW_BINARY + "'";
@@ -254,9 +254,13 @@ TEST_F(PagerInTmux, DashReadsStandardInputAndVersionPrintsTheVersion) {
   EXPECT_NE(history.find("Logtaly v2.0 - (C) 1995"), std::string::npos) << history;
   EXPECT_EQ(history.find("-- more --"), std::string::npos);
   std::remove((work.path() + "/.pane-status").c_str());
-  TmuxPane& version = startPane(80, 24, {"--version"}, LOGTALY_VIEW_BINARY);
+  TmuxPane& version = startPane(80, 24, {"--vers"}, LOGTALY_VIEW_BINARY);
   EXPECT_EQ(version.waitForExit(), 0);
-  EXPECT_EQ(glyphsOf(version.screen(false)[0], 1, 80), "logtaly-view 2.0");
+  const std::vector<PaneRow> lines = version.screen(false);
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_EQ(glyphsOf(lines[0], 1, 80), "logtaly-view 2.0");
+  EXPECT_EQ(glyphsOf(lines[1], 1, 80), "Copyright (C) 1995-2027 The Logtaly Authors");
+  EXPECT_EQ(glyphsOf(lines[4], 1, 80), "There is NO WARRANTY, to the extent permitted by law.");
 }
 
 }  // namespace
