@@ -106,9 +106,12 @@ class Viewer {
       // Resume point: the output failed; nothing more can be shown.
       report("standard output", failure.errorCode);
       return EXIT_NOT_SHOWN;
-    } catch (const InputEnded&) {
-      // Resume point: Ctrl-C at a prompt; the terminal is already restored.
+    } catch (const InputEnded& ended) {
+      // Resume point: the end of the keys, or Ctrl-C, at a prompt; the
+      // terminal is already restored. Ctrl-C goes on to the caller, which
+      // ends the program by SIGINT.
       output_.close();
+      if (ended.interrupted) throw;
       return EXIT_NOT_SHOWN;
     }
     return status_;
