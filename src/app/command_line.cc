@@ -12,7 +12,7 @@ RunOptions parseCommandLine(std::string_view commandTail) {
   const std::string text = upperCase(trimBlanks(commandTail));
   RunOptions options;
   if (text.empty()) {
-    passStep(50);
+    passStep(Step::DefaultCfgName);
     options.cfgPath = DEFAULT_CFG_NAME;
     return options;
   }
@@ -23,7 +23,7 @@ RunOptions parseCommandLine(std::string_view commandTail) {
   }
   if (text == "/O") {
     options.longLogMode = true;
-    passStep(50);
+    passStep(Step::DefaultCfgName);
     options.cfgPath = DEFAULT_CFG_NAME;
     return options;
   }

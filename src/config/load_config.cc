@@ -8,9 +8,9 @@
 namespace logtaly {
 
 Config loadConfig(FileSystem& files, const std::string& cfgPath) {
-  passStep(STEP_OPEN_CFG_FILE);
+  passStep(Step::OpenCfgFile);
   auto file = files.openForReading(cfgPath);
-  passStep(STEP_READ_CFG_FILE);
+  passStep(Step::ReadCfgFile);
   Config config;
   CfgFields fields(*file);
   for (std::string* field : {&config.activityLogPath, &config.bbsName, &config.sysopName,

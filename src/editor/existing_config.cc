@@ -30,9 +30,9 @@ void loadExistingConfig(EditorSession& session) {
 }  // namespace
 
 EditorStart openExistingConfig(EditorSession& session, bool newConfig) {
-  passStep(95);
+  passStep(Step::FindExistingCfg);
   const bool found = probeHasContent(session.platform.files, DEFAULT_CFG_NAME);
-  passStep(STEP_LOAD_EXISTING_CFG);
+  passStep(Step::LoadExistingCfg);
   if (found && !newConfig) {
     loadExistingConfig(session);
     return EditorStart::Review;

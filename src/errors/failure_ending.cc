@@ -33,8 +33,9 @@ void writeLines(LineOutput& errors, const std::vector<std::string>& lines) {
 void endOnErrorLine(Platform& platform, const Failure& failure,
                     const std::function<void()>& closeFiles,
                     const std::vector<std::string>& whereLines) {
-  passStep(STEP_ERROR_TRAP);
-  const std::string line = errorLine(failure.errorCode, failure.step, platform.clock.now());
+  passStep(Step::ErrorTrap);
+  const std::string line =
+      errorLine(failure.errorCode, stepNumber(failure.step), platform.clock.now());
   platform.screen.writeLine(line);
   closeFiles();
   const std::optional<Failure> logFailure = appendToErrorLog(platform.files, line);

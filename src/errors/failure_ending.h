@@ -21,7 +21,7 @@
 
 namespace logtaly {
 
-// Ends on the error line: passes the error trap's step (1000), shows the line of `failure` at
+// Ends on the error line: passes Step::ErrorTrap, shows the line of `failure` at
 // the cursor, closes the open files with `closeFiles` (outputs not completed
 // are given up), then appends the line to LOGTALY.ERR and writes it to
 // standard error, followed by the file's line of `failure`, `whereLines`, and

@@ -21,13 +21,13 @@ Config load(const std::string& bytes) {
   return loadConfig(fs, "LOGTALY.CFG");
 }
 
-int failingStep(const std::string& bytes) {
+Step failingStep(const std::string& bytes) {
   try {
     load(bytes);
   } catch (const Failure& failure) {
     return failure.step;
   }
-  return -1;
+  return Step::Start;
 }
 
 TEST(LoadConfig, ReadsNineValuesInFileOrder) {
@@ -81,18 +81,18 @@ TEST(LoadConfig, EmptyLineGivesEmptyValue) {
   EXPECT_EQ(c.createRip, "N");
 }
 
-TEST(LoadConfig, FailuresCarryStepFiveOrSix) {
+TEST(LoadConfig, FailuresCarryTheOpeningOrTheReadingStep) {
   MemoryFileSystem fs;
   try {
     loadConfig(fs, "MISSING.CFG");
     FAIL() << "a missing file must fail";
   } catch (const Failure& failure) {
-    EXPECT_EQ(failure.step, 5);
+    EXPECT_EQ(failure.step, Step::OpenCfgFile);
     EXPECT_EQ(failure.errorCode, ERR_FILE_NOT_FOUND);
   }
-  EXPECT_EQ(failingStep("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n"), 6);
+  EXPECT_EQ(failingStep("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n"), Step::ReadCfgFile);
   // Bare line feeds end lines as CR LF does: eight of them are too few.
-  EXPECT_EQ(failingStep("1\n2\n3\n4\n5\n6\n7\n8\n"), 6);
+  EXPECT_EQ(failingStep("1\n2\n3\n4\n5\n6\n7\n8\n"), Step::ReadCfgFile);
 }
 
 // Every LF without a CR before it is read as CR LF: a file loads as its
