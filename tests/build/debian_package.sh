@@ -94,8 +94,7 @@ gzip -dc "$root/usr/share/man/man1/logtaly.1.gz" | grep -qx '\.BR logtaly\.cfg (
   fail "logtaly.1 does not name logtaly.cfg(5) in SEE ALSO"
 echo "ok: stripped, bound at start, on the system's C++ library, manual pages of version $version"
 
-[ "$("$root/usr/bin/logtaly" --version | head -n 1)" = "logtaly $version" ] ||
-  fail "logtaly --version"
+[ "$("$root/usr/bin/logtaly" --version | sed -n 1p)" = "logtaly $version" ] || fail "logtaly --version"
 help=$("$root/usr/bin/logtaly" --help) || fail "logtaly --help"
 grep -q '^Usage: logtaly' <<<"$help" || fail "logtaly --help: $help"
 "$root/usr/bin/logtaly-view" --help >/dev/null || fail "logtaly-view --help"
