@@ -6,6 +6,7 @@
 
 #include "base/named_steps.h"
 #include "base/step.h"
+#include "config/cfg_layout.h"
 #include "config/line_ends.h"
 #include "errors/error_line.h"
 #include "errors/error_log.h"
@@ -60,7 +61,11 @@ void writeFailureMessage(Platform& platform, TrapAction action, std::string_view
   }
   const bool cfgNotLoaded =
       action == TrapAction::ConfigProblems || action == TrapAction::ExistingCfgErrors;
-  if (cfgNotLoaded && hasBareLineFeeds(platform.files, cfgPath)) {
+  if (!cfgNotLoaded) return;
+  if (const std::optional<CfgLayoutProblem> problem = cfgLayoutProblem(platform.files, cfgPath)) {
+    platform.errors.writeLine(cfgLayoutHint(cfgPath, *problem));
+  }
+  if (hasBareLineFeeds(platform.files, cfgPath)) {
     platform.errors.writeLine(bareLineFeedsHint(cfgPath));
   }
 }

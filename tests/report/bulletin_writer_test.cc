@@ -140,7 +140,7 @@ TEST(BulletinWriter, EveryLineGoesToTheRipFileToo) {
 }
 
 TEST(BulletinWriter, AppendingAddsACompleteReport) {
-  for (const std::string append : {"Y", "N", "y"}) {
+  for (const std::string append : {"Y", "N", "y", "yes"}) {
     CfgValues cfg = testing::TEST_RUN_CFG;
     cfg.append = append;
     Writer w(cfg);
@@ -148,7 +148,7 @@ TEST(BulletinWriter, AppendingAddsACompleteReport) {
     w.writeAll(0);
     const Lines lines = w.bulletin();
     ASSERT_FALSE(lines.empty());
-    const bool appended = append == "Y";
+    const bool appended = append == "Y" || append == "y";
     EXPECT_EQ(lines[0] == "EARLIER REPORT", appended) << append;
     EXPECT_EQ(lines[appended ? 1 : 0].substr(0, 5), "@CLS@") << append;
   }
