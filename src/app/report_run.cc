@@ -13,11 +13,11 @@
 #include "base/error_codes.h"
 #include "base/failure.h"
 #include "base/named_steps.h"
+#include "base/problem_line.h"
 #include "base/step.h"
 #include "config/load_config.h"
 #include "errors/error_trap.h"
 #include "errors/failure_ending.h"
-#include "errors/problem_line.h"
 #include "report/header_builder.h"
 #include "scan/log_scanner.h"
 
