@@ -84,8 +84,8 @@ void writeFooter(FileSystem& fileSystem, const BulletinHeader& header, const Log
   passStep(Step::WriteFooter);
   emit(files, TABLE_BOTTOM_EDGE);
   emit(files, header.statsForLine);
-  const CounterTexts counts = countersToText(stats);
-  for (const std::string& line : statisticsBlock(counts, config)) emit(files, line);
+  const StatisticsValues values = statisticsValues(stats, config.switches);
+  for (const std::string& line : statisticsBlock(values)) emit(files, line);
   emit(files, creditLine());
   emit(files, CLOSING_RULE);
   emit(files, "");
