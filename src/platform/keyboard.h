@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Key input. A terminal delivers key presses; a script on standard input
-// delivers bytes. Both end by throwing InputEnded (end of the script, Ctrl-C).
+// delivers bytes. Both end by throwing InputEnded (end of the script or of
+// the terminal, Ctrl-C).
 #pragma once
 
 namespace logtaly {
@@ -20,9 +21,13 @@ constexpr int KEY_DELETE = 0x107;
 constexpr int KEY_ERASE_TO_START = 0x108;
 constexpr int KEY_ERASE_TO_END = 0x109;
 
-// Thrown when no more keys can come: the end of scripted input, or Ctrl-C.
-// The program then ends without writing anything, exit status 1.
-struct InputEnded {};
+// Thrown when no more keys can come: the end of scripted input or of the
+// terminal (the program then ends without writing anything, exit status 1),
+// or Ctrl-C read as a key (the program then puts everything right as for the
+// end of the input and ends by SIGINT, as if the terminal had sent it).
+struct InputEnded {
+  bool interrupted = false;  // Ctrl-C, not the end of the input
+};
 
 class Keyboard {
  public:

@@ -150,7 +150,7 @@ int TerminalKeyboard::readLineKey() {
 TerminalKeyboard::Key TerminalKeyboard::nextKey() {
   for (;;) {
     const int byte = nextByte(-1);
-    if (byte == CTRL_C) throw InputEnded{};
+    if (byte == CTRL_C) throw InputEnded{.interrupted = true};
     if (byte == ESCAPE) {
       Key key;
       if (decodeEscape(key)) return key;

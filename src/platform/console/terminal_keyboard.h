@@ -7,8 +7,8 @@
 // ("?" when CP437 has none), cursor and function keys (ESC sequences of the
 // xterm, VT and Linux console kinds) 0 followed by the PC scan code, DEL and
 // Ctrl-H Backspace (8). An ESC with nothing after it within a short wait is
-// the Esc key (27). Ctrl-C ends the input (InputEnded), as does the end of
-// the terminal.
+// the Esc key (27). Ctrl-C ends the input (InputEnded, interrupted), as does
+// the end of the terminal.
 #pragma once
 
 #include <cstddef>
