@@ -59,8 +59,8 @@ WritingResult writeReport(RunContext& run, bool batchHandOver) {
   }
   run.status.showWritingStarted(run.todayNotFound, run.config.outputPath);
 
-  const int slots = run.collector.slotsToWrite(run.stats.callCount);
-  divideTable(run.rows, slots, run.collector.boxEnd(batchHandOver, slots));
+  const int slots = run.collector.rowsToWrite();
+  divideTable(run.rows, slots, run.collector.boxEnd(batchHandOver));
   const bool noCalls = run.stats.callCount == 0;
   if (firstWrite) {
     openBulletin(run.platform.files, run.config, run.files.report);
@@ -69,7 +69,7 @@ WritingResult writeReport(RunContext& run, bool batchHandOver) {
   if (!firstWrite || !noCalls) writeRows(run.rows, slots, run.files.report);
   if (batchHandOver) {
     run.batchWritten = true;
-    run.collector.startNextBatch(run.stats.callCount);
+    run.collector.startNextBatch();
     run.status.showBatchWritten();
     return WritingResult::BatchWritten;
   }

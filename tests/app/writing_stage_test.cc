@@ -45,12 +45,17 @@ struct WritingRun {
     run.header = buildDailyHeader(run.config, test.clock.now());
   }
 
-  // Slots 1 to `count` hold the stored row; as many calls were counted.
+  // One more call counted and its row stored by the collector, as the scan
+  // hands it over; the row's text is then the stored row of `middle`.
+  AfterCall storeRow(const std::string& middle = ROW_MIDDLE) {
+    ++run.stats.callCount;
+    const AfterCall after = run.collector.callEnded(run.call, run.stats.callCount);
+    run.rows[static_cast<std::size_t>(run.collector.rowsToWrite())] = storedRow(middle);
+    return after;
+  }
+  // `count` calls, each with its row.
   void fillRows(int count) {
-    for (int slot = 1; slot <= count; ++slot) {
-      run.rows[static_cast<std::size_t>(slot)] = storedRow();
-    }
-    run.stats.callCount = static_cast<std::int32_t>(count);
+    for (int call = 1; call <= count; ++call) storeRow();
   }
 
   Lines bulletin() { return crlfLines(test.files.files["OUT.BUL"]); }
@@ -231,28 +236,25 @@ TEST(WritingStage, BatchesShareOneHeaderAndOneFooter) {
   RunOptions options;
   options.longLogMode = true;
   WritingRun w(WITH_RIP, options);
-  for (int slot = 1; slot <= 249; ++slot) {
-    w.run.rows[static_cast<std::size_t>(slot)] = storedRow("first " + std::to_string(slot));
-  }
-  w.run.stats.callCount = 249;
+  for (int call = 1; call < 249; ++call) w.storeRow("first " + std::to_string(call));
+  ASSERT_EQ(w.storeRow("first 249"), AfterCall::HandOverBatch);
 
   EXPECT_EQ(writeReport(w.run, true), WritingResult::BatchWritten);
   EXPECT_TRUE(w.run.batchWritten);
   EXPECT_TRUE(std::all_of(w.run.rows.begin(), w.run.rows.end(),
                           [](const std::string& row) { return row.empty(); }));
-  EXPECT_EQ(w.run.collector.slotsToWrite(w.run.stats.callCount), 0)
-      << "the slots count from 1 again";
+  EXPECT_EQ(w.run.collector.rowsToWrite(), 0) << "the slots count from 1 again";
   EXPECT_EQ(textAt(w.test.screen, 11, 18, 51), repeated(51, ' '));
   EXPECT_NE(w.run.files.report.bulletin, nullptr);
 
-  // Three more calls; the second never ended, so its slot is empty.
-  w.run.rows[1] = storedRow("second 1");
-  w.run.rows[3] = storedRow("second 3");
-  w.run.stats.callCount = 252;
+  // Three more calls; the second was given up and takes no line.
+  w.storeRow("second 1");
+  ++w.run.stats.callCount;
+  w.storeRow("second 3");
   EXPECT_EQ(writeReport(w.run, false), WritingResult::RunEnded);
 
   const Lines lines = w.bulletin();
-  ASSERT_EQ(lines.size(), 10u + 249 + 3 + 2 + 11 + 4);
+  ASSERT_EQ(lines.size(), 10u + 249 + 2 + 2 + 11 + 4);
   EXPECT_EQ(Lines(lines.begin(), lines.begin() + 10), testRunHeaderLines());
   // The first batch is cut as a table stopped at the row limit.
   EXPECT_EQ(lines[10 + 61], bottomCorners("first 62"));
@@ -260,11 +262,10 @@ TEST(WritingStage, BatchesShareOneHeaderAndOneFooter) {
   EXPECT_EQ(lines[10 + 246], bottomCorners("first 247"));
   EXPECT_EQ(lines[10 + 247], topCorners("first 248"));
   EXPECT_EQ(lines[10 + 248], storedRow("first 249"));
-  // The last batch is divided on its own three slots.
+  // The last batch is divided on its own two rows.
   EXPECT_EQ(lines[259], bottomCorners("second 1"));
-  EXPECT_EQ(lines[260], "");
-  EXPECT_EQ(lines[261], storedRow("second 3"));
-  EXPECT_EQ(Lines(lines.begin() + 262, lines.begin() + 264), testRunTableEndLines());
+  EXPECT_EQ(lines[260], topCorners("second 3"));
+  EXPECT_EQ(Lines(lines.begin() + 261, lines.begin() + 263), testRunTableEndLines());
   EXPECT_EQ(lines.back(), "@PAUSE@");
 
   const std::string rip = w.test.files.files["OUT.RIP"];
@@ -272,28 +273,30 @@ TEST(WritingStage, BatchesShareOneHeaderAndOneFooter) {
   EXPECT_EQ(rip.substr(rip.find("@CLS@")), w.test.files.files["OUT.BUL"]);
 }
 
-TEST(WritingStage, EntireRunCutsByTheStoredRowCount) {
-  // 120 calls, of which the 5th was given up: 119 rows stored, so the row
-  // cursor stands at 120 and the fourth cut closes slot 119 and opens it
-  // again; slot 120 keeps its sides.
-  CfgValues cfg = testing::TEST_RUN_CFG;
-  cfg.scope = "E";
-  WritingRun w(cfg);
-  for (int n = 1; n <= 120; ++n) {
-    w.run.stats.callCount = static_cast<std::int32_t>(n);
-    if (n != 5) {
-      EXPECT_EQ(w.run.collector.callEnded(w.run.call, n), AfterCall::Continue);
+// A call given up takes no line: 120 calls, of which the 5th was given up,
+// make a table of 119 rows, cut as such a table is (E = 120: the fourth cut
+// closes row 119 and opens it again), its frame unbroken.
+TEST(WritingStage, ACallWithoutARowTakesNoLineOfTheTable) {
+  for (const char* scope : {"D", "E"}) {
+    SCOPED_TRACE(scope);
+    CfgValues cfg = testing::TEST_RUN_CFG;
+    cfg.scope = scope;
+    WritingRun w(cfg);
+    for (int n = 1; n <= 120; ++n) {
+      if (n == 5) {
+        ++w.run.stats.callCount;
+      } else {
+        EXPECT_EQ(w.storeRow(), AfterCall::Continue);
+      }
     }
+    writeReport(w.run, false);
+    const Lines lines = w.bulletin();
+    ASSERT_EQ(lines.size(), 10u + 119 + 2 + 11 + 4);
+    EXPECT_EQ(lines[10 + 117], storedRow());
+    EXPECT_EQ(lines[10 + 118], topCorners(ROW_MIDDLE));
+    EXPECT_EQ(lines[10 + 119], testRunTableEndLines()[0]);
+    for (std::size_t line = 10; line < 10 + 119; ++line) EXPECT_NE(lines[line], "") << line;
   }
-  // The rows as the writer's examples have them.
-  for (std::string& row : w.run.rows) {
-    if (!row.empty()) row = storedRow();
-  }
-  writeReport(w.run, false);
-  const Lines lines = w.bulletin();
-  EXPECT_EQ(lines[10 + 118], topCorners(ROW_MIDDLE));
-  EXPECT_EQ(lines[10 + 119], storedRow());
-  EXPECT_EQ(lines[10 + 4], "");
 }
 
 }  // namespace
