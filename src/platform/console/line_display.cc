@@ -6,7 +6,7 @@
 #include "base/cp437.h"
 #include "platform/console/terminal_mode.h"
 #include "platform/console/terminal_signals.h"
-#include "platform/posix/fd_line_output.h"
+#include "platform/posix/system_calls.h"
 
 namespace logtaly {
 

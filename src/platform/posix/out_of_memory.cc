@@ -9,7 +9,7 @@
 #include <new>
 #include <typeinfo>
 
-#include "platform/posix/fd_line_output.h"
+#include "platform/posix/system_calls.h"
 
 namespace logtaly {
 
