@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/named_steps.h"
 #include "platform/platform.h"
 
 namespace logtaly {
@@ -42,7 +43,7 @@ std::string normalisedName(std::string_view answer);
 // Asks the typed question at (row, QUESTION_COLUMN) until its normalised
 // answer is not empty; an empty one beeps and the label is printed again.
 // Every try passes `step` anew.
-std::string askRequired(Platform& platform, int step, int row, std::string_view label,
+std::string askRequired(Platform& platform, Step step, int row, std::string_view label,
                         std::string (*normalise)(std::string_view));
 
 // The scope question's label at (row, QUESTION_COLUMN), its bracketed letters

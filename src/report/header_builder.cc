@@ -110,7 +110,7 @@ BulletinHeader buildDailyHeader(const Config& config, const DateTime& today) {
   const std::string& left = wide ? WIDE_LEFT_END : NARROW_LEFT_END;
   const std::string& right = wide ? WIDE_RIGHT_END : NARROW_RIGHT_END;
 
-  passStep(22);
+  passStep(Step::DailyHeaderLines);
   BulletinHeader header;
   long extra = 0;
   std::string bar;
@@ -140,22 +140,22 @@ BulletinHeader buildDailyHeader(const Config& config, const DateTime& today) {
 
 BulletinHeader buildEntireHeader(const Config& config, const std::string& firstLogDate,
                                  const DateTime& today) {
-  passStep(202);
+  passStep(Step::EntirePeriod);
   const std::string firstDate = withCentury(firstLogDate);
   const std::string todayDate = dateText(today, '/');
   const std::string& name = config.bbsName;
   const long p = roundHalfEven((LINE_WIDTH - static_cast<double>(name.size())) / 2 - 11);
 
-  passStep(203);
+  passStep(Step::EntirePadTest);
   // A negative pad count cannot be formed: the name does not fit.
   std::string bar;
   if (p < 0) {
     bar = cutNameBar(NARROW_LEFT_END, name, NARROW_RIGHT_END);
   } else {
-    passStep(205);
+    passStep(Step::EntireNameBar);
     long extra = 0;
     bar = nameBar(NARROW_LEFT_END, p, name, p, NARROW_RIGHT_END);
-    passStep(210);
+    passStep(Step::EntireNameBarLength);
     while (bar.size() != LINE_WIDTH) {
       extra += bar.size() < LINE_WIDTH ? 1 : -1;
       if (p + extra < 0) {
@@ -165,7 +165,7 @@ BulletinHeader buildEntireHeader(const Config& config, const std::string& firstL
       bar = nameBar(NARROW_LEFT_END, p, name, p + extra, NARROW_RIGHT_END);
     }
   }
-  passStep(210);
+  passStep(Step::EntireHeaderLines);
 
   BulletinHeader header;
   header.nameBar = "@0F@" + bar;
@@ -181,7 +181,7 @@ BulletinHeader buildEntireHeader(const Config& config, const std::string& firstL
 }
 
 std::string findFirstLogDate(InputFile& log, std::uint64_t* linesRead) {
-  passStep(STEP_ENTIRE_FIRST_DATE);
+  passStep(Step::EntireFirstDate);
   std::span<char> line;
   std::uint64_t count = 0;
   while (log.readLine(line)) {

@@ -18,18 +18,18 @@ namespace logtaly {
 // (79 - length of `plain`) / 2; no blanks when n would be negative.
 std::string centreLine(const std::string& plain, const std::string& coloured);
 
-// Step 22. A BBS name too long for the bar (56 or more than 57
-// characters) is cut so the bar keeps 79 columns.
+// A BBS name too long for the bar (56 or more than 57 characters) is cut so
+// the bar keeps 79 columns.
 BulletinHeader buildDailyHeader(const Config& config, const DateTime& today);
-// Steps 202 to 210. `firstLogDate` is MM/DD/YY and is quoted with its century
-// as MM/DD/YYYY (withCentury).
+// `firstLogDate` is MM/DD/YY and is quoted with its century as MM/DD/YYYY
+// (withCentury).
 // A BBS name of more than 57 characters is cut to fit the bar.
 BulletinHeader buildEntireHeader(const Config& config, const std::string& firstLogDate,
                                  const DateTime& today);
 
-// Step 200: reads lines until the first dated line (isDatedLine). Returns
-// that line; the date at its end is the first log date. Fails with code 62
-// when the log ends first.
+// Reads lines until the first dated line (isDatedLine). Returns that line;
+// the date at its end is the first log date. Fails with code 62 in
+// Step::EntireFirstDate when the log ends first.
 // `linesRead`, when given, gets the count of lines read, that one included.
 std::string findFirstLogDate(InputFile& log, std::uint64_t* linesRead = nullptr);
 

@@ -87,7 +87,7 @@ std::string text(std::int32_t counter) { return std::to_string(counter); }
 }  // namespace
 
 CounterTexts countersToText(const LogStatistics& s) {
-  passStep(1950);
+  passStep(Step::CountersToText);
   return CounterTexts{
       text(s.callCount),        text(s.droppedCarriers), text(s.timeExceeded),
       text(s.newUsers),         text(s.localLogons),     text(s.fastLogons),

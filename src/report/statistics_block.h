@@ -48,7 +48,6 @@ struct CounterTexts {
   std::string calls38400Plus;
 };
 
-// Step 1950.
 CounterTexts countersToText(const LogStatistics& stats);
 
 // Blanks in front of `text` up to `width`; a longer text is left whole.

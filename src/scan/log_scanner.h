@@ -77,12 +77,12 @@ inline void lineTaken(ScanState& state, std::span<char> line) {
   state.lineText = line;
 }
 
-// Step 25: reads from the log's second line on until a line ends in today's
+// Reads from the log's second line on until a line ends in today's
 // date. False when the log ends first. The search looks at whole buffers of
 // lines at once and reports the lines passed once per buffer.
 template <ScanProgress Progress>
 bool searchToday(InputFile& log, ScanState& state, Progress& progress, std::span<char>& line) {
-  passStep(25);
+  passStep(Step::DateSearch);
   const std::string_view todayKey = state.todayKey;
   state.lineText = {};
   for (;;) {
@@ -182,7 +182,7 @@ class Scan {
   // Date search (DAILY), then Not found when the log ends first.
   State dateSearch() {
     if (!searchToday(in_.log, in_.state, progress_, line_)) {
-      passStep(32);
+      passStep(Step::DateNotFound);
       progress_.dateNotFound();
       in_.stats.callCount = 0;
       return stop(ScanStop::TodayNotFound);
@@ -194,10 +194,10 @@ class Scan {
     return State::BetweenCalls;
   }
 
-  // Header work (steps 25 to 29) on the header line as read.
+  // Header work on the header line as read.
   State headerWork() {
     const std::string_view line = viewOf(line_);
-    passStep(25);
+    passStep(Step::CallStart);
     progress_.callStarted();
     in_.state.headerLine = in_.state.lineNumber;
     if (isExcludedLocal(line, in_.config)) {
@@ -205,8 +205,7 @@ class Scan {
       return State::BetweenCalls;
     }
     countOne(in_.stats.callCount);
-    // The caller number is turned into text by the shared routine of step 1950.
-    passStep(1950);
+    passStep(Step::CallerNumberText);
     progress_.callerCounted(in_.stats.callCount);
     if (!parseCallHeader(line, in_.config.switches.localLogons, in_.call)) {
       in_.state.withoutRow.note(in_.state.headerLine, NoRowReason::HeaderGivenUp);
@@ -217,14 +216,14 @@ class Scan {
     return State::InCall;
   }
 
-  // In call (steps 30 and 38): each line upper-cased and classified until
+  // In call: each line upper-cased and classified until
   // one ends the call. The next call's header ends it too: this call lost
   // its end line and ends as at a dash line, and the header is worked as
   // read between calls.
   State inCall() {
     InputFile& log = in_.log;
     for (;;) {
-      passStep(30);
+      passStep(Step::ReadCallLine);
       in_.state.lineText = {};
       if (log.atEnd()) {
         // The open call gets no row; its slot stays empty.
@@ -272,15 +271,15 @@ class Scan {
     return atHeader ? State::HeaderWork : State::BetweenCalls;
   }
 
-  // Between calls (steps 31 and 32): lines passed over, as read, until the
+  // Between calls: lines passed over, as read, until the
   // next header.
   State betweenCalls() {
     InputFile& log = in_.log;
     for (;;) {
-      passStep(31);
+      passStep(Step::EndOfLogTest);
       in_.state.lineText = {};
       if (log.atEnd()) return stop(ScanStop::EndOfLog);
-      passStep(32);
+      passStep(Step::ReadBetweenCalls);
       log.readLine(line_);
       lineTaken(in_.state, line_);
       in_.call.localCall = false;

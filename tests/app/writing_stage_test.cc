@@ -208,17 +208,18 @@ TEST(WritingStage, RipTemplateStaysOpenUntilTheRunEnds) {
   EXPECT_EQ(w.run.files.report.ripTemplate, nullptr);
 }
 
-TEST(WritingStage, BulletinThatCannotBeOpenedOrRipFileThatWouldBeTheBulletinFailInStep48) {
+TEST(WritingStage, BulletinThatCannotBeOpenedOrRipFileThatWouldBeTheBulletinFail) {
   struct Case {
     std::string outputPath;
     std::string createRip;
     int code;
+    Step step;
   };
   // A RIP file that would be the bulletin itself is refused before either
   // file is opened.
-  const Case cases[] = {{"OUT.BUL", "N", ERR_PATH_NOT_FOUND},
-                        {"OUT.RIP", "Y", ERR_BAD_FILE_NAME},
-                        {"out.rip", "Y", ERR_BAD_FILE_NAME}};
+  const Case cases[] = {{"OUT.BUL", "N", ERR_PATH_NOT_FOUND, Step::OpenBulletin},
+                        {"OUT.RIP", "Y", ERR_BAD_FILE_NAME, Step::RefuseOutputName},
+                        {"out.rip", "Y", ERR_BAD_FILE_NAME, Step::RefuseOutputName}};
   for (const Case& c : cases) {
     CfgValues cfg = testing::TEST_RUN_CFG;
     cfg.output = c.outputPath;
@@ -230,7 +231,7 @@ TEST(WritingStage, BulletinThatCannotBeOpenedOrRipFileThatWouldBeTheBulletinFail
       ADD_FAILURE() << c.outputPath;
     } catch (const Failure& failure) {
       EXPECT_EQ(failure.errorCode, c.code) << c.outputPath;
-      EXPECT_EQ(failure.step, 48) << c.outputPath;
+      EXPECT_EQ(failure.step, c.step) << c.outputPath;
     }
     EXPECT_TRUE(w.test.files.files.empty()) << c.outputPath;
   }

@@ -140,7 +140,7 @@ TEST(BulletinWriter, EveryLineGoesToTheRipFileToo) {
 }
 
 TEST(BulletinWriter, AppendingAddsACompleteReport) {
-  for (const std::string append : {"Y", "N", "y"}) {
+  for (const std::string append : {"Y", "N", "y", "yes"}) {
     CfgValues cfg = testing::TEST_RUN_CFG;
     cfg.append = append;
     Writer w(cfg);
@@ -148,7 +148,7 @@ TEST(BulletinWriter, AppendingAddsACompleteReport) {
     w.writeAll(0);
     const Lines lines = w.bulletin();
     ASSERT_FALSE(lines.empty());
-    const bool appended = append == "Y";
+    const bool appended = append == "Y" || append == "y";
     EXPECT_EQ(lines[0] == "EARLIER REPORT", appended) << append;
     EXPECT_EQ(lines[appended ? 1 : 0].substr(0, 5), "@CLS@") << append;
   }
@@ -169,14 +169,12 @@ TEST(BulletinWriter, FullDiskFailsInTheStepThatWroteAndKeepsTheOldFile) {
   struct Case {
     std::size_t diskSpace;
     std::string append;
-    int step;
+    Step step;
   };
-  const Case cases[] = {{0, "N", 46},
-                        {0, "Y", 46},
-                        {headerSize, "N", 49},
-                        {headerSize, "Y", 49},
-                        {reportSize - 1, "N", 47},
-                        {reportSize - 1, "Y", 47}};
+  const Case cases[] = {
+      {0, "N", Step::WriteHeaderBlock},         {0, "Y", Step::WriteHeaderBlock},
+      {headerSize, "N", Step::WriteRows},       {headerSize, "Y", Step::WriteRows},
+      {reportSize - 1, "N", Step::WriteFooter}, {reportSize - 1, "Y", Step::WriteFooter}};
   for (const Case& c : cases) {
     CfgValues cfg = testing::TEST_RUN_CFG;
     cfg.append = c.append;
@@ -196,7 +194,7 @@ TEST(BulletinWriter, FullDiskFailsInTheStepThatWroteAndKeepsTheOldFile) {
   }
 }
 
-TEST(BulletinWriter, BulletinThatCannotBeOpenedFailsInStep48) {
+TEST(BulletinWriter, BulletinThatCannotBeOpenedFailsInItsStep) {
   Writer w;
   w.test.files.failOpen["OUT.BUL"] = ERR_PATH_NOT_FOUND;
   try {
@@ -204,7 +202,7 @@ TEST(BulletinWriter, BulletinThatCannotBeOpenedFailsInStep48) {
     ADD_FAILURE() << "no failure";
   } catch (const Failure& failure) {
     EXPECT_EQ(failure.errorCode, ERR_PATH_NOT_FOUND);
-    EXPECT_EQ(failure.step, 48);
+    EXPECT_EQ(failure.step, Step::OpenBulletin);
   }
   EXPECT_TRUE(w.test.files.files.empty());
 }

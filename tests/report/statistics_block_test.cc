@@ -91,8 +91,10 @@ TEST(StatisticsBlock, SwitchesFollowTheSettingsOnly) {
       // and its own line goes.
       {"Y", "E", " NEW USERS.......:      2L0CAL L0G0NS....:      4FAST L0G0NS ALL0WED....: 5",
        " SLEEP DiSC0NNECT:      6F0RCED 0FF......:      7NEW FiLES LiSTED.......: 9", 10},
-      // Only an exact "N" switches a statistic off.
-      {"n", "y", " NEW USERS.......:      2L0CAL L0G0NS....:      4FAST L0G0NS ALL0WED....: 5",
+      // "N" in either case switches a statistic off; a longer word does not.
+      {"n", "n", " NEW USERS.......:      2L0CAL L0G0NS....:    N/AFAST L0G0NS ALL0WED....: 5",
+       " SLEEP DiSC0NNECT:      6F0RCED 0FF......:      7BBS  ERR0RS.............: N/A", 11},
+      {"No", "no", " NEW USERS.......:      2L0CAL L0G0NS....:      4FAST L0G0NS ALL0WED....: 5",
        " SLEEP DiSC0NNECT:      6F0RCED 0FF......:      7BBS  ERR0RS.............: 8", 11},
   };
   for (const Case& c : cases) {

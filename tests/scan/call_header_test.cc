@@ -186,7 +186,7 @@ TEST(ClassifySpeed, CountsEachKnownSpeedOnce) {
   }
 }
 
-TEST(ClassifySpeed, OverflowFailsInStep29) {
+TEST(ClassifySpeed, OverflowFailsInItsStep) {
   CallRecord call;
   call.connectSpeed = "2400";
   LogStatistics stats;
@@ -196,7 +196,7 @@ TEST(ClassifySpeed, OverflowFailsInStep29) {
     ADD_FAILURE() << "no failure";
   } catch (const Failure& failure) {
     EXPECT_EQ(failure.errorCode, 6);
-    EXPECT_EQ(failure.step, 29);
+    EXPECT_EQ(failure.step, Step::CountSpeed);
   }
 }
 

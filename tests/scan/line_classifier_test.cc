@@ -142,7 +142,7 @@ TEST(ClassifyEventLine, DashLineEndsWithPresetsAndNoCounter) {
     EXPECT_EQ(call.flagText, "@08@*@07@*@08@*");
     EXPECT_TRUE(call.flagsPreset);
     EXPECT_EQ(countersText(stats), "");
-    EXPECT_EQ(lastStep(), 1800);
+    EXPECT_EQ(lastStep(), Step::EndWithoutEndLine);
   }
   LogStatistics stats;
   CallRecord call;
@@ -152,21 +152,22 @@ TEST(ClassifyEventLine, DashLineEndsWithPresetsAndNoCounter) {
 struct OverflowCase {
   std::string line;
   std::int32_t LogStatistics::*counter;
-  int step;
+  Step step;
 };
 
 // A counter at its largest value fails with code 6 in the step where it is counted.
 TEST(ClassifyEventLine, CounterOverflowCarriesItsStep) {
   const OverflowCase cases[] = {
-      {"12:00   BIRTHDAY", &LogStatistics::birthdays, 38},
-      {"12:00   NEW USER ADDED", &LogStatistics::newUsers, 38},
-      {"12:00   FILE [A] DOWNLOADED", &LogStatistics::filesDownloaded, 1310},
-      {"12:00   FILE [A] UPLOADED", &LogStatistics::filesUploaded, 1310},
-      {"12:00   FILE [A] SEEN HAS BEEN COMPLETED", &LogStatistics::questionnairesAnswered, 38},
-      {"12:00   12 LINE MESSAGE", &LogStatistics::messagesLeft, 1320},
-      {"12:00   12 LINE COMMENT", &LogStatistics::commentsToSysop, 1320},
-      {"12:00 OFF BY CARRIER", &LogStatistics::droppedCarriers, 1320},
-      {"12:00 NO ACTIVITY", &LogStatistics::sleepDisconnects, 1320},
+      {"12:00   BIRTHDAY", &LogStatistics::birthdays, Step::ClassifyLine},
+      {"12:00   NEW USER ADDED", &LogStatistics::newUsers, Step::ClassifyLine},
+      {"12:00   FILE [A] DOWNLOADED", &LogStatistics::filesDownloaded, Step::CountTransfer},
+      {"12:00   FILE [A] UPLOADED", &LogStatistics::filesUploaded, Step::CountTransfer},
+      {"12:00   FILE [A] SEEN HAS BEEN COMPLETED", &LogStatistics::questionnairesAnswered,
+       Step::ClassifyLine},
+      {"12:00   12 LINE MESSAGE", &LogStatistics::messagesLeft, Step::CountMessage},
+      {"12:00   12 LINE COMMENT", &LogStatistics::commentsToSysop, Step::CountMessage},
+      {"12:00 OFF BY CARRIER", &LogStatistics::droppedCarriers, Step::CountEndLine},
+      {"12:00 NO ACTIVITY", &LogStatistics::sleepDisconnects, Step::CountEndLine},
   };
   for (const OverflowCase& c : cases) {
     LogStatistics stats;

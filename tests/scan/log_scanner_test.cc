@@ -423,7 +423,7 @@ TEST_F(ScanFixture, EntireAcceptsEveryDatedHeader) {
   EXPECT_EQ(calls.received[1].call.callDate, "06/30");
 }
 
-TEST_F(ScanFixture, CallCountOverflowFailsInStep25) {
+TEST_F(ScanFixture, CallCountOverflowFailsAtTheCallsStart) {
   stats.callCount = INT32_MAX;
   openDaily({"first", callHeader("14:00", "A", "2400", "12/25/95")});
   try {
@@ -431,7 +431,7 @@ TEST_F(ScanFixture, CallCountOverflowFailsInStep25) {
     ADD_FAILURE() << "no failure";
   } catch (const Failure& failure) {
     EXPECT_EQ(failure.errorCode, ERR_OVERFLOW);
-    EXPECT_EQ(failure.step, 25);
+    EXPECT_EQ(failure.step, Step::CallStart);
   }
 }
 

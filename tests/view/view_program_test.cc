@@ -39,7 +39,7 @@ struct Machine {
     StringOutput output, errors;
     ViewServices services{files, output, errors, clock, onTerminal, keys, 0, 0, {}};
     services.standardInput = [this]() -> std::unique_ptr<InputFile> {
-      if (!standardInput) throw Failure{ERR_DEVICE_IO, 0};
+      if (!standardInput) throw Failure{ERR_DEVICE_IO, Step::Start};
       files.files["standard input"] = *standardInput;
       return files.openForReading("standard input");
     };
