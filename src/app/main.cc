@@ -8,7 +8,7 @@
 #include "app/command_line.h"
 #include "app/leading_options.h"
 #include "app/program.h"
-#include "errors/problem_line.h"
+#include "base/problem_line.h"
 #include "platform/console/console.h"
 #include "platform/held_lines.h"
 #include "platform/keyboard.h"

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "base/named_steps.h"
+#include "base/problem_line.h"
 #include "base/step.h"
 #include "config/cfg_layout.h"
 #include "config/line_ends.h"
 #include "errors/error_line.h"
 #include "errors/error_log.h"
 #include "errors/failure_line.h"
-#include "errors/problem_line.h"
 
 namespace logtaly {
 

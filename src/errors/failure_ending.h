@@ -4,7 +4,7 @@
 // a fixed message and in the files they hold open.
 //
 // Standard error gets the failure's own line, then the lines that say why
-// and where (errors/problem_line.h): the file and the system's reason, what
+// and where (base/problem_line.h): the file and the system's reason, what
 // the caller adds (the log's line a scan failure happened on), a failed
 // append to LOGTALY.ERR, and the hints for a cause the message does not name.
 #pragma once

@@ -86,7 +86,7 @@ TEST(LoadConfig, ValuesThatDoNotComeOneToALineAreRefused) {
   };
   for (const auto& c : refused) {
     SCOPED_TRACE(c.bytes);
-    EXPECT_EQ(failingStep(c.bytes), 6);
+    EXPECT_EQ(failingStep(c.bytes), Step::ReadCfgFile);
     MemoryFileSystem fs;
     fs.files["LOGTALY.CFG"] = c.bytes;
     const std::optional<CfgLayoutProblem> problem = cfgLayoutProblem(fs, "LOGTALY.CFG");
