@@ -5,6 +5,7 @@
 
 #include "base/step.h"
 #include "base/text.h"
+#include "config/run_files.h"
 
 namespace logtaly {
 

@@ -8,8 +8,6 @@
 
 namespace logtaly {
 
-constexpr const char* DEFAULT_CFG_NAME = "LOGTALY.CFG";
-
 // Trims blanks, upper-cases a-z and decides in this order: empty text gives
 // the default CFG name; "/N" sets newConfig; "/C" selects the editor; exactly
 // "/O", or "/O" as the last two characters (three characters then cut off),

@@ -6,6 +6,7 @@
 #include "base/named_steps.h"
 #include "base/step.h"
 #include "base/text.h"
+#include "config/run_files.h"
 #include "editor/editor_questions.h"
 #include "editor/line_input.h"
 #include "editor/output_file_check.h"

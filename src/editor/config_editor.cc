@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/problem_line.h"
+#include "config/run_files.h"
 #include "editor/cfg_writer.h"
 #include "editor/change_item.h"
 #include "editor/editor_session.h"

@@ -30,8 +30,6 @@ inline constexpr std::string_view LOG_SCOPE_LABEL =
 inline constexpr std::string_view BBS_ERRORS_NOTE =
     "  Enter \"E\" to exclude the BBS error line altogether.";
 
-inline constexpr std::string_view CFG_EXTENSION = ".CFG";
-
 // Every question of the editor starts in this column.
 constexpr int QUESTION_COLUMN = 3;
 

@@ -9,6 +9,7 @@
 #include "base/step.h"
 #include "base/text.h"
 #include "config/read_field.h"
+#include "config/run_files.h"
 #include "editor/probe_file.h"
 
 namespace logtaly {

@@ -7,8 +7,6 @@
 
 namespace logtaly {
 
-constexpr const char* DEFAULT_CFG_NAME = "LOGTALY.CFG";
-
 enum class EditorStart {
   Review,     // the existing file was loaded: straight to the review screen
   FirstTime,  // no usable file, or "/N": the first-time questions

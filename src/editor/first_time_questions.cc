@@ -4,6 +4,7 @@
 #include "base/named_steps.h"
 #include "base/step.h"
 #include "base/text.h"
+#include "config/run_files.h"
 #include "editor/editor_frame.h"
 #include "editor/editor_questions.h"
 #include "editor/line_input.h"
@@ -17,7 +18,6 @@ namespace {
 
 const std::string_view CFG_NAME_LABEL = "Full path\\filename of CFG file (Don't add .CFG): ";
 const std::string_view BBS_ERRORS_LABEL = "Include BBS Errors in the OUTFILE? ";
-const std::string DEFAULT_CFG_BASE_NAME = "LOGTALY";
 
 // Where a refused CFG name is blanked: its answer area after "? ".
 constexpr int CFG_ANSWER_COLUMN = 54;

@@ -84,9 +84,9 @@ void writeFooter(FileSystem& fileSystem, const BulletinHeader& header, const Log
   passStep(Step::WriteFooter);
   emit(files, TABLE_BOTTOM_EDGE);
   emit(files, header.statsForLine);
-  const CounterTexts counts = countersToText(stats);
+  const StatisticsValues values = statisticsValues(stats, config.switches);
   passStep(Step::WriteFooter);
-  for (const std::string& line : statisticsBlock(counts, config)) emit(files, line);
+  for (const std::string& line : statisticsBlock(values)) emit(files, line);
   emit(files, creditLine());
   emit(files, CLOSING_RULE);
   emit(files, "");

@@ -28,9 +28,9 @@ using testing::Lines;
 using testing::NO_CALLERS_LINE;
 using testing::repeated;
 using testing::ROW_MIDDLE;
-using testing::ShownCounts;
 using testing::statisticsLines;
 using testing::storedRow;
+using testing::SwitchedOff;
 using testing::testRunHeaderLines;
 using testing::testRunTableEndLines;
 using testing::textAt;
@@ -78,18 +78,11 @@ TEST(WritingStage, DailyRunWithTwoRowsCutIntoTwoBoxes) {
 
   EXPECT_EQ(writeReport(w.run, false), WritingResult::RunEnded);
 
-  ShownCounts shown;
-  shown.calls = 2;
-  shown.dropped = 1;
-  shown.newUsers = 1;
-  shown.local = "3";
-  shown.c2400 = 1;
-  shown.c14400 = 1;
   const Lines expected = joined({
       testRunHeaderLines(),
       {bottomCorners(ROW_MIDDLE), topCorners(ROW_MIDDLE)},
       testRunTableEndLines(),
-      statisticsLines(shown),
+      statisticsLines(w.run.stats),
       closingLines(),
   });
   EXPECT_EQ(w.bulletin(), expected);
@@ -105,14 +98,11 @@ TEST(WritingStage, RunWithoutCallsGetsTheNoCallersLineAndTheNoDataNotice) {
 
   EXPECT_EQ(writeReport(w.run, false), WritingResult::RunEnded);
 
-  ShownCounts shown;
-  shown.local = "N/A";
-  shown.bbsErrors = "N/A";
   const Lines expected = joined({
       testRunHeaderLines(),
       {NO_CALLERS_LINE},
       testRunTableEndLines(),
-      statisticsLines(shown),
+      statisticsLines(w.run.stats, SwitchedOff{.localLogons = true, .bbsErrors = true}),
       closingLines(),
   });
   EXPECT_EQ(w.bulletin(), expected);

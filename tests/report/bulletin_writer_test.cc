@@ -22,9 +22,9 @@ using testing::joined;
 using testing::Lines;
 using testing::NO_CALLERS_LINE;
 using testing::OLD_BULLETIN;
-using testing::ShownCounts;
 using testing::statisticsLines;
 using testing::storedRow;
+using testing::SwitchedOff;
 using testing::testRunHeaderLines;
 using testing::testRunTableEndLines;
 
@@ -69,20 +69,13 @@ TEST(BulletinWriter, HeaderRowsAndFooterOfADailyRun) {
 
   w.writeAll(2);
 
-  ShownCounts shown;
-  shown.calls = 2;
-  shown.dropped = 1;
-  shown.newUsers = 1;
-  shown.local = "3";
-  shown.c2400 = 1;
-  shown.c14400 = 1;
   // The rows as they were stored: cutting the table into boxes is not the
   // writer's.
   const Lines expected = joined({
       testRunHeaderLines(),
       {storedRow(), storedRow()},
       testRunTableEndLines(),
-      statisticsLines(shown),
+      statisticsLines(w.stats),
       closingLines(),
   });
   EXPECT_EQ(w.bulletin(), expected);
@@ -99,14 +92,11 @@ TEST(BulletinWriter, NoCallersLineEndsTheHeaderBlockOfARunWithoutCalls) {
   writeHeaderBlock(w.header, true, w.files);
   writeFooter(w.test.files, w.header, w.stats, w.config, w.files);
 
-  ShownCounts shown;
-  shown.local = "N/A";
-  shown.bbsErrors = "N/A";
   const Lines expected = joined({
       testRunHeaderLines(),
       {NO_CALLERS_LINE},
       testRunTableEndLines(),
-      statisticsLines(shown),
+      statisticsLines(w.stats, SwitchedOff{.localLogons = true, .bbsErrors = true}),
       closingLines(),
   });
   EXPECT_EQ(w.bulletin(), expected);
