@@ -205,8 +205,10 @@ class Scan {
       return State::BetweenCalls;
     }
     countOne(in_.stats.callCount);
-    passStep(Step::CallerNumberText);
-    progress_.callerCounted(in_.stats.callCount);
+    {
+      const StepScope numberText(Step::CallerNumberText);
+      progress_.callerCounted(in_.stats.callCount);
+    }
     if (!parseCallHeader(line, in_.config.switches.localLogons, in_.call)) {
       in_.state.withoutRow.note(in_.state.headerLine, NoRowReason::HeaderGivenUp);
       return State::BetweenCalls;
