@@ -2,7 +2,6 @@
 #include "app/report_run.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "config/load_config.h"
 #include "errors/failure_ending.h"
 #include "report/header_builder.h"
+#include "scan/log_format.h"
 #include "scan/log_scanner.h"
 
 namespace logtaly {
@@ -93,7 +93,7 @@ void ReportRun::prepare() {
   if (config_.switches.entireScope()) {
     passStep(Step::EntireFirstDate);
     scan_.firstHeaderLine = findFirstLogDate(*files_.log, &scan_.lineNumber);
-    const std::string firstLogDate = scan_.firstHeaderLine.substr(scan_.firstHeaderLine.size() - 8);
+    const std::string firstLogDate(dateAtEnd(scan_.firstHeaderLine));
     header_ = buildEntireHeader(config_, firstLogDate, platform_.clock.now());
     stats_.callCount = 0;
     phase_ = RunPhase::ReadingFromFirstDate;
@@ -110,7 +110,7 @@ void ReportRun::prepare() {
   header_ = buildDailyHeader(config_, day);
   passStep(Step::StartDateSearch);
   status_.showDateSearchStarted();
-  scan_.todayKey = todayKeyFor(day);
+  scan_.todayKey = logDateOf(day);
   phase_ = RunPhase::SearchingToday;
 }
 
@@ -211,12 +211,6 @@ void ReportRun::reportWhatIsMissing() const {
 
 int runReport(Platform& platform, const RunOptions& options) {
   return ReportRun(platform, options).run();
-}
-
-std::string todayKeyFor(const DateTime& today) {
-  char key[32];
-  std::snprintf(key, sizeof key, "%02d/%02d/%02d", today.month, today.day, today.year % 100);
-  return key;
 }
 
 }  // namespace logtaly

@@ -77,7 +77,4 @@ class ReportRun final {
 // Runs a report: ReportRun(platform, options).run().
 int runReport(Platform& platform, const RunOptions& options);
 
-// Today's date as the DAILY search key, MM/DD/YY.
-std::string todayKeyFor(const DateTime& today);
-
 }  // namespace logtaly
