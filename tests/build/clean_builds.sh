@@ -42,7 +42,7 @@ build_and_check() {
   fi
   cmake --build "$work/$name" -j 6 "${target_args[@]}" >"$work/$name-build.log" 2>&1 ||
     { tail -40 "$work/$name-build.log"; fail "build ($name)"; }
-  [ "$("$work/$name/logtaly" --version)" = "logtaly $version" ] || fail "logtaly --version ($name)"
+  [ "$("$work/$name/logtaly" --version | sed -n 1p)" = "logtaly $version" ] || fail "logtaly --version ($name)"
   "$work/$name/logtaly-view" --help >/dev/null || fail "logtaly-view --help ($name)"
   [ ! -e "$work/$name/tests" ] || fail "tests configured ($name)"
   echo "ok: $name: the program configured and built on its own"
