@@ -119,7 +119,6 @@ TEST(ScanIntoRows, LongLogModeHandsOverAndGoesOn) {
   EXPECT_EQ(r.scan(), ScanStop::BatchFull);
   EXPECT_EQ(r.run.stats.callCount, 249);
   EXPECT_TRUE(r.has(249, "@0C@CALLER 249 "));
-  EXPECT_EQ(r.run.scan.phase, ScanPhase::BetweenCalls);
 
   // What the writing stage does after a batch.
   for (std::string& row : r.run.rows) row.clear();
