@@ -52,6 +52,7 @@ std::string commands(long count) {
 }  // namespace
 
 std::string RipPicture::png(std::string_view title) {
+  writer_.finish();
   std::array<std::uint32_t, RIP_COLOURS> colours{};
   for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = egaColour(screen_.palette()[i]);
   return pngPicture(screen_.picture(), colours, printableUtf8(title));

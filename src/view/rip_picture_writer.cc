@@ -2,8 +2,7 @@
 #include "view/rip_picture_writer.h"
 
 #include <algorithm>
-
-#include "view/pc_colours.h"
+#include <cstring>
 
 namespace logtaly {
 
@@ -15,6 +14,8 @@ std::string_view nameOf(std::string_view command) {
   const bool levelled = !command.empty() && command[0] >= '1' && command[0] <= '9';
   return command.substr(0, levelled ? 2 : 1);
 }
+
+bool isReset(std::string_view command) { return command.starts_with('*'); }
 
 }  // namespace
 
@@ -29,13 +30,13 @@ void RipPictureWriter::ripLine(std::string_view line, std::size_t cutAt, std::ui
   }
   // A line's commands start after its "!" (at the "|" that ends the empty
   // one before them), a continuation line's at its start.
-  const std::string_view text =
-      continued ? line : line.substr(std::min<std::size_t>(1, line.size()));
+  const std::size_t start = continued ? 0 : std::min<std::size_t>(1, line.size());
+  const std::string_view text = line.substr(start);
   if (leftOut == 0) {
     readCommands(text, true);
     return;
   }
-  const std::size_t cut = continued ? cutAt : cutAt - std::min<std::size_t>(1, cutAt);
+  const std::size_t cut = cutAt - std::min(start, cutAt);
   readCommands(text.substr(0, cut), false);
   // A "\" just before the cut escaped a byte left out; the command in
   // progress at the cut is left out.
@@ -73,23 +74,16 @@ void RipPictureWriter::addCharacter(char c) {
 void RipPictureWriter::endCommand() {
   if (!command_.empty()) {
     if (dropped_) {
-      count(command_, RipLeftOut::Cut);
+      count(command_, RipLeftOut::Cut, line_);
     } else if (tooLong_) {
-      count(command_, RipLeftOut::TooLong);
+      count(command_, RipLeftOut::TooLong, line_);
+    } else if (isReset(command_)) {
+      // What is held is wiped out: only the state it sets counts.
+      replay(false);
+      carryOut({Kind::Command, line_, 0, 0, command_.size()}, command_);
+      holding_ = true;
     } else {
-      switch (screen_.execute(command_)) {
-        case RipOutcome::Done:
-          break;
-        case RipOutcome::Unknown:
-          count(command_, RipLeftOut::NotDrawn);
-          break;
-        case RipOutcome::Incomplete:
-          count(command_, RipLeftOut::Incomplete);
-          break;
-        case RipOutcome::OverLimit:
-          count(command_, RipLeftOut::OverLimit);
-          break;
-      }
+      take({Kind::Command, line_, 0, 0, command_.size()}, command_);
     }
   }
   command_.clear();
@@ -97,14 +91,81 @@ void RipPictureWriter::endCommand() {
   dropped_ = false;
 }
 
-void RipPictureWriter::count(std::string_view command, RipLeftOut why) {
+bool RipPictureWriter::textLine(std::string_view line) {
+  ++line_;
+  take({Kind::Text, line_, 0, 0, line.size()}, line);
+  return true;
+}
+
+bool RipPictureWriter::cutLine(std::string_view line, std::size_t cutAt, std::uint64_t leftOut) {
+  ++line_;
+  take({Kind::CutText, line_, cutAt, leftOut, line.size()}, line);
+  return true;
+}
+
+void RipPictureWriter::take(const Held& held, std::string_view bytes) {
+  if (holding_ && held_.size() + sizeof held + bytes.size() > RIP_HELD_BYTES) {
+    // Too much to hold: drawn from here on, up to the next reset.
+    replay(true);
+    holding_ = false;
+  }
+  if (!holding_) {
+    carryOut(held, bytes);
+    return;
+  }
+  held_.append(reinterpret_cast<const char*>(&held), sizeof held);
+  held_.append(bytes);
+}
+
+void RipPictureWriter::carryOut(const Held& held, std::string_view bytes) {
+  switch (held.kind) {
+    case Kind::Command:
+      switch (screen_.execute(bytes)) {
+        case RipOutcome::Done:
+          break;
+        case RipOutcome::Unknown:
+          count(bytes, RipLeftOut::NotDrawn, held.line);
+          break;
+        case RipOutcome::Incomplete:
+          count(bytes, RipLeftOut::Incomplete, held.line);
+          break;
+        case RipOutcome::OverLimit:
+          count(bytes, RipLeftOut::OverLimit, held.line);
+          break;
+      }
+      break;
+    case Kind::Text:
+      textWriter_.textLine(bytes);
+      break;
+    case Kind::CutText:
+      textWriter_.cutLine(bytes, held.cutAt, held.leftOut);
+      break;
+  }
+}
+
+void RipPictureWriter::replay(bool drawing) {
+  screen_.setDrawing(drawing);
+  for (std::size_t at = 0; at < held_.size();) {
+    Held held{};
+    std::memcpy(&held, held_.data() + at, sizeof held);
+    at += sizeof held;
+    carryOut(held, std::string_view(held_).substr(at, held.size));
+    at += held.size;
+  }
+  screen_.setDrawing(true);
+  held_.clear();
+}
+
+void RipPictureWriter::finish() { replay(true); }
+
+void RipPictureWriter::count(std::string_view command, RipLeftOut why, long line) {
   ++notDrawn_;
   const std::string name(nameOf(command));
   RipNotDrawn& entry = notDrawnByName_[{name, why}];
   if (entry.count++ == 0) {
     entry.name = name;
     entry.why = why;
-    entry.firstLine = line_;
+    entry.firstLine = line;
   }
 }
 
@@ -115,17 +176,6 @@ std::vector<RipNotDrawn> RipPictureWriter::notDrawnList() const {
     return a.firstLine < b.firstLine;
   });
   return list;
-}
-
-bool RipPictureWriter::beginLine(std::string_view) {
-  ++line_;
-  return true;
-}
-
-void RipPictureWriter::putText(std::string_view text) {
-  const int background = backgroundOf(attribute_);
-  screen_.putText(text, static_cast<std::uint8_t>(foregroundOf(attribute_)),
-                  static_cast<std::uint8_t>(iceColours_ ? background : background & 7));
 }
 
 }  // namespace logtaly

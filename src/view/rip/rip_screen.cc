@@ -65,10 +65,6 @@ const RipRaster& RipScreen::picture() {
   return raster_;
 }
 
-void RipScreen::putText(std::string_view bytes, std::uint8_t foreground, std::uint8_t background) {
-  for (const char c : bytes) textWindow_.put(static_cast<unsigned char>(c), foreground, background);
-}
-
 RipOutcome RipScreen::execute(std::string_view command) {
   if (command.empty()) return RipOutcome::Incomplete;
   const char first = command[0];
@@ -77,15 +73,41 @@ RipOutcome RipScreen::execute(std::string_view command) {
     if (first != '1') return RipOutcome::Unknown;
     return levelOne(command[1], command.substr(2));
   }
-  constexpr std::string_view DRAWING = "XLlRBPpCOVoAIiZFT@E*";
+  if (first == '*') return resetWindows();
+  constexpr std::string_view DRAWING = "XLlRBPpCOVoAIiZFT@E";
   if (DRAWING.find(first) != std::string_view::npos) {
+    if (!drawing_) return RipOutcome::Done;
     if (work() > workLimit_) return RipOutcome::OverLimit;
     textWindow_.flush();
+    touched_ = true;
     const RipOutcome outcome = drawing(first, command.substr(1));
     textWindow_.graphicsDrawn();
     return outcome;
   }
+  constexpr std::string_view TEXT_WINDOW = "weHg>";
+  if (TEXT_WINDOW.find(first) != std::string_view::npos) {
+    if (!drawing_) return RipOutcome::Done;
+    touched_ = true;
+  }
   return state(first, command.substr(1));
+}
+
+void RipScreen::putText(std::string_view bytes, std::uint8_t foreground, std::uint8_t background) {
+  if (!drawing_ || bytes.empty()) return;
+  touched_ = true;
+  for (const char c : bytes) textWindow_.put(static_cast<unsigned char>(c), foreground, background);
+}
+
+void RipScreen::newLine() {
+  if (!drawing_) return;
+  touched_ = true;
+  textWindow_.newLine();
+}
+
+void RipScreen::clearTextWindow() {
+  if (!drawing_) return;
+  touched_ = true;
+  textWindow_.clear();
 }
 
 RipOutcome RipScreen::drawing(char letter, std::string_view text) {
@@ -186,23 +208,27 @@ RipOutcome RipScreen::drawing(char letter, std::string_view text) {
       canvas_.addWork(static_cast<long>(canvas_.width()) * canvas_.height());
       return RipOutcome::Done;
     }
-    case '*':
-      resetWindows();
-      return RipOutcome::Done;
     default:
       return RipOutcome::Unknown;
   }
 }
 
-void RipScreen::resetWindows() {
-  textWindow_.reset();
+RipOutcome RipScreen::resetWindows() {
+  // A screen nothing has touched since it was last reset is as clear as the
+  // reset would make it: a run of resets costs nothing.
+  if (touched_) {
+    if (work() > workLimit_) return RipOutcome::OverLimit;
+    textWindow_.reset();
+    raster_.fill(RIP_SCREEN_RECT, 0);
+    canvas_.addWork(static_cast<long>(RIP_SCREEN_WIDTH) * RIP_SCREEN_HEIGHT);
+    textWindow_.clear();
+    touched_ = false;
+  }
   canvas_.setViewport(RIP_SCREEN_RECT);
-  raster_.fill(RIP_SCREEN_RECT, 0);
-  canvas_.addWork(static_cast<long>(RIP_SCREEN_WIDTH) * RIP_SCREEN_HEIGHT);
-  textWindow_.clear();
   palette_ = EGA_DEFAULT_PALETTE;
   mouseFields_.clear();
   clipboard_ = Clipboard{};
+  return RipOutcome::Done;
 }
 
 RipOutcome RipScreen::state(char letter, std::string_view text) {
@@ -334,8 +360,10 @@ RipOutcome RipScreen::levelOne(char letter, std::string_view arguments) {
     case 'U':
     case 'C':
     case 'P': {
+      if (!drawing_) return RipOutcome::Done;
       if (work() > workLimit_) return RipOutcome::OverLimit;
       textWindow_.flush();
+      touched_ = true;
       const RipOutcome outcome = letter == 'U'   ? button(arguments)
                                  : letter == 'C' ? copyToClipboard(arguments)
                                                  : pasteClipboard(arguments);

@@ -14,6 +14,10 @@
 // Drawing is held to a limit of work (pixels touched or looked at, about a
 // hundred times the screen), so a hostile file cannot keep the viewer busy:
 // once it is spent, no more graphics are drawn (the text window still is).
+//
+// With drawing turned off, only the commands that set the graphics state
+// (colours, styles, the font, the button style, the viewport, mouse fields)
+// are carried out: for what a later reset wipes out anyway.
 #pragma once
 
 #include <array>
@@ -62,8 +66,10 @@ class RipScreen {
 
   // Text outside the command lines, into the text window.
   void putText(std::string_view bytes, std::uint8_t foreground, std::uint8_t background);
-  void newLine() { textWindow_.newLine(); }
-  void clearTextWindow() { textWindow_.clear(); }
+  void newLine();
+  void clearTextWindow();
+
+  void setDrawing(bool drawing) { drawing_ = drawing; }
 
   // The picture as it stands, with the colour value (0-63) of each number.
   const RipRaster& picture();
@@ -80,12 +86,16 @@ class RipScreen {
   RipOutcome mouseField(std::string_view arguments);
   RipOutcome copyToClipboard(std::string_view arguments);
   RipOutcome pasteClipboard(std::string_view arguments);
-  void resetWindows();
+  RipOutcome resetWindows();
   void addMouseField(const RipRect& area, int hotKey, std::string_view label,
                      std::string_view host);
   long work() const { return canvas_.work() + textWindow_.work(); }
 
   const long workLimit_;
+  bool drawing_ = true;
+  // Something was drawn or written, or the text window changed, since the
+  // screen was last reset (or started).
+  bool touched_ = false;
   RipRaster raster_;
   RipCanvas canvas_{raster_};
   RipTextWindow textWindow_{raster_};
