@@ -62,7 +62,8 @@ std::string RipPicture::svg(std::string_view title, SvgForm form) {
   return svgPicture(png(title), screen_.mouseFields(), printableUtf8(title), form);
 }
 
-std::vector<std::string> RipPicture::notDrawnLines(std::string_view file, bool verbose) const {
+std::vector<std::string> RipPicture::notDrawnLines(std::string_view file, bool verbose) {
+  writer_.finish();
   std::vector<std::string> lines;
   const long count = writer_.notDrawn();
   if (count == 0) return lines;

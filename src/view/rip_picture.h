@@ -28,7 +28,7 @@ class RipPicture {
   // how many (and that --verbose lists them) or, when `verbose`, one line
   // per name and reason, then how many. None when every command was drawn.
   // `file` is the name to say, as given.
-  std::vector<std::string> notDrawnLines(std::string_view file, bool verbose) const;
+  std::vector<std::string> notDrawnLines(std::string_view file, bool verbose);
 
  private:
   RipScreen screen_;

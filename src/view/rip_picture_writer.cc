@@ -161,17 +161,15 @@ void RipPictureWriter::finish() { replay(true); }
 void RipPictureWriter::count(std::string_view command, RipLeftOut why, long line) {
   ++notDrawn_;
   const std::string name(nameOf(command));
-  RipNotDrawn& entry = notDrawnByName_[{name, why}];
-  if (entry.count++ == 0) {
-    entry.name = name;
-    entry.why = why;
-    entry.firstLine = line;
-  }
+  const auto [entry, added] = notDrawnIndex_.try_emplace({name, why}, notDrawnList_.size());
+  if (added) notDrawnList_.push_back({name, why, 0, line});
+  ++notDrawnList_[entry->second].count;
 }
 
 std::vector<RipNotDrawn> RipPictureWriter::notDrawnList() const {
-  std::vector<RipNotDrawn> list;
-  for (const auto& [key, entry] : notDrawnByName_) list.push_back(entry);
+  // Held commands are counted when they are carried out, after the ones
+  // left out as they were read: in line order, each line's as counted.
+  std::vector<RipNotDrawn> list = notDrawnList_;
   std::stable_sort(list.begin(), list.end(), [](const RipNotDrawn& a, const RipNotDrawn& b) {
     return a.firstLine < b.firstLine;
   });

@@ -104,7 +104,9 @@ class RipPictureWriter final : public ViewWriter {
   bool holding_ = true;
   std::string held_;  // each a Held, then its bytes
   long notDrawn_ = 0;
-  std::map<std::pair<std::string, RipLeftOut>, RipNotDrawn> notDrawnByName_;
+  // Each name and reason once, in the order first counted.
+  std::vector<RipNotDrawn> notDrawnList_;
+  std::map<std::pair<std::string, RipLeftOut>, std::size_t> notDrawnIndex_;
 };
 
 }  // namespace logtaly

@@ -226,7 +226,7 @@ class Viewer {
     }
   }
 
-  void reportNotDrawn(const std::string& name, const RipPicture& picture) {
+  void reportNotDrawn(const std::string& name, RipPicture& picture) {
     const std::string shown = name == STANDARD_INPUT_NAME ? STANDARD_INPUT : name;
     for (const std::string& line : picture.notDrawnLines(shown, options_.verbose)) {
       services_.errors.write(std::string(PROGRAM_NAME) + ": " + line + "\n");

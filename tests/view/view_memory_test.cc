@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The viewer's memory stays flat for any input, through the real program: a
 // RIP file of tens of MB of button commands is summed up in a line of two
-// screen rows at most, and a line over the line bound is marked where it was
-// cut, in every form of the view.
+// screen rows at most, or drawn, and a line over the line bound is marked
+// where it was cut, in every form of the view.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -91,6 +91,18 @@ TEST(ViewMemory, ManyButtonsGiveABoundedSummaryInFlatMemory) {
     EXPECT_TRUE(summary.ends_with(", and " + std::to_string(buttons - listed) + " more]"))
         << summary;
     EXPECT_NE(run.output.find("after"), std::string::npos) << mode;
+  }
+
+  // Drawn, the buttons are as many full-screen buttons as the drawing's
+  // limit of work allows; the rest are left out, said in one line.
+  for (const std::string mode : {"--svg", "--png"}) {
+    const testing::ViewResult run = testing::runView(work.path(), {mode, "MANY.RIP"});
+    ASSERT_EQ(run.status, 0) << mode << run.errors;
+    EXPECT_LT(run.output.size(), 64u * 1024) << mode;
+    expectFlat(work, mode, run, 8 * 1024);
+    EXPECT_TRUE(run.errors.starts_with("logtaly-view: MANY.RIP: ")) << run.errors;
+    EXPECT_TRUE(run.errors.ends_with(" RIPscrip commands not drawn (--verbose lists them)\n"))
+        << run.errors;
   }
 }
 
