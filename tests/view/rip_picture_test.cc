@@ -20,8 +20,10 @@
 #include "view/rip/deflate.h"
 #include "view/rip/ega_palette.h"
 #include "view/rip/png_picture.h"
+#include "view/rip_every_command.h"
 #include "view/rip_test_util.h"
 #include "view/view_file.h"
+#include "view/view_test_util.h"
 
 namespace logtaly {
 namespace {
@@ -151,6 +153,59 @@ TEST(RipPicture, TheSvgFileCarriesThePngAndEscapesEveryText) {
   }
   const std::string element = picture.svg("t", SvgForm::Element);
   EXPECT_TRUE(element.starts_with("<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"rip\""));
+}
+
+// The label Logtaly gave the report-for button of the built-in preamble.
+std::string reportForLabel(const std::string& ripFile) {
+  const std::string start = "!|1U0Z0IGO1H0000<>";
+  const std::size_t at = ripFile.find(start) + start.size();
+  return ripFile.substr(at, ripFile.find("<>", at) - at);
+}
+
+void expectPixels(const testing::PngImage& image, const std::vector<testing::PicturePixel>& pixels,
+                  int left, int top) {
+  for (const testing::PicturePixel& pixel : pixels) {
+    char shown[8];
+    std::snprintf(shown, sizeof shown, "%06X", image.at(left + pixel.x, top + pixel.y));
+    char wanted[8];
+    std::snprintf(wanted, sizeof wanted, "%06X", pixel.rgb);
+    EXPECT_STREQ(shown, wanted) << pixel.what << " at (" << pixel.x << ", " << pixel.y << ")";
+  }
+}
+
+testing::PngImage pictureOf(const TempDir& work, const std::string& file,
+                            std::string* errors = nullptr) {
+  const testing::ViewResult run = testing::runView(work.path(), {"--verbose", "--png", file});
+  EXPECT_EQ(run.status, 0) << run.errors;
+  if (errors != nullptr) *errors = run.errors;
+  work.write("PICTURE.png", run.output);
+  return testing::readPng(work.file("PICTURE.png"));
+}
+
+// The example's RIP file, with the built-in preamble and with a template
+// that uses every command: each at its pixels in the PNG file.
+TEST(RipPicture, TheExampleAndATemplateOfEveryCommand) {
+  TempDir work;
+  ASSERT_TRUE(testing::makeExampleBulletin(work));
+  const std::string bulletin = work.read("TODAY.BUL");
+  std::string errors;
+  const testing::PngImage preamble = pictureOf(work, "TODAY.RIP", &errors);
+  ASSERT_EQ(preamble.error, "");
+  EXPECT_EQ(errors, "");
+  expectPixels(preamble, testing::preamblePixels(reportForLabel(work.read("TODAY.RIP")), bulletin),
+               0, 0);
+
+  work.write("LOGTALY.RIP", testing::everyCommandTemplate());
+  ASSERT_EQ(testing::runLogtaly(work.path(), {}).status, 0);
+  const testing::PngImage everything = pictureOf(work, "TODAY.RIP", &errors);
+  ASSERT_EQ(everything.error, "");
+  std::vector<testing::PicturePixel> pixels = testing::everyCommandPixels();
+  pixels.push_back(testing::firstGlyphPixel(
+      testing::topLineOf(bulletin, testing::TEMPLATE_TEXT_ROWS), 0, testing::TEMPLATE_TEXT_TOP, 8));
+  expectPixels(everything, pixels, 0, 0);
+  EXPECT_EQ(errors,
+            "logtaly-view: TODAY.RIP: line 8: 1U not drawn\n"
+            "logtaly-view: TODAY.RIP: 1 RIPscrip command not drawn\n");
 }
 
 }  // namespace
