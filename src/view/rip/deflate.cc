@@ -14,7 +14,9 @@ constexpr std::size_t WINDOW = 32768;
 constexpr int HASH_BITS = 15;
 constexpr std::size_t HASH_SIZE = std::size_t{1} << HASH_BITS;
 // How many earlier places with the same hash are tried for a match.
-constexpr int CHAIN_TRIES = 48;
+constexpr int CHAIN_TRIES = 16;
+// How many places at each end of a copy go into the hash table.
+constexpr int REMEMBERED_ENDS = 8;
 constexpr std::size_t NONE = SIZE_MAX;
 
 // The length codes 257-285: the shortest length of each and its extra bits.
@@ -142,7 +144,13 @@ std::string zlibCompress(std::span<const std::uint8_t> data) {
     }
     if (bestLength >= MIN_MATCH) {
       copy(writer, bestLength, static_cast<int>(bestDistance));
-      for (int i = 0; i < bestLength; ++i) remember(at + static_cast<std::size_t>(i));
+      // The places inside a long copy are mostly the same bytes again: its
+      // first and last few are enough to find it once more.
+      for (int i = 0; i < bestLength; ++i) {
+        if (i < REMEMBERED_ENDS || i >= bestLength - REMEMBERED_ENDS) {
+          remember(at + static_cast<std::size_t>(i));
+        }
+      }
       at += static_cast<std::size_t>(bestLength);
     } else {
       symbol(writer, data[at]);
