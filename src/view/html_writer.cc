@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/cp437.h"
+#include "base/markup_text.h"
 #include "view/pc_colours.h"
 
 namespace logtaly {
@@ -76,29 +77,6 @@ std::string colourClasses() {
     css += "}\n";
   }
   return css;
-}
-
-// Text for HTML element content or an attribute value.
-void appendEscaped(std::string& out, char c) {
-  switch (c) {
-    case '&':
-      out += "&amp;";
-      break;
-    case '<':
-      out += "&lt;";
-      break;
-    case '>':
-      out += "&gt;";
-      break;
-    case '"':
-      out += "&quot;";
-      break;
-    case '\'':
-      out += "&#39;";
-      break;
-    default:
-      out += c;
-  }
 }
 
 // What each byte of the file becomes in the page: printable ASCII as it is

@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdio>
 
+#include "base/markup_text.h"
 #include "view/rip/ega_palette.h"
-#include "view/rip/markup_text.h"
 #include "view/rip/png_picture.h"
 
 namespace logtaly {

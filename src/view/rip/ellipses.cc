@@ -109,14 +109,20 @@ void outlinePoints(const RipEllipse& ellipse, Visit visit) {
   });
 }
 
-// The half widths of the ellipse's rows: `widths[dy]` for dy 0 to radiusY.
-std::vector<int> rowHalfWidths(const RipEllipse& ellipse) {
+// Visits the ellipse's rows inside the viewport: each row's y off the
+// centre and half width (as far as its outline reaches).
+template <typename Visit>
+void insideRows(const RipCanvas& canvas, const RipEllipse& ellipse, Visit visit) {
   std::vector<int> widths(static_cast<std::size_t>(radius(ellipse.radiusY)) + 1, 0);
   quarterPoints(radius(ellipse.radiusX), radius(ellipse.radiusY), [&](int dx, int dy) {
     int& width = widths[static_cast<std::size_t>(dy)];
     width = std::max(width, dx);
   });
-  return widths;
+  const int rows = static_cast<int>(widths.size()) - 1;
+  for (int dy = -rows; dy <= rows; ++dy) {
+    const int y = ellipse.centre.y + dy;
+    if (y >= 0 && y < canvas.height()) visit(dy, widths[static_cast<std::size_t>(std::abs(dy))]);
+  }
 }
 
 RipPoint pointAt(const RipEllipse& ellipse, int angle) {
@@ -145,26 +151,17 @@ void drawArc(RipCanvas& canvas, const RipEllipse& ellipse, int startAngle, int e
 }
 
 void fillEllipse(RipCanvas& canvas, const RipEllipse& ellipse) {
-  const std::vector<int> widths = rowHalfWidths(ellipse);
-  const int rows = static_cast<int>(widths.size()) - 1;
-  for (int dy = -rows; dy <= rows; ++dy) {
-    const int y = ellipse.centre.y + dy;
-    if (y < 0 || y >= canvas.height()) continue;
-    const int width = widths[static_cast<std::size_t>(std::abs(dy))];
-    canvas.fillSpan(ellipse.centre.x - width, ellipse.centre.x + width, y);
-  }
+  insideRows(canvas, ellipse, [&](int dy, int width) {
+    canvas.fillSpan(ellipse.centre.x - width, ellipse.centre.x + width, ellipse.centre.y + dy);
+  });
   drawEllipse(canvas, ellipse);
 }
 
 void fillPieSlice(RipCanvas& canvas, const RipEllipse& ellipse, int startAngle, int endAngle) {
   const Sweep sweep(startAngle, endAngle);
   if (sweep.sweep <= 0) return;
-  const std::vector<int> widths = rowHalfWidths(ellipse);
-  const int rows = static_cast<int>(widths.size()) - 1;
-  for (int dy = -rows; dy <= rows; ++dy) {
+  insideRows(canvas, ellipse, [&](int dy, int width) {
     const int y = ellipse.centre.y + dy;
-    if (y < 0 || y >= canvas.height()) continue;
-    const int width = widths[static_cast<std::size_t>(std::abs(dy))];
     // Only the part of the row inside the viewport is looked at.
     const int from = std::max(-width, -ellipse.centre.x);
     const int to = std::min(width, canvas.width() - 1 - ellipse.centre.x);
@@ -173,12 +170,13 @@ void fillPieSlice(RipCanvas& canvas, const RipEllipse& ellipse, int startAngle, 
     for (int dx = from; dx <= to + 1; ++dx) {
       const bool inside = dx <= to && sweep.covers(angleOf(ellipse, dx, dy));
       if (inside && !inRun) runStart = dx;
-      if (!inside && inRun)
+      if (!inside && inRun) {
         canvas.fillSpan(ellipse.centre.x + runStart, ellipse.centre.x + dx - 1, y);
+      }
       inRun = inside;
     }
     canvas.addWork(std::max(to - from + 1, 0));
-  }
+  });
   drawArc(canvas, ellipse, startAngle, endAngle);
   const RipPen pen = canvas.pen;
   canvas.pen.linePattern = SOLID_LINE;

@@ -2,7 +2,7 @@
 #include "view/rip/svg_picture.h"
 
 #include "base/cp437.h"
-#include "view/rip/markup_text.h"
+#include "base/markup_text.h"
 
 namespace logtaly {
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Text for a picture's markup (SVG) and metadata (PNG): every character that
-// such a file may hold, never a control character or a byte that is no
-// UTF-8, and the five markup characters escaped.
+// Text for markup (HTML, SVG) and a picture's metadata (PNG): every
+// character such a file may hold, never a control character or a byte that
+// is no UTF-8, and the five markup characters escaped, for element content
+// and attribute values alike.
 #pragma once
 
 #include <string>
@@ -13,7 +14,8 @@ namespace logtaly {
 // markup cannot hold replaced by U+FFFD.
 std::string printableUtf8(std::string_view text);
 
-// Appends `text` (printable UTF-8) with & < > " ' as their entities.
+// Appends `c`, or `text`, with & < > " ' as their entities.
+void appendEscaped(std::string& out, char c);
 void appendEscaped(std::string& out, std::string_view text);
 
 }  // namespace logtaly
