@@ -253,7 +253,6 @@ TEST_F(Browser, TheExampleRipFileDrawn) {
   ASSERT_EQ(file.error, "");
   ASSERT_EQ(file.width, 640);
   expectPicture(file, pixels, 0, 0, "SVG file");
-
 }
 
 TEST_F(Browser, ATemplateOfEveryCommandDrawn) {
