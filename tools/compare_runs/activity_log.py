@@ -83,15 +83,22 @@ def make_header(rng, date, prof, notes, form=None):
     elif r < prof.fatal_rate:
         form = pick(rng, [(4, "no-at"), (3, "no-speed-blank"), (3, "upper"), (1, "long-origin")])
     elif r < prof.fatal_rate + prof.odd_rate:
-        form = rng.choice(["no-bracket", "no-close", "long-name", "long-bracket", "dated-junk",
-                           "shifted", "lower", "trailing-blank", "no-speed"])
+        # A header given up (no bracket field, a dated line that is no call)
+        # takes no line of the table.
+        given_up = ([] if settings.CLEAN_LOGS else
+                    ["no-bracket", "no-close", "dated-junk", "shifted"])
+        form = rng.choice(given_up + ["long-name", "long-bracket", "lower", "trailing-blank",
+                                      "no-speed"])
     else:
         form = pick(rng, [(82, "normal"), (10, "local"), (4, "at-locally"), (4, "on-not-local")])
     notes.add("header:" + form)
     if form == "long-name":
-        name = "N" * rng.randint(80, 120)
+        # A name that pushes the bracket field past column 86 is given up.
+        name = "N" * (rng.randint(60, 76) if settings.CLEAN_LOGS else rng.randint(80, 120))
     if form == "long-bracket":
-        bracket = "L" * rng.randint(58, 75)
+        # Past 58 characters the field is not closed where it is looked for,
+        # and the header is given up.
+        bracket = "L" * (rng.randint(40, 57) if settings.CLEAN_LOGS else rng.randint(58, 75))
     if form == "long-origin":
         city = "X" * rng.randint(32800, 33400)
     normal = "%s %s [%s] - %s at %s%s %s" % (t, name, bracket, city, speed, tail, date)
@@ -222,7 +229,8 @@ def make_call(rng, date, prof, notes, events=None):
 def make_log(rng, today, prof, scope, notes):
     """The log's text, a str whose characters stand for bytes."""
     shape = pick(rng, [(90, "days"), (2, "empty"), (2, "one-line"), (1, "undated"),
-                       (0 if settings.CLEAN_LOGS else 3, "counter-overflow"), (2, "rowless")])
+                       (0 if settings.CLEAN_LOGS else 3, "counter-overflow"),
+                       (0 if settings.CLEAN_LOGS else 2, "rowless")])
     notes.add("log:" + shape)
     if shape == "rowless":
         # Over a hundred calls, counted, none of which gives a row.
@@ -235,8 +243,10 @@ def make_log(rng, today, prof, scope, notes):
     if shape == "empty":
         return ""
     if shape == "one-line":
-        return rng.choice(["BBS log started", "10:00 JANE DOE [10] - X at 2400 baud "
-                           + date_key(today)]) + rng.choice(["", CRLF, "\n"])
+        # A header alone is a call the log ends inside: no row.
+        return rng.choice(["BBS log started"] + ([] if settings.CLEAN_LOGS else [
+            "10:00 JANE DOE [10] - X at 2400 baud " + date_key(today)])) + rng.choice(
+                ["", CRLF, "\n"])
     if shape == "undated":
         return CRLF.join(["BBS log started", "08:00 Event: maintenance", "nothing dated"]) + CRLF
 

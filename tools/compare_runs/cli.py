@@ -26,7 +26,8 @@ Usage:
                    every call has a line that ends it (an end line or a dash
                    line of at least 18 dashes), no line inside a call passes
                    the header test, the first dated line a run starts from is
-                   a header, every header can be taken apart, every modem
+                   a header, every header can be taken apart (none is given
+                   up for want of its bracket field), every modem
                    speed is listed (or not made of digits), no count passes
                    32767, CFG files have CR LF line ends and their nine values
                    one to a line, switch values in upper case, no switch
