@@ -20,6 +20,7 @@
 #include "support/captured_lines.h"
 #include "support/cfg_builder.h"
 #include "support/fault_run.h"
+#include "support/log_builder.h"
 #include "support/test_support.h"
 
 namespace logtaly {
@@ -33,14 +34,7 @@ using testing::textAt;
 const std::string& OLD = testing::OLD_BULLETIN_TEXT;
 constexpr const char* OLD_RIP = "OLD RIP\r\n";
 
-const std::string THREE_CALLS =
-    "BBS up\r\n"
-    "10:01 ANN SMITH [1] - SPRINGFIELD at 2400 baud 12/25/95\r\n"
-    "10:20 Off by carrier  Time logged: 19 min\r\n"
-    "10:30 BOB JONES [2] - SHELBYVILLE at 14400 baud 12/25/95\r\n"
-    "10:45 Signed off  Time logged: 15 min\r\n"
-    "11:00 CAROL KING [3] - OGDENVILLE at 9600 baud 12/25/95\r\n"
-    "11:10 Signed off  Time logged: 10 min\r\n";
+const std::string THREE_CALLS = testing::threeCallsLog();
 
 int runOn(Platform& platform, bool longLog = false) {
   RunOptions options;
