@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "app/leading_options.h"
 #include "app/program.h"
+#include "errors/notice_lines.h"
 #include "errors/problem_line.h"
 #include "platform/console/console.h"
 #include "platform/held_lines.h"
@@ -56,7 +57,8 @@ int main(int argc, char** argv) {
   if (console.drawnBesideStandardError) errors.hold();
   logtaly::SystemClock clock;
   logtaly::SystemMemory memory;
-  logtaly::PosixFileSystem files;
+  logtaly::NoticeLines notices(errors);
+  logtaly::PosixFileSystem files(logtaly::PosixFileSystem::LOCK_WAIT, &notices);
   logtaly::Platform platform{screen, *console.keyboard, clock, memory, files, errors};
   int status = 1;
   try {

@@ -40,7 +40,7 @@ bool leftBehind(const OutputScene& scene, const std::string& failedCall) {
   if (failedCall == "fstat" || failedCall == "flock") {
     std::erase_if(names, [](const std::string& name) { return name.ends_with(".lock"); });
   }
-  return names != scene.outputNames() || !namesIn(scene.dir.file("tmp")).empty();
+  return names != scene.outputNames() || !scene.recordsLeft().empty();
 }
 
 void injectLoop(Way way) {
@@ -102,7 +102,7 @@ void injectLoop(Way way) {
           ++leftovers;
           ADD_FAILURE() << "left behind after " << failedCall << " (call " << call << "), errno "
                         << error << ": " << namesIn(scene.dir.file("BBS")).size() << " in BBS, "
-                        << namesIn(scene.dir.file("tmp")).size() << " in tmp";
+                        << scene.recordsLeft().size() << " undo records";
         }
       }
       // Killed at the same call: whole, or put right by the next run.
@@ -124,8 +124,7 @@ void injectLoop(Way way) {
         ++fragments;
         ADD_FAILURE() << "killed at call " << call << ": not put right by the next run";
       }
-      if (namesIn(scene.dir.file("BBS")) != scene.outputNames() ||
-          !namesIn(scene.dir.file("tmp")).empty()) {
+      if (namesIn(scene.dir.file("BBS")) != scene.outputNames() || !scene.recordsLeft().empty()) {
         ++leftovers;
       }
     }

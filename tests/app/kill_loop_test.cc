@@ -120,7 +120,7 @@ TEST_P(KillLoop, EveryOutputIsOldOrNewWheneverTheRunIsStopped) {
         rip = scene.rip();
         if (bulletin != newBulletin) ++fragments;
         if (rip != newRip) ++fragments;
-        EXPECT_TRUE(namesIn(scene.dir.file("tmp")).empty()) << "stop " << i;
+        EXPECT_TRUE(scene.recordsLeft().empty()) << "stop " << i;
         continue;
       }
       if (!bulletinNew && bulletin != OLD) ++fragments;
@@ -137,7 +137,7 @@ TEST_P(KillLoop, EveryOutputIsOldOrNewWheneverTheRunIsStopped) {
           EXPECT_TRUE(status == 1 || status == 1000 + SIGTERM) << "stop " << i << ": " << status;
         }
         EXPECT_EQ(namesIn(scene.dir.file("BBS")), scene.outputNames());
-        EXPECT_TRUE(namesIn(scene.dir.file("tmp")).empty());
+        EXPECT_TRUE(scene.recordsLeft().empty());
       }
     }
     // The next run after the kills clears whatever they left.
@@ -147,7 +147,7 @@ TEST_P(KillLoop, EveryOutputIsOldOrNewWheneverTheRunIsStopped) {
     EXPECT_TRUE(scene.bulletin() == newBulletin);
     EXPECT_TRUE(scene.rip() == newRip);
     EXPECT_EQ(namesIn(scene.dir.file("BBS")), scene.outputNames());
-    EXPECT_TRUE(namesIn(scene.dir.file("tmp")).empty());
+    EXPECT_TRUE(scene.recordsLeft().empty());
 
     std::printf(
         "kill loop, %s, %s: runs %d, kills %d, files checked %d, copies put right by "

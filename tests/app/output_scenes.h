@@ -87,6 +87,12 @@ struct OutputScene {
     return text.size() >= 2 ? text.substr(0, text.size() - 2) : text;
   }
 
+  // The folder of the runs' undo records, and what is in it.
+  std::string recordFolder() const { return dir.file("state/logtaly"); }
+  std::vector<std::string> recordsLeft() const {
+    return dir.exists("state/logtaly") ? namesIn(recordFolder()) : std::vector<std::string>{};
+  }
+
   // The names a run leaves in BBS/: the outputs and their other links.
   std::vector<std::string> outputNames() const {
     if (way_ == Way::OtherHardLink) return {"BUL.LNK", "OUT.BUL", "OUT.RIP", "RIP.LNK"};
@@ -95,9 +101,11 @@ struct OutputScene {
 
   pid_t start(const SystemFault& fault, const ChildSetup& more = {}) const {
     const std::string temporary = dir.file("tmp");
-    return startLogtaly(dir.path(), {"/O"}, [&fault, &more, temporary] {
+    const std::string state = dir.file("state");
+    return startLogtaly(dir.path(), {"/O"}, [&fault, &more, temporary, state] {
       ::dup2(STDOUT_FILENO, STDERR_FILENO);
       ::setenv("TMPDIR", temporary.c_str(), 1);
+      ::setenv("XDG_STATE_HOME", state.c_str(), 1);
       if (!fault.calls.empty()) injectSystemFault(fault);
       if (more) more();
     });

@@ -115,16 +115,33 @@ TEST(SystemFaults, AKillWhileCopyingInIsPutRightByTheNextRun) {
   }
 }
 
-// The undo record cannot be made (the temporary directory full): the run
-// ends with the error line before the file is touched.
-TEST(SystemFaults, AnUndoRecordThatCannotBeMadeEndsTheRunBeforeAnyChange) {
+// The folder of undo records is full, so the record that the new content
+// waits in cannot be made or written: the run ends with the error line
+// before the file is touched, and standard error names the full folder, not
+// the bulletin.
+TEST(SystemFaults, AFullRecordFolderEndsTheRunBeforeAnyChangeAndIsNamed) {
   for (Way way : {Way::ReadOnlyDirectory, Way::OtherHardLink}) {
-    SCOPED_TRACE(nameOf(way));
-    Scene scene(way, "Y");
-    EXPECT_EQ(scene.run(fault("open", "logtaly-undo", "every", ENOSPC)), 1);
-    EXPECT_EQ(scene.bulletin(), OLD);
-    EXPECT_EQ(scene.rip(), OLD_RIP);
-    EXPECT_TRUE(isErrorLine(scene.errorLog(), 61, 47));
+    for (const char* call : {"open", "write"}) {
+      SCOPED_TRACE(std::string(nameOf(way)) + ", " + call);
+      Scene scene(way, "Y");
+      const std::string shown = scene.dir.file("SHOWN");
+      EXPECT_EQ(scene.run(fault(call, "logtaly-undo", "every", ENOSPC),
+                          [&shown] {
+                            const int fd = ::open(shown.c_str(), O_WRONLY | O_CREAT, 0644);
+                            ::dup2(fd, STDERR_FILENO);
+                          }),
+                1);
+      EXPECT_EQ(scene.bulletin(), OLD);
+      EXPECT_EQ(scene.rip(), OLD_RIP);
+      const std::string log = scene.errorLog();
+      EXPECT_TRUE(isErrorLine(log, 61, 46) || isErrorLine(log, 61, 49) || isErrorLine(log, 61, 47))
+          << log;
+      const std::string errors = scene.dir.read("SHOWN");
+      EXPECT_NE(errors.find("logtaly: " + scene.recordFolder() + ": No space left on device"),
+                std::string::npos)
+          << errors;
+      EXPECT_EQ(errors.find("OUT.BUL: No space"), std::string::npos) << errors;
+    }
   }
 }
 

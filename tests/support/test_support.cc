@@ -16,6 +16,22 @@
 
 namespace logtaly::testing {
 
+namespace {
+
+// The undo records of runs made by the tests go to a folder of the tests'
+// own, never to the machine's (root's is /var/lib/logtaly); a test that
+// looks at records gives its runs a folder of its own.
+const bool STATE_FOLDER_SET = [] {
+  const std::string folder = (std::filesystem::temp_directory_path() /
+                              ("logtaly-test-state-" + std::to_string(::geteuid())))
+                                 .string();
+  ::unsetenv("STATE_DIRECTORY");
+  ::setenv("XDG_STATE_HOME", folder.c_str(), 1);
+  return true;
+}();
+
+}  // namespace
+
 std::string trimmedRow(const Screen& screen, int row) {
   std::string text = screen.rowText(row);
   const auto end = text.find_last_not_of(' ');
