@@ -15,6 +15,7 @@
 #include "base/named_steps.h"
 #include "base/step.h"
 #include "config/load_config.h"
+#include "config/run_files.h"
 #include "errors/error_trap.h"
 #include "errors/failure_ending.h"
 #include "errors/problem_line.h"
@@ -61,22 +62,23 @@ void prepareRun(RunContext& run) {
   run.scan.phase = ScanPhase::DateSearch;
 }
 
-// The scan, from where it stands; true when it stopped for a batch.
+// The scan, from where it stands; true when it stopped for a batch. A scan
+// that is over closes the log, so its descriptor is free for the outputs.
 bool scan(RunContext& run) {
   ScanInput input{*run.files.log, run.config, run.stats, run.call, run.scan};
   switch (scanLog(input, run.status, run.collector)) {
     case ScanStop::TodayNotFound:
       run.todayNotFound = true;
-      run.files.log.reset();
-      return false;
+      break;
     case ScanStop::RowLimit:
       run.logTooLong = true;
-      return false;
+      break;
     case ScanStop::BatchFull:
       return true;
     case ScanStop::EndOfLog:
       break;
   }
+  run.files.log.reset();
   return false;
 }
 
@@ -102,7 +104,8 @@ void endAfterFailure(RunContext& run, const Failure& failure, TrapAction action,
   if (duringScan) whereLines.push_back(scanFailureLine(run));
   if (action == TrapAction::LogErrorLine) {
     endOnErrorLine(
-        run.platform, failure, [&run] { run.files.closeAll(); }, whereLines);
+        run.platform, failure, [&run] { run.files.closeAll(); }, whereLines,
+        filesBesideTheErrorLog(run.config, run.options.cfgPath));
     return;
   }
   run.files.closeAll();
@@ -173,6 +176,7 @@ int runReport(Platform& platform, const RunOptions& options) {
       const bool duringScan = stage == Stage::Scanning;
       if (action == TrapAction::StartWriting) {
         if (duringScan) run.platform.errors.writeLine(scanFailureLine(run));
+        run.files.log.reset();
         run.logTooLong = true;
         stage = Stage::Writing;
         batchHandOver = false;

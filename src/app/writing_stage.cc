@@ -49,9 +49,11 @@ WritingResult writeReport(RunContext& run, bool batchHandOver) {
   // turn until this run ends.
   if (firstWrite) run.files.lock = run.platform.files.lockForWriting(outputNames(run.config));
   if (firstWrite && run.config.switches.writeRip) {
-    // The RIP file would be the bulletin itself: refused as a bad output file
-    // before either is opened.
-    if (ripNameIsBulletin(run.config.outputPath)) failInStep(ERR_BAD_FILE_NAME, STEP_OPEN_BULLETIN);
+    // The RIP file would be the bulletin itself (its name, or a link to it):
+    // refused as a bad output file before either is opened.
+    if (ripFileIsBulletin(run.platform.files, run.config.outputPath)) {
+      failInStep(ERR_BAD_FILE_NAME, STEP_OPEN_BULLETIN);
+    }
     startRipFile(run);
     passStep(32);
   }

@@ -145,14 +145,17 @@ TEST(SystemFaults, AFullRecordFolderEndsTheRunBeforeAnyChangeAndIsNamed) {
   }
 }
 
-// EINTR from open, close, fsync, read, write or flock, once at every such
-// call: each is made again, and the run writes both files as always.
+// EINTR from open, close, fsync, read, write, flock, fallocate or
+// ftruncate, once at every such call: each is made again, and the run writes
+// both files as always.
 TEST(SystemFaults, EintrIsTriedAgainNeverAFailure) {
   for (Way way : ALL_WAYS) {
     for (const char* append : {"N", "Y"}) {
       SCOPED_TRACE(std::string(nameOf(way)) + ", append " + append);
       Scene scene(way, append);
-      EXPECT_EQ(scene.run(fault("open,close,fsync,read,write,flock", "", "each", EINTR)), 0);
+      EXPECT_EQ(scene.run(fault("open,close,fsync,read,write,flock,fallocate,ftruncate", "", "each",
+                                EINTR)),
+                0);
       EXPECT_TRUE(scene.bulletin() == scene.newBulletin());
       EXPECT_TRUE(scene.rip() == scene.newRip());
       EXPECT_FALSE(scene.dir.exists("LOGTALY.ERR"));
@@ -225,6 +228,31 @@ TEST(DescriptorLimit, RunningOutIsCodeSixtySevenWithTheErrorLine) {
     EXPECT_EQ(screen.find("Bad Output File"), std::string::npos) << screen;
     EXPECT_EQ(scene.bulletin(), OLD);
     EXPECT_EQ(scene.rip(), OLD_RIP);
+  }
+#endif
+}
+
+// Ten descriptors (the standard streams among them) are enough for a run
+// with a RIP template, a RIP file and batches of a long log, whichever way
+// its old files are written.
+TEST(DescriptorLimit, TenAreEnoughForEveryWay) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer's runtime needs descriptors of its own";
+#else
+  for (Way way : ALL_WAYS) {
+    for (const char* append : {"N", "Y"}) {
+      SCOPED_TRACE(std::string(nameOf(way)) + ", append " + append);
+      Scene scene(way, append, 800);
+      scene.dir.write("LOGTALY.RIP", "!|1K|*|TEMPLATE\r\n");
+      scene.report = referenceReport(scene.settings, scene.log, {"/O"}, "!|1K|*|TEMPLATE\r\n");
+      const int status = scene.run(SystemFault{}, [] {
+        ::close_range(3, ~0u, 0);
+        limitResource(RLIMIT_NOFILE, 10);
+      });
+      EXPECT_EQ(status, 0);
+      EXPECT_TRUE(scene.bulletin() == scene.newBulletin());
+      EXPECT_TRUE(scene.rip() == scene.newRip());
+    }
   }
 #endif
 }

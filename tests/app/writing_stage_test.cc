@@ -196,14 +196,14 @@ TEST(WritingStage, RipTemplateThatCannotBeOpenedOrReadGivesWayToTheBuiltInPreamb
   }
 }
 
-TEST(WritingStage, RipTemplateStaysOpenUntilTheRunEnds) {
+TEST(WritingStage, RipTemplateIsClosedOnceCopied) {
   RunOptions options;
   options.longLogMode = true;
   WritingRun w(WITH_RIP, options);
   w.test.files.files["LOGTALY.RIP"] = "!|A\r\n";
   w.fillRows(249);
   EXPECT_EQ(writeReport(w.run, true), WritingResult::BatchWritten);
-  EXPECT_NE(w.run.files.report.ripTemplate, nullptr);
+  EXPECT_EQ(w.run.files.report.ripTemplate, nullptr);
   EXPECT_EQ(writeReport(w.run, false), WritingResult::RunEnded);
   EXPECT_EQ(w.run.files.report.ripTemplate, nullptr);
 }

@@ -14,6 +14,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "support/process_runs.h"
+
 namespace logtaly::testing {
 
 namespace {
@@ -109,10 +111,10 @@ RunResult runLogtaly(const std::string& directory, const std::vector<std::string
     ::execv(binary.c_str(), argv.data());
     ::_exit(127);
   }
-  int wstatus = 0;
-  ::waitpid(child, &wstatus, 0);
+  // A run that hangs (waiting on a FIFO, say) is killed after half a minute.
+  const int status = waitForChild(child, 30);
   RunResult result;
-  result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+  result.status = status >= 1000 ? -1 : status;
   result.output = readFile(outputPath);
   result.errors = readFile(errorsPath);
   std::remove(inputPath.c_str());

@@ -29,11 +29,11 @@ namespace logtaly {
 // What the choice of folders depends on, as this process's environment has
 // it (empty where a variable is not set).
 struct RecordFolderSettings {
-  std::string stateDirectory;      // $STATE_DIRECTORY, its first folder
-  std::string xdgStateHome;        // $XDG_STATE_HOME
-  std::string home;                // $HOME, or the home of the password file
-  std::string temporaryDirectory;  // $TMPDIR
-  bool root = false;               // the effective user is root
+  std::string stateDirectory = {};      // $STATE_DIRECTORY, its first folder
+  std::string xdgStateHome = {};        // $XDG_STATE_HOME
+  std::string home = {};                // $HOME, or the home of the password file
+  std::string temporaryDirectory = {};  // $TMPDIR
+  bool root = false;                    // the effective user is root
 };
 
 RecordFolderSettings recordFolderSettingsOfThisProcess();
