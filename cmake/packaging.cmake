@@ -17,7 +17,7 @@ configure_file(${CMAKE_SOURCE_DIR}/packaging/debian/changelog.in
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/packaging/changelog.gz
   COMMAND gzip -9nkf ${CMAKE_BINARY_DIR}/packaging/changelog
   DEPENDS ${CMAKE_BINARY_DIR}/packaging/changelog
-  COMMENT "Compressing the changelog")
+  COMMENT "Compressing the changelog" VERBATIM)
 add_custom_target(package_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
 add_dependencies(logtaly package_changelog)
 

@@ -5,29 +5,68 @@
 
 #include "base/step.h"
 #include "base/text.h"
+#include "config/run_files.h"
 
 namespace logtaly {
+
+namespace {
+
+// A word made only of switches: "/C", "/N/C", "/C/N", "/O". A word such as
+// "/HOME/BBS/CFG/NIGHT.CFG" holds "/C" and "/N" but is a path.
+bool isSwitchWord(std::string_view word) {
+  if (word.empty() || word.size() % 2 != 0) return false;
+  for (std::size_t at = 0; at < word.size(); at += 2) {
+    const char letter = word[at + 1];
+    if (word[at] != '/' || (letter != 'C' && letter != 'N' && letter != 'O')) return false;
+  }
+  return true;
+}
+
+// True iff the switch "/" + `letter` stands in a switch word of `text`.
+bool hasSwitch(std::string_view text, char letter) {
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view word = text.substr(start, end - start);
+    if (isSwitchWord(word)) {
+      for (std::size_t at = 0; at < word.size(); at += 2) {
+        if (word[at + 1] == letter) return true;
+      }
+    }
+    start = end + 1;
+  }
+  return false;
+}
+
+// True iff the text ends in "/O" and its last word is a switch word.
+bool endsInLongLogSwitch(std::string_view text) {
+  if (!text.ends_with("/O")) return false;
+  const std::size_t blank = text.rfind(' ');
+  return isSwitchWord(blank == std::string_view::npos ? text : text.substr(blank + 1));
+}
+
+}  // namespace
 
 RunOptions parseCommandLine(std::string_view commandTail) {
   const std::string text = upperCase(trimBlanks(commandTail));
   RunOptions options;
   if (text.empty()) {
-    passStep(50);
+    passStep(Step::DefaultCfgName);
     options.cfgPath = DEFAULT_CFG_NAME;
     return options;
   }
-  options.newConfig = text.find("/N") != std::string::npos;
-  if (text.find("/C") != std::string::npos) {
+  options.newConfig = hasSwitch(text, 'N');
+  if (hasSwitch(text, 'C')) {
     options.editor = true;
     return options;
   }
   if (text == "/O") {
     options.longLogMode = true;
-    passStep(50);
+    passStep(Step::DefaultCfgName);
     options.cfgPath = DEFAULT_CFG_NAME;
     return options;
   }
-  if (text.size() >= 2 && text.compare(text.size() - 2, 2, "/O") == 0) {
+  if (endsInLongLogSwitch(text)) {
     options.longLogMode = true;
     options.cfgPath = text.substr(0, text.size() - 3);
     return options;

@@ -5,7 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "base/version.h"
+#include "base/command_options.h"
+#include "base/version_text.h"
 
 namespace logtaly {
 
@@ -32,13 +33,22 @@ constexpr std::string_view USAGE[] = {
     "  --             end the options (a CFG file name may then start with -)",
     "",
     "The command text after the options is read as one text, upper-cased.",
-    "Exit status: 0 done, 1 a failure (also Ctrl-C or the end of the input),",
-    "2 an unknown option. Error lines are also appended to LOGTALY.ERR.",
+    "Exit status: 0 done, 1 a failure (also the end of the input), 2 a usage",
+    "error. Stopped by Ctrl-C, SIGTERM, SIGHUP or SIGQUIT it ends by that signal",
+    "once the terminal and the files are put right (the shell sees 128+N: 130",
+    "for Ctrl-C). Error lines are also appended to LOGTALY.ERR.",
     "See logtaly(1) for the CFG file, the files and the error codes.",
 };
 
-constexpr std::string_view END_OF_OPTIONS = "--";
-constexpr std::string_view DATE_OPTION = "--date";
+enum OptionId { HELP, VERSION, QUIET, DATE, YESTERDAY };
+
+constexpr OptionSpec OPTIONS[] = {
+    {"help", 'h', OptionSpec::Value::None, HELP, true},
+    {"version", 0, OptionSpec::Value::None, VERSION, true},
+    {"quiet", 'q', OptionSpec::Value::None, QUIET},
+    {"date", 0, OptionSpec::Value::Required, DATE},
+    {"yesterday", 0, OptionSpec::Value::None, YESTERDAY},
+};
 
 LeadingOptions usageError(LeadingOptions options, std::string problem) {
   options.action = OptionAction::UsageError;
@@ -46,72 +56,44 @@ LeadingOptions usageError(LeadingOptions options, std::string problem) {
   return options;
 }
 
-// "--date" with its value: the next argument, or after "=" in the same one.
-// `next` is left on the last argument taken.
-bool takeDate(const std::vector<std::string_view>& arguments, std::size_t& next,
-              LeadingOptions& options) {
-  const std::string_view argument = arguments[next];
-  std::string_view value;
-  if (argument.size() > DATE_OPTION.size()) {
-    value = argument.substr(DATE_OPTION.size() + 1);
-  } else {
-    if (next + 1 == arguments.size()) {
-      options = usageError(options, "option --date needs a date, YYYY-MM-DD");
-      return false;
-    }
-    value = arguments[++next];
-  }
-  const std::optional<DateTime> date = parseIsoDate(value);
-  if (!date) {
-    options =
-        usageError(options, "--date " + std::string(value) + " is no date; give one as YYYY-MM-DD");
-    return false;
-  }
-  options.reportDay = {ReportDay::Kind::Given, *date};
-  return true;
-}
-
 }  // namespace
 
 LeadingOptions takeLeadingOptions(const std::vector<std::string_view>& arguments) {
   LeadingOptions options;
-  std::size_t next = 0;
-  for (; next < arguments.size(); ++next) {
-    const std::string_view argument = arguments[next];
-    if (argument == "--help" || argument == "-h") {
-      options.action = OptionAction::ShowHelp;
-      return options;
+  const OptionScan scan =
+      scanOptions("logtaly", std::vector<std::string>(arguments.begin(), arguments.end()), OPTIONS,
+                  OperandOrder::OptionsFirst);
+  for (const GivenOption& given : scan.options) {
+    switch (given.id) {
+      case HELP:
+        options.action = OptionAction::ShowHelp;
+        return options;
+      case VERSION:
+        options.action = OptionAction::ShowVersion;
+        return options;
+      case QUIET:
+        options.quiet = true;
+        break;
+      case DATE: {
+        const std::optional<DateTime> date = parseIsoDate(given.value);
+        if (!date) {
+          return usageError(options,
+                            "--date " + given.value + " is no date; give one as YYYY-MM-DD");
+        }
+        options.reportDay = {ReportDay::Kind::Given, *date};
+        break;
+      }
+      case YESTERDAY:
+        options.reportDay = {ReportDay::Kind::Yesterday, {}};
+        break;
+      default:
+        break;
     }
-    if (argument == "--version") {
-      options.action = OptionAction::ShowVersion;
-      return options;
-    }
-    if (argument == "--quiet" || argument == "-q") {
-      options.quiet = true;
-      continue;
-    }
-    if (argument == DATE_OPTION || argument.starts_with("--date=")) {
-      if (!takeDate(arguments, next, options)) return options;
-      continue;
-    }
-    if (argument == "--yesterday") {
-      options.reportDay = {ReportDay::Kind::Yesterday, {}};
-      continue;
-    }
-    if (argument == END_OF_OPTIONS) {
-      ++next;
-      break;
-    }
-    if (argument.starts_with('-')) {
-      options.action = OptionAction::UsageError;
-      options.unknownOption = argument;
-      return options;
-    }
-    break;
   }
-  for (std::size_t i = next; i < arguments.size(); ++i) {
-    if (i > next) options.commandTail += ' ';
-    options.commandTail += arguments[i];
+  if (!scan.error.empty()) return usageError(options, scan.error);
+  for (std::size_t i = 0; i < scan.operands.size(); ++i) {
+    if (i > 0) options.commandTail += ' ';
+    options.commandTail += scan.operands[i];
   }
   return options;
 }
@@ -122,12 +104,10 @@ int answerOption(const LeadingOptions& options, LineOutput& out, LineOutput& err
       for (std::string_view line : USAGE) out.writeLine(line);
       return 0;
     case OptionAction::ShowVersion:
-      out.writeLine("logtaly " + std::string(PROGRAM_VERSION));
+      for (const std::string& line : versionLines("logtaly")) out.writeLine(line);
       return 0;
     case OptionAction::UsageError:
-      errors.writeLine("logtaly: " + (options.usageProblem.empty()
-                                          ? "unknown option " + options.unknownOption
-                                          : options.usageProblem));
+      errors.writeLine("logtaly: " + options.usageProblem);
       errors.writeLine("Try 'logtaly --help' for more information.");
       return USAGE_ERROR_STATUS;
     case OptionAction::Run:

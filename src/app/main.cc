@@ -8,9 +8,10 @@
 #include "app/command_line.h"
 #include "app/leading_options.h"
 #include "app/program.h"
+#include "base/problem_line.h"
 #include "errors/notice_lines.h"
-#include "errors/problem_line.h"
 #include "platform/console/console.h"
+#include "platform/console/terminal_signals.h"
 #include "platform/held_lines.h"
 #include "platform/keyboard.h"
 #include "platform/posix/fd_line_output.h"
@@ -61,15 +62,20 @@ int main(int argc, char** argv) {
   logtaly::PosixFileSystem files(logtaly::PosixFileSystem::LOCK_WAIT, &notices);
   logtaly::Platform platform{screen, *console.keyboard, clock, memory, files, errors};
   int status = 1;
+  bool interrupted = false;
   try {
     status = logtaly::runProgram(options.commandTail, platform, options.reportDay);
-  } catch (const logtaly::InputEnded&) {
+  } catch (const logtaly::InputEnded& ended) {
     // The input ended or the user pressed Ctrl-C: nothing more is written.
     status = 1;
+    interrupted = ended.interrupted;
   }
   console.display->finish(status);
   // The exit status still says whether the job was done.
   logtaly::reportOutputFailure(console.display->outputError(), errors);
   errors.release();
+  // Ctrl-C read as a key ends the program as the signal would have, so a
+  // shell loop stops too.
+  if (interrupted) logtaly::endByCtrlC();
   return status;
 }

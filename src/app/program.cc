@@ -9,7 +9,7 @@
 namespace logtaly {
 
 int runProgram(std::string_view commandTail, Platform& platform, const ReportDay& reportDay) {
-  passStep(0);
+  passStep(Step::Start);
   RunOptions options = parseCommandLine(commandTail);
   options.reportDay = reportDay;
   if (options.editor) return runConfigEditor(platform, options.newConfig);

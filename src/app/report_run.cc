@@ -13,12 +13,12 @@
 #include "base/error_codes.h"
 #include "base/failure.h"
 #include "base/named_steps.h"
+#include "base/problem_line.h"
 #include "base/step.h"
 #include "config/load_config.h"
 #include "config/run_files.h"
 #include "errors/error_trap.h"
 #include "errors/failure_ending.h"
-#include "errors/problem_line.h"
 #include "report/header_builder.h"
 #include "scan/log_scanner.h"
 
@@ -28,17 +28,18 @@ namespace {
 
 enum class Stage { Start, Scanning, Writing };
 
-// Steps 4 to 22 (DAILY) or 4 to 210 (ENTIRE): everything before the scan.
+// Everything before the scan: the status screen, the CFG file, the log and
+// the header.
 void prepareRun(RunContext& run) {
   Platform& platform = run.platform;
-  passStep(4);
+  passStep(Step::SetUpScreen);
   run.status.setUp();
   run.config = loadConfig(platform.files, run.options.cfgPath);
 
-  passStep(STEP_OPEN_ACTIVITY_LOG);
+  passStep(Step::OpenActivityLog);
   run.files.log = platform.files.openForReading(run.config.activityLogPath);
   if (run.config.switches.entireScope()) {
-    passStep(STEP_ENTIRE_FIRST_DATE);
+    passStep(Step::EntireFirstDate);
     run.scan.firstHeaderLine = findFirstLogDate(*run.files.log, &run.scan.lineNumber);
     const std::string firstLogDate =
         run.scan.firstHeaderLine.substr(run.scan.firstHeaderLine.size() - 8);
@@ -47,7 +48,7 @@ void prepareRun(RunContext& run) {
     run.scan.phase = ScanPhase::FirstHeader;
     return;
   }
-  passStep(STEP_DAILY_FIRST_LINE);
+  passStep(Step::DailyFirstLine);
   // The first line is set aside: the date search begins at the second.
   std::span<char> firstLine;
   if (!run.files.log->readLine(firstLine)) fail(ERR_INPUT_PAST_END);
@@ -56,7 +57,7 @@ void prepareRun(RunContext& run) {
   // and every date the header shows.
   const DateTime day = reportDateFor(run.options.reportDay, platform.clock.now());
   run.header = buildDailyHeader(run.config, day);
-  passStep(22);
+  passStep(Step::StartDateSearch);
   run.status.showDateSearchStarted();
   run.scan.todayKey = todayKeyFor(day);
   run.scan.phase = ScanPhase::DateSearch;

@@ -51,10 +51,10 @@ class StatusScreen final {
  public:
   StatusScreen(Screen& screen, MemoryInfo& memory) : screen_(screen), memory_(memory) {}
 
-  // Step 4: clears the screen and draws the frame, the banner and the yellow
+  // Clears the screen and draws the frame, the banner and the yellow
   // "Checking CONFIG File..". Leaves the cursor at row 5, column 1.
   void setUp();
-  // End of step 22 (DAILY): the CONFIG label done, the search label and its
+  // DAILY, before the date search: the CONFIG label done, the search label and its
   // spinner "|" in yellow.
   void showDateSearchStarted();
 

@@ -15,7 +15,7 @@ namespace logtaly {
 
 namespace {
 
-// Steps 1800 to 1950: the RIP file and its preamble.
+// The RIP file and its preamble.
 void startRipFile(RunContext& run) {
   FileSystem& files = run.platform.files;
   openRipFile(files, run.config, run.files.report);
@@ -34,7 +34,7 @@ void startRipFile(RunContext& run) {
 }  // namespace
 
 WritingResult writeReport(RunContext& run, bool batchHandOver) {
-  passStep(32);
+  passStep(Step::StartWriting);
   // Files are opened, and the header written, once per run; later batches
   // only add rows to them.
   const bool firstWrite = !run.batchWritten;
@@ -43,7 +43,7 @@ WritingResult writeReport(RunContext& run, bool batchHandOver) {
   // by a report each run: refused as a bad output file before anything is
   // locked or opened.
   if (firstWrite && anOutputIsAnInput(run.platform.files, run.config, run.options.cfgPath)) {
-    failInStep(ERR_BAD_FILE_NAME, STEP_OPEN_BULLETIN);
+    failInStep(ERR_BAD_FILE_NAME, Step::RefuseOutputName);
   }
   // Another run writing the same bulletin is waited for, and holds it off in
   // turn until this run ends.
@@ -52,10 +52,10 @@ WritingResult writeReport(RunContext& run, bool batchHandOver) {
     // The RIP file would be the bulletin itself (its name, or a link to it):
     // refused as a bad output file before either is opened.
     if (ripFileIsBulletin(run.platform.files, run.config.outputPath)) {
-      failInStep(ERR_BAD_FILE_NAME, STEP_OPEN_BULLETIN);
+      failInStep(ERR_BAD_FILE_NAME, Step::RefuseOutputName);
     }
     startRipFile(run);
-    passStep(32);
+    passStep(Step::StartWriting);
   }
   run.status.showWritingStarted(run.todayNotFound, run.config.outputPath);
 

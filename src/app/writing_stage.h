@@ -13,7 +13,7 @@ enum class WritingResult {
   RunEnded,      // the bulletin is complete and the run is over
 };
 
-// Steps 32, 45, 48, 46, 49 and 47. `batchHandOver` is true when the scan
+// `batchHandOver` is true when the scan
 // stopped because a batch of rows is ready (and the log has not ended): the
 // rows are written into the open files, the buffer counts from slot 1 again,
 // and BatchWritten is returned. The first write opens the files and writes

@@ -22,7 +22,7 @@ void rethrowAboutFile(std::string_view path) {
   }
 }
 
-void failInStep(int code, int step) { throw Failure{code, step}; }
+void failInStep(int code, Step step) { throw Failure{code, step}; }
 
 Failure caughtFailure() {
   try {

@@ -13,7 +13,7 @@ namespace logtaly {
 
 struct Failure {
   int errorCode;
-  int step;
+  Step step;
   // Why, in the system's words ("Permission denied"), for a failure the
   // system reported; empty for one the program found itself.
   std::string reason = {};
@@ -34,8 +34,8 @@ struct Failure {
 [[noreturn]] void rethrowAboutFile(std::string_view path);
 
 // Throws a Failure with `code` in `step`, for the few operations whose step is
-// fixed by the operation itself (a counter that overflows in its own step).
-[[noreturn]] void failInStep(int code, int step);
+// fixed by the operation itself (an output's name refused before it opens).
+[[noreturn]] void failInStep(int code, Step step);
 
 // For a resume point's catch (...): the exception being handled as a Failure.
 // A Failure is itself; memory running out (std::bad_alloc, wherever it came

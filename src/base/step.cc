@@ -5,11 +5,11 @@ namespace logtaly {
 
 namespace {
 // One process, one thread: the register is the program's, like a program
-// counter. Tests reset it with passStep(0).
-int g_lastStep = 0;
+// counter. Tests reset it with passStep(Step::Start).
+Step g_lastStep = Step::Start;
 }  // namespace
 
-void passStep(int step) { g_lastStep = step; }
-int lastStep() { return g_lastStep; }
+void passStep(Step step) { g_lastStep = step; }
+Step lastStep() { return g_lastStep; }
 
 }  // namespace logtaly

@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: MIT
-// The step register: the number of the step the program last passed.
+// The step register: the step the program last passed.
 //
-// The program is divided into numbered steps. Code passes a step by calling
-// passStep(); a failure raised afterwards carries that number, so a routine
-// shared by several stages reports the step it belongs to (it passes its own
-// step on entry). Before the first numbered point the step is 0.
+// The program is divided into steps, named in base/named_steps.h. Code passes
+// a step by calling passStep() with its name; a failure raised afterwards
+// carries that step, and the error line prints its number. Before the first
+// step the program is in Step::Start.
 #pragma once
+
+#include "base/named_steps.h"
 
 namespace logtaly {
 
-void passStep(int step);
-int lastStep();
+void passStep(Step step);
+Step lastStep();
 
 }  // namespace logtaly

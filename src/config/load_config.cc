@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "config/load_config.h"
 
+#include "base/error_codes.h"
+#include "base/failure.h"
 #include "base/named_steps.h"
 #include "base/step.h"
 #include "config/read_field.h"
@@ -8,9 +10,9 @@
 namespace logtaly {
 
 Config loadConfig(FileSystem& files, const std::string& cfgPath) {
-  passStep(STEP_OPEN_CFG_FILE);
+  passStep(Step::OpenCfgFile);
   auto file = files.openForReading(cfgPath);
-  passStep(STEP_READ_CFG_FILE);
+  passStep(Step::ReadCfgFile);
   Config config;
   CfgFields fields(*file);
   for (std::string* field : {&config.activityLogPath, &config.bbsName, &config.sysopName,
@@ -18,6 +20,9 @@ Config loadConfig(FileSystem& files, const std::string& cfgPath) {
                              &config.logScope, &config.createRip, &config.bbsErrors}) {
     *field = fields.next();
   }
+  // Two values on one line move every later value one line up: the
+  // bulletin would go to a file named after the sysop.
+  if (fields.layoutProblem()) fail(ERR_INVALID_ARGUMENT);
   file.reset();
   config.switches = switchesOf(config);
   return config;

@@ -9,8 +9,9 @@
 
 namespace logtaly {
 
-// Opens `cfgPath` as given (step 5), reads nine fields with readField (step 6),
-// closes the file and derives the switches. Failures carry step 5 or 6.
+// Opens `cfgPath` as given, reads nine fields with readField, closes the file
+// and derives the switches. A failure carries Step::OpenCfgFile or
+// Step::ReadCfgFile.
 Config loadConfig(FileSystem& files, const std::string& cfgPath);
 
 }  // namespace logtaly

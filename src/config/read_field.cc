@@ -18,10 +18,12 @@ struct FileBytes {
   bool atEnd() { return file.atEnd(); }
 };
 
-// The bytes of a file with every LF that has no CR before it read as CR LF.
+// The bytes of a file with every LF that has no CR before it read as CR LF,
+// counting the lines the bytes taken have ended.
 struct CrLfBytes {
   InputFile& file;
   bool& afterCr;  // the byte last taken was a CR, of the file or put before an LF
+  std::uint64_t& linesEnded;
   int peek() {
     const int c = file.peekByte();
     return c == '\n' && !afterCr ? '\r' : c;
@@ -29,10 +31,12 @@ struct CrLfBytes {
   int get() {
     if (file.peekByte() == '\n' && !afterCr) {
       afterCr = true;
+      ++linesEnded;
       return '\r';
     }
     const int c = file.getByte();
     afterCr = c == '\r';
+    if (afterCr) ++linesEnded;
     return c;
   }
   bool atEnd() { return file.atEnd(); }
@@ -51,7 +55,7 @@ void takeLineEnd(Bytes& bytes) {
 }
 
 template <typename Bytes>
-std::string readQuoted(Bytes& bytes) {
+std::string readQuoted(Bytes& bytes, FieldEnd& end) {
   bytes.get();  // the opening quote
   std::string value;
   for (int c = bytes.get(); c >= 0 && c != QUOTE; c = bytes.get()) {
@@ -61,25 +65,32 @@ std::string readQuoted(Bytes& bytes) {
   const int next = bytes.peek();
   if (next == ',') {
     bytes.get();
+    end = FieldEnd::Comma;
   } else if (next == '\r') {
     takeLineEnd(bytes);
+    end = FieldEnd::LineEnd;
+  } else {
+    end = next < 0 ? FieldEnd::FileEnd : FieldEnd::BeforeNextField;
   }
   return value;
 }
 
 template <typename Bytes>
-std::string readUnquoted(Bytes& bytes) {
+std::string readUnquoted(Bytes& bytes, FieldEnd& end) {
   std::string value;
   bool afterDroppedLineFeed = false;
+  end = FieldEnd::FileEnd;
   for (;;) {
     const int c = bytes.peek();
     if (c < 0) break;
     if (c == ',') {
       bytes.get();
+      end = FieldEnd::Comma;
       break;
     }
     if (c == '\r' && !afterDroppedLineFeed) {
       takeLineEnd(bytes);
+      end = FieldEnd::LineEnd;
       break;
     }
     bytes.get();
@@ -98,23 +109,35 @@ std::string readUnquoted(Bytes& bytes) {
 }
 
 template <typename Bytes>
-std::string readFieldOf(Bytes& bytes) {
+std::string readFieldOf(Bytes& bytes, FieldEnd& end) {
   skipBlanks(bytes);
   if (bytes.atEnd()) fail(ERR_INPUT_PAST_END);
-  if (bytes.peek() == QUOTE) return readQuoted(bytes);
-  return readUnquoted(bytes);
+  if (bytes.peek() == QUOTE) return readQuoted(bytes, end);
+  return readUnquoted(bytes, end);
 }
 
 }  // namespace
 
 std::string readField(InputFile& file) {
   FileBytes bytes{file};
-  return readFieldOf(bytes);
+  FieldEnd end;
+  return readFieldOf(bytes, end);
 }
 
 std::string CfgFields::next() {
-  CrLfBytes bytes{file_, afterCr_};
-  return readFieldOf(bytes);
+  CrLfBytes bytes{file_, afterCr_, linesEnded_};
+  FieldEnd end;
+  std::string value = readFieldOf(bytes, end);
+  // A value that does not end its line leaves the rest of the line to the
+  // next value, and every later value moves one line up.
+  const bool sharesItsLine = end == FieldEnd::Comma || end == FieldEnd::BeforeNextField;
+  if (sharesItsLine && !layoutProblem_) {
+    // A comma was taken; a quote's end stands where the next value begins.
+    layoutProblem_ = CfgLayoutProblem{linesEnded_ + 1, end == FieldEnd::Comma
+                                                           ? CfgLayoutProblem::Kind::Comma
+                                                           : CfgLayoutProblem::Kind::AfterQuote};
+  }
+  return value;
 }
 
 }  // namespace logtaly

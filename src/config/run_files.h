@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The files a report run reads and writes, named from its settings: the RIP
-// file after the bulletin, the RIP template and the error log in the current
-// directory, and the rule that no output may be one of the run's inputs. The
-// report run and the editor both name them this way.
+// The files a report run reads and writes, named from its settings: the CFG
+// file when none is named, the RIP file after the bulletin, the RIP template
+// and the error log in the current directory, and the rule that no output may
+// be one of the run's inputs. The report run and the editor both name them
+// this way.
 #pragma once
 
 #include <string>
@@ -13,6 +14,18 @@
 #include "platform/files.h"
 
 namespace logtaly {
+
+// A CFG file's name ends in this; the editor adds it to the name typed.
+inline constexpr std::string_view CFG_EXTENSION = ".CFG";
+
+// The CFG file a run reads when the command line names none, and the one the
+// editor loads, in the current directory; without its extension, the name the
+// editor's first question takes for an empty answer.
+inline constexpr std::string_view DEFAULT_CFG_BASE_NAME = "LOGTALY";
+inline constexpr const char* DEFAULT_CFG_NAME = "LOGTALY.CFG";
+static_assert(std::string_view(DEFAULT_CFG_NAME).starts_with(DEFAULT_CFG_BASE_NAME) &&
+              std::string_view(DEFAULT_CFG_NAME).substr(DEFAULT_CFG_BASE_NAME.size()) ==
+                  CFG_EXTENSION);
 
 // The RIP template, read from the current directory.
 constexpr const char* RIP_TEMPLATE_NAME = "LOGTALY.RIP";

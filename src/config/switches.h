@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // What the five switch values of a CFG file (lines 5 to 9) decide, derived
 // once when the file is loaded, so the stages read a decision and never
-// compare text. A value is compared exactly: "y" is not "Y", and what is
-// neither letter a line names takes the rule for anything else. The texts
-// themselves stay in Config as read, for the editor and for anything that
-// shows them.
+// compare text. A value is one letter in either case: "d" on line 7 is
+// DAILY, as "D" is (a file written by hand in vi holds what was typed).
+// Anything else, "Yes" or "Y " with a remark, takes the rule for anything
+// else. The texts themselves stay in Config as read, for the editor and for
+// anything that shows them.
 #pragma once
 
 namespace logtaly {

@@ -30,7 +30,7 @@ constexpr const char* CFG_COMMENT_LINES[] = {
 }  // namespace
 
 void writeCfgFile(EditorSession& session) {
-  passStep(STEP_REVIEW_PROBE_OUTPUT_FILE);
+  passStep(Step::WriteCfgFile);
   Screen& screen = session.platform.screen;
   const EditorValues& values = session.values;
   session.files.closeAll();

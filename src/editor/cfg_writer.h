@@ -10,7 +10,7 @@
 
 namespace logtaly {
 
-// Step 125: closes every open file, shows "Writing File." at row 21 with a
+// Closes every open file, shows "Writing File." at row 21 with a
 // dot per setting written, replaces the file named cfgFileName, and leaves the
 // cursor at row 23, column 1. A failure leaves the old file as it was.
 void writeCfgFile(EditorSession& session);

@@ -6,6 +6,7 @@
 #include "base/named_steps.h"
 #include "base/step.h"
 #include "base/text.h"
+#include "config/run_files.h"
 #include "editor/editor_questions.h"
 #include "editor/line_input.h"
 #include "editor/output_file_check.h"
@@ -43,10 +44,11 @@ void askSwitch(Platform& platform, std::string_view label, std::string& value) {
 }
 
 void changeActivityLog(EditorSession& session) {
-  passStep(STEP_REVIEW_PROBE_CFG_NAME);
+  passStep(Step::ReviewActivityLogHelp);
   showHelpLine(session.platform.screen, ACTIVITY_LOG_HELP);
   session.values.activityLogPath =
-      askRequired(session.platform, 90, LOWER_QUESTION_ROW, ACTIVITY_LOG_LABEL, normalisedPath);
+      askRequired(session.platform, Step::ReviewAskActivityLog, LOWER_QUESTION_ROW,
+                  ACTIVITY_LOG_LABEL, normalisedPath);
 }
 
 // Key 9: the echo falls where the letters' line ends left the cursor.
@@ -74,7 +76,7 @@ void askReviewCfgName(EditorSession& session) {
   Screen& screen = session.platform.screen;
   std::string name;
   for (;;) {
-    passStep(STEP_REVIEW_ASK_CFG_NAME);
+    passStep(Step::ReviewAskCfgName);
     name = normalisedPath(
         askText(session.platform, LOWER_QUESTION_ROW, QUESTION_COLUMN, CFG_NAME_LABEL));
     // Unlike the first-time question there is no default: Enter asks again.
@@ -84,14 +86,14 @@ void askReviewCfgName(EditorSession& session) {
     blankAnswerField(screen, LOWER_QUESTION_ROW, CFG_ANSWER_COLUMN);
   }
   session.values.cfgFileName = name + std::string(CFG_EXTENSION);
-  passStep(STEP_REVIEW_PROBE_CFG_NAME);
+  passStep(Step::ReviewProbeCfgName);
   probeFile(session.platform.files, session.values.cfgFileName);
 }
 
 void askReviewOutput(EditorSession& session) {
-  session.values.outputPath = askRequired(session.platform, STEP_REVIEW_ASK_OUTPUT_FILE,
-                                          QUESTION_ROW, OUTPUT_FILE_LABEL, normalisedPath);
-  passStep(STEP_REVIEW_PROBE_OUTPUT_FILE);
+  session.values.outputPath = askRequired(session.platform, Step::ReviewAskOutputFile, QUESTION_ROW,
+                                          OUTPUT_FILE_LABEL, normalisedPath);
+  passStep(Step::ReviewProbeOutputFile);
   checkOutputFile(session);
 }
 
@@ -107,10 +109,12 @@ void changeItem(EditorSession& session, char key) {
       changeActivityLog(session);
       return;
     case '3':
-      values.bbsName = askRequired(platform, 100, QUESTION_ROW, BBS_NAME_LABEL, normalisedName);
+      values.bbsName = askRequired(platform, Step::ReviewAskBbsName, QUESTION_ROW, BBS_NAME_LABEL,
+                                   normalisedName);
       return;
     case '4':
-      values.sysopName = askRequired(platform, 110, QUESTION_ROW, SYSOP_NAME_LABEL, normalisedName);
+      values.sysopName = askRequired(platform, Step::ReviewAskSysopName, QUESTION_ROW,
+                                     SYSOP_NAME_LABEL, normalisedName);
       return;
     case '5':
       askReviewOutput(session);
@@ -118,7 +122,7 @@ void changeItem(EditorSession& session, char key) {
     default:
       break;
   }
-  passStep(STEP_REVIEW_PROBE_OUTPUT_FILE);
+  passStep(Step::ReviewSwitches);
   switch (key) {
     case '6':
       askSwitch(platform, CREATE_RIP_LABEL, values.createRip);

@@ -12,12 +12,13 @@ namespace logtaly {
 // Runs the change screen of menu key `key` ('1' to '9' or '0').
 void changeItem(EditorSession& session, char key);
 
-// The CFG name change (key 1) from its question on (steps 85 and 87): where the error trap sends
+// The CFG name change (key 1) from its question on: where the error trap sends
 // the editor back when the new CFG name cannot be created.
 void askReviewCfgName(EditorSession& session);
 
-// The bulletin name change (key 5) from its question on (steps 120 and 125): where the error trap
-// sends the editor back when the new output file or the CFG file cannot be created.
+// The bulletin name change (key 5) from its question on: where the error trap
+// sends the editor back when the new output file or the CFG file cannot be
+// created.
 void askReviewOutput(EditorSession& session);
 
 }  // namespace logtaly

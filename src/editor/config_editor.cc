@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/problem_line.h"
+#include "config/run_files.h"
 #include "editor/cfg_writer.h"
 #include "editor/change_item.h"
 #include "editor/editor_session.h"
@@ -14,7 +16,6 @@
 #include "editor/review_screen.h"
 #include "errors/error_trap.h"
 #include "errors/failure_ending.h"
-#include "errors/problem_line.h"
 
 namespace logtaly {
 

@@ -17,7 +17,7 @@ std::string normalisedPath(std::string_view answer) { return upperCase(trimBlank
 
 std::string normalisedName(std::string_view answer) { return trimBlanks(answer); }
 
-std::string askRequired(Platform& platform, int step, int row, std::string_view label,
+std::string askRequired(Platform& platform, Step step, int row, std::string_view label,
                         std::string (*normalise)(std::string_view)) {
   for (;;) {
     passStep(step);

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/named_steps.h"
 #include "platform/platform.h"
 
 namespace logtaly {
@@ -29,8 +30,6 @@ inline constexpr std::string_view LOG_SCOPE_LABEL =
 inline constexpr std::string_view BBS_ERRORS_NOTE =
     "  Enter \"E\" to exclude the BBS error line altogether.";
 
-inline constexpr std::string_view CFG_EXTENSION = ".CFG";
-
 // Every question of the editor starts in this column.
 constexpr int QUESTION_COLUMN = 3;
 
@@ -42,7 +41,7 @@ std::string normalisedName(std::string_view answer);
 // Asks the typed question at (row, QUESTION_COLUMN) until its normalised
 // answer is not empty; an empty one beeps and the label is printed again.
 // Every try passes `step` anew.
-std::string askRequired(Platform& platform, int step, int row, std::string_view label,
+std::string askRequired(Platform& platform, Step step, int row, std::string_view label,
                         std::string (*normalise)(std::string_view));
 
 // The scope question's label at (row, QUESTION_COLUMN), its bracketed letters

@@ -7,17 +7,16 @@
 
 namespace logtaly {
 
-constexpr const char* DEFAULT_CFG_NAME = "LOGTALY.CFG";
-
 enum class EditorStart {
   Review,     // the existing file was loaded: straight to the review screen
   FirstTime,  // no usable file, or "/N": the first-time questions
 };
 
-// Step 95 probes LOGTALY.CFG (a file of 0 or 1 byte is deleted); step 96
-// loads a longer one into the session's values, unless `newConfig`, in which
-// case the file is left untouched. A file that cannot be probed fails in
-// step 95, one that cannot be read as nine fields in step 96.
+// Probes LOGTALY.CFG (a file of 0 or 1 byte is deleted), then loads a longer
+// one into the session's values, unless `newConfig`, in which case the file
+// is left untouched. A file that cannot be probed fails in
+// Step::FindExistingCfg, one that cannot be read as nine fields in
+// Step::LoadExistingCfg.
 EditorStart openExistingConfig(EditorSession& session, bool newConfig);
 
 }  // namespace logtaly

@@ -4,6 +4,7 @@
 #include "base/named_steps.h"
 #include "base/step.h"
 #include "base/text.h"
+#include "config/run_files.h"
 #include "editor/editor_frame.h"
 #include "editor/editor_questions.h"
 #include "editor/line_input.h"
@@ -17,7 +18,6 @@ namespace {
 
 const std::string_view CFG_NAME_LABEL = "Full path\\filename of CFG file (Don't add .CFG): ";
 const std::string_view BBS_ERRORS_LABEL = "Include BBS Errors in the OUTFILE? ";
-const std::string DEFAULT_CFG_BASE_NAME = "LOGTALY";
 
 // Where a refused CFG name is blanked: its answer area after "? ".
 constexpr int CFG_ANSWER_COLUMN = 54;
@@ -25,7 +25,7 @@ constexpr int CFG_ANSWER_COLUMN = 54;
 constexpr int SCOPE_ECHO_COLUMN = 66;
 
 void showFirstTimeScreen(Screen& screen) {
-  passStep(97);
+  passStep(Step::FirstTimeScreen);
   screen.clear();
   drawEditorFrame(screen);
   screen.setColour(YELLOW, BLUE);
@@ -34,12 +34,12 @@ void showFirstTimeScreen(Screen& screen) {
   screen.setColour(BRIGHT_WHITE, BLUE);
 }
 
-// Steps 55 to 58.
+// The CFG file name, with ".CFG" added, and the test that it can be created.
 void askCfgName(EditorSession& session) {
   Screen& screen = session.platform.screen;
   std::string name;
   for (;;) {
-    passStep(STEP_ASK_CFG_NAME);
+    passStep(Step::AskCfgName);
     name = normalisedPath(askText(session.platform, 5, QUESTION_COLUMN, CFG_NAME_LABEL));
     if (name.empty()) {
       name = DEFAULT_CFG_BASE_NAME;
@@ -49,41 +49,45 @@ void askCfgName(EditorSession& session) {
     screen.beep();
     blankAnswerField(screen, 5, CFG_ANSWER_COLUMN);
   }
-  passStep(57);
+  passStep(Step::AddCfgExtension);
   session.values.cfgFileName = name + std::string(CFG_EXTENSION);
-  passStep(STEP_PROBE_CFG_NAME);
+  passStep(Step::ProbeCfgName);
   probeFile(session.platform.files, session.values.cfgFileName);
 }
 
-// Steps 59 to 70.
+// The ACTIVITY log and the two names.
 void askLogAndNames(EditorSession& session) {
   Screen& screen = session.platform.screen;
   EditorValues& values = session.values;
-  passStep(59);
+  passStep(Step::ActivityLogHelp);
   screen.setColour(YELLOW, BLUE);
   screen.locate(7, 4);
   screen.writeLine(ACTIVITY_LOG_HELP);
   screen.setColour(BRIGHT_WHITE, BLUE);
-  values.activityLogPath = askRequired(session.platform, 60, 9, ACTIVITY_LOG_LABEL, normalisedPath);
-  values.bbsName = askRequired(session.platform, 65, 11, BBS_NAME_LABEL, normalisedName);
-  values.sysopName = askRequired(session.platform, 70, 13, SYSOP_NAME_LABEL, normalisedName);
+  values.activityLogPath =
+      askRequired(session.platform, Step::AskActivityLog, 9, ACTIVITY_LOG_LABEL, normalisedPath);
+  values.bbsName =
+      askRequired(session.platform, Step::AskBbsName, 11, BBS_NAME_LABEL, normalisedName);
+  values.sysopName =
+      askRequired(session.platform, Step::AskSysopName, 13, SYSOP_NAME_LABEL, normalisedName);
 }
 
-// Steps 75 and 77.
+// The bulletin name and the test that it can be created.
 void askOutputFile(EditorSession& session) {
   EditorValues& values = session.values;
   values.outputPath =
-      askRequired(session.platform, STEP_ASK_OUTPUT_FILE, 15, OUTPUT_FILE_LABEL, normalisedPath);
-  passStep(STEP_PROBE_OUTPUT_FILE);
+      askRequired(session.platform, Step::AskOutputFile, 15, OUTPUT_FILE_LABEL, normalisedPath);
+  passStep(Step::ProbeOutputFile);
   checkOutputFile(session);
 }
 
-// Step 78: each label, the key, and the key's echo with a line end.
+// The yes/no and letter questions: each label, the key, and the key's echo
+// with a line end.
 void askSwitches(EditorSession& session) {
   Platform& platform = session.platform;
   Screen& screen = platform.screen;
   EditorValues& values = session.values;
-  passStep(78);
+  passStep(Step::AskSwitches);
   screen.setColour(LIGHT_GREY, BLUE);
   screen.locate(16, 5);
   screen.write(CREATE_RIP_LABEL);

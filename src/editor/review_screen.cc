@@ -72,7 +72,7 @@ void drawReviewScreen(Screen& screen, const EditorValues& values) {
 }  // namespace
 
 char showReviewScreen(EditorSession& session) {
-  passStep(78);
+  passStep(Step::ReviewMenu);
   drawReviewScreen(session.platform.screen, session.values);
   Keyboard& keyboard = session.platform.keyboard;
   for (;;) {

@@ -8,7 +8,7 @@
 
 namespace logtaly {
 
-// Draws the review screen (step 78) and reads keys until one is "D" (either
+// Draws the review screen and reads keys until one is "D" (either
 // case) or a digit, which it returns. Other keys are ignored silently, and so
 // is an extended key (0 and its scan code), so F10 does not write the file.
 char showReviewScreen(EditorSession& session);

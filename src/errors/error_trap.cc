@@ -8,78 +8,61 @@ namespace logtaly {
 
 namespace {
 
-// The steps whose fixed message blames a file: the CFG file (5, 6, and the
-// editor's 96), the ACTIVITY log (15, 16, 200) or the bulletin (48).
-bool messageBlamesAFile(int step) {
-  switch (step) {
-    case STEP_OPEN_CFG_FILE:
-    case STEP_READ_CFG_FILE:
-    case STEP_OPEN_ACTIVITY_LOG:
-    case STEP_DAILY_FIRST_LINE:
-    case STEP_ENTIRE_FIRST_DATE:
-    case STEP_OPEN_BULLETIN:
-    case STEP_LOAD_EXISTING_CFG:
-      return true;
-    default:
-      return false;
-  }
-}
+// A place whose failure has a fixed outcome, whatever the error code, but for
+// two codes that are no fault of the file or the name it is about.
+struct FixedOutcome {
+  Step step;
+  TrapAction action;
+  // The message blames a file (missing, empty, bad): memory running out
+  // there is the error line instead.
+  bool blamesAFile;
+  // A name is refused: running out of descriptors is no fault of the name,
+  // so it is the error line there. The inputs' messages stay whatever the
+  // code.
+  bool refusesTheName;
+};
 
-// The steps where a name is refused (the bulletin, the RIP template, the
-// editor's names): running out of descriptors is no fault of the name, so it
-// is the error line there. The inputs' fixed messages stay whatever the code.
-bool refusesTheName(int step) {
-  switch (step) {
-    case STEP_OPEN_BULLETIN:
-    case STEP_COPY_RIP_TEMPLATE:
-    case STEP_PROBE_CFG_NAME:
-    case STEP_PROBE_OUTPUT_FILE:
-    case STEP_REVIEW_PROBE_CFG_NAME:
-    case STEP_REVIEW_PROBE_OUTPUT_FILE:
-      return true;
-    default:
-      return false;
+constexpr FixedOutcome FIXED_OUTCOMES[] = {
+    {Step::OpenCfgFile, TrapAction::BadInputFilename, true, false},
+    {Step::ReadCfgFile, TrapAction::ConfigProblems, true, false},
+    {Step::OpenActivityLog, TrapAction::NoActivityLog, true, false},
+    {Step::DailyFirstLine, TrapAction::ActivityLogEmpty, true, false},
+    {Step::EntireFirstDate, TrapAction::ActivityLogEmpty, true, false},
+    {Step::OpenBulletin, TrapAction::BadOutputFile, true, true},
+    {Step::RefuseOutputName, TrapAction::BadOutputFile, true, true},
+    {Step::CopyRipTemplate, TrapAction::WriteRipPreamble, false, true},
+    {Step::LoadExistingCfg, TrapAction::ExistingCfgErrors, true, false},
+    {Step::ProbeCfgName, TrapAction::AskCfgNameAgain, false, true},
+    {Step::ProbeOutputFile, TrapAction::AskOutputAgain, false, true},
+    {Step::ReviewProbeCfgName, TrapAction::ReviewCfgNameAgain, false, true},
+    {Step::ReviewProbeOutputFile, TrapAction::ReviewOutputAgain, false, true},
+    // A CFG file that cannot be written asks for the bulletin's name again.
+    {Step::WriteCfgFile, TrapAction::ReviewOutputAgain, false, true},
+    // The review menu's help line for the ACTIVITY log and its switch
+    // questions stand in the steps of the name tests before them, and go the
+    // same way.
+    {Step::ReviewActivityLogHelp, TrapAction::ReviewCfgNameAgain, false, true},
+    {Step::ReviewSwitches, TrapAction::ReviewOutputAgain, false, true},
+};
+
+const FixedOutcome* fixedOutcomeOf(Step step) {
+  for (const FixedOutcome& outcome : FIXED_OUTCOMES) {
+    if (outcome.step == step) return &outcome;
   }
+  return nullptr;
 }
 
 }  // namespace
 
 TrapAction decideAfterFailure(const Failure& failure, RunStage stage) {
-  // Memory running out is no fault of a file: where the step's message would
-  // say the file is missing, empty or bad, code 14 is the error line instead.
-  if (failure.errorCode == ERR_OUT_OF_STRING_SPACE && messageBlamesAFile(failure.step)) {
-    return TrapAction::LogErrorLine;
-  }
-  if (failure.errorCode == ERR_TOO_MANY_FILES && refusesTheName(failure.step)) {
-    return TrapAction::LogErrorLine;
-  }
-  // The other steps with a fixed outcome come first, whatever the error code.
-  switch (failure.step) {
-    case STEP_OPEN_CFG_FILE:
-      return TrapAction::BadInputFilename;
-    case STEP_READ_CFG_FILE:
-      return TrapAction::ConfigProblems;
-    case STEP_OPEN_ACTIVITY_LOG:
-      return TrapAction::NoActivityLog;
-    case STEP_DAILY_FIRST_LINE:
-    case STEP_ENTIRE_FIRST_DATE:
-      return TrapAction::ActivityLogEmpty;
-    case STEP_OPEN_BULLETIN:
-      return TrapAction::BadOutputFile;
-    case STEP_LOAD_EXISTING_CFG:
-      return TrapAction::ExistingCfgErrors;
-    case STEP_PROBE_CFG_NAME:
-      return TrapAction::AskCfgNameAgain;
-    case STEP_PROBE_OUTPUT_FILE:
-      return TrapAction::AskOutputAgain;
-    case STEP_REVIEW_PROBE_CFG_NAME:
-      return TrapAction::ReviewCfgNameAgain;
-    case STEP_REVIEW_PROBE_OUTPUT_FILE:
-      return TrapAction::ReviewOutputAgain;
-    case STEP_COPY_RIP_TEMPLATE:
-      return TrapAction::WriteRipPreamble;
-    default:
-      break;
+  if (const FixedOutcome* fixed = fixedOutcomeOf(failure.step)) {
+    if (failure.errorCode == ERR_OUT_OF_STRING_SPACE && fixed->blamesAFile) {
+      return TrapAction::LogErrorLine;
+    }
+    if (failure.errorCode == ERR_TOO_MANY_FILES && fixed->refusesTheName) {
+      return TrapAction::LogErrorLine;
+    }
+    return fixed->action;
   }
   const bool textOrIndex = failure.errorCode == ERR_SUBSCRIPT_OUT_OF_RANGE ||
                            failure.errorCode == ERR_OUT_OF_STRING_SPACE;

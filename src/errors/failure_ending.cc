@@ -5,12 +5,13 @@
 #include <string>
 
 #include "base/named_steps.h"
+#include "base/problem_line.h"
 #include "base/step.h"
+#include "config/cfg_layout.h"
 #include "config/line_ends.h"
 #include "errors/error_line.h"
 #include "errors/error_log.h"
 #include "errors/failure_line.h"
-#include "errors/problem_line.h"
 
 namespace logtaly {
 
@@ -34,8 +35,9 @@ void endOnErrorLine(Platform& platform, const Failure& failure,
                     const std::function<void()>& closeFiles,
                     const std::vector<std::string>& whereLines,
                     const std::vector<RunFile>& others) {
-  passStep(STEP_ERROR_TRAP);
-  const std::string line = errorLine(failure.errorCode, failure.step, platform.clock.now());
+  passStep(Step::ErrorTrap);
+  const std::string line =
+      errorLine(failure.errorCode, stepNumber(failure.step), platform.clock.now());
   platform.screen.writeLine(line);
   closeFiles();
   const std::optional<Failure> logFailure = appendToErrorLog(platform.files, line, others);
@@ -60,7 +62,11 @@ void writeFailureMessage(Platform& platform, TrapAction action, std::string_view
   }
   const bool cfgNotLoaded =
       action == TrapAction::ConfigProblems || action == TrapAction::ExistingCfgErrors;
-  if (cfgNotLoaded && hasBareLineFeeds(platform.files, cfgPath)) {
+  if (!cfgNotLoaded) return;
+  if (const std::optional<CfgLayoutProblem> problem = cfgLayoutProblem(platform.files, cfgPath)) {
+    platform.errors.writeLine(cfgLayoutHint(cfgPath, *problem));
+  }
+  if (hasBareLineFeeds(platform.files, cfgPath)) {
     platform.errors.writeLine(bareLineFeedsHint(cfgPath));
   }
 }

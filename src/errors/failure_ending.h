@@ -4,7 +4,7 @@
 // a fixed message and in the files they hold open.
 //
 // Standard error gets the failure's own line, then the lines that say why
-// and where (errors/problem_line.h): the file and the system's reason, what
+// and where (base/problem_line.h): the file and the system's reason, what
 // the caller adds (the log's line a scan failure happened on), a failed
 // append to LOGTALY.ERR, and the hints for a cause the message does not name.
 #pragma once
@@ -22,7 +22,7 @@
 
 namespace logtaly {
 
-// Ends on the error line: passes the error trap's step (1000), shows the line of `failure` at
+// Ends on the error line: passes Step::ErrorTrap, shows the line of `failure` at
 // the cursor, closes the open files with `closeFiles` (outputs not completed
 // are given up), then appends the line to LOGTALY.ERR and writes it to
 // standard error, followed by the file's line of `failure`, `whereLines`, and
@@ -38,8 +38,9 @@ void endOnErrorLine(Platform& platform, const Failure& failure,
 // The editor's message about an existing CFG file gets the command that
 // replaces the "/R" it names. When the message says that the CFG file
 // `cfgPath` did not open and its name holds a word that starts with "-", the
-// hint that options come first follows; when it did not load and has lines
-// ending in a bare LF, the hint that says so.
+// hint that options come first follows; when it did not load, the line that
+// holds two of its values, and the hint that it has lines ending in a bare
+// LF.
 void writeFailureMessage(Platform& platform, TrapAction action, std::string_view message,
                          std::string_view cfgPath, const Failure& failure,
                          const std::vector<std::string>& whereLines = {});

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "errors/notice_lines.h"
 
-#include "errors/problem_line.h"
+#include "base/problem_line.h"
 
 namespace logtaly {
 

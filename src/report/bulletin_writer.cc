@@ -50,14 +50,14 @@ void flushOutputs(ReportFiles& files) {
 }  // namespace
 
 void openBulletin(FileSystem& fileSystem, const Config& config, ReportFiles& files) {
-  passStep(STEP_OPEN_BULLETIN);
+  passStep(Step::OpenBulletin);
   const std::string& path = config.outputPath;
   files.bulletin =
       config.switches.append ? fileSystem.openForAppending(path) : fileSystem.openForWriting(path);
 }
 
 void writeHeaderBlock(const BulletinHeader& header, bool noCallers, ReportFiles& files) {
-  passStep(46);
+  passStep(Step::WriteHeaderBlock);
   emit(files, header.boxTop);
   emit(files, header.nameBar);
   emit(files, header.boxBottom);
@@ -73,7 +73,7 @@ void writeHeaderBlock(const BulletinHeader& header, bool noCallers, ReportFiles&
 }
 
 void writeRows(RowBuffer& rows, int slots, ReportFiles& files) {
-  passStep(49);
+  passStep(Step::WriteRows);
   for (int slot = 1; slot <= slots; ++slot) emit(files, rows[static_cast<std::size_t>(slot)]);
   flushOutputs(files);
   for (std::string& row : rows) row.clear();
@@ -81,12 +81,12 @@ void writeRows(RowBuffer& rows, int slots, ReportFiles& files) {
 
 void writeFooter(FileSystem& fileSystem, const BulletinHeader& header, const LogStatistics& stats,
                  const Config& config, ReportFiles& files) {
-  passStep(47);
+  passStep(Step::WriteFooter);
   emit(files, TABLE_BOTTOM_EDGE);
   emit(files, header.statsForLine);
-  const CounterTexts counts = countersToText(stats);
-  passStep(47);
-  for (const std::string& line : statisticsBlock(counts, config)) emit(files, line);
+  const StatisticsValues values = statisticsValues(stats, config.switches);
+  passStep(Step::WriteFooter);
+  for (const std::string& line : statisticsBlock(values)) emit(files, line);
   emit(files, creditLine());
   emit(files, CLOSING_RULE);
   emit(files, "");

@@ -14,19 +14,19 @@
 
 namespace logtaly {
 
-// Step 48: opens the bulletin, appending when the switches say so, else
+// Opens the bulletin, appending when the switches say so, else
 // creating or replacing it.
 void openBulletin(FileSystem& fileSystem, const Config& config, ReportFiles& files);
 
-// Step 46: the header block up to the table's top edge, and the no-callers
+// The header block up to the table's top edge, and the no-callers
 // line when `noCallers`.
 void writeHeaderBlock(const BulletinHeader& header, bool noCallers, ReportFiles& files);
 
-// Step 49: slots 1 to `slots` in order, an empty slot as an empty line; then
+// Slots 1 to `slots` in order, an empty slot as an empty line; then
 // every slot is emptied.
 void writeRows(RowBuffer& rows, int slots, ReportFiles& files);
 
-// Step 47: the table's bottom edge, the statistics, the credit line and the
+// The table's bottom edge, the statistics, the credit line and the
 // closing lines; then both files are completed as one step, the RIP file put
 // in place first.
 void writeFooter(FileSystem& fileSystem, const BulletinHeader& header, const LogStatistics& stats,

@@ -177,14 +177,13 @@ std::string buildCallerRow(const CallRecord& call, std::string_view flagText, bo
 }
 
 std::string composeCallerRow(const CallRecord& call, bool entireScope) {
-  passStep(38);
-  // The row is built in step 37, or in step 230 in its ENTIRE form.
-  const int rowStep = entireScope ? 230 : 37;
+  passStep(Step::ComposeRow);
+  const Step rowStep = entireScope ? Step::StoreEntireRow : Step::StoreRow;
   if (call.flagsPreset) {
     passStep(rowStep);
     return buildCallerRow(call, call.flagText, entireScope);
   }
-  // The three cells are made at once, so all of them belong to step 38.
+  // The three cells are made at once, so all of them belong to the first step.
   const std::string flagText = flagCellsFor(call);
   passStep(rowStep);
   return buildCallerRow(call, flagText, entireScope);

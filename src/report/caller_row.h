@@ -18,8 +18,9 @@ std::string flagCellsFor(const CallRecord& call);
 // columns, ending in MINS (DAILY) or DATE (`entireScope`).
 std::string buildCallerRow(const CallRecord& call, std::string_view flagText, bool entireScope);
 
-// Steps 38 and 37 (230 for ENTIRE): the row of the call just ended, its info
-// cells from its flags, or the text a dash line preset.
+// The row of the call just ended, its info cells from its flags, or the text a
+// dash line preset. Leaves the run in Step::StoreRow (Step::StoreEntireRow for
+// `entireScope`), where the row is stored.
 std::string composeCallerRow(const CallRecord& call, bool entireScope);
 
 }  // namespace logtaly

@@ -18,23 +18,23 @@ namespace logtaly {
 // (79 - length of `plain`) / 2; no blanks when n would be negative.
 std::string centreLine(const std::string& plain, const std::string& coloured);
 
-// Step 22. A BBS name too long for the bar (56 or more than 57
-// characters) is cut so the bar keeps 79 columns.
+// A BBS name too long for the bar (56 or more than 57 characters) is cut so
+// the bar keeps 79 columns.
 BulletinHeader buildDailyHeader(const Config& config, const DateTime& today);
 // The century of a date written MM/DD/YY: "20" for the years 00 to 79, "19"
 // for 80 to 99, and for a year that is not two digits.
 std::string centuryOf(std::string_view shortDate);
 
-// Steps 202 to 210. `firstLogDate` is MM/DD/YY and is quoted with its century
-// as MM/DD/YYYY.
+// `firstLogDate` is MM/DD/YY and is quoted with its century as MM/DD/YYYY.
 // A BBS name of more than 57 characters is cut to fit the bar.
 BulletinHeader buildEntireHeader(const Config& config, const std::string& firstLogDate,
                                  const DateTime& today);
 
-// Step 200: reads lines until the first dated line (third character ":", and
+// Reads lines until the first dated line (third character ":", and
 // "/" at the third and sixth of its last eight characters; of a line shorter
 // than eight, its whole text). Returns that line; its last eight characters
-// are the first log date. Fails with code 62 when the log ends first.
+// are the first log date. Fails with code 62 in Step::EntireFirstDate when the
+// log ends first.
 // `linesRead`, when given, gets the count of lines read, that one included.
 std::string findFirstLogDate(InputFile& log, std::uint64_t* linesRead = nullptr);
 

@@ -27,15 +27,15 @@ constexpr const char* BUILT_IN_AFTER[] = {
 }  // namespace
 
 void openRipFile(FileSystem& fileSystem, const Config& config, ReportFiles& files) {
-  passStep(1800);
+  passStep(Step::NameRipFile);
   const std::string name = ripFileName(config.outputPath);
-  passStep(1899);
+  passStep(Step::OpenRipFile);
   files.rip =
       config.switches.append ? fileSystem.openForAppending(name) : fileSystem.openForWriting(name);
 }
 
 void copyRipTemplate(FileSystem& fileSystem, ReportFiles& files) {
-  passStep(STEP_COPY_RIP_TEMPLATE);
+  passStep(Step::CopyRipTemplate);
   files.ripTemplate = fileSystem.openForReading(RIP_TEMPLATE_NAME);
   InputFile& ripTemplate = *files.ripTemplate;
   while (!ripTemplate.atEnd()) files.rip->writeLine(readField(ripTemplate));
@@ -44,7 +44,7 @@ void copyRipTemplate(FileSystem& fileSystem, ReportFiles& files) {
 }
 
 void writeBuiltInRipPreamble(const BulletinHeader& header, ReportFiles& files) {
-  passStep(1950);
+  passStep(Step::BuiltInRipPreamble);
   files.ripTemplate.reset();
   OutputFile& rip = *files.rip;
   for (const char* text : BUILT_IN_BEFORE) rip.writeLine(text);

@@ -16,16 +16,16 @@
 
 namespace logtaly {
 
-// Steps 1800 and 1899: opens the RIP file into files.rip, appending when the
-// switches say so.
+// Opens the RIP file into files.rip, appending when the switches say so.
 void openRipFile(FileSystem& fileSystem, const Config& config, ReportFiles& files);
 
-// Step 1900: every item of the template, one per line. The template stays
+// Every item of the template, one per line. The template stays
 // open in files.ripTemplate until the run ends. A template that cannot be
-// opened or read fails in step 1900, after the items already copied.
+// opened or read fails in Step::CopyRipTemplate, after the items already
+// copied.
 void copyRipTemplate(FileSystem& fileSystem, ReportFiles& files);
 
-// Step 1950: closes the template and writes the seven built-in lines, whose
+// Closes the template and writes the seven built-in lines, whose
 // report button names the period of `header`.
 void writeBuiltInRipPreamble(const BulletinHeader& header, ReportFiles& files);
 

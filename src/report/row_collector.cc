@@ -25,13 +25,13 @@ AfterCall RowCollector::callEnded(const CallRecord& call, int callNumber) {
   if (longLogMode_) {
     const bool firstBatchFull = !batchHandedOver_ && rowNumber == BATCH_ROWS;
     if (firstBatchFull || rowsInBatch_ >= BATCH_ROWS || slot == ROW_SLOTS - 1) {
-      // Step 1800: the rows go to the writer as a batch.
-      passStep(1800);
+      // The rows go to the writer as a batch.
+      passStep(Step::HandOverBatch);
       batchHandedOver_ = true;
       return AfterCall::HandOverBatch;
     }
   } else if (rowNumber >= BATCH_ROWS) {
-    passStep(1350);
+    passStep(Step::StopAtRowLimit);
     rowLimitReached_ = true;
     return AfterCall::StopReading;
   }

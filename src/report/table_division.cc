@@ -46,7 +46,7 @@ void closeBoxAt(RowBuffer& rows, int slot) { replaceBorders(rows, slot, "@0F@\xC
 void openBoxAt(RowBuffer& rows, int slot) { replaceBorders(rows, slot, "@0F@\xDA", "@0F@\xBF"); }
 
 void splitTableInTwo(RowBuffer& rows, int rowCount) {
-  passStep(2010);
+  passStep(Step::DivideTable);
   const int half = rowCount / 2;
   if (!holdsRow(rows, half)) return;
   closeBoxAt(rows, half);
@@ -55,10 +55,10 @@ void splitTableInTwo(RowBuffer& rows, int rowCount) {
 }
 
 void splitTableInQuarters(RowBuffer& rows, int boxEnd) {
-  passStep(2010);
+  passStep(Step::DivideTable);
   const int quarter = boxEnd / 4;
   for (int m = 1; m <= 3; ++m) cutAt(rows, m * quarter, boxEnd);
-  passStep(1800);
+  passStep(Step::DivideTableLastBox);
   // The fourth cut leaves a last box of one or two rows.
   const int last = boxEnd - 1 <= 4 * quarter ? 4 * quarter - 1 : 4 * quarter;
   cutAt(rows, last, boxEnd);

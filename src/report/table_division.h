@@ -25,8 +25,7 @@ void splitTableInTwo(RowBuffer& rows, int rowCount);
 // the last box holds one or two rows. For more than 100 rows.
 void splitTableInQuarters(RowBuffer& rows, int boxEnd);
 
-// Steps 2010 and 1800: quarters for more than 100 rows, halves for 2 to
-// 100, nothing for 0 or 1.
+// Quarters for more than 100 rows, halves for 2 to 100, nothing for 0 or 1.
 void divideTable(RowBuffer& rows, int rowCount, int boxEnd);
 
 }  // namespace logtaly

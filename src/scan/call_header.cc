@@ -28,7 +28,7 @@ struct NameAndOrigin {
   long originStart = 0;  // first column of the origin; 0 when given up
 };
 
-// Steps 26 and 27: the name up to the first blank followed by "[" (columns 8
+// The name up to the first blank followed by "[" (columns 8
 // to 86), then the "]" and blank within 60 columns. The searches run over the
 // line with find, which gives the first position as the column walk would.
 NameAndOrigin findNameAndOrigin(std::string_view line) {
@@ -60,7 +60,7 @@ struct OriginEnd {
   bool localForm = false;
 };
 
-// Step 28: the first blank after the origin's start that is followed by "at "
+// The first blank after the origin's start that is followed by "at "
 // or "on ". Only blanks are looked at; the one at index p is in column
 // origin + w - 1 for w = p + 2 - origin.
 OriginEnd findOriginEnd(std::string_view line, long origin) {
@@ -100,9 +100,9 @@ bool containsFrom(std::string_view line, long column, std::string_view text) {
 }  // namespace
 
 bool parseCallHeader(std::string_view line, LocalLogons localLogons, CallRecord& call) {
-  passStep(25);
+  passStep(Step::HeaderTimeOn);
   call.timeOn = columns(line, 1, 5);
-  passStep(26);
+  passStep(Step::CallerName);
   const NameAndOrigin name = findNameAndOrigin(line);
   if (name.nameEnd > 0) {
     call.callerName = columns(line, 7, name.nameEnd - 6);
@@ -111,7 +111,7 @@ bool parseCallHeader(std::string_view line, LocalLogons localLogons, CallRecord&
   }
   if (name.originStart == 0) return false;
 
-  passStep(28);
+  passStep(Step::CallerCity);
   const long origin = name.originStart;
   const OriginEnd end = findOriginEnd(line, origin);
   if (end.width == 0) return false;
@@ -119,7 +119,7 @@ bool parseCallHeader(std::string_view line, LocalLogons localLogons, CallRecord&
   if (end.localForm && containsFrom(line, 1, LOCALLY)) call.localCall = true;
   const long speed = origin + end.width + 3;
 
-  passStep(29);
+  passStep(Step::ConnectSpeed);
   if (localLogons == LocalLogons::AsLocal && containsFrom(line, speed, LOCALLY)) {
     call.connectSpeed = LOCAL_SPEED;
   } else {
@@ -144,7 +144,7 @@ bool hasLocalForm(std::string_view line) {
 }
 
 void classifySpeed(CallRecord& call, LogStatistics& stats) {
-  passStep(29);
+  passStep(Step::CountSpeed);
   struct SpeedCounter {
     std::string_view speed;
     Counter counter;  // null: counted nowhere
@@ -190,7 +190,7 @@ void classifySpeed(CallRecord& call, LogStatistics& stats) {
 }
 
 void lookUpMinutes(std::string_view line, CallRecord& call) {
-  passStep(2000);
+  passStep(Step::FindMinutes);
   // The first "TIME LOGGED: " from column 17 on.
   const std::size_t found = line.find(TIME_LOGGED, 16);
   if (found == std::string_view::npos) {
@@ -200,7 +200,7 @@ void lookUpMinutes(std::string_view line, CallRecord& call) {
   const std::string_view minutes =
       columns(line, static_cast<long>(found + 1 + TIME_LOGGED.size()), 5);
   const auto blank = minutes.find(' ');
-  passStep(2010);
+  passStep(Step::TakeMinutes);
   if (blank == std::string_view::npos) {
     call.minutesOnline = NO_MINUTES;
   } else {

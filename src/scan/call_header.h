@@ -12,7 +12,7 @@
 
 namespace logtaly {
 
-// Steps 25 to 29: fills timeOn, callerName, callerFrom, connectSpeed and
+// Fills timeOn, callerName, callerFrom, connectSpeed and
 // callDate of `call` from the header as read, and may set localCall. Returns
 // false when the header is given up: no closing bracket found, or an origin
 // or a speed that never ends (no " at " or " on " after the origin, no blank
@@ -25,11 +25,11 @@ bool parseCallHeader(std::string_view line, LocalLogons localLogons, CallRecord&
 // before counting it. Never fails; false when the search gives up.
 bool hasLocalForm(std::string_view line);
 
-// Step 29: counts the speed in its counter, or replaces an unknown speed by
+// Counts the speed in its counter, or replaces an unknown speed by
 // "?????".
 void classifySpeed(CallRecord& call, LogStatistics& stats);
 
-// Steps 2000 to 2010: minutesOnline from an upper-cased end line (the text
+// minutesOnline from an upper-cased end line (the text
 // after "TIME LOGGED: " up to the next blank), or "???".
 void lookUpMinutes(std::string_view line, CallRecord& call);
 

@@ -105,21 +105,21 @@ static_assert(everyTestAtColumn7Or9(), "the index knows columns 7 and 9 only");
 
 constexpr FirstByteIndex FIRST_BYTES = indexTests();
 
-// Step 1310: "[" in column 14 and, for the first "]" in columns 15 to 30
-// that is followed (after one character) by DOWNLOADED or UPLOADED, one count.
-// Returns false when nothing was counted. (The tests before the count cannot
-// fail, so steps 1350 and 1309, where they stand, are never reported.)
+// "[" in column 14 and, for the first "]" in columns 15 to 30 that is
+// followed (after one character) by DOWNLOADED or UPLOADED, one count.
+// Returns false when nothing was counted. The tests before the count cannot
+// fail, so they stay in the classification's step.
 bool countFileTransfer(std::string_view line, LogStatistics& stats) {
   if (columnChar(line, 14) != '[') return false;
   for (long end = 15; end <= 30; ++end) {
     if (columnChar(line, end) != ']') continue;
     if (fieldIs(line, end + 2, "DOWNLOADED")) {
-      passStep(1310);
+      passStep(Step::CountTransfer);
       countOne(stats.filesDownloaded);
       return true;
     }
     if (fieldIs(line, end + 2, "UPLOADED")) {
-      passStep(1310);
+      passStep(Step::CountTransfer);
       countOne(stats.filesUploaded);
       return true;
     }
@@ -127,10 +127,10 @@ bool countFileTransfer(std::string_view line, LogStatistics& stats) {
   return false;
 }
 
-// Step 1320: a field of one to five characters from column 9, a blank, then
+// A field of one to five characters from column 9, a blank, then
 // LINE MESSAGE or LINE COMMENT.
 void countMessage(std::string_view line, LogStatistics& stats) {
-  passStep(1320);
+  passStep(Step::CountMessage);
   for (long k = 2; k <= 6; ++k) {
     if (columnChar(line, 8 + k) != ' ') continue;
     if (fieldIs(line, 9 + k, "LINE MESSAGE")) {
@@ -144,16 +144,16 @@ void countMessage(std::string_view line, LogStatistics& stats) {
   }
 }
 
-// An end line: its counter and flag (step 1320; "SIGNED OFF" has neither and
-// goes on in step 2010), the time off and the minutes.
+// An end line: its counter and flag ("SIGNED OFF" has neither), the time off
+// and the minutes.
 void endCall(std::string_view line, const KeywordTest& test, LogStatistics& stats,
              CallRecord& call) {
   if (test.counter != nullptr) {
-    passStep(1320);
+    passStep(Step::CountEndLine);
     countOne(stats.*test.counter);
     call.*test.flag = true;
   } else {
-    passStep(2010);
+    passStep(Step::SignedOff);
   }
   call.timeOff = columns(line, 1, 5);
   lookUpMinutes(line, call);
@@ -163,7 +163,7 @@ void endCall(std::string_view line, const KeywordTest& test, LogStatistics& stat
 
 // The call ended without an end line; its minutes are not looked up.
 void endWithoutEndLine(CallRecord& call) {
-  passStep(1800);
+  passStep(Step::EndWithoutEndLine);
   call.timeOff = NO_TIME_OFF;
   call.minutesOnline = NO_MINUTES;
   call.flagText = DASH_FLAG_TEXT;
@@ -171,7 +171,7 @@ void endWithoutEndLine(CallRecord& call) {
 }
 
 bool classifyEventLine(std::string_view line, LogStatistics& stats, CallRecord& call) {
-  passStep(38);
+  passStep(Step::ClassifyLine);
   std::uint32_t candidates =
       FIRST_BYTES.atColumn7[static_cast<unsigned char>(columnChar(line, 7))] |
       FIRST_BYTES.atColumn9[static_cast<unsigned char>(columnChar(line, 9))];
@@ -196,7 +196,7 @@ bool classifyEventLine(std::string_view line, LogStatistics& stats, CallRecord& 
         return false;
       case Effect::FileTransfer:
         if (countFileTransfer(line, stats)) return false;
-        // Nothing counted (and no step passed): the tests go on in step 38.
+        // Nothing counted (and no step passed): the tests go on.
         continue;
     }
   }
@@ -210,7 +210,7 @@ bool classifyEventLine(std::string_view line, LogStatistics& stats, CallRecord& 
 }
 
 bool isCallHeader(std::string_view line, LogScope scope, std::string_view todayKey) {
-  passStep(32);
+  passStep(Step::TestCallHeader);
   if (columnChar(line, 3) != ':') return false;
   static constexpr std::string_view END_WORDS[] = {"EXCEEDED", "OFF BY", "NO ACT",     "SIGNED",
                                                    "EVENT",    "READY",  "FORCED OFF", "BBS ERROR"};

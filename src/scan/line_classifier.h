@@ -13,7 +13,7 @@
 
 namespace logtaly {
 
-// Step 38: applies the first matching test of the classification to `stats`
+// Applies the first matching test of the classification to `stats`
 // and `call` and returns true iff the call has ended (an end line or a dash
 // line). REQUIRES: `line` was read while a call is open and is upper-cased.
 // An end line sets timeOff and looks the minutes up in itself: the one
@@ -21,12 +21,12 @@ namespace logtaly {
 // and the minutes ("???").
 bool classifyEventLine(std::string_view line, LogStatistics& stats, CallRecord& call);
 
-// Step 1800: a call that ends without an end line (at a dash line, or at the
+// A call that ends without an end line (at a dash line, or at the
 // next call's header): time off "??:??", minutes "???" and the grey flag
 // cells preset.
 void endWithoutEndLine(CallRecord& call);
 
-// Step 32: true iff `line`, read between calls and as read, opens the next
+// True iff `line`, read between calls and as read, opens the next
 // call: ":" in column 3, none of the end words at column 7, and today's date
 // at its end (Daily) or any date at its end (Entire). With TodaysFirstCall no
 // line opens a call: only the one the date search found is reported.

@@ -72,12 +72,12 @@ inline void lineTaken(ScanState& state, std::span<char> line) {
   state.lineText = line;
 }
 
-// Step 25: reads from the log's second line on until a line ends in today's
+// Reads from the log's second line on until a line ends in today's
 // date. False when the log ends first. The search looks at whole buffers of
 // lines at once and reports the lines passed once per buffer.
 template <ScanProgress Progress>
 bool searchToday(InputFile& log, ScanState& state, Progress& progress, std::span<char>& line) {
-  passStep(25);
+  passStep(Step::DateSearch);
   const std::string_view todayKey = state.todayKey;
   state.lineText = {};
   for (;;) {
@@ -115,10 +115,10 @@ bool searchToday(InputFile& log, ScanState& state, Progress& progress, std::span
   return false;
 }
 
-// Steps 25 to 29 for a header line as read. Returns the state that follows.
+// The work on a header line as read. Returns the state that follows.
 template <ScanProgress Progress>
 State headerWork(ScanInput& in, std::string_view line, Progress& progress) {
-  passStep(25);
+  passStep(Step::CallStart);
   progress.callStarted();
   in.state.headerLine = in.state.lineNumber;
   if (isExcludedLocal(line, in.config)) {
@@ -126,8 +126,7 @@ State headerWork(ScanInput& in, std::string_view line, Progress& progress) {
     return State::BetweenCalls;
   }
   countOne(in.stats.callCount);
-  // The caller number is turned into text by the shared routine of step 1950.
-  passStep(1950);
+  passStep(Step::CallerNumberText);
   progress.callerCounted(in.stats.callCount);
   if (!parseCallHeader(line, in.config.switches.localLogons, in.call)) {
     in.state.withoutRow.note(in.state.headerLine, NoRowReason::HeaderGivenUp);
@@ -165,7 +164,7 @@ ScanStop scanLog(ScanInput& in, Progress& progress, Calls& calls) {
   switch (state.phase) {
     case ScanPhase::DateSearch:
       if (!scan_detail::searchToday(log, state, progress, line)) {
-        passStep(32);
+        passStep(Step::DateNotFound);
         progress.dateNotFound();
         in.stats.callCount = 0;
         return ScanStop::TodayNotFound;
@@ -197,7 +196,7 @@ ScanStop scanLog(ScanInput& in, Progress& progress, Calls& calls) {
         next = scan_detail::headerWork(in, viewOf(line), progress);
         break;
       case State::InCall: {
-        passStep(30);
+        passStep(Step::ReadCallLine);
         state.lineText = {};
         // The open call gets no row; its slot stays empty.
         if (log.atEnd()) {
@@ -237,10 +236,10 @@ ScanStop scanLog(ScanInput& in, Progress& progress, Calls& calls) {
         break;
       }
       case State::BetweenCalls:
-        passStep(31);
+        passStep(Step::EndOfLogTest);
         state.lineText = {};
         if (log.atEnd()) return ScanStop::EndOfLog;
-        passStep(32);
+        passStep(Step::ReadBetweenCalls);
         log.readLine(line);
         scan_detail::lineTaken(state, line);
         in.call.localCall = false;

@@ -2,18 +2,20 @@
 #include "view/bulletin_names.h"
 
 #include "base/text.h"
+#include "bulletin/header_layout.h"
 #include "view/bulletin_codes.h"
 
 namespace logtaly {
 
 namespace {
 
-constexpr std::string_view BOX_TOP_START = "@CLS@@0F@\xDA\xC4";
-constexpr std::string_view BOX_BOTTOM_START = "@0F@\xC0\xC4";
-// The name bar: a side of the box and ten shaded cells at each end.
-constexpr std::string_view BAR_START = "@0F@\xB3\xB1\xB1\xB1\xB1\xB1\xB1\xB1\xB1\xB1\xB1";
-constexpr std::string_view BAR_END = "\xB1\xB1\xB1\xB1\xB1\xB1\xB1\xB1\xB1\xB1\xB3";
-constexpr std::string_view SYSOP_LABEL = "@0F@@09@Y@0B@0@07@U@08@R @09@S@0B@Y@07@S@08@0P: @09@";
+using namespace header_layout;
+
+// The name bar as read: the ends of its narrow form, which the wide form's
+// blanks towards the name only add to.
+const std::string BAR_START = NAME_BAR_COLOUR + NARROW_LEFT_END;
+const std::string& BAR_END = NARROW_RIGHT_END;
+const std::string SYSOP_LABEL = std::string(SYSOP_LINE_COLOUR) + SYSOP_LABEL_COLOURED;
 
 // The text a caller sees of `raw`: its colour codes left out, blanks trimmed.
 std::string shownText(std::string_view raw) {
@@ -29,6 +31,7 @@ std::string shownText(std::string_view raw) {
 }  // namespace
 
 void BulletinNamesReader::addLine(std::string_view line) {
+  // The box top, the name bar, the box bottom and the sysop line.
   constexpr int HEADER_LINES = 4;
   if (!matching_ || linesSeen_ >= HEADER_LINES) return;
   switch (linesSeen_++) {

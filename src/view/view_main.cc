@@ -7,6 +7,7 @@
 
 #include "platform/console/exit_text.h"
 #include "platform/console/prompt_keyboard.h"
+#include "platform/console/terminal_signals.h"
 #include "platform/console/terminal_size.h"
 #include "platform/posix/posix_files.h"
 #include "platform/posix/standard_streams.h"
@@ -38,5 +39,11 @@ int main(int argc, char** argv) {
     services.windowRows = size->rows;
     services.windowColumns = size->columns;
   }
-  return logtaly::runViewer(arguments, services);
+  try {
+    return logtaly::runViewer(arguments, services);
+  } catch (const logtaly::InputEnded&) {
+    // Ctrl-C at a prompt, read as a key: the program ends as the signal
+    // would have ended it, so a shell loop stops too.
+    logtaly::endByCtrlC();
+  }
 }

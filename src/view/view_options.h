@@ -7,8 +7,8 @@
 //   logtaly-view --help
 //   logtaly-view --version
 //
-// Options may stand anywhere; "--" ends them. A FILE of "-" is standard
-// input.
+// Options are taken as GNU tools take them (abbreviated, anywhere among the
+// files, "--" to end them). A FILE of "-" is standard input.
 #pragma once
 
 #include <string>

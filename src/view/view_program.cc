@@ -6,7 +6,7 @@
 #include "base/cp437.h"
 #include "base/error_codes.h"
 #include "base/failure.h"
-#include "base/version.h"
+#include "base/version_text.h"
 #include "view/ansi_writer.h"
 #include "view/html_writer.h"
 #include "view/terminal_writer.h"
@@ -106,9 +106,12 @@ class Viewer {
       // Resume point: the output failed; nothing more can be shown.
       report("standard output", failure.errorCode);
       return EXIT_NOT_SHOWN;
-    } catch (const InputEnded&) {
-      // Resume point: Ctrl-C at a prompt; the terminal is already restored.
+    } catch (const InputEnded& ended) {
+      // Resume point: the end of the keys, or Ctrl-C, at a prompt; the
+      // terminal is already restored. Ctrl-C goes on to the caller, which
+      // ends the program by SIGINT.
       output_.close();
+      if (ended.interrupted) throw;
       return EXIT_NOT_SHOWN;
     }
     return status_;
@@ -217,11 +220,12 @@ int runViewer(const std::vector<std::string>& arguments, ViewServices& services)
       services.output.close();
       return EXIT_SHOWN;
     case ViewCommand::Action::Version:
-      services.output.write(std::string(PROGRAM_NAME) + " " + std::string(PROGRAM_VERSION) + "\n");
+      for (const std::string& line : versionLines(PROGRAM_NAME)) services.output.write(line + "\n");
       services.output.close();
       return EXIT_SHOWN;
     case ViewCommand::Action::UsageError:
-      services.errors.write(std::string(PROGRAM_NAME) + ": " + command.error + "\n" + VIEW_USAGE);
+      services.errors.write(std::string(PROGRAM_NAME) + ": " + command.error + "\nTry '" +
+                            PROGRAM_NAME + " --help' for more information.\n");
       return EXIT_USAGE;
     case ViewCommand::Action::View:
       break;

@@ -2,8 +2,9 @@
 // logtaly-view as a whole: reads the command line, shows the files in the
 // chosen form (or the usage, or the version) and returns the exit status: 0 when every file was
 // shown (or the user stopped at a prompt), 1 when a file could not be read (the others are still
-// shown) or the output failed or Ctrl-C ended a prompt, 2 for a usage error. Each failure is one
-// line on the error output.
+// shown) or the output failed or the keys ended at a prompt, 2 for a usage error. Each failure is
+// one line on the error output. Ctrl-C at a prompt throws InputEnded (interrupted) once the output
+// is closed, for the program to end by SIGINT.
 #pragma once
 
 #include <functional>

@@ -71,10 +71,7 @@ const std::string CREDIT = "Logtaly v2.0 - (C) 1995 The Logtaly Authors. All rig
 
 std::string creditLine() { return sp(8) + "@04@" + CREDIT + sp(8); }
 
-using Counts = testing::ShownCounts;
-
-// The statistics block as a vector of lines.
-std::vector<std::string> statisticsBlock(const Counts& c) { return testing::statisticsLines(c); }
+using testing::statisticsLines;
 
 std::string joinLines(const std::vector<std::string>& lines) {
   std::string out;
@@ -146,15 +143,15 @@ TEST(BulletinGolden, DailyRunWithTwoCalls) {
       dailyRow("14:02", "SAMPLE USER", "ANYTOWN, ST", "14:20", "2400", "@CF@C@0A@N@08@*", "18");
   const std::string row2 =
       dailyRow("15:30", "JANE DOE", "SPRINGFIELD, IL", "15:52", "14400", "@08@*@07@*@08@*", "22");
-  Counts c;
-  c.calls = 2;
-  c.dropped = 1;
+  LogStatistics c;
+  c.callCount = 2;
+  c.droppedCarriers = 1;
   c.newUsers = 1;
-  c.c2400 = 1;
-  c.c14400 = 1;
+  c.calls2400 = 1;
+  c.calls14400 = 1;
   const std::vector<std::string> lines =
       dailyBulletin(t, {withCorners(row1, "\xC0", "\xD9"), withCorners(row2, "\xDA", "\xBF")},
-                    statisticsBlock(c));
+                    statisticsLines(c));
   EXPECT_EQ(dir.read("OUT.BUL"), joinLines(lines));
 }
 
@@ -168,11 +165,8 @@ TEST(BulletinGolden, DailyRunWithoutTodayInTheLog) {
             "14:20 Off by carrier loss.  Time logged: 18 minutes\r\n");
   const testing::RunResult result = testing::runLogtaly(dir.path(), {});
   EXPECT_EQ(result.status, 0);
-  Counts c;
-  c.local = "N/A";
-  std::vector<std::string> stats = statisticsBlock(c);
-  // bbsErrors "N": the BBS error count shows as N/A.
-  stats[2] = stats[2].substr(0, stats[2].rfind("@0F@") + 4) + "N/A";
+  const std::vector<std::string> stats =
+      statisticsLines(LogStatistics{}, {.localLogons = true, .bbsErrors = true});
   const std::vector<std::string> lines = dailyBulletin(t, {NO_CALLERS}, stats);
   EXPECT_EQ(dir.read("OUT.BUL"), joinLines(lines));
   EXPECT_NE(result.output.find("Cannot find data for today...."), std::string::npos);
@@ -207,12 +201,12 @@ TEST(BulletinGolden, EntireRunWithRipFileAndBuiltInPreamble) {
   const std::string row2 = entireRow("13:00", "JANE DOE", "SPRINGFIELD, IL", "??:??", "@0D@115200 ",
                                      "@08@*@07@*@08@*", "12/21");
   const std::string period = "12/20/1995 to " + t.slash;
-  Counts c;
-  c.calls = 2;
+  LogStatistics c;
+  c.callCount = 2;
   c.newUsers = 1;
-  c.c2400 = 1;
-  c.c38400 = 1;
-  std::vector<std::string> stats = statisticsBlock(c);
+  c.calls2400 = 1;
+  c.calls38400Plus = 1;
+  std::vector<std::string> stats = statisticsLines(c);
   // bbsErrors "E": the new-files count takes the BBS errors item and line 9 goes.
   stats[2] = stats[2].substr(0, stats[2].find("@05@B@0D@B@07@S")) +
              "@05@N@0D@E@07@W @05@F@0D@i@07@L@08@ES @05@L@0D@i@07@S@08@TED.......: @0F@0";

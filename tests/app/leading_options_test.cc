@@ -20,6 +20,14 @@ using testing::TempDir;
 
 // The version line, with the version CMake's project() gives.
 const std::string VERSION_LINE = std::string("logtaly ") + LOGTALY_PROJECT_VERSION;
+// What --version prints, as GNU tools print it.
+const std::string VERSION_TEXT = VERSION_LINE +
+                                 "\n"
+                                 "Copyright (C) 1995-2027 The Logtaly Authors\n"
+                                 "License MIT: <https://opensource.org/licenses/MIT>.\n"
+                                 "This is free software: you are free to change and redistribute "
+                                 "it.\n"
+                                 "There is NO WARRANTY, to the extent permitted by law.\n";
 
 TEST(LeadingOptions, AreTakenOffTheFrontOnly) {
   struct Case {
@@ -27,7 +35,7 @@ TEST(LeadingOptions, AreTakenOffTheFrontOnly) {
     OptionAction action;
     bool quiet;
     const char* commandTail;
-    const char* unknown;
+    const char* problem;  // for a usage error
   };
   const Case cases[] = {
       {{}, OptionAction::Run, false, "", ""},
@@ -38,13 +46,34 @@ TEST(LeadingOptions, AreTakenOffTheFrontOnly) {
       {{"--help"}, OptionAction::ShowHelp, false, "", ""},
       {{"-h", "MY.CFG"}, OptionAction::ShowHelp, false, "", ""},
       {{"-q", "--version", "-x"}, OptionAction::ShowVersion, true, "", ""},
-      {{"-x"}, OptionAction::UsageError, false, "", "-x"},
-      {{"-q", "--quit"}, OptionAction::UsageError, true, "", "--quit"},
-      {{"-"}, OptionAction::UsageError, false, "", "-"},
-      {{"-qh"}, OptionAction::UsageError, false, "", "-qh"},
+      // As GNU tools: any unambiguous abbreviation, short options bundled.
+      {{"--vers"}, OptionAction::ShowVersion, false, "", ""},
+      {{"--qu", "--he"}, OptionAction::ShowHelp, true, "", ""},
+      {{"-qh"}, OptionAction::ShowHelp, true, "", ""},
+      {{"-qq", "/C"}, OptionAction::Run, true, "/C", ""},
+      {{"-x"}, OptionAction::UsageError, false, "", "invalid option -- 'x'"},
+      {{"-qx"}, OptionAction::UsageError, true, "", "invalid option -- 'x'"},
+      {{"-q", "--quit"}, OptionAction::UsageError, true, "", "unrecognized option '--quit'"},
+      {{"--quiet=yes"},
+       OptionAction::UsageError,
+       false,
+       "",
+       "option '--quiet' doesn't allow an argument"},
+      {{"--date"}, OptionAction::UsageError, false, "", "option '--date' requires an argument"},
+      {{"--help=x"},
+       OptionAction::UsageError,
+       false,
+       "",
+       "option '--help' doesn't allow an argument"},
+      // An error before --help is the answer; after it nothing is looked at.
+      {{"--frob", "--help"}, OptionAction::UsageError, false, "", "unrecognized option '--frob'"},
+      {{"--help", "--frob"}, OptionAction::ShowHelp, false, "", ""},
+      // "-" alone is no option: it is command text.
+      {{"-"}, OptionAction::Run, false, "-", ""},
       // After the first piece of command text, a dash is command text.
       {{"MY.CFG", "-q"}, OptionAction::Run, false, "MY.CFG -q", ""},
       {{"/O", "--help"}, OptionAction::Run, false, "/O --help", ""},
+      {{"/C", "/N", "-x"}, OptionAction::Run, false, "/C /N -x", ""},
       // "--" ends the options: a CFG name may then start with "-".
       {{"--", "-MY.CFG"}, OptionAction::Run, false, "-MY.CFG", ""},
       {{"-q", "--", "--", "x"}, OptionAction::Run, true, "-- x", ""},
@@ -58,8 +87,30 @@ TEST(LeadingOptions, AreTakenOffTheFrontOnly) {
     if (c.action == OptionAction::Run) {
       EXPECT_EQ(options.commandTail, c.commandTail) << shown;
     }
-    EXPECT_EQ(options.unknownOption, c.unknown) << shown;
+    EXPECT_EQ(options.usageProblem, c.problem) << shown;
   }
+}
+
+// The date in both forms and abbreviated; the last of --date and
+// --yesterday counts.
+TEST(LeadingOptions, DateInEveryForm) {
+  for (const std::vector<std::string_view>& arguments :
+       {std::vector<std::string_view>{"--date=2026-01-31"},
+        {"--date", "2026-01-31"},
+        {"--da", "2026-01-31", "/O"},
+        {"--yesterday", "--d=2026-01-31"}}) {
+    const LeadingOptions options = takeLeadingOptions(arguments);
+    ASSERT_EQ(options.action, OptionAction::Run) << arguments.front();
+    EXPECT_EQ(options.reportDay.kind, ReportDay::Kind::Given) << arguments.front();
+    EXPECT_EQ(options.reportDay.given.year, 2026);
+    EXPECT_EQ(options.reportDay.given.month, 1);
+    EXPECT_EQ(options.reportDay.given.day, 31);
+  }
+  EXPECT_EQ(takeLeadingOptions({"--date", "2026-01-31", "--yes"}).reportDay.kind,
+            ReportDay::Kind::Yesterday);
+  // The value is the next argument, whatever it looks like.
+  EXPECT_EQ(takeLeadingOptions({"--date", "-q"}).usageProblem,
+            "--date -q is no date; give one as YYYY-MM-DD");
 }
 
 TEST(LeadingOptions, AnswersGoToTheirStreams) {
@@ -72,12 +123,12 @@ TEST(LeadingOptions, AnswersGoToTheirStreams) {
   const Case cases[] = {
       {OptionAction::ShowHelp, 0, true, "Usage: logtaly [OPTION]... [CFGFILE] [/O]"},
       {OptionAction::ShowVersion, 0, true, VERSION_LINE.c_str()},
-      {OptionAction::UsageError, 2, false, "logtaly: unknown option -z"},
+      {OptionAction::UsageError, 2, false, "logtaly: invalid option -- 'z'"},
   };
   for (const Case& c : cases) {
     LeadingOptions options;
     options.action = c.action;
-    options.unknownOption = "-z";
+    options.usageProblem = "invalid option -- 'z'";
     CapturedLines out;
     CapturedLines errors;
     EXPECT_EQ(answerOption(options, out, errors), c.status);
@@ -107,10 +158,17 @@ TEST(LeadingOptionsRun, HelpAndVersionOnStandardOutput) {
     }
     EXPECT_EQ(help.errors, "") << option;
   }
-  const RunResult version = testing::runLogtaly(dir.path(), {"--version"});
-  EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.output, VERSION_LINE + "\n");
-  EXPECT_EQ(version.errors, "");
+  // Abbreviated and bundled as GNU tools take them.
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--version"}, {"--vers"}, {"-q", "--v", "NONE.CFG"}}) {
+    const RunResult version = testing::runLogtaly(dir.path(), arguments);
+    EXPECT_EQ(version.status, 0) << arguments.front();
+    EXPECT_EQ(version.output, VERSION_TEXT) << arguments.front();
+    EXPECT_EQ(version.errors, "") << arguments.front();
+  }
+  const RunResult bundled = testing::runLogtaly(dir.path(), {"-qh"});
+  EXPECT_EQ(bundled.status, 0);
+  EXPECT_EQ(bundled.output.rfind("Usage: logtaly ", 0), 0u);
   // Neither looked for a CFG file or left an error line.
   EXPECT_FALSE(dir.exists("LOGTALY.ERR"));
 }
@@ -119,12 +177,22 @@ TEST(LeadingOptionsRun, UnknownOptionIsAUsageErrorOnStandardError) {
   TempDir dir;
   dir.write("LOGTALY.CFG", ENTIRE_CFG);
   dir.write("ACT.LOG", LOG);
-  const RunResult result = testing::runLogtaly(dir.path(), {"--frobnicate", "/O"});
-  EXPECT_EQ(result.status, 2);
-  EXPECT_EQ(result.output, "");
-  EXPECT_EQ(result.errors,
-            "logtaly: unknown option --frobnicate\n"
-            "Try 'logtaly --help' for more information.\n");
+  const struct {
+    std::vector<std::string> arguments;
+    const char* problem;
+  } cases[] = {
+      {{"--frobnicate", "/O"}, "unrecognized option '--frobnicate'"},
+      {{"-qz"}, "invalid option -- 'z'"},
+      {{"--he=x"}, "option '--help' doesn't allow an argument"},
+  };
+  for (const auto& c : cases) {
+    const RunResult result = testing::runLogtaly(dir.path(), c.arguments);
+    EXPECT_EQ(result.status, 2) << c.problem;
+    EXPECT_EQ(result.output, "") << c.problem;
+    EXPECT_EQ(result.errors, std::string("logtaly: ") + c.problem +
+                                 "\n"
+                                 "Try 'logtaly --help' for more information.\n");
+  }
   EXPECT_FALSE(dir.exists("OUT.BUL"));
 }
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "errors/problem_line.h"
+#include "base/problem_line.h"
 #include "support/fault_injection.h"
 #include "support/process_runs.h"
 #include "support/test_support.h"

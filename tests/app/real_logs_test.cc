@@ -4,6 +4,8 @@
 // that are no calls, modem speeds beyond the speed table, CFG files saved
 // with LF line ends and counts past 32767.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <optional>
 #include <string>
@@ -20,6 +22,7 @@ namespace logtaly {
 namespace {
 
 using testing::CfgValues;
+using testing::cfgText;
 using testing::crlfLines;
 using testing::tableOf;
 
@@ -282,6 +285,92 @@ TEST(LfCfgFile, EditorLoadsItAndWritesCrLf) {
   EXPECT_EQ(runConfigEditor(test.platform, false), 0);
   EXPECT_TRUE(test.errors.lines.empty());
   EXPECT_EQ(test.files.files["LOGTALY.CFG"], crlf);
+}
+
+// --- CFG files written by hand
+
+const std::string TWO_CALLS_TODAY =
+    "BBS up\r\n"
+    "10:01 ANN SMITH [1] - SPRINGFIELD at 2400 baud 12/25/95\r\n"
+    "10:20 Off by carrier  Time logged: 19 min\r\n"
+    "11:01 BOB JONES [2] - SHELBYVILLE at 9600 baud 12/25/95\r\n"
+    "11:20 Signed off  Time logged: 19 min\r\n";
+
+// A switch typed in lower case means its upper case: "d" on line 7 is
+// DAILY (both calls, not only the first), "y" on line 8 makes the RIP file.
+TEST(HandWrittenCfg, LowerCaseSwitchesMeanTheirUpperCase) {
+  const RunResult upper =
+      runOn(TWO_CALLS_TODAY,
+            {.includeLocal = "Y", .append = "N", .scope = "D", .rip = "Y", .bbsErrors = "E"});
+  const RunResult lower =
+      runOn(TWO_CALLS_TODAY,
+            {.includeLocal = "y", .append = "n", .scope = "d", .rip = "y", .bbsErrors = "e"});
+  ASSERT_EQ(upper.status, 0);
+  ASSERT_EQ(lower.status, 0);
+  EXPECT_EQ(tableOf(lower.bulletin).size(), 2u);
+  EXPECT_EQ(lower.bulletin, upper.bulletin);
+  EXPECT_EQ(lower.rip, upper.rip);
+  EXPECT_FALSE(lower.rip.empty());
+  EXPECT_TRUE(lower.standardError.empty());
+}
+
+// "Night Owl BBS, Springfield" unquoted on line 2 would move every later value
+// one line up and write the bulletin to a file named after the sysop: the run
+// refuses the file, standard error names the line, and nothing is written.
+TEST(HandWrittenCfg, TwoValuesOnALineAreRefusedNamingTheLine) {
+  const std::string cfg = cfgText({.bbsName = "Night Owl BBS, Springfield"});
+  testing::TestPlatform test;
+  test.files.files["LOGTALY.CFG"] = cfg;
+  test.files.files["ACT.LOG"] = TWO_CALLS_TODAY;
+  test.files.files["Joe Sysop"] = "KEEP";
+  RunOptions options;
+  options.cfgPath = "LOGTALY.CFG";
+  EXPECT_EQ(runReport(test.platform, options), 1);
+  EXPECT_EQ(test.files.files["Joe Sysop"], "KEEP");
+  EXPECT_FALSE(test.files.exists("OUT.BUL"));
+  EXPECT_FALSE(test.files.exists("LOGTALY.ERR"));
+  const std::vector<std::string> expected = {
+      "Config file problems. Re-run \"logtaly /C\"",
+      "logtaly: LOGTALY.CFG line 2 holds two values (a comma ends a value): put the value in "
+      "double quotes, or write the file anew with logtaly /C"};
+  EXPECT_EQ(test.errors.lines, expected);
+
+  // The editor refuses to load it with the same line.
+  testing::TestPlatform editor;
+  editor.files.files["LOGTALY.CFG"] = cfg;
+  editor.keyboard.append("D");
+  EXPECT_EQ(runConfigEditor(editor.platform, false), 1);
+  EXPECT_EQ(editor.files.files["LOGTALY.CFG"], cfg);
+  ASSERT_FALSE(editor.errors.lines.empty());
+  EXPECT_EQ(editor.errors.lines.back(), expected.back());
+
+  // Quoted, the same name loads whole.
+  const RunResult quoted = runOn(TWO_CALLS_TODAY, {.bbsName = "\"Night Owl BBS, Springfield\""});
+  ASSERT_EQ(quoted.status, 0);
+  EXPECT_TRUE(contains(quoted.bulletin, "Night Owl BBS, Springfield"));
+}
+
+// A CFG file kept in a folder whose name starts with C, N or O ("cfg",
+// "configs", "Ops"): "/C" inside a path word is part of the name, so the run
+// makes the report instead of starting the editor (which, from cron, ended
+// with status 1 and said nothing).
+TEST(HandWrittenCfg, CfgFileInAFolderNamedCfgRunsTheReport) {
+  for (const char* folder : {"cfg", "configs", "Ops", "new"}) {
+    SCOPED_TRACE(folder);
+    testing::TempDir dir;
+    ASSERT_EQ(::mkdir(dir.file(folder).c_str(), 0755), 0);
+    dir.write(std::string(folder) + "/night.cfg", cfgText({.scope = "E"}));
+    dir.write("ACT.LOG", TWO_CALLS_TODAY);
+    for (const std::string& name :
+         {std::string(folder) + "/night.cfg", dir.file(folder) + "/night.cfg"}) {
+      SCOPED_TRACE(name);
+      const testing::RunResult run = testing::runLogtaly(dir.path(), {"-q", name});
+      EXPECT_EQ(run.status, 0) << run.errors;
+      EXPECT_EQ(run.errors, "");
+      EXPECT_EQ(tableOf(dir.read("OUT.BUL")).size(), 2u);
+      ::unlink(dir.file("OUT.BUL").c_str());
+    }
+  }
 }
 
 // --- Counts past 32767

@@ -205,7 +205,7 @@ TEST(ReportDayRun, NoRealDateIsAUsageError) {
       {{"--date=2026-13-01"}, "logtaly: --date 2026-13-01 is no date; give one as YYYY-MM-DD"},
       {{"--date", "12/21/95"}, "logtaly: --date 12/21/95 is no date; give one as YYYY-MM-DD"},
       {{"--date="}, "logtaly: --date  is no date; give one as YYYY-MM-DD"},
-      {{"-q", "--date"}, "logtaly: option --date needs a date, YYYY-MM-DD"},
+      {{"-q", "--date"}, "logtaly: option '--date' requires an argument"},
       {{"--date", "--yesterday"}, "logtaly: --date --yesterday is no date; give one as YYYY-MM-DD"},
   };
   for (const auto& c : cases) {

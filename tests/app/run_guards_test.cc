@@ -151,12 +151,12 @@ TEST(MemoryRunningOut, DuringTheScanWritesWhatWasReadAndWarns) {
             "     may not be complete. Run with the /O option.     ");
 }
 
-// An output whose writes in step 49 run out of memory.
+// An output whose writes of the caller rows run out of memory.
 class OutOfMemoryInRows : public OutputFile {
  public:
   explicit OutOfMemoryInRows(std::unique_ptr<OutputFile> file) : file_(std::move(file)) {}
   void write(std::string_view bytes) override {
-    if (lastStep() == 49) throw std::bad_alloc();
+    if (lastStep() == Step::WriteRows) throw std::bad_alloc();
     file_->write(bytes);
   }
   void flush() override { file_->flush(); }

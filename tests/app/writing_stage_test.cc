@@ -28,9 +28,9 @@ using testing::Lines;
 using testing::NO_CALLERS_LINE;
 using testing::repeated;
 using testing::ROW_MIDDLE;
-using testing::ShownCounts;
 using testing::statisticsLines;
 using testing::storedRow;
+using testing::SwitchedOff;
 using testing::testRunHeaderLines;
 using testing::testRunTableEndLines;
 using testing::textAt;
@@ -78,18 +78,11 @@ TEST(WritingStage, DailyRunWithTwoRowsCutIntoTwoBoxes) {
 
   EXPECT_EQ(writeReport(w.run, false), WritingResult::RunEnded);
 
-  ShownCounts shown;
-  shown.calls = 2;
-  shown.dropped = 1;
-  shown.newUsers = 1;
-  shown.local = "3";
-  shown.c2400 = 1;
-  shown.c14400 = 1;
   const Lines expected = joined({
       testRunHeaderLines(),
       {bottomCorners(ROW_MIDDLE), topCorners(ROW_MIDDLE)},
       testRunTableEndLines(),
-      statisticsLines(shown),
+      statisticsLines(w.run.stats),
       closingLines(),
   });
   EXPECT_EQ(w.bulletin(), expected);
@@ -105,14 +98,11 @@ TEST(WritingStage, RunWithoutCallsGetsTheNoCallersLineAndTheNoDataNotice) {
 
   EXPECT_EQ(writeReport(w.run, false), WritingResult::RunEnded);
 
-  ShownCounts shown;
-  shown.local = "N/A";
-  shown.bbsErrors = "N/A";
   const Lines expected = joined({
       testRunHeaderLines(),
       {NO_CALLERS_LINE},
       testRunTableEndLines(),
-      statisticsLines(shown),
+      statisticsLines(w.run.stats, SwitchedOff{.localLogons = true, .bbsErrors = true}),
       closingLines(),
   });
   EXPECT_EQ(w.bulletin(), expected);
@@ -208,17 +198,18 @@ TEST(WritingStage, RipTemplateIsClosedOnceCopied) {
   EXPECT_EQ(w.run.files.report.ripTemplate, nullptr);
 }
 
-TEST(WritingStage, BulletinThatCannotBeOpenedOrRipFileThatWouldBeTheBulletinFailInStep48) {
+TEST(WritingStage, BulletinThatCannotBeOpenedOrRipFileThatWouldBeTheBulletinFail) {
   struct Case {
     std::string outputPath;
     std::string createRip;
     int code;
+    Step step;
   };
   // A RIP file that would be the bulletin itself is refused before either
   // file is opened.
-  const Case cases[] = {{"OUT.BUL", "N", ERR_PATH_NOT_FOUND},
-                        {"OUT.RIP", "Y", ERR_BAD_FILE_NAME},
-                        {"out.rip", "Y", ERR_BAD_FILE_NAME}};
+  const Case cases[] = {{"OUT.BUL", "N", ERR_PATH_NOT_FOUND, Step::OpenBulletin},
+                        {"OUT.RIP", "Y", ERR_BAD_FILE_NAME, Step::RefuseOutputName},
+                        {"out.rip", "Y", ERR_BAD_FILE_NAME, Step::RefuseOutputName}};
   for (const Case& c : cases) {
     CfgValues cfg = testing::TEST_RUN_CFG;
     cfg.output = c.outputPath;
@@ -230,7 +221,7 @@ TEST(WritingStage, BulletinThatCannotBeOpenedOrRipFileThatWouldBeTheBulletinFail
       ADD_FAILURE() << c.outputPath;
     } catch (const Failure& failure) {
       EXPECT_EQ(failure.errorCode, c.code) << c.outputPath;
-      EXPECT_EQ(failure.step, 48) << c.outputPath;
+      EXPECT_EQ(failure.step, c.step) << c.outputPath;
     }
     EXPECT_TRUE(w.test.files.files.empty()) << c.outputPath;
   }

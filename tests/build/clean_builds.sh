@@ -35,11 +35,14 @@ build_and_check() {
   local name=$1 targets=$2
   shift 2
   configure "$name" "$@"
-  local target_args=()
-  [ "$targets" = all ] || target_args=(--target $targets)
+  local target_args=() names=()
+  if [ "$targets" != all ]; then
+    read -ra names <<<"$targets"
+    target_args=(--target "${names[@]}")
+  fi
   cmake --build "$work/$name" -j 6 "${target_args[@]}" >"$work/$name-build.log" 2>&1 ||
     { tail -40 "$work/$name-build.log"; fail "build ($name)"; }
-  [ "$("$work/$name/logtaly" --version)" = "logtaly $version" ] || fail "logtaly --version ($name)"
+  [ "$("$work/$name/logtaly" --version | sed -n 1p)" = "logtaly $version" ] || fail "logtaly --version ($name)"
   "$work/$name/logtaly-view" --help >/dev/null || fail "logtaly-view --help ($name)"
   [ ! -e "$work/$name/tests" ] || fail "tests configured ($name)"
   echo "ok: $name: the program configured and built on its own"

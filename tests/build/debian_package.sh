@@ -77,7 +77,7 @@ for program in logtaly logtaly-view; do
 done
 echo "ok: stripped, on the system's C++ library, manual pages of version $version"
 
-[ "$("$root/usr/bin/logtaly" --version)" = "logtaly $version" ] || fail "logtaly --version"
+[ "$("$root/usr/bin/logtaly" --version | sed -n 1p)" = "logtaly $version" ] || fail "logtaly --version"
 help=$("$root/usr/bin/logtaly" --help) || fail "logtaly --help"
 grep -q '^Usage: logtaly' <<<"$help" || fail "logtaly --help: $help"
 "$root/usr/bin/logtaly-view" --help >/dev/null || fail "logtaly-view --help"

@@ -5,10 +5,15 @@
 # generator, as typed), examples/run on that build directory, the package,
 # the stripped install and its uninstall by the manifest. The commands are
 # read from the README, so the test follows what it says.
+#
+#   readme_commands.sh COPY PREFIX
+#
+# COPY is a copy of the sources without a build directory, where the
+# commands run and leave their build; PREFIX the install's prefix, which
+# the uninstall empties again. Either may hold blanks and shell characters.
 set -euo pipefail
-source_dir=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+copy=$1
+prefix=$2
 
 fail() {
   echo "FAIL: $*" >&2
@@ -17,7 +22,7 @@ fail() {
 
 # The indented command lines of the README's Quick start section.
 quick_start=$(awk '/^## /{in_section = ($0 == "## Quick start")} in_section && /^    [a-z]/' \
-  "$source_dir/README.md" | sed 's/^    //; s/ *#.*$//')
+  "$copy/README.md" | sed 's/^    //; s/ *#.*$//')
 line_of() {
   grep -m 1 -e "$1" <<<"$quick_start" || fail "the quick start has no line with: $1"
 }
@@ -25,35 +30,33 @@ line_of() {
 # Six jobs on a shared machine, where the README's --parallel takes every core.
 export CMAKE_BUILD_PARALLEL_LEVEL=6
 
-copy=$work/logtaly
-mkdir "$copy"
-(cd "$source_dir" && tar --exclude='./build*' --exclude=./out --exclude=./.git \
-  --exclude=./bench/out -cf - .) | (cd "$copy" && tar -xf -)
+log=$(mktemp -d)
+trap 'rm -rf "$log"' EXIT
 cd "$copy"
 
 configure=$(line_of '^cmake -S \. -B build ')
 build=$(line_of '^cmake --build build --parallel --target logtaly logtaly-view$')
 package=$(line_of '^cmake --build build --target package$')
 install=$(line_of '^sudo cmake --install build --strip$')
-uninstall=$(line_of '^sudo xargs rm -- < build/install_manifest.txt$')
+uninstall=$(line_of "^sudo xargs -d '\\\\n' rm -- < build/install_manifest.txt\$")
 line_of '^examples/run$' >/dev/null
 
-eval "$configure" >"$work/configure.log" 2>&1 || { cat "$work/configure.log"; fail "$configure"; }
+eval "$configure" >"$log/configure.log" 2>&1 || { cat "$log/configure.log"; fail "$configure"; }
 grep -q '^CMAKE_GENERATOR:INTERNAL=Unix Makefiles$' build/CMakeCache.txt ||
   fail "the quick start did not configure CMake's default generator"
-eval "$build" >"$work/build.log" 2>&1 || { tail -30 "$work/build.log"; fail "$build"; }
+eval "$build" >"$log/build.log" 2>&1 || { tail -30 "$log/build.log"; fail "$build"; }
 echo "ok: $configure; $build"
 
-examples/run >"$work/example.log" 2>&1 || { cat "$work/example.log"; fail "examples/run"; }
+examples/run >"$log/example.log" 2>&1 || { cat "$log/example.log"; fail "examples/run"; }
 [ -s out/example/TODAY.BUL ] || fail "examples/run left no TODAY.BUL"
 echo "ok: examples/run on the quick start's build directory"
 
-eval "$package" >"$work/package.log" 2>&1 || { tail -30 "$work/package.log"; fail "$package"; }
+eval "$package" >"$log/package.log" 2>&1 || { tail -30 "$log/package.log"; fail "$package"; }
 ls build/logtaly_*_*.deb >/dev/null || fail "no package in build/"
 echo "ok: $package"
 
-prefix=$work/prefix
-eval "${install#sudo } --prefix $prefix" >/dev/null || fail "$install"
+# The prefix goes into the command quoted, so eval keeps it one word.
+eval "${install#sudo } --prefix \"\$prefix\"" >/dev/null || fail "$install --prefix $prefix"
 [ -x "$prefix/bin/logtaly" ] || fail "nothing installed"
 sections=$(readelf -S "$prefix/bin/logtaly")
 ! grep -q '\.symtab' <<<"$sections" || fail "the installed logtaly is not stripped"

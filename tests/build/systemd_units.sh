@@ -32,7 +32,20 @@ case $(date -d "$next" +%H) in 00) ;; *) fail "OnCalendar=$calendar is not after
 following=$(systemd-analyze calendar --iterations=2 "$calendar" | sed -n 's/.*Iter\. #2: *[A-Za-z]* \([0-9-]*\) \([0-9:]*\).*/\1 \2/p')
 [ $(( $(date -d "$following" +%s) - $(date -d "$next" +%s) )) -le 90000 ] || fail "not daily"
 
-sed "s|/usr/bin/logtaly|$binary|" "$units/logtaly.service" >"$work/logtaly.service"
+# The built program's path as the command word of ExecStart=: in double
+# quotes, with the % of systemd's specifiers doubled, so a path with blanks,
+# &, | or $ stays one word. (systemd refuses a program path that holds a
+# quote or a backslash.)
+unit_word() {
+  printf '"%s"' "${1//%/%%}"
+}
+command_word=$(unit_word "$binary")
+while IFS= read -r line; do
+  case $line in
+    ExecStart=/usr/bin/logtaly\ *) line="ExecStart=$command_word ${line#ExecStart=/usr/bin/logtaly }" ;;
+  esac
+  printf '%s\n' "$line"
+done <"$units/logtaly.service" >"$work/logtaly.service"
 cp "$units/logtaly.timer" "$work/logtaly.timer"
 out=$(systemd-analyze verify --man=no "$work/logtaly.service" "$work/logtaly.timer" 2>&1) ||
   { echo "$out"; fail "systemd-analyze verify"; }

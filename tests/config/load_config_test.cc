@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
+
 #include "base/error_codes.h"
 #include "base/failure.h"
+#include "config/cfg_layout.h"
 #include "support/memory_files.h"
 
 namespace logtaly {
@@ -21,13 +25,13 @@ Config load(const std::string& bytes) {
   return loadConfig(fs, "LOGTALY.CFG");
 }
 
-int failingStep(const std::string& bytes) {
+Step failingStep(const std::string& bytes) {
   try {
     load(bytes);
   } catch (const Failure& failure) {
     return failure.step;
   }
-  return -1;
+  return Step::Start;
 }
 
 TEST(LoadConfig, ReadsNineValuesInFileOrder) {
@@ -44,7 +48,7 @@ TEST(LoadConfig, ReadsNineValuesInFileOrder) {
 }
 
 // The switches are decided from the texts as loaded: the field rule trims the
-// blanks first, and what is left is compared exactly.
+// blanks first, and what is left is one letter in either case or nothing.
 TEST(LoadConfig, DerivesTheSwitchesFromTheValuesAsRead) {
   const Config c = load(NINE_LINES);
   EXPECT_EQ(c.switches.localLogons, LocalLogons::AsLocal);
@@ -56,17 +60,59 @@ TEST(LoadConfig, DerivesTheSwitchesFromTheValuesAsRead) {
   const Config other = load("a\r\nb\r\nc\r\nd\r\n N \r\n\"Y\"\r\n d\r\nY x\r\nE\r\n");
   EXPECT_EQ(other.switches.localLogons, LocalLogons::LeftOut);
   EXPECT_TRUE(other.switches.append);
-  EXPECT_EQ(other.switches.scope, LogScope::TodaysFirstCall);
+  EXPECT_EQ(other.switches.scope, LogScope::Daily);
   EXPECT_FALSE(other.switches.writeRip);
   EXPECT_EQ(other.switches.errorsLine, ErrorsLine::Omitted);
 }
 
-TEST(LoadConfig, CommaInUnquotedNameShiftsLaterValues) {
-  const Config c = load("LOG\r\nJoe's Place, Inc.\r\nSysop\r\nOUT\r\nY\r\nN\r\nD\r\nN\r\nY\r\n");
-  EXPECT_EQ(c.bbsName, "Joe's Place");
-  EXPECT_EQ(c.sysopName, "Inc.");
-  EXPECT_EQ(c.outputPath, "Sysop");
-  EXPECT_EQ(c.bbsErrors, "N");  // line 8; line 9 is never read
+// A line that holds two values would move every later value one line up (the
+// bulletin written to a file named after the sysop): the file is refused in
+// step 6, and the probe names the line. Quoted values, even over two lines,
+// load whole.
+TEST(LoadConfig, ValuesThatDoNotComeOneToALineAreRefused) {
+  using Kind = CfgLayoutProblem::Kind;
+  const struct {
+    const char* bytes;
+    std::uint64_t line;
+    Kind kind;
+  } refused[] = {
+      {"LOG\r\nJoe's Place, Inc.\r\nSysop\r\nOUT\r\nY\r\nN\r\nD\r\nN\r\nY\r\n", 2, Kind::Comma},
+      {"LOG\nBBS\nSysop\nOUT\nY\nN\nD\nN\nE, leave it out\n", 9, Kind::Comma},
+      {"LOG\r\nBBS,\r\nSysop\r\nOUT\r\nY\r\nN\r\nD\r\nN\r\nY\r\nX\r\n", 2, Kind::Comma},
+      {"LOG\r\n\"Night Owl\" BBS\r\nSysop\r\nOUT\r\nY\r\nN\r\nD\r\nN\r\nY\r\nX\r\n", 2,
+       Kind::AfterQuote},
+      {"\"A\r\nB\"\r\nBBS\r\n\"Sy\"sop\r\nOUT\r\nY\r\nN\r\nD\r\nN\r\nY\r\nX\r\n", 4,
+       Kind::AfterQuote},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.bytes);
+    EXPECT_EQ(failingStep(c.bytes), Step::ReadCfgFile);
+    MemoryFileSystem fs;
+    fs.files["LOGTALY.CFG"] = c.bytes;
+    const std::optional<CfgLayoutProblem> problem = cfgLayoutProblem(fs, "LOGTALY.CFG");
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_EQ(problem->line, c.line);
+    EXPECT_EQ(problem->kind, c.kind);
+  }
+  const Config quoted = load(
+      "LOG\r\n\"Night Owl BBS, Springfield\"  "
+      "\r\n\"Joe\r\nSysop\"\r\nOUT\r\nY\r\nN\r\nD\r\nN\r\nY");
+  EXPECT_EQ(quoted.bbsName, "Night Owl BBS, Springfield");
+  EXPECT_EQ(quoted.sysopName, "Joe\r\nSysop");
+  EXPECT_EQ(quoted.bbsErrors, "Y");
+  MemoryFileSystem fs;
+  fs.files["LOGTALY.CFG"] = "A\r\nB\r\nC\r\nD\r\nY\r\nN\r\nD\r\nN\r\nY\r\n\r\n; a, b\r\n";
+  EXPECT_FALSE(cfgLayoutProblem(fs, "LOGTALY.CFG").has_value());
+}
+
+TEST(CfgLayoutHint, NamesTheFileTheLineAndWhatToDo) {
+  EXPECT_EQ(cfgLayoutHint("LOGTALY.CFG", {2, CfgLayoutProblem::Kind::Comma}),
+            "logtaly: LOGTALY.CFG line 2 holds two values (a comma ends a value): put the value "
+            "in double quotes, or write the file anew with logtaly /C");
+  EXPECT_EQ(cfgLayoutHint("CFG/NIGHT.CFG", {4, CfgLayoutProblem::Kind::AfterQuote}),
+            "logtaly: CFG/NIGHT.CFG line 4 holds two values (a value in double quotes ends at its "
+            "closing quote): put the whole value in double quotes, or write the file anew with "
+            "logtaly /C");
 }
 
 TEST(LoadConfig, TenOrMoreValuesLoadTheFirstNine) {
@@ -81,18 +127,18 @@ TEST(LoadConfig, EmptyLineGivesEmptyValue) {
   EXPECT_EQ(c.createRip, "N");
 }
 
-TEST(LoadConfig, FailuresCarryStepFiveOrSix) {
+TEST(LoadConfig, FailuresCarryTheOpeningOrTheReadingStep) {
   MemoryFileSystem fs;
   try {
     loadConfig(fs, "MISSING.CFG");
     FAIL() << "a missing file must fail";
   } catch (const Failure& failure) {
-    EXPECT_EQ(failure.step, 5);
+    EXPECT_EQ(failure.step, Step::OpenCfgFile);
     EXPECT_EQ(failure.errorCode, ERR_FILE_NOT_FOUND);
   }
-  EXPECT_EQ(failingStep("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n"), 6);
+  EXPECT_EQ(failingStep("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n"), Step::ReadCfgFile);
   // Bare line feeds end lines as CR LF does: eight of them are too few.
-  EXPECT_EQ(failingStep("1\n2\n3\n4\n5\n6\n7\n8\n"), 6);
+  EXPECT_EQ(failingStep("1\n2\n3\n4\n5\n6\n7\n8\n"), Step::ReadCfgFile);
 }
 
 // Every LF without a CR before it is read as CR LF: a file loads as its
@@ -103,7 +149,7 @@ TEST(LoadConfig, LfLineEndsLoadAsTheirCrLfCopy) {
       {"A\r\nB\nC\r\nD\nY\nN\nD\nN\nY", "A\r\nB\r\nC\r\nD\r\nY\r\nN\r\nD\r\nN\r\nY"},
       {"\"A,1\"\n\"B\nC\"\n\nD\nY\nN\nD\nN\nY\n",
        "\"A,1\"\r\n\"B\r\nC\"\r\n\r\nD\r\nY\r\nN\r\nD\r\nN\r\nY\r\n"},
-      {"A\r\r\nB\nC,D\nY\nN\nD\nN\nY\n", "A\r\r\nB\r\nC,D\r\nY\r\nN\r\nD\r\nN\r\nY\r\n"},
+      {"A\r\r\nB\n\"C,D\"\nY\nN\nD\nN\nY\n", "A\r\r\nB\r\n\"C,D\"\r\nY\r\nN\r\nD\r\nN\r\nY\r\n"},
   };
   for (const auto& [lf, crlf] : cases) {
     MemoryFileSystem lfFiles;

@@ -18,23 +18,26 @@ struct SwitchCase {
   ErrorsLine errorsLine;    // as line 9
 };
 
-// Each value on every switch line at once: only the exact upper-case letters
-// a line names decide; anything else, lower case and blanks included, takes
-// that line's rule for other values.
-TEST(SwitchesOf, DecidesEachLineByItsExactLetters) {
+// Each value on every switch line at once: the one letter a line names, in
+// either case, decides; anything else, blanks and longer words included,
+// takes that line's rule for other values.
+TEST(SwitchesOf, DecidesEachLineByItsLetterInEitherCase) {
   const SwitchCase cases[] = {
       {"Y", LocalLogons::AsLocal, true, LogScope::TodaysFirstCall, ErrorsLine::Count},
       {"N", LocalLogons::LeftOut, false, LogScope::TodaysFirstCall, ErrorsLine::NotAvailable},
       {"E", LocalLogons::AsUnknownSpeed, false, LogScope::Entire, ErrorsLine::Omitted},
       {"D", LocalLogons::AsUnknownSpeed, false, LogScope::Daily, ErrorsLine::Count},
-      {"y", LocalLogons::AsUnknownSpeed, false, LogScope::TodaysFirstCall, ErrorsLine::Count},
-      {"n", LocalLogons::AsUnknownSpeed, false, LogScope::TodaysFirstCall, ErrorsLine::Count},
-      {"e", LocalLogons::AsUnknownSpeed, false, LogScope::TodaysFirstCall, ErrorsLine::Count},
-      {"d", LocalLogons::AsUnknownSpeed, false, LogScope::TodaysFirstCall, ErrorsLine::Count},
+      {"y", LocalLogons::AsLocal, true, LogScope::TodaysFirstCall, ErrorsLine::Count},
+      {"n", LocalLogons::LeftOut, false, LogScope::TodaysFirstCall, ErrorsLine::NotAvailable},
+      {"e", LocalLogons::AsUnknownSpeed, false, LogScope::Entire, ErrorsLine::Omitted},
+      {"d", LocalLogons::AsUnknownSpeed, false, LogScope::Daily, ErrorsLine::Count},
       {"", LocalLogons::AsUnknownSpeed, false, LogScope::TodaysFirstCall, ErrorsLine::Count},
       {"YES", LocalLogons::AsUnknownSpeed, false, LogScope::TodaysFirstCall, ErrorsLine::Count},
+      {"yes", LocalLogons::AsUnknownSpeed, false, LogScope::TodaysFirstCall, ErrorsLine::Count},
       {"E ", LocalLogons::AsUnknownSpeed, false, LogScope::TodaysFirstCall, ErrorsLine::Count},
       {" N", LocalLogons::AsUnknownSpeed, false, LogScope::TodaysFirstCall, ErrorsLine::Count},
+      {"x", LocalLogons::AsUnknownSpeed, false, LogScope::TodaysFirstCall, ErrorsLine::Count},
+      {"\xD9", LocalLogons::AsUnknownSpeed, false, LogScope::TodaysFirstCall, ErrorsLine::Count},
   };
   for (const SwitchCase& c : cases) {
     Config config;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/failure.h"
+#include "base/text.h"
 #include "config/load_config.h"
 #include "editor/editor_questions.h"
 #include "editor/line_input.h"
@@ -89,7 +90,7 @@ TEST(CfgRoundTrip, EveryLoadedCfgIsWrittenBackWithTheSameNineValues) {
     try {
       before = loadConfig(t.files, "LOGTALY.CFG");
     } catch (const Failure&) {
-      continue;  // fewer than nine fields: the editor refuses the file too
+      continue;  // fewer than nine fields, or two on a line: the editor refuses it too
     }
     ASSERT_EQ(runEditor(t, "D"), 0) << ::testing::PrintToString(cfg);
     ++loaded;
@@ -99,13 +100,19 @@ TEST(CfgRoundTrip, EveryLoadedCfgIsWrittenBackWithTheSameNineValues) {
     ASSERT_EQ(after.bbsName, before.bbsName) << shown;
     ASSERT_EQ(after.sysopName, before.sysopName) << shown;
     ASSERT_EQ(after.outputPath, before.outputPath) << shown;
-    ASSERT_EQ(after.includeLocal, before.includeLocal) << shown;
-    ASSERT_EQ(after.appendOutput, before.appendOutput) << shown;
-    ASSERT_EQ(after.logScope, before.logScope) << shown;
-    ASSERT_EQ(after.createRip, before.createRip) << shown;
-    ASSERT_EQ(after.bbsErrors, before.bbsErrors) << shown;
+    // A switch of one letter comes back in upper case, with the same meaning.
+    const auto asWritten = [](const std::string& value) {
+      return value.size() == 1 ? upperCase(value) : value;
+    };
+    ASSERT_EQ(after.includeLocal, asWritten(before.includeLocal)) << shown;
+    ASSERT_EQ(after.appendOutput, asWritten(before.appendOutput)) << shown;
+    ASSERT_EQ(after.logScope, asWritten(before.logScope)) << shown;
+    ASSERT_EQ(after.createRip, asWritten(before.createRip)) << shown;
+    ASSERT_EQ(after.bbsErrors, asWritten(before.bbsErrors)) << shown;
+    ASSERT_EQ(after.switches.scope, before.switches.scope) << shown;
   }
-  EXPECT_GT(loaded, CASES / 4);
+  // Most random files put two values on a line somewhere and are refused.
+  EXPECT_GT(loaded, CASES / 20);
   RecordProperty("files_rewritten", loaded);
   std::cout << "CFG files loaded, written and read back: " << loaded << " of " << CASES << "\n";
 }

@@ -26,7 +26,7 @@ TEST(ChangeItem, EachScreenAsksStoresAndPassesItsStep) {
     std::string EditorValues::*field;
     std::string expected;
     unsigned long beeps;
-    int step;
+    Step step;
   };
   const std::vector<Case> cases = {
       // Enter alone asks again without a beep; ".cfg" beeps and is blanked.
@@ -37,7 +37,7 @@ TEST(ChangeItem, EachScreenAsksStoresAndPassesItsStep) {
        &EditorValues::cfgFileName,
        "NEW.CFG",
        1,
-       87},
+       Step::ReviewProbeCfgName},
       {'2',
        "\nc:\\x.log\n",
        {{17, 2, "  This is the FULL path\\filename of your ACTIVITY log to be read."},
@@ -45,37 +45,49 @@ TEST(ChangeItem, EachScreenAsksStoresAndPassesItsStep) {
        &EditorValues::activityLogPath,
        "C:\\X.LOG",
        1,
-       90},
+       Step::ReviewAskActivityLog},
       {'3',
        "  new bbs  \n",
        {{17, 2, " Name of your BBS: ?   new bbs"}},
        &EditorValues::bbsName,
        "new bbs",
        0,
-       100},
+       Step::ReviewAskBbsName},
       {'4',
        "\nSysop Two\n",
        {{17, 2, " Full Sysop name: ? Sysop Two"}},
        &EditorValues::sysopName,
        "Sysop Two",
        1,
-       110},
+       Step::ReviewAskSysopName},
       {'5',
        "new.txt\n",
        {{17, 2, " Full path\\filename to create containing data: ? new.txt"}},
        &EditorValues::outputPath,
        "NEW.TXT",
        0,
-       125},
-      {'6', "xn", {{17, 2, " Create a .RIP file also? N"}}, &EditorValues::createRip, "N", 1, 125},
-      {'7', "y", {{17, 2, " Include local logons? Y"}}, &EditorValues::includeLocal, "Y", 0, 125},
+       Step::ReviewProbeOutputFile},
+      {'6',
+       "xn",
+       {{17, 2, " Create a .RIP file also? N"}},
+       &EditorValues::createRip,
+       "N",
+       1,
+       Step::ReviewSwitches},
+      {'7',
+       "y",
+       {{17, 2, " Include local logons? Y"}},
+       &EditorValues::includeLocal,
+       "Y",
+       0,
+       Step::ReviewSwitches},
       {'8',
        "N",
        {{17, 2, " Append information to an existing file? N"}},
        &EditorValues::appendOutput,
        "N",
        0,
-       125},
+       Step::ReviewSwitches},
       // The scope letter's echo falls at the start of the next row.
       {'9',
        "yd",
@@ -83,7 +95,7 @@ TEST(ChangeItem, EachScreenAsksStoresAndPassesItsStep) {
        &EditorValues::logScope,
        "D",
        1,
-       125},
+       Step::ReviewSwitches},
       {'0',
        "dE",
        {{17, 2, " Include BBS Errors in OUTFILE?"},
@@ -92,14 +104,14 @@ TEST(ChangeItem, EachScreenAsksStoresAndPassesItsStep) {
        &EditorValues::bbsErrors,
        "E",
        1,
-       125},
+       Step::ReviewSwitches},
   };
   for (const Case& c : cases) {
     TestPlatform t;
     drawEditorFrame(t.screen);
     t.keyboard.append(c.script);
     EditorSession session(t.platform);
-    passStep(78);
+    passStep(Step::ReviewMenu);
     changeItem(session, c.key);
     for (const Shown& shown : c.shown) {
       EXPECT_EQ(textFrom(t.screen, shown.row, shown.column), shown.text)

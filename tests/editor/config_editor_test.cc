@@ -118,13 +118,16 @@ TEST(ConfigEditorStart, LoadedFileGoesStraightToTheReviewScreen) {
   EXPECT_EQ(t.files.files["LOGTALY.CFG"], EXISTING_CFG);
 }
 
-TEST(ConfigEditorStart, LowerCaseScopeShowsNoWordAndIsWrittenBack) {
+// A switch typed in lower case in a hand-written file means its upper case:
+// the review shows its meaning and the file is written back in upper case.
+// A longer word is kept as it is.
+TEST(ConfigEditorStart, LowerCaseSwitchesShowTheirMeaningAndAreWrittenInUpperCase) {
   TestPlatform t;
-  t.files.files["LOGTALY.CFG"] = cfgText({"a", "b", "c", "d", "y", "n", "d", "Y", "N"});
+  t.files.files["LOGTALY.CFG"] = cfgText({"a", "b", "c", "d", "y", "n", "d", "yes", "e"});
   EXPECT_EQ(runEditor(t, "D"), 0);
-  EXPECT_EQ(textFrom(t.screen, 11, 2), "  (9) ENTIRE or DAILY log?");
+  EXPECT_EQ(textFrom(t.screen, 11, 2), "  (9) ENTIRE or DAILY log?     DAILY");
   EXPECT_EQ(t.files.files["LOGTALY.CFG"],
-            editorCfgText({"a", "b", "c", "d", "y", "n", "d", "Y", "N"}));
+            editorCfgText({"a", "b", "c", "d", "Y", "N", "D", "yes", "E"}));
 }
 
 TEST(ConfigEditorStart, ValueTooLongForItsRowIsCutWithAMarkInsideTheFrame) {

@@ -19,7 +19,7 @@ namespace logtaly::testing {
 constexpr int INPUT_ENDED = -1;
 
 inline int runEditor(TestPlatform& t, const std::string& script, bool newConfig = false) {
-  passStep(0);
+  passStep(Step::Start);
   t.keyboard.append(script);
   try {
     return runConfigEditor(t.platform, newConfig);

@@ -28,7 +28,7 @@ struct Asked {
 };
 
 Asked askAll(TestPlatform& t, const Answers& answers) {
-  passStep(0);
+  passStep(Step::Start);
   t.keyboard.append(answers.script());
   EditorSession session(t.platform);
   askFirstTimeQuestions(session, FirstTimeEntry::Start);

@@ -38,13 +38,13 @@ TEST(ProbeFile, DeviceIsRefusedAndKept) {
   MemoryFileSystem files;
   files.files["NUL"] = "";
   files.devices.insert("NUL");
-  passStep(77);
+  passStep(Step::ProbeOutputFile);
   try {
     probeFile(files, "NUL");
     FAIL() << "the probe took a device";
   } catch (const Failure& failure) {
     EXPECT_EQ(failure.errorCode, 75);
-    EXPECT_EQ(failure.step, 77);
+    EXPECT_EQ(failure.step, Step::ProbeOutputFile);
   }
   EXPECT_TRUE(files.exists("NUL"));
 }
@@ -52,13 +52,13 @@ TEST(ProbeFile, DeviceIsRefusedAndKept) {
 TEST(ProbeFile, NameThatCannotBeOpenedFailsInTheStepLastPassed) {
   MemoryFileSystem files;
   files.failOpen["NODIR\\OUT.TXT"] = 76;
-  passStep(77);
+  passStep(Step::ProbeOutputFile);
   try {
     probeFile(files, "NODIR\\OUT.TXT");
     FAIL() << "the probe did not fail";
   } catch (const Failure& failure) {
     EXPECT_EQ(failure.errorCode, 76);
-    EXPECT_EQ(failure.step, 77);
+    EXPECT_EQ(failure.step, Step::ProbeOutputFile);
   }
 }
 

@@ -27,7 +27,7 @@ TEST(FailureEnding, TheErrorLineIsShownThenTheFilesCloseThenItIsLogged) {
   test.files.files[ERROR_LOG_NAME] = "earlier\r\n";
   test.platform.screen.locate(9, 1);
   bool closed = false;
-  endOnErrorLine(test.platform, Failure{ERR_DISK_FULL, 49}, [&] {
+  endOnErrorLine(test.platform, Failure{ERR_DISK_FULL, Step::WriteRows}, [&] {
     // The line is on the screen already, and not yet in the log.
     EXPECT_EQ(trimmedRow(test.screen, 9), ERROR_LINE);
     EXPECT_EQ(test.files.files[ERROR_LOG_NAME], "earlier\r\n");
@@ -35,7 +35,7 @@ TEST(FailureEnding, TheErrorLineIsShownThenTheFilesCloseThenItIsLogged) {
     closed = true;
   });
   EXPECT_TRUE(closed);
-  EXPECT_EQ(lastStep(), 1000);
+  EXPECT_EQ(lastStep(), Step::ErrorTrap);
   EXPECT_EQ(test.screen.cursorRow(), 10);
   EXPECT_EQ(test.files.files[ERROR_LOG_NAME], std::string("earlier\r\n") + ERROR_LINE + "\r\n");
   EXPECT_EQ(test.errors.lines, std::vector<std::string>{ERROR_LINE});
@@ -62,7 +62,7 @@ TEST(FailureEnding, TheBareLineFeedHintFollowsOnlyACfgFileThatDidNotLoad) {
     TestPlatform test;
     test.files.files["MY.CFG"] = c.cfg;
     writeFailureMessage(test.platform, c.action, "Config file problems. Re-run \"LOGTALY.EXE /C\"",
-                        "MY.CFG", Failure{ERR_INPUT_PAST_END, 6});
+                        "MY.CFG", Failure{ERR_INPUT_PAST_END, Step::ReadCfgFile});
     std::vector<std::string> expected{"Config file problems. Re-run \"logtaly /C\""};
     // The editor's message names a /R that does not exist: its line says what does.
     if (c.action == TrapAction::ExistingCfgErrors) {
@@ -76,7 +76,8 @@ TEST(FailureEnding, TheBareLineFeedHintFollowsOnlyACfgFileThatDidNotLoad) {
 // After the failure's own line: the file and the reason, the caller's lines,
 // LOGTALY.ERR's own failure, then the hints.
 TEST(FailureEnding, TheLinesThatSayWhyAndWhereFollowInOrder) {
-  const Failure aboutAFile{ERR_PERMISSION_DENIED, 5, "Permission denied", "/bbs/NIGHT.CFG -Q"};
+  const Failure aboutAFile{ERR_PERMISSION_DENIED, Step::OpenCfgFile, "Permission denied",
+                           "/bbs/NIGHT.CFG -Q"};
   {
     TestPlatform test;
     writeFailureMessage(test.platform, TrapAction::BadInputFilename,
@@ -94,8 +95,8 @@ TEST(FailureEnding, TheLinesThatSayWhyAndWhereFollowInOrder) {
     test.files.failOpen[ERROR_LOG_NAME] = ERR_DISK_FULL;
     test.files.failReason[ERROR_LOG_NAME] = "No space left on device";
     endOnErrorLine(test.platform,
-                   Failure{ERR_DISK_FULL, 49, "No space left on device", "/bbs/A.BUL"}, [] {},
-                   {"logtaly: ACT.LOG line 7: 10:01 ANN"});
+                   Failure{ERR_DISK_FULL, Step::WriteRows, "No space left on device", "/bbs/A.BUL"},
+                   [] {}, {"logtaly: ACT.LOG line 7: 10:01 ANN"});
     EXPECT_EQ(test.errors.lines,
               (std::vector<std::string>{ERROR_LINE, "logtaly: /bbs/A.BUL: No space left on device",
                                         "logtaly: ACT.LOG line 7: 10:01 ANN",
@@ -105,7 +106,7 @@ TEST(FailureEnding, TheLinesThatSayWhyAndWhereFollowInOrder) {
   TestPlatform test;
   writeFailureMessage(test.platform, TrapAction::NoActivityLog,
                       "No ACTIVITY log found (Line 1): X!", "LOGTALY.CFG",
-                      Failure{ERR_FILE_NOT_FOUND, 15});
+                      Failure{ERR_FILE_NOT_FOUND, Step::OpenActivityLog});
   EXPECT_EQ(test.errors.lines, std::vector<std::string>{"No ACTIVITY log found (Line 1): X!"});
   EXPECT_EQ(optionsFirstHint("MY-DAILY.CFG"), std::nullopt);
   EXPECT_EQ(

@@ -3,8 +3,12 @@
 // it: after every kind of exit the shell's prompt and what the shell prints
 // next come under the screen logtaly left, which stays whole.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/cfg_builder.h"
@@ -78,6 +82,16 @@ TEST_F(ShellInTmux, PromptAfterTheEditorWroteTheFileComesUnderTheBox) {
       {{3, 4, "(1) CFG File:                LOGTALY.CFG"}, {21, 3, "Writing File.........."}});
 }
 
+// After Ctrl-C the program ends by SIGINT: the shell drops the rest of the
+// command line, starts a fresh line and shows its prompt there; typed next,
+// "echo $?" says 130.
+int statusAfterCtrlC(TmuxPane& pane) {
+  if (!pane.waitForPrompt()) return -1;
+  pane.type("echo $? > .pane-status");
+  pane.press("Enter");
+  return pane.waitForExit();
+}
+
 TEST_F(ShellInTmux, PromptAfterCtrlCInTheEditorComesUnderTheBox) {
   work.write("LOGTALY.CFG", ENTIRE_CFG);
   TmuxPane& pane = startShell(80, 25);
@@ -92,8 +106,17 @@ TEST_F(ShellInTmux, PromptAfterCtrlCInTheEditorComesUnderTheBox) {
     }
   }
   pane.press("C-c");
-  ASSERT_EQ(pane.waitForExit(), 1);
-  expectBoxThenMark(pane, EDITOR_TOP, {{16, 7, "Change anything?"}});
+  ASSERT_EQ(statusAfterCtrlC(pane), 130);
+  // The box whole in rows 1 to 22, the cursor was left on row 23, where the
+  // shell's line end went; its prompt and the line typed into it come under.
+  const std::vector<PaneRow> rows = pane.screen(false);
+  ASSERT_EQ(rows.size(), 25u);
+  EXPECT_EQ(glyphsOf(rows[0], 1, 80), EDITOR_TOP);
+  EXPECT_EQ(glyphsOf(rows[15], 7, 16), "Change anything?");
+  EXPECT_EQ(glyphsOf(rows[21], 1, 80), BOTTOM);
+  EXPECT_EQ(glyphsOf(rows[22], 1, 80), "");
+  EXPECT_EQ(glyphsOf(rows[23], 1, 80), "$ echo $? > .pane-status");
+  EXPECT_EQ(glyphsOf(rows[24], 1, 80), "$");
   EXPECT_EQ(work.read("LOGTALY.CFG"), ENTIRE_CFG);
 }
 
@@ -111,20 +134,77 @@ TEST_F(ShellInTmux, ScreenDownToTheLastRowScrollsOnceForThePrompt) {
   }
   ASSERT_TRUE(pane.waitForText(24, 1, "Redo from start"));
   pane.press("C-c");
-  ASSERT_EQ(pane.waitForExit(), 1);
-  // The window scrolled once, so the prompt stood on row 25 under the
-  // screen's last row ("? " of the last answer); "echo MARK" and the next
-  // prompt scrolled it twice more.
-  pane.type("echo MARK");
-  pane.press("Enter");
-  ASSERT_TRUE(pane.waitForText(24, 1, "MARK"));
+  ASSERT_EQ(statusAfterCtrlC(pane), 130);
+  // The window scrolled once, so the cursor stood on row 25 under the
+  // screen's last row ("? " of the last answer); the shell's line end, its
+  // prompt and the line typed into it scrolled it twice more.
   const std::vector<PaneRow> rows = pane.screen(false);
   ASSERT_EQ(rows.size(), 25u);
   EXPECT_EQ(glyphsOf(rows[20], 1, 80), "Redo from start");
   EXPECT_EQ(glyphsOf(rows[21], 1, 80), "?");
-  EXPECT_EQ(glyphsOf(rows[22], 1, 80), "$ echo MARK");
-  EXPECT_EQ(glyphsOf(rows[23], 1, 80), "MARK");
+  EXPECT_EQ(glyphsOf(rows[22], 1, 80), "");
+  EXPECT_EQ(glyphsOf(rows[23], 1, 80), "$ echo $? > .pane-status");
   EXPECT_EQ(glyphsOf(rows[24], 1, 80), "$");
+}
+
+// Ctrl-C in the editor stops a shell loop of runs at the first one, as it
+// stops any command, and leaves the terminal's settings as they were.
+TEST_F(ShellInTmux, CtrlCStopsALoopOfRunsAndRestoresTheTerminal) {
+  TmuxPane& pane = startShell(80, 25);
+  ASSERT_TRUE(pane.waitForPrompt());
+  pane.type(
+      "stty -g > stty.before; bash -c 'for i in 1 2 3; do \"$0\" /C /N; echo run $i over; done' '" +
+      std::string(LOGTALY_BINARY) + "'");
+  pane.press("Enter");
+  ASSERT_TRUE(pane.waitForText(5, 3, "Full path\\filename of CFG file"));
+  pane.press("C-c");
+  ASSERT_EQ(statusAfterCtrlC(pane), 130);
+  pane.type("stty -g > stty.after");
+  pane.press("Enter");
+  ASSERT_TRUE(pane.waitForPrompt());
+  const std::string history = pane.history();
+  EXPECT_EQ(history.find("run 1 over"), std::string::npos) << "the loop went on";
+  for (int i = 0; i < 100 && !work.exists("stty.after"); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_EQ(work.read("stty.after"), work.read("stty.before"));
+  EXPECT_FALSE(work.exists("LOGTALY.CFG"));
+}
+
+// A report run stopped by SIGTERM (here while it waits for its log, a named
+// pipe nobody writes) ends by that signal once the screen and the terminal
+// are put right: the shell says so and its $? is 143; nothing is written.
+TEST_F(ShellInTmux, ReportRunKilledBySigtermEndsByIt) {
+  work.write("LOGTALY.CFG", ENTIRE_CFG);
+  ASSERT_EQ(::mkfifo(work.file("ACT.LOG").c_str(), 0600), 0);
+  TmuxPane& pane = startShell(80, 25);
+  ASSERT_TRUE(pane.waitForPrompt());
+  pane.type("stty -g > stty.before; '" + std::string(LOGTALY_BINARY) + "'");
+  pane.press("Enter");
+  const pid_t run = pane.shellChild();
+  ASSERT_GT(run, 0);
+  // The run blocks opening the log, its screen not yet drawn, until a
+  // writer comes: none does. The final screen is drawn on the way out.
+  for (int i = 0; i < 250 && testing::readFile("/proc/" + std::to_string(run) + "/wchan") !=
+                                 "wait_for_partner";
+       ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  ASSERT_EQ(::kill(run, SIGTERM), 0);
+  ASSERT_TRUE(pane.waitForPrompt());
+  pane.type("echo $? > .pane-status; stty -g > stty.after");
+  pane.press("Enter");
+  ASSERT_EQ(pane.waitForExit(), 128 + SIGTERM);
+  for (int i = 0; i < 100 && !work.exists("stty.after"); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_EQ(work.read("stty.after"), work.read("stty.before"));
+  const std::vector<PaneRow> rows = pane.screen(false);
+  ASSERT_EQ(rows.size(), 25u);
+  EXPECT_EQ(glyphsOf(rows[0], 1, 80), STATUS_TOP);
+  EXPECT_EQ(glyphsOf(rows[21], 1, 80), BOTTOM);
+  EXPECT_FALSE(work.exists("OUT.BUL"));
+  EXPECT_FALSE(work.exists("LOGTALY.ERR"));
 }
 
 TEST_F(ShellInTmux, SmallTerminalGetsANoteAndThePlainScreenAtExit) {

@@ -22,9 +22,9 @@ using testing::joined;
 using testing::Lines;
 using testing::NO_CALLERS_LINE;
 using testing::OLD_BULLETIN;
-using testing::ShownCounts;
 using testing::statisticsLines;
 using testing::storedRow;
+using testing::SwitchedOff;
 using testing::testRunHeaderLines;
 using testing::testRunTableEndLines;
 
@@ -69,20 +69,13 @@ TEST(BulletinWriter, HeaderRowsAndFooterOfADailyRun) {
 
   w.writeAll(2);
 
-  ShownCounts shown;
-  shown.calls = 2;
-  shown.dropped = 1;
-  shown.newUsers = 1;
-  shown.local = "3";
-  shown.c2400 = 1;
-  shown.c14400 = 1;
   // The rows as they were stored: cutting the table into boxes is not the
   // writer's.
   const Lines expected = joined({
       testRunHeaderLines(),
       {storedRow(), storedRow()},
       testRunTableEndLines(),
-      statisticsLines(shown),
+      statisticsLines(w.stats),
       closingLines(),
   });
   EXPECT_EQ(w.bulletin(), expected);
@@ -99,14 +92,11 @@ TEST(BulletinWriter, NoCallersLineEndsTheHeaderBlockOfARunWithoutCalls) {
   writeHeaderBlock(w.header, true, w.files);
   writeFooter(w.test.files, w.header, w.stats, w.config, w.files);
 
-  ShownCounts shown;
-  shown.local = "N/A";
-  shown.bbsErrors = "N/A";
   const Lines expected = joined({
       testRunHeaderLines(),
       {NO_CALLERS_LINE},
       testRunTableEndLines(),
-      statisticsLines(shown),
+      statisticsLines(w.stats, SwitchedOff{.localLogons = true, .bbsErrors = true}),
       closingLines(),
   });
   EXPECT_EQ(w.bulletin(), expected);
@@ -140,7 +130,7 @@ TEST(BulletinWriter, EveryLineGoesToTheRipFileToo) {
 }
 
 TEST(BulletinWriter, AppendingAddsACompleteReport) {
-  for (const std::string append : {"Y", "N", "y"}) {
+  for (const std::string append : {"Y", "N", "y", "yes"}) {
     CfgValues cfg = testing::TEST_RUN_CFG;
     cfg.append = append;
     Writer w(cfg);
@@ -148,7 +138,7 @@ TEST(BulletinWriter, AppendingAddsACompleteReport) {
     w.writeAll(0);
     const Lines lines = w.bulletin();
     ASSERT_FALSE(lines.empty());
-    const bool appended = append == "Y";
+    const bool appended = append == "Y" || append == "y";
     EXPECT_EQ(lines[0] == "EARLIER REPORT", appended) << append;
     EXPECT_EQ(lines[appended ? 1 : 0].substr(0, 5), "@CLS@") << append;
   }
@@ -169,14 +159,12 @@ TEST(BulletinWriter, FullDiskFailsInTheStepThatWroteAndKeepsTheOldFile) {
   struct Case {
     std::size_t diskSpace;
     std::string append;
-    int step;
+    Step step;
   };
-  const Case cases[] = {{0, "N", 46},
-                        {0, "Y", 46},
-                        {headerSize, "N", 49},
-                        {headerSize, "Y", 49},
-                        {reportSize - 1, "N", 47},
-                        {reportSize - 1, "Y", 47}};
+  const Case cases[] = {
+      {0, "N", Step::WriteHeaderBlock},         {0, "Y", Step::WriteHeaderBlock},
+      {headerSize, "N", Step::WriteRows},       {headerSize, "Y", Step::WriteRows},
+      {reportSize - 1, "N", Step::WriteFooter}, {reportSize - 1, "Y", Step::WriteFooter}};
   for (const Case& c : cases) {
     CfgValues cfg = testing::TEST_RUN_CFG;
     cfg.append = c.append;
@@ -196,7 +184,7 @@ TEST(BulletinWriter, FullDiskFailsInTheStepThatWroteAndKeepsTheOldFile) {
   }
 }
 
-TEST(BulletinWriter, BulletinThatCannotBeOpenedFailsInStep48) {
+TEST(BulletinWriter, BulletinThatCannotBeOpenedFailsInItsStep) {
   Writer w;
   w.test.files.failOpen["OUT.BUL"] = ERR_PATH_NOT_FOUND;
   try {
@@ -204,7 +192,7 @@ TEST(BulletinWriter, BulletinThatCannotBeOpenedFailsInStep48) {
     ADD_FAILURE() << "no failure";
   } catch (const Failure& failure) {
     EXPECT_EQ(failure.errorCode, ERR_PATH_NOT_FOUND);
-    EXPECT_EQ(failure.step, 48);
+    EXPECT_EQ(failure.step, Step::OpenBulletin);
   }
   EXPECT_TRUE(w.test.files.files.empty());
 }

@@ -169,7 +169,7 @@ TEST(ComposeCallerRow, FlagCellsFromTheFlagsOrThePresetText) {
   call.flagText.clear();
   call.flagCarrierDrop = true;
   EXPECT_EQ(composeCallerRow(call, false), buildCallerRow(call, "@CF@C@0A@N@08@*", false));
-  EXPECT_EQ(lastStep(), 37);
+  EXPECT_EQ(lastStep(), Step::StoreRow);
 
   call.flagsPreset = true;
   call.flagText = "@08@*@07@*@08@*";
@@ -177,10 +177,10 @@ TEST(ComposeCallerRow, FlagCellsFromTheFlagsOrThePresetText) {
   EXPECT_NE(row.find("@0D@2400  @08@*@07@*@08@*    @0F@"), std::string::npos) << row;
 }
 
-TEST(ComposeCallerRow, EntireFormEndsInTheDateInStep230) {
+TEST(ComposeCallerRow, EntireFormEndsInTheDateInItsOwnStep) {
   const std::string row = composeCallerRow(sampleCall(), true);
   EXPECT_NE(row.find("@0F@@07@12/21  @07@\xB3"), std::string::npos) << row;
-  EXPECT_EQ(lastStep(), 230);
+  EXPECT_EQ(lastStep(), Step::StoreEntireRow);
 }
 
 }  // namespace

@@ -211,7 +211,7 @@ TEST(FindFirstLogDate, TheNextReadIsTheLineAfterIt) {
   EXPECT_EQ(std::string(line.data(), line.size()), "NEXT");
 }
 
-TEST(FindFirstLogDate, LogWithoutADatedLineFailsAtStep200) {
+TEST(FindFirstLogDate, LogWithoutADatedLineFailsInItsStep) {
   for (const std::string text : {"", "NO DATES HERE\r\n12:00 NOTHING\r\n"}) {
     testing::TestPlatform test;
     auto log = logOf(test, text);
@@ -220,7 +220,7 @@ TEST(FindFirstLogDate, LogWithoutADatedLineFailsAtStep200) {
       ADD_FAILURE() << "no failure for " << text;
     } catch (const Failure& failure) {
       EXPECT_EQ(failure.errorCode, ERR_INPUT_PAST_END);
-      EXPECT_EQ(failure.step, 200);
+      EXPECT_EQ(failure.step, Step::EntireFirstDate);
     }
   }
 }

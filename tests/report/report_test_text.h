@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
-// Texts for bulletins in tests: the visible text of a line, and the bulletin
-// of the test run written out by hand (its settings, header block, statistics
-// block, closing lines and RIP preamble), so every test of the writer
-// compares with the same expectations.
+// Texts for bulletins in tests: the bulletin of the test run written out by
+// hand (its settings, header block, statistics block, closing lines and RIP
+// preamble), so every test of the writer compares with the same expectations.
 #pragma once
 
 #include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "scan/log_statistics.h"
 #include "support/bulletin_lines.h"
 #include "support/cfg_builder.h"
 #include "support/fault_run.h"
@@ -16,26 +16,6 @@
 namespace logtaly::testing {
 
 using Lines = std::vector<std::string>;
-
-// The line without its "@XX@" colour codes and "@CLS@": what a caller sees.
-inline std::string visibleText(const std::string& line) {
-  std::string text;
-  for (std::size_t i = 0; i < line.size();) {
-    const auto isHex = [&](std::size_t at) {
-      const char c = line[at];
-      return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
-    };
-    if (line[i] == '@' && i + 3 < line.size() && isHex(i + 1) && isHex(i + 2) &&
-        line[i + 3] == '@') {
-      i += 4;
-    } else if (line.compare(i, 5, "@CLS@") == 0) {
-      i += 5;
-    } else {
-      text += line[i++];
-    }
-  }
-  return text;
-}
 
 inline std::string repeated(int count, char c) {
   return std::string(static_cast<std::size_t>(count), c);
@@ -116,62 +96,64 @@ inline Lines testRunTableEndLines() {
   };
 }
 
-// The figures the statistics block shows; local logons and BBS errors are
-// texts, as they show "N/A" when excluded.
-struct ShownCounts {
-  int calls = 0, dropped = 0, exceeded = 0, newUsers = 0, fast = 0, sleep = 0, forced = 0, chat = 0,
-      questionnaires = 0, comments = 0, mailUploads = 0, mailDownloads = 0, messages = 0,
-      downloads = 0, uploads = 0, viewed = 0, newsletters = 0, bulletins = 0, birthdays = 0,
-      doors = 0, paged = 0, stats = 0, newFiles = 0, c1200 = 0, c2400 = 0, c9600 = 0, c14400 = 0,
-      c19200 = 0, c38400 = 0;
-  std::string local = "0";
-  std::string bbsErrors = "0";
+// The statistics block's two values that a setting can switch to "N/A".
+struct SwitchedOff {
+  bool localLogons = false;
+  bool bbsErrors = false;
 };
 
-// The eleven lines of the statistics block with BBS errors on line 3.
-inline Lines statisticsLines(const ShownCounts& c) {
+// The eleven lines of the statistics block with the values of `s` and BBS
+// errors on line 3, written out from the bulletin's bytes.
+inline Lines statisticsLines(const LogStatistics& s, SwitchedOff off = {}) {
   // Right-aligned in `width` columns.
   const auto r = [](const std::string& value, int width) {
     return repeated(width - static_cast<int>(value.size()), ' ') + value;
   };
   const auto n = [](int value) { return std::to_string(value); };
+  const std::string local = off.localLogons ? "N/A" : n(s.localLogons);
+  const std::string bbsErrors = off.bbsErrors ? "N/A" : n(s.bbsErrorLines);
   return {
-      " @05@N@0D@U@07@M@08@BER @05@0@0D@F @05@C@0D@A@07@L@08@LS.: @0F@" + r(n(c.calls), 6) +
-          "@09@D@0B@R@07@0@08@PPED @09@C@0B@A@07@R@08@RiERS: @0F@" + r(n(c.dropped), 6) +
-          "@05@T@0D@i@07@M@08@E @05@E@0D@X@07@C@08@EEDED..........: @0F@" + n(c.exceeded),
-      " @05@N@0D@E@07@W @05@U@0D@S@07@E@08@RS.......: @0F@" + r(n(c.newUsers), 6) +
-          "@09@L@0B@0@07@C@08@AL @09@L@0B@0@07@G@08@0NS....: @0F@" + r(c.local, 6) +
+      " @05@N@0D@U@07@M@08@BER @05@0@0D@F @05@C@0D@A@07@L@08@LS.: @0F@" + r(n(s.callCount), 6) +
+          "@09@D@0B@R@07@0@08@PPED @09@C@0B@A@07@R@08@RiERS: @0F@" + r(n(s.droppedCarriers), 6) +
+          "@05@T@0D@i@07@M@08@E @05@E@0D@X@07@C@08@EEDED..........: @0F@" + n(s.timeExceeded),
+      " @05@N@0D@E@07@W @05@U@0D@S@07@E@08@RS.......: @0F@" + r(n(s.newUsers), 6) +
+          "@09@L@0B@0@07@C@08@AL @09@L@0B@0@07@G@08@0NS....: @0F@" + r(local, 6) +
           "@05@F@0D@A@07@S@08@T @05@L@0D@0@07@G@08@0NS @05@A@0D@L@07@L@08@0WED....: @0F@" +
-          n(c.fast),
-      " @05@S@0D@L@07@E@08@EP @05@D@0D@i@07@S@08@C0NNECT: @0F@" + r(n(c.sleep), 6) +
-          "@09@F@0B@0@07@R@08@CED @09@0@0B@F@07@F@08@......: @0F@" + r(n(c.forced), 6) +
-          "@05@B@0D@B@07@S  @05@E@0D@R@07@R@08@0RS.............: @0F@" + c.bbsErrors,
-      " @05@w@0D@c@07@C@08@HAT @05@E@0D@X@07@E@08@CUTED.: @0F@" + r(n(c.chat), 6) +
-          "@09@Q@0B@u@07@e@08@stionaire @09@A@0B@n@07@s@08@: @0F@" + r(n(c.questionnaires), 6) +
-          "@05@C@0D@0@07@M@08@MENTS @05@T@0D@0 @05@S@0D@Y@07@S@08@0P......: @0F@" + n(c.comments),
-      " @05@w@0D@c@07@M@08@AiL @05@U@0D@P@07@L@08@0ADS..: @0F@" + r(n(c.mailUploads), 6) +
-          "@09@w@0B@c@07@M@08@AiL @09@D@0B@0@07@W@08@NL0ADS: @0F@" + r(n(c.mailDownloads), 6) +
-          "@05@0@0D@N@07@-@08@LiNE @05@M@0D@E@07@S@08@SAGES LEFT..: @0F@" + n(c.messages),
-      " @05@F@0D@i@07@L@08@ES @05@D@0D@0@07@W@08@NL0ADED: @0F@" + r(n(c.downloads), 6) +
-          "@09@F@0B@i@07@L@08@ES @09@U@0B@P@07@L@08@0ADED..: @0F@" + r(n(c.uploads), 6) +
+          n(s.fastLogons),
+      " @05@S@0D@L@07@E@08@EP @05@D@0D@i@07@S@08@C0NNECT: @0F@" + r(n(s.sleepDisconnects), 6) +
+          "@09@F@0B@0@07@R@08@CED @09@0@0B@F@07@F@08@......: @0F@" + r(n(s.forcedOff), 6) +
+          "@05@B@0D@B@07@S  @05@E@0D@R@07@R@08@0RS.............: @0F@" + bbsErrors,
+      " @05@w@0D@c@07@C@08@HAT @05@E@0D@X@07@E@08@CUTED.: @0F@" + r(n(s.chatEntered), 6) +
+          "@09@Q@0B@u@07@e@08@stionaire @09@A@0B@n@07@s@08@: @0F@" +
+          r(n(s.questionnairesAnswered), 6) +
+          "@05@C@0D@0@07@M@08@MENTS @05@T@0D@0 @05@S@0D@Y@07@S@08@0P......: @0F@" +
+          n(s.commentsToSysop),
+      " @05@w@0D@c@07@M@08@AiL @05@U@0D@P@07@L@08@0ADS..: @0F@" + r(n(s.mailUploads), 6) +
+          "@09@w@0B@c@07@M@08@AiL @09@D@0B@0@07@W@08@NL0ADS: @0F@" + r(n(s.mailDownloads), 6) +
+          "@05@0@0D@N@07@-@08@LiNE @05@M@0D@E@07@S@08@SAGES LEFT..: @0F@" + n(s.messagesLeft),
+      " @05@F@0D@i@07@L@08@ES @05@D@0D@0@07@W@08@NL0ADED: @0F@" + r(n(s.filesDownloaded), 6) +
+          "@09@F@0B@i@07@L@08@ES @09@U@0B@P@07@L@08@0ADED..: @0F@" + r(n(s.filesUploaded), 6) +
           "@05@C@0D@0@07@M@08@PRESSED @05@F@0D@i@07@L@08@ES @05@V@0D@i@07@E@08@WED: @0F@" +
-          n(c.viewed),
-      " @05@N@0D@E@07@W@08@SLETTER @05@R@0D@E@07@A@08@D.: @0F@" + r(n(c.newsletters), 6) +
-          "@09@B@0B@U@07@L@08@LETiNS @09@R@0B@E@07@A@08@D..: @0F@" + r(n(c.bulletins), 6) +
-          "@05@B@0D@i@07@R@08@THDAYS   @05@T@0D@0@07@D@08@AY......: @0F@" + n(c.birthdays),
-      " @05@D@0D@0@07@0@08@RS @05@E@0D@N@07@T@08@ERED...: @0F@" + r(n(c.doors), 6) +
-          "@09@S@0B@Y@07@S@08@0P @09@P@0B@A@07@G@08@ED.....: @0F@" + r(n(c.paged), 6) +
-          "@05@S@0D@T@07@A@08@TiSTiCS  @05@V@0D@i@07@E@08@WED.....: @0F@" + n(c.stats),
-      " @05@N@0D@E@07@W @05@F@0D@i@07@L@08@ES @05@L@0D@i@07@S@08@TED: @0F@" + r(n(c.newFiles), 6),
-      "  @0D@1@07@2@08@00 @05@B@0D@A@07@U@08@D @05@C@0D@A@07@L@08@LS: @0F@" + r(n(c.c1200), 7) +
-          "@0B@2@07@4@08@00 @09@B@0B@A@07@U@08@D @09@C@0B@A@07@L@08@LS: @0F@" + r(n(c.c2400), 7) +
-          "@0D@9@07@6@08@00  @05@B@0D@A@07@U@08@D @05@C@0D@A@07@L@08@LS......: @0F@" + n(c.c9600),
+          n(s.filesViewed),
+      " @05@N@0D@E@07@W@08@SLETTER @05@R@0D@E@07@A@08@D.: @0F@" + r(n(s.newslettersRead), 6) +
+          "@09@B@0B@U@07@L@08@LETiNS @09@R@0B@E@07@A@08@D..: @0F@" + r(n(s.bulletinsRead), 6) +
+          "@05@B@0D@i@07@R@08@THDAYS   @05@T@0D@0@07@D@08@AY......: @0F@" + n(s.birthdays),
+      " @05@D@0D@0@07@0@08@RS @05@E@0D@N@07@T@08@ERED...: @0F@" + r(n(s.doorsEntered), 6) +
+          "@09@S@0B@Y@07@S@08@0P @09@P@0B@A@07@G@08@ED.....: @0F@" + r(n(s.sysopPaged), 6) +
+          "@05@S@0D@T@07@A@08@TiSTiCS  @05@V@0D@i@07@E@08@WED.....: @0F@" + n(s.statsViewed),
+      " @05@N@0D@E@07@W @05@F@0D@i@07@L@08@ES @05@L@0D@i@07@S@08@TED: @0F@" +
+          r(n(s.newFilesListed), 6),
+      "  @0D@1@07@2@08@00 @05@B@0D@A@07@U@08@D @05@C@0D@A@07@L@08@LS: @0F@" + r(n(s.calls1200), 7) +
+          "@0B@2@07@4@08@00 @09@B@0B@A@07@U@08@D @09@C@0B@A@07@L@08@LS: @0F@" +
+          r(n(s.calls2400), 7) +
+          "@0D@9@07@6@08@00  @05@B@0D@A@07@U@08@D @05@C@0D@A@07@L@08@LS......: @0F@" +
+          n(s.calls9600),
       " @05@1@0D@4@07@4@08@00 @05@B@0D@A@07@U@08@D @05@C@0D@A@07@L@08@LS: @0F@" +
-          r(n(c.c14400), 6) +
+          r(n(s.calls14400), 6) +
           "@09@1@0B@9@07@2@08@00 @09@B@0B@A@07@U@08@D @09@C@0B@A@07@L@08@LS: @0F@" +
-          r(n(c.c19200), 6) +
+          r(n(s.calls19200), 6) +
           "@05@3@0D@8@07@4@08@00+ @05@B@0D@A@07@U@08@D @05@C@0D@A@07@L@08@LS......: @0F@" +
-          n(c.c38400),
+          n(s.calls38400Plus),
   };
 }
 

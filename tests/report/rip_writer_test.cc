@@ -87,7 +87,7 @@ TEST(CopyRipTemplate, EveryItemOnALineOfItsOwn) {
   }
 }
 
-TEST(CopyRipTemplate, TemplateThatCannotBeOpenedOrReadFailsInStep1900AfterTheItemsCopied) {
+TEST(CopyRipTemplate, TemplateThatCannotBeOpenedOrReadFailsInItsStepAfterTheItemsCopied) {
   struct Case {
     const char* what;
     std::optional<std::string> ripTemplate;
@@ -107,7 +107,7 @@ TEST(CopyRipTemplate, TemplateThatCannotBeOpenedOrReadFailsInStep1900AfterTheIte
       ADD_FAILURE() << c.what << ": no failure";
     } catch (const Failure& failure) {
       EXPECT_EQ(failure.errorCode, c.code) << c.what;
-      EXPECT_EQ(failure.step, 1900) << c.what;
+      EXPECT_EQ(failure.step, Step::CopyRipTemplate) << c.what;
     }
     EXPECT_EQ(rip.ripFile(), c.copied) << c.what;
   }
@@ -149,7 +149,7 @@ TEST(OpenRipFile, AppendsAfterTheOldContent) {
   }
 }
 
-TEST(OpenRipFile, FileThatCannotBeOpenedFailsInStep1899) {
+TEST(OpenRipFile, FileThatCannotBeOpenedFailsInItsStep) {
   RipFiles rip(std::nullopt);
   rip.test.files.failOpen["OUT.RIP"] = ERR_PATH_NOT_FOUND;
   try {
@@ -157,7 +157,7 @@ TEST(OpenRipFile, FileThatCannotBeOpenedFailsInStep1899) {
     FAIL() << "no failure";
   } catch (const Failure& failure) {
     EXPECT_EQ(failure.errorCode, ERR_PATH_NOT_FOUND);
-    EXPECT_EQ(failure.step, 1899);
+    EXPECT_EQ(failure.step, Step::OpenRipFile);
   }
 }
 

@@ -86,7 +86,7 @@ TEST(RowCollector, RowLimitStopsReadingWithoutLongLogMode) {
     c.stats.callCount = static_cast<std::int32_t>(k.callsBefore);
     EXPECT_EQ(c.next(), k.after) << k.scope << " " << k.callsBefore;
     if (k.after == AfterCall::StopReading) {
-      EXPECT_EQ(lastStep(), 1350);
+      EXPECT_EQ(lastStep(), Step::StopAtRowLimit);
       EXPECT_EQ(c.collector.boxEnd(false, c.collector.slotsToWrite(c.stats.callCount)), 249);
     }
     EXPECT_FALSE(c.rows[static_cast<std::size_t>(k.callsBefore + 1)].empty());
@@ -97,7 +97,7 @@ TEST(RowCollector, LongLogModeHandsOverBatchesAndCountsFromSlotOneAfter) {
   Collector c("D", /*longLogMode=*/true);
   for (int i = 1; i < 249; ++i) ASSERT_EQ(c.next(), AfterCall::Continue) << i;
   EXPECT_EQ(c.next(), AfterCall::HandOverBatch);
-  EXPECT_EQ(lastStep(), 1800);
+  EXPECT_EQ(lastStep(), Step::HandOverBatch);
   EXPECT_EQ(c.collector.slotsToWrite(c.stats.callCount), 249);
   EXPECT_EQ(c.collector.boxEnd(true, 249), 249);
 
@@ -133,7 +133,7 @@ TEST(RowCollector, SlotPastTheBufferFailsWithCode9) {
       ADD_FAILURE() << "no failure in " << scope;
     } catch (const Failure& failure) {
       EXPECT_EQ(failure.errorCode, 9);
-      EXPECT_EQ(failure.step, *scope == 'E' ? 230 : 37);
+      EXPECT_EQ(failure.step, *scope == 'E' ? Step::StoreEntireRow : Step::StoreRow);
     }
   }
 }

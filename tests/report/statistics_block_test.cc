@@ -8,6 +8,7 @@
 namespace logtaly {
 namespace {
 
+using testing::statisticsLines;
 using testing::visibleText;
 
 // Every counter a different value, so a value in the wrong place shows.
@@ -26,6 +27,10 @@ LogStatistics sampleStatistics() {
   s.chatEntered = 10;
   s.questionnairesAnswered = 11;
   s.commentsToSysop = 13;
+  // No log line adds to the two mail counters, but their places are checked
+  // all the same.
+  s.mailUploads = 30;
+  s.mailDownloads = 31;
   s.messagesLeft = 14;
   s.filesDownloaded = 15;
   s.filesUploaded = 16;
@@ -49,9 +54,13 @@ Config settings(const std::string& includeLocal, const std::string& bbsErrors) {
   return testing::settingsOf({.includeLocal = includeLocal, .bbsErrors = bbsErrors});
 }
 
+std::vector<std::string> blockOf(const LogStatistics& stats, const Config& config) {
+  return statisticsBlock(statisticsValues(stats, config.switches));
+}
+
 std::vector<std::string> visibleBlock(const Config& config) {
   std::vector<std::string> lines;
-  for (const std::string& line : statisticsBlock(countersToText(sampleStatistics()), config)) {
+  for (const std::string& line : blockOf(sampleStatistics(), config)) {
     lines.push_back(visibleText(line));
   }
   return lines;
@@ -63,7 +72,7 @@ TEST(StatisticsBlock, ElevenLinesOfLabelsAndValues) {
       " NEW USERS.......:      2L0CAL L0G0NS....:      4FAST L0G0NS ALL0WED....: 5",
       " SLEEP DiSC0NNECT:      6F0RCED 0FF......:      7BBS  ERR0RS.............: 8",
       " wcCHAT EXECUTED.:     10Questionaire Ans:     11C0MMENTS T0 SYS0P......: 13",
-      " wcMAiL UPL0ADS..:      0wcMAiL D0WNL0ADS:      00N-LiNE MESSAGES LEFT..: 14",
+      " wcMAiL UPL0ADS..:     30wcMAiL D0WNL0ADS:     310N-LiNE MESSAGES LEFT..: 14",
       " FiLES D0WNL0ADED:     15FiLES UPL0ADED..:     16C0MPRESSED FiLES ViEWED: 17",
       " NEWSLETTER READ.:     18BULLETiNS READ..:     19BiRTHDAYS   T0DAY......: 20",
       " D00RS ENTERED...:     21SYS0P PAGED.....:     22STATiSTiCS  ViEWED.....: 23",
@@ -72,6 +81,8 @@ TEST(StatisticsBlock, ElevenLinesOfLabelsAndValues) {
       " 14400 BAUD CALLS:     2719200 BAUD CALLS:     2838400+ BAUD CALLS......: 29",
   };
   EXPECT_EQ(visibleBlock(settings("Y", "Y")), expected);
+  // The labels' colour codes, byte for byte.
+  EXPECT_EQ(blockOf(sampleStatistics(), settings("Y", "Y")), statisticsLines(sampleStatistics()));
 }
 
 TEST(StatisticsBlock, SwitchesFollowTheSettingsOnly) {
@@ -91,8 +102,10 @@ TEST(StatisticsBlock, SwitchesFollowTheSettingsOnly) {
       // and its own line goes.
       {"Y", "E", " NEW USERS.......:      2L0CAL L0G0NS....:      4FAST L0G0NS ALL0WED....: 5",
        " SLEEP DiSC0NNECT:      6F0RCED 0FF......:      7NEW FiLES LiSTED.......: 9", 10},
-      // Only an exact "N" switches a statistic off.
-      {"n", "y", " NEW USERS.......:      2L0CAL L0G0NS....:      4FAST L0G0NS ALL0WED....: 5",
+      // "N" in either case switches a statistic off; a longer word does not.
+      {"n", "n", " NEW USERS.......:      2L0CAL L0G0NS....:    N/AFAST L0G0NS ALL0WED....: 5",
+       " SLEEP DiSC0NNECT:      6F0RCED 0FF......:      7BBS  ERR0RS.............: N/A", 11},
+      {"No", "no", " NEW USERS.......:      2L0CAL L0G0NS....:      4FAST L0G0NS ALL0WED....: 5",
        " SLEEP DiSC0NNECT:      6F0RCED 0FF......:      7BBS  ERR0RS.............: 8", 11},
   };
   for (const Case& c : cases) {
@@ -127,22 +140,23 @@ TEST(StatisticsBlock, WideValuesTakeTheirRoomFromTheBlanksAfterThem) {
     stats.callCount = c.calls;
     stats.droppedCarriers = c.dropped;
     stats.timeExceeded = c.exceeded;
-    const std::vector<std::string> lines =
-        statisticsBlock(countersToText(stats), settings("Y", "Y"));
+    const std::vector<std::string> lines = blockOf(stats, settings("Y", "Y"));
     EXPECT_EQ(visibleText(lines[0]), c.line1);
   }
 }
 
-TEST(CountersToText, DigitsWithoutBlanks) {
+TEST(StatisticsValues, DigitsWithoutBlanks) {
   struct Case {
     std::int32_t value;
     std::string text;
   };
-  for (const Case& c :
-       {Case{0, "0"}, Case{7, "7"}, Case{32768, "32768"}, Case{INT32_MAX, "2147483647"}}) {
+  for (const Case& c : {Case{0, "0"}, Case{7, "7"}, Case{-32768, "-32768"}, Case{32768, "32768"},
+                        Case{INT32_MAX, "2147483647"}}) {
     LogStatistics stats;
     stats.calls9600 = c.value;
-    EXPECT_EQ(countersToText(stats).calls9600, c.text);
+    const std::vector<std::string> lines = blockOf(stats, settings("Y", "Y"));
+    const std::string line10 = visibleText(lines[9]);
+    EXPECT_EQ(line10.substr(line10.rfind(": ") + 2), c.text);
   }
 }
 

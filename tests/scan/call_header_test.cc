@@ -142,34 +142,34 @@ struct SpeedCase {
 TEST(ClassifySpeed, CountsEachKnownSpeedOnce) {
   const SpeedCase cases[] = {
       {"300", "300", ""},
-      {"1200", "1200", "calls1200=1"},
-      {"2400", "2400", "calls2400=1"},
-      {"4800", "4800", "calls2400=1"},
-      {"7200", "7200", "calls9600=1"},
-      {"9600", "9600", "calls9600=1"},
-      {"12000", "12000", "calls14400=1"},
-      {"14400", "14400", "calls14400=1"},
-      {"16800", "16800", "calls19200=1"},
-      {"19200", "19200", "calls19200=1"},
-      {"24000", "24000", "calls19200=1"},
-      {"28800", "28800", "calls38400Plus=1"},
-      {"38400", "38400", "calls38400Plus=1"},
-      {"57600", "57600", "calls38400Plus=1"},
-      {"115200", "115200", "calls38400Plus=1"},
-      {"L0CAL", "L0CAL", "localLogons=1"},
+      {"1200", "1200", "1200 BAUD CALLS=1"},
+      {"2400", "2400", "2400 BAUD CALLS=1"},
+      {"4800", "4800", "2400 BAUD CALLS=1"},
+      {"7200", "7200", "9600  BAUD CALLS=1"},
+      {"9600", "9600", "9600  BAUD CALLS=1"},
+      {"12000", "12000", "14400 BAUD CALLS=1"},
+      {"14400", "14400", "14400 BAUD CALLS=1"},
+      {"16800", "16800", "19200 BAUD CALLS=1"},
+      {"19200", "19200", "19200 BAUD CALLS=1"},
+      {"24000", "24000", "19200 BAUD CALLS=1"},
+      {"28800", "28800", "38400+ BAUD CALLS=1"},
+      {"38400", "38400", "38400+ BAUD CALLS=1"},
+      {"57600", "57600", "38400+ BAUD CALLS=1"},
+      {"115200", "115200", "38400+ BAUD CALLS=1"},
+      {"L0CAL", "L0CAL", "L0CAL L0G0NS=1"},
       {"LOCAL", "?????", ""},
       {"2400/ARQ", "?????", ""},
       {"", "?????", ""},
       // Unlisted modem speeds: counted where the largest listed one at or
       // below them is.
-      {"21600", "21600", "calls19200=1"},
-      {"26400", "26400", "calls19200=1"},
-      {"31200", "31200", "calls38400Plus=1"},
-      {"33600", "33600", "calls38400Plus=1"},
-      {"64000", "64000", "calls38400Plus=1"},
-      {"2000", "2000", "calls1200=1"},
+      {"21600", "21600", "19200 BAUD CALLS=1"},
+      {"26400", "26400", "19200 BAUD CALLS=1"},
+      {"31200", "31200", "38400+ BAUD CALLS=1"},
+      {"33600", "33600", "38400+ BAUD CALLS=1"},
+      {"64000", "64000", "38400+ BAUD CALLS=1"},
+      {"2000", "2000", "1200 BAUD CALLS=1"},
       {"301", "301", ""},
-      {"02400", "02400", "calls2400=1"},
+      {"02400", "02400", "2400 BAUD CALLS=1"},
       {"299", "?????", ""},
       {"115201", "?????", ""},
       {"0115200", "?????", ""},
@@ -186,7 +186,7 @@ TEST(ClassifySpeed, CountsEachKnownSpeedOnce) {
   }
 }
 
-TEST(ClassifySpeed, OverflowFailsInStep29) {
+TEST(ClassifySpeed, OverflowFailsInItsStep) {
   CallRecord call;
   call.connectSpeed = "2400";
   LogStatistics stats;
@@ -196,7 +196,7 @@ TEST(ClassifySpeed, OverflowFailsInStep29) {
     ADD_FAILURE() << "no failure";
   } catch (const Failure& failure) {
     EXPECT_EQ(failure.errorCode, 6);
-    EXPECT_EQ(failure.step, 29);
+    EXPECT_EQ(failure.step, Step::CountSpeed);
   }
 }
 

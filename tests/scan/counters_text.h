@@ -1,58 +1,39 @@
 // SPDX-License-Identifier: MIT
-// The non-zero counters of a LogStatistics as "name=value" words, so a test can
+// The non-zero counters of a LogStatistics as "NAME=value" words, so a test can
 // state in one text which counters a line moved and that no other one did.
+// Each counter is named as the bulletin's statistics block shows it: its
+// label's visible text without the dots and the colon (" NEW USERS.......: "
+// gives "NEW USERS"), so a test of the counting also pins which statistic of
+// the bulletin a line adds to. The counters come in the block's reading order.
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "report/statistics_table.h"
 #include "scan/log_statistics.h"
+#include "support/bulletin_lines.h"
 
 namespace logtaly::testing {
 
+// The name of a counter in countersText.
+inline std::string counterName(const StatisticsItem& item) {
+  std::string name = visibleText(item.label);
+  const std::size_t first = name.find_first_not_of(' ');
+  const std::size_t last = name.find_last_not_of(".: ");
+  return name.substr(first, last + 1 - first);
+}
+
 inline std::string countersText(const LogStatistics& stats) {
-  struct Named {
-    const char* name;
-    std::int32_t LogStatistics::*counter;
-  };
-  static constexpr Named COUNTERS[] = {
-      {"callCount", &LogStatistics::callCount},
-      {"calls1200", &LogStatistics::calls1200},
-      {"calls2400", &LogStatistics::calls2400},
-      {"calls9600", &LogStatistics::calls9600},
-      {"calls14400", &LogStatistics::calls14400},
-      {"calls19200", &LogStatistics::calls19200},
-      {"calls38400Plus", &LogStatistics::calls38400Plus},
-      {"localLogons", &LogStatistics::localLogons},
-      {"bbsErrorLines", &LogStatistics::bbsErrorLines},
-      {"birthdays", &LogStatistics::birthdays},
-      {"bulletinsRead", &LogStatistics::bulletinsRead},
-      {"newslettersRead", &LogStatistics::newslettersRead},
-      {"doorsEntered", &LogStatistics::doorsEntered},
-      {"newUsers", &LogStatistics::newUsers},
-      {"sysopPaged", &LogStatistics::sysopPaged},
-      {"newFilesListed", &LogStatistics::newFilesListed},
-      {"statsViewed", &LogStatistics::statsViewed},
-      {"filesViewed", &LogStatistics::filesViewed},
-      {"chatEntered", &LogStatistics::chatEntered},
-      {"fastLogons", &LogStatistics::fastLogons},
-      {"questionnairesAnswered", &LogStatistics::questionnairesAnswered},
-      {"filesDownloaded", &LogStatistics::filesDownloaded},
-      {"filesUploaded", &LogStatistics::filesUploaded},
-      {"messagesLeft", &LogStatistics::messagesLeft},
-      {"commentsToSysop", &LogStatistics::commentsToSysop},
-      {"timeExceeded", &LogStatistics::timeExceeded},
-      {"droppedCarriers", &LogStatistics::droppedCarriers},
-      {"sleepDisconnects", &LogStatistics::sleepDisconnects},
-      {"forcedOff", &LogStatistics::forcedOff},
-      {"mailDownloads", &LogStatistics::mailDownloads},
-      {"mailUploads", &LogStatistics::mailUploads},
-  };
   std::string text;
-  for (const Named& named : COUNTERS) {
-    const int value = stats.*named.counter;
-    if (value == 0) continue;
-    if (!text.empty()) text += ' ';
-    text += std::string(named.name) + "=" + std::to_string(value);
+  for (std::size_t i = 0; i < STATISTICS_ITEM_COUNT; ++i) {
+    const StatisticsItem& item = STATISTICS_ITEMS[i];
+    bool namedBefore = false;
+    for (std::size_t j = 0; j < i; ++j) namedBefore |= STATISTICS_ITEMS[j].counter == item.counter;
+    const int value = stats.*item.counter;
+    if (namedBefore || value == 0) continue;
+    if (!text.empty()) text += ", ";
+    text += counterName(item) + "=" + std::to_string(value);
   }
   return text;
 }

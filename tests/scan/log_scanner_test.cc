@@ -126,8 +126,9 @@ struct ScanFixture : ::testing::Test {
 TEST_F(ScanFixture, DailyFindsTodayAndHandsOverItsCalls) {
   openDaily(testing::twoCallsTodayAfterYesterday());
   EXPECT_EQ(scan(), ScanStop::EndOfLog);
-  EXPECT_EQ(countersText(stats),
-            "callCount=2 calls2400=1 calls9600=1 newUsers=1 droppedCarriers=1");
+  EXPECT_EQ(
+      countersText(stats),
+      "NUMBER 0F CALLS=2, DR0PPED CARRiERS=1, NEW USERS=1, 2400 BAUD CALLS=1, 9600  BAUD CALLS=1");
   // Two lines searched; the first header found by the search, two lines read
   // in its call; the second header found between calls, one line in its call.
   EXPECT_EQ(progress.linesSearched, 2u);
@@ -178,7 +179,7 @@ TEST_F(ScanFixture, DailyNeverMatchesTheFirstLine) {
 TEST_F(ScanFixture, DailySearchLineThatIsNoHeaderOpensNoCall) {
   openDaily(testing::todayFirstOnAnEndLine());
   scan();
-  EXPECT_EQ(countersText(stats), "callCount=1 calls2400=1");
+  EXPECT_EQ(countersText(stats), "NUMBER 0F CALLS=1, 2400 BAUD CALLS=1");
   EXPECT_EQ(events, (Events{
                         "line",
                         "header",
@@ -193,7 +194,7 @@ TEST_F(ScanFixture, DailySearchLineThatIsNoHeaderOpensNoCall) {
 TEST_F(ScanFixture, GivenUpFirstHeaderIsCountedAndNeverShown) {
   openDaily(testing::firstHeaderWithoutBracket());
   scan();
-  EXPECT_EQ(countersText(stats), "callCount=2 calls2400=1");
+  EXPECT_EQ(countersText(stats), "NUMBER 0F CALLS=2, 2400 BAUD CALLS=1");
   EXPECT_EQ(events, (Events{
                         "header",
                         "caller #1",
@@ -238,7 +239,8 @@ INSTANTIATE_TEST_SUITE_P(Logs, DailySearch,
 TEST_F(ScanFixture, CallWithoutEndEndsAtTheNextHeader) {
   openDaily(testing::callWithoutEnd());
   scan();
-  EXPECT_EQ(countersText(stats), "callCount=2 calls2400=1 calls9600=1 newUsers=1");
+  EXPECT_EQ(countersText(stats),
+            "NUMBER 0F CALLS=2, NEW USERS=1, 2400 BAUD CALLS=1, 9600  BAUD CALLS=1");
   EXPECT_EQ(calls.names(), (std::vector<std::string>{"#1 FIRST", "#2 SECOND"}));
   const CallRecord& first = calls.received.at(0).call;
   EXPECT_EQ(first.timeOff, "??:??");
@@ -282,7 +284,7 @@ TEST_F(ScanFixture, ExcludedLocalLogonLeavesTheCountAsItWas) {
 TEST_F(ScanFixture, IncludedLocalLogonShowsItsLocalForm) {
   openDaily(testing::oneLocalLogon());
   scan();
-  EXPECT_EQ(countersText(stats), "callCount=1 localLogons=1");
+  EXPECT_EQ(countersText(stats), "NUMBER 0F CALLS=1, L0CAL L0G0NS=1");
   EXPECT_EQ(events, (Events{
                         "header",
                         "caller #1",
@@ -387,7 +389,7 @@ TEST_F(ScanFixture, SinkThatHandsOverABatchPausesTheScanBetweenCalls) {
 TEST_F(ScanFixture, EntireStartsAtTheFirstHeaderAndAcceptsAnyDate) {
   openEntire(testing::entireWithAGivenUpHeader());
   EXPECT_EQ(scan(), ScanStop::EndOfLog);
-  EXPECT_EQ(countersText(stats), "callCount=3 calls2400=1 calls9600=1");
+  EXPECT_EQ(countersText(stats), "NUMBER 0F CALLS=3, 2400 BAUD CALLS=1, 9600  BAUD CALLS=1");
   // No date search; the first header is worked on without a line read. The
   // header without bracket is counted as call 2, then given up, and the
   // birthday after it is not read as part of a call.
@@ -416,14 +418,14 @@ TEST_F(ScanFixture, EntireStartsAtTheFirstHeaderAndAcceptsAnyDate) {
 TEST_F(ScanFixture, EntireAcceptsEveryDatedHeader) {
   openEntire(testing::entireOverTwoYears());
   scan();
-  EXPECT_EQ(countersText(stats), "callCount=2 calls2400=2");
+  EXPECT_EQ(countersText(stats), "NUMBER 0F CALLS=2, 2400 BAUD CALLS=2");
   EXPECT_EQ(calls.names(), (std::vector<std::string>{"#1 FIRST", "#2 NEXT"}));
   ASSERT_EQ(calls.received.size(), 2u);
   EXPECT_EQ(calls.received[0].call.callDate, "01/02");
   EXPECT_EQ(calls.received[1].call.callDate, "06/30");
 }
 
-TEST_F(ScanFixture, CallCountOverflowFailsInStep25) {
+TEST_F(ScanFixture, CallCountOverflowFailsAtTheCallsStart) {
   stats.callCount = INT32_MAX;
   openDaily({"first", callHeader("14:00", "A", "2400", "12/25/95")});
   try {
@@ -431,7 +433,7 @@ TEST_F(ScanFixture, CallCountOverflowFailsInStep25) {
     ADD_FAILURE() << "no failure";
   } catch (const Failure& failure) {
     EXPECT_EQ(failure.errorCode, ERR_OVERFLOW);
-    EXPECT_EQ(failure.step, 25);
+    EXPECT_EQ(failure.step, Step::CallStart);
   }
 }
 

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-// Reading files back in tests: the CR LF lines of a bulletin or CFG file, and
-// the table lines of a bulletin.
+// Reading files back in tests: the CR LF lines of a bulletin or CFG file, the
+// table lines of a bulletin, and the visible text of a line.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace logtaly::testing {
@@ -29,6 +30,26 @@ inline std::vector<std::string> tableOf(const std::string& bulletin) {
     table.push_back(lines[i]);
   }
   return table;
+}
+
+// The line without its "@XX@" colour codes and "@CLS@": what a caller sees.
+inline std::string visibleText(std::string_view line) {
+  std::string text;
+  for (std::size_t i = 0; i < line.size();) {
+    const auto isHex = [&](std::size_t at) {
+      const char c = line[at];
+      return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+    };
+    if (line[i] == '@' && i + 3 < line.size() && isHex(i + 1) && isHex(i + 2) &&
+        line[i + 3] == '@') {
+      i += 4;
+    } else if (line.compare(i, 5, "@CLS@") == 0) {
+      i += 5;
+    } else {
+      text += line[i++];
+    }
+  }
+  return text;
 }
 
 }  // namespace logtaly::testing

@@ -34,7 +34,7 @@ std::string editorCfgText(const CfgValues& values) {
 }
 
 Config settingsOf(const CfgValues& values) {
-  const int step = lastStep();
+  const Step step = lastStep();
   MemoryFileSystem files;
   files.files["LOGTALY.CFG"] = cfgText(values);
   Config settings = loadConfig(files, "LOGTALY.CFG");

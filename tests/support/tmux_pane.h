@@ -254,6 +254,20 @@ class TmuxPane {
 
   std::vector<PaneRow> screen(bool withColours) { return parseCapture(capture(withColours)); }
 
+  // The process the pane's shell runs now (a program typed into it), or -1
+  // when it runs none within a few seconds.
+  pid_t shellChild() {
+    const std::string shell = value("#{pane_pid}");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    std::string children;
+    while (children.empty() && std::chrono::steady_clock::now() < deadline) {
+      children = readFile("/proc/" + shell + "/task/" + shell + "/children");
+      if (children.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    const std::string pid = children.substr(0, children.find(' '));
+    return pid.empty() ? -1 : static_cast<pid_t>(std::stol(pid));
+  }
+
   // A pane value such as "#{cursor_x}".
   std::string value(const std::string& format) {
     std::string text = tmux({"display-message", "-p", format}).output;

@@ -42,6 +42,10 @@ TEST(ViewOptions, CommandLines) {
            Case{{"-"}, Action::View, T, false, false, "-", {"-"}},
            Case{{"--help"}, Action::Help, T, false, false, "-", {}},
            Case{{"A", "-h", "--bogus"}, Action::Help, T, false, false, "-", {}},
+           // Abbreviated as GNU tools take them.
+           Case{{"--vers"}, Action::Version, T, false, false, "-", {}},
+           Case{{"--an", "--t=T", "--i", "A"}, Action::View, A, true, false, "T", {"A"}},
+           Case{{"--no-pau", "A"}, Action::View, T, false, true, "-", {"A"}},
        }) {
     const ViewCommand command = parseViewCommand(c.arguments);
     const std::string name = c.arguments.front();
@@ -63,10 +67,12 @@ TEST(ViewOptions, UsageErrors) {
   for (const Case& c : {
            Case{{}, "no file named"},
            Case{{"--ice"}, "no file named"},
-           Case{{"-x", "A"}, "unknown option -x"},
-           Case{{"A", "--colour"}, "unknown option --colour"},
+           Case{{"-x", "A"}, "invalid option -- 'x'"},
+           Case{{"A", "--colour"}, "unrecognized option '--colour'"},
+           Case{{"--h", "A"}, "option '--h' is ambiguous; possibilities: '--help' '--html'"},
+           Case{{"--ice=yes", "A"}, "option '--ice' doesn't allow an argument"},
            Case{{"--html", "--ans", "A"}, "--html and --ans cannot be used together"},
-           Case{{"--html", "A", "--title"}, "--title needs a text"},
+           Case{{"--html", "A", "--title"}, "option '--title' requires an argument"},
            Case{{"--title", "T", "A"}, "--title goes with --html or --ans"},
            Case{{"--html", "--no-pause", "A"}, "--no-pause goes with the terminal view only"},
            Case{{"--ans", "A", "B"}, "--html and --ans take one file"},

@@ -39,7 +39,7 @@ struct Machine {
     StringOutput output, errors;
     ViewServices services{files, output, errors, clock, onTerminal, keys, 0, 0, {}};
     services.standardInput = [this]() -> std::unique_ptr<InputFile> {
-      if (!standardInput) throw Failure{ERR_DEVICE_IO, 0};
+      if (!standardInput) throw Failure{ERR_DEVICE_IO, Step::Start};
       files.files["standard input"] = *standardInput;
       return files.openForReading("standard input");
     };
@@ -88,7 +88,11 @@ TEST(ViewProgram, VersionIsPrintedWhateverFollows) {
        {std::vector<std::string>{"--version"}, {"--ice", "--version", "NO.BUL", "--bad"}}) {
     const ViewerRun run = machine.run(arguments);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.output, "logtaly-view 2.0\n");
+    EXPECT_TRUE(
+        run.output.starts_with("logtaly-view 2.0\n"
+                               "Copyright (C) 1995-2027 The Logtaly Authors\n"
+                               "License MIT: <https://opensource.org/licenses/MIT>.\n"))
+        << run.output;
     EXPECT_EQ(run.errors, "");
   }
 }
@@ -108,15 +112,21 @@ TEST(ViewProgram, AFileThatCannotBeReadIsNamedAndTheOthersShown) {
 
 TEST(ViewProgram, UsageAndHelp) {
   Machine machine;
+  // One line of what is wrong and where to look, not the whole help.
   const ViewerRun usage = machine.run({"--frobnicate", "A"});
   EXPECT_EQ(usage.status, 2);
   EXPECT_EQ(usage.output, "");
-  EXPECT_TRUE(usage.errors.starts_with("logtaly-view: unknown option --frobnicate\nusage: "));
-  EXPECT_EQ(machine.run({}).status, 2);
+  EXPECT_EQ(usage.errors,
+            "logtaly-view: unrecognized option '--frobnicate'\n"
+            "Try 'logtaly-view --help' for more information.\n");
+  const ViewerRun none = machine.run({});
+  EXPECT_EQ(none.status, 2);
+  EXPECT_EQ(none.errors,
+            "logtaly-view: no file named\nTry 'logtaly-view --help' for more information.\n");
 
   const ViewerRun help = machine.run({"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_TRUE(help.output.starts_with("usage: logtaly-view [--ice] [--no-pause] FILE...\n"));
+  EXPECT_TRUE(help.output.starts_with("Usage: logtaly-view [OPTION]... FILE...\n"));
   EXPECT_EQ(help.errors, "");
 }
 

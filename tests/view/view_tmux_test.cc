@@ -145,53 +145,48 @@ INSTANTIATE_TEST_SUITE_P(ViewInTmux, PauseInTmux,
                            return key.param.key;
                          });
 
-// Runs the viewer from a shell in the pane that saves the terminal's
-// settings before and after it.
-const char* SETTINGS_SCRIPT =
-    "stty -a > stty.before; \"$1\" \"$2\"; s=$?; stty -a > stty.after; exit $s";
-
-// The viewer's own process: the child of the pane's shells.
-pid_t viewerProcess(TmuxPane& pane) {
-  std::string pid = pane.value("#{pane_pid}");
-  for (int depth = 0; depth < 2; ++depth) {
-    std::string children;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (children.empty() && std::chrono::steady_clock::now() < deadline) {
-      children = testing::readFile("/proc/" + pid + "/task/" + pid + "/children");
-      if (children.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    pid = children.substr(0, children.find(' '));
-  }
-  return pid.empty() ? -1 : static_cast<pid_t>(std::stol(pid));
-}
-
-// Stopped at the prompt by Ctrl-C, or by a terminate signal.
+// Stopped at the prompt by Ctrl-C, or by a terminate signal, from a shell
+// that saves the terminal's settings before and after it: the viewer ends by
+// that signal (the shell's $? is 128+N).
 class StopInTmux : public testing::TmuxTest, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(StopInTmux, AtThePromptLeavesTheTerminalAsItWas) {
+TEST_P(StopInTmux, AtThePromptLeavesTheTerminalAsItWasAndEndsByTheSignal) {
   const bool bySignal = GetParam();
   work.write("P.BUL", PAUSED_FILE);
-  TmuxPane& pane =
-      startPane(80, 10, {"-c", SETTINGS_SCRIPT, "sh", LOGTALY_VIEW_BINARY, "P.BUL"}, "/bin/sh");
-  ASSERT_TRUE(pane.waitForText(2, 1, "-- more --"));
+  TmuxPane& pane = startShell(80, 10);
+  ASSERT_TRUE(pane.waitForPrompt());
+  pane.type(std::string("stty -a > stty.before; '") + LOGTALY_VIEW_BINARY + "' P.BUL");
+  pane.press("Enter");
+  ASSERT_TRUE(pane.waitForText(3, 1, "-- more --"));
   if (bySignal) {
-    const pid_t viewer = viewerProcess(pane);
+    const pid_t viewer = pane.shellChild();
     ASSERT_GT(viewer, 0);
     ASSERT_EQ(::kill(viewer, SIGTERM), 0);
   } else {
     pane.press("C-c");
   }
-  EXPECT_EQ(pane.waitForExit(), 1) << bySignal;
+  ASSERT_TRUE(pane.waitForPrompt());
+  pane.type("echo $? > .pane-status; stty -a > stty.after");
+  pane.press("Enter");
+  EXPECT_EQ(pane.waitForExit(), 128 + (bySignal ? SIGTERM : SIGINT)) << bySignal;
+  for (int i = 0; i < 100 && !work.exists("stty.after"); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
   ASSERT_TRUE(work.exists("stty.after"));
   EXPECT_EQ(work.read("stty.after"), work.read("stty.before")) << bySignal;
   const std::vector<PaneRow> after = pane.screen(true);
-  ASSERT_GE(after.size(), 2u);
-  EXPECT_EQ(glyphsOf(after[0], 1, 80), "before");
+  ASSERT_GE(after.size(), 5u);
+  EXPECT_EQ(glyphsOf(after[1], 1, 80), "before");
   if (!bySignal) {
-    EXPECT_EQ(glyphsOf(after[1], 1, 80), "");  // the prompt erased
+    EXPECT_EQ(glyphsOf(after[2], 1, 80), "");  // the prompt erased
   }
-  // The colours are the terminal's own again after the viewer.
-  EXPECT_EQ(glyphsOf(after.size() > 2 ? after[2] : PaneRow{}, 1, 80), "");
+  // The colours are the terminal's own again for what the shell wrote next.
+  for (std::size_t row = 3; row < after.size(); ++row) {
+    for (const testing::PaneCell& cell : after[row]) {
+      EXPECT_EQ(cell.foreground, 39) << "row " << row + 1;
+      EXPECT_EQ(cell.background, 49) << "row " << row + 1;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(ViewInTmux, StopInTmux, ::testing::Bool(),
@@ -243,7 +238,7 @@ TEST_F(PagerInTmux, NoPauseShowsAllAndQStops) {
 }
 
 // "-" reads the bulletin from standard input (here a pipe, so nothing
-// stops); --version prints the version.
+// stops); --version, abbreviated, prints the version lines.
 TEST_F(PagerInTmux, DashReadsStandardInputAndVersionPrintsTheVersion) {
   ASSERT_TRUE(testing::makeExampleBulletin(work));
   const std::string view = std::string("'") + LOGTALY_VIEW_BINARY + "'";
@@ -254,9 +249,13 @@ TEST_F(PagerInTmux, DashReadsStandardInputAndVersionPrintsTheVersion) {
   EXPECT_NE(history.find("Logtaly v2.0 - (C) 1995"), std::string::npos) << history;
   EXPECT_EQ(history.find("-- more --"), std::string::npos);
   std::remove((work.path() + "/.pane-status").c_str());
-  TmuxPane& version = startPane(80, 24, {"--version"}, LOGTALY_VIEW_BINARY);
+  TmuxPane& version = startPane(80, 24, {"--vers"}, LOGTALY_VIEW_BINARY);
   EXPECT_EQ(version.waitForExit(), 0);
-  EXPECT_EQ(glyphsOf(version.screen(false)[0], 1, 80), "logtaly-view 2.0");
+  const std::vector<PaneRow> lines = version.screen(false);
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_EQ(glyphsOf(lines[0], 1, 80), "logtaly-view 2.0");
+  EXPECT_EQ(glyphsOf(lines[1], 1, 80), "Copyright (C) 1995-2027 The Logtaly Authors");
+  EXPECT_EQ(glyphsOf(lines[4], 1, 80), "There is NO WARRANTY, to the extent permitted by law.");
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "platform/console/script_keyboard.h"
 #include "platform/console/terminal_mode.h"
 #include "platform/console/terminal_signals.h"
-#include "platform/posix/fd_line_output.h"
+#include "platform/posix/system_calls.h"
 
 namespace logtaly {
 

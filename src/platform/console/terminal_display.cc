@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/console/terminal_display.h"
 
-#include <poll.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <csignal>
 #include <string>
 
@@ -12,6 +8,7 @@
 #include "platform/console/frame_timer.h"
 #include "platform/console/terminal_mode.h"
 #include "platform/console/terminal_signals.h"
+#include "platform/posix/system_calls.h"
 
 namespace logtaly {
 
@@ -24,26 +21,6 @@ volatile std::sig_atomic_t g_anyFrameSent = 0;
 volatile std::sig_atomic_t g_windowTooSmall = 0;
 TerminalFrame g_finalFrame;
 FixedBuffer g_finalOutput;
-
-// Returns false when the terminal refuses output for good.
-bool writeAll(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t put = ::write(fd, data, size);
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      if (errno == EAGAIN || errno == EWOULDBLOCK) {
-        // A terminal another program left non-blocking: wait until it drains.
-        pollfd writable{fd, POLLOUT, 0};
-        ::poll(&writable, 1, -1);
-        continue;
-      }
-      return false;
-    }
-    data += put;
-    size -= static_cast<std::size_t>(put);
-  }
-  return true;
-}
 
 void appendEnding(TerminalFrame& frame, const Screen& screen, FixedBuffer& out) {
   out.append(RESET_STYLE);
@@ -60,13 +37,13 @@ void drawFinalScreenFromSignal() {
   if (g_windowTooSmall) {
     g_finalOutput.append(CLEAR_TERMINAL);
     appendPlainScreenText(*g_screen, g_finalOutput);
-    writeAll(g_fd, g_finalOutput.data(), g_finalOutput.size());
+    writeQuietly(g_fd, g_finalOutput.view());
     return;
   }
   g_finalFrame.drawn = g_anyFrameSent != 0;
   appendAllCells(g_finalFrame, *g_screen, g_finalOutput);
   appendEnding(g_finalFrame, *g_screen, g_finalOutput);
-  writeAll(g_fd, g_finalOutput.data(), g_finalOutput.size());
+  writeQuietly(g_fd, g_finalOutput.view());
 }
 
 }  // namespace
@@ -161,7 +138,8 @@ void TerminalDisplay::checkWindow() {
 
 void TerminalDisplay::send() {
   if (broken_ || out_.size() == 0) return;
-  if (!writeAll(fd_, out_.data(), out_.size())) broken_ = true;
+  // A terminal that refuses output for good is not written again.
+  if (writeQuietly(fd_, out_.view()) != 0) broken_ = true;
   g_anyFrameSent = 1;
 }
 

@@ -7,8 +7,8 @@
 // ("?" when CP437 has none), cursor and function keys (ESC sequences of the
 // xterm, VT and Linux console kinds) 0 followed by the PC scan code, DEL and
 // Ctrl-H Backspace (8). An ESC with nothing after it within a short wait is
-// the Esc key (27). Ctrl-C ends the input (InputEnded), as does the end of
-// the terminal.
+// the Esc key (27). Ctrl-C ends the input (InputEnded, interrupted), as does
+// the end of the terminal.
 #pragma once
 
 #include <cstddef>
@@ -47,7 +47,8 @@ class TerminalKeyboard : public Keyboard {
   int readKey() override;
   // Enter is CR or LF; the cursor keys Left, Right, Home, End and Delete,
   // and Ctrl-A, Ctrl-E, Ctrl-U and Ctrl-K, are the editing keys; other keys
-  // without a character, and Esc, are KEY_NONE.
+  // without a character, and Esc, are KEY_NONE; any other control byte
+  // (Tab, Ctrl-D) is KEY_REFUSED.
   int readLineKey() override;
 
  private:
@@ -55,6 +56,7 @@ class TerminalKeyboard : public Keyboard {
   struct Key {
     int code = 0;
     bool special = false;
+    bool typedAsUtf8 = false;  // a character, even where CP437 has a control byte
   };
 
   Key nextKey();

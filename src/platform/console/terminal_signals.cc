@@ -8,16 +8,16 @@
 
 #include "base/cp437.h"
 #include "platform/console/terminal_mode.h"
+#include "platform/posix/out_of_memory.h"
 #include "platform/posix/pending_files.h"
 
 namespace logtaly {
 
 namespace {
 
-constexpr int EXIT_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int EXIT_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 FinalDraw g_finalDraw = nullptr;
-std::terminate_handler g_previousTerminate = nullptr;
 
 void leaveTerminal() noexcept {
   removePendingTemporaryFiles();
@@ -25,16 +25,18 @@ void leaveTerminal() noexcept {
   if (g_finalDraw != nullptr) g_finalDraw();
 }
 
-void onExitSignal(int) {
+void onExitSignal(int signal) {
   leaveTerminal();
-  ::_exit(1);
+  endBySignal(signal);
 }
 
+// In place of the runtime's own handler, which would abort (SIGABRT, and a
+// core file) after its message: the same cleaning up as for a signal, then
+// one line on standard error and status 1.
 void onTerminate() {
   holdExitSignals();
   leaveTerminal();
-  if (g_previousTerminate != nullptr) g_previousTerminate();
-  ::_exit(1);
+  endOnTerminate();
 }
 
 }  // namespace
@@ -59,7 +61,7 @@ void installExitHandlers() {
   // the program without a word.
   ::signal(SIGPIPE, SIG_IGN);
   ::signal(SIGXFSZ, SIG_IGN);
-  g_previousTerminate = std::set_terminate(onTerminate);
+  std::set_terminate(onTerminate);
 }
 
 void holdExitSignals() {
@@ -67,6 +69,37 @@ void holdExitSignals() {
   sigemptyset(&held);
   for (int signal : EXIT_SIGNALS) sigaddset(&held, signal);
   ::sigprocmask(SIG_BLOCK, &held, nullptr);
+}
+
+namespace {
+
+// The signal's default action, and the signal no longer blocked.
+void defaultActionFor(int signal) {
+  struct sigaction fallback {};
+  fallback.sa_handler = SIG_DFL;
+  sigemptyset(&fallback.sa_mask);
+  ::sigaction(signal, &fallback, nullptr);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signal);
+  ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
+}
+
+}  // namespace
+
+void endBySignal(int signal) {
+  defaultActionFor(signal);
+  ::raise(signal);
+  // Only a signal whose default is to go on would come back (none of ours).
+  ::_exit(128 + signal);
+}
+
+void endByCtrlC() {
+  defaultActionFor(SIGINT);
+  // A signal sent to a group the sender is in reaches the sender before
+  // kill returns.
+  ::kill(0, SIGINT);
+  endBySignal(SIGINT);
 }
 
 }  // namespace logtaly

@@ -9,12 +9,6 @@
 
 namespace logtaly {
 
-// Writes all of `text` to `fd`, going on after an interrupted write; any
-// other failure ends it. Returns 0, or the errno of that failure for the
-// caller to report where it can. Allocates nothing, so the exit signal
-// handlers may use it.
-int writeQuietly(int fd, std::string_view text) noexcept;
-
 class FdLineOutput : public LineOutput {
  public:
   explicit FdLineOutput(int fd) : fd_(fd) {}

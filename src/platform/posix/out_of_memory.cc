@@ -4,19 +4,19 @@
 #include <cxxabi.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <exception>
 #include <new>
 #include <typeinfo>
 
-#include "platform/posix/fd_line_output.h"
+#include "platform/posix/system_calls.h"
 
 namespace logtaly {
 
 namespace {
 
-const char* g_name = "";
-std::terminate_handler g_replaced = nullptr;
+const char* g_name = nullptr;
 
 bool memoryRanOut() noexcept {
   const std::type_info* active = abi::__cxa_current_exception_type();
@@ -30,21 +30,41 @@ bool memoryRanOut() noexcept {
   return probe == nullptr;
 }
 
-void endOnTerminate() {
-  if (memoryRanOut()) {
-    writeQuietly(STDERR_FILENO, g_name);
-    writeQuietly(STDERR_FILENO, ": out of memory\n");
-    ::_exit(1);
+// What the active exception says of itself, or nothing; allocates nothing.
+const char* activeExceptionText() noexcept {
+  const std::exception_ptr active = std::current_exception();
+  if (active == nullptr) return nullptr;
+  try {
+    std::rethrow_exception(active);
+  } catch (const std::exception& exception) {
+    return exception.what();
+  } catch (...) {
   }
-  if (g_replaced != nullptr) g_replaced();
-  std::abort();
+  return nullptr;
 }
+
+void terminateHandler() { endOnTerminate(); }
 
 }  // namespace
 
 void installOutOfMemoryEnding(const char* name) noexcept {
   g_name = name;
-  g_replaced = std::set_terminate(endOnTerminate);
+  std::set_terminate(terminateHandler);
+}
+
+void endOnTerminate() noexcept {
+  writeQuietly(STDERR_FILENO, g_name != nullptr ? g_name : program_invocation_short_name);
+  if (memoryRanOut()) {
+    writeQuietly(STDERR_FILENO, ": out of memory\n");
+    ::_exit(1);
+  }
+  writeQuietly(STDERR_FILENO, ": internal error: an exception was not handled");
+  if (const char* text = activeExceptionText(); text != nullptr) {
+    writeQuietly(STDERR_FILENO, ": ");
+    writeQuietly(STDERR_FILENO, text);
+  }
+  writeQuietly(STDERR_FILENO, "\n");
+  ::_exit(1);
 }
 
 }  // namespace logtaly

@@ -18,15 +18,8 @@
 namespace logtaly {
 
 void writeAll(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t put = ::write(fd, data, size);
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      failWithOsError();
-    }
-    data += put;
-    size -= static_cast<std::size_t>(put);
-  }
+  const int error = writeQuietly(fd, std::string_view(data, size));
+  if (error != 0) failWithOsError(error);
 }
 
 namespace {

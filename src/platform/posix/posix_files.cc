@@ -144,7 +144,8 @@ UniqueFd openNeverWaiting(const OutputPlace& place, int flags, bool fifo) {
 
 // Opens the device or pipe `info` at `place` to be written in place.
 int openInPlace(const OutputPlace& place, const struct stat& info, bool append) {
-  UniqueFd fd = openNeverWaiting(place, O_WRONLY | (append ? O_APPEND : 0), S_ISFIFO(info.st_mode));
+  UniqueFd fd =
+      openNeverWaiting(place, O_WRONLY | (append ? O_APPEND : 0), S_ISFIFO(info.st_mode));
   struct stat opened {};
   if (::fstat(fd.get(), &opened) != 0) failWithOsError();
   if (S_ISREG(opened.st_mode) || S_ISDIR(opened.st_mode)) fail(ERR_PATH_FILE_ACCESS);
@@ -159,9 +160,7 @@ void removeTemporary(const OutputPlace& place, const std::string& name) {
   unregisterPendingFile(place.directory.get(), name);
 }
 
-}  // namespace
-
-std::unique_ptr<InputFile> PosixFileSystem::openForReading(std::string_view path) try {
+std::unique_ptr<InputFile> openInput(std::string_view path) {
   if (path.empty()) fail(ERR_BAD_FILE_NAME);
   const ResolvedPath resolved = resolveDosPath(path);
   if (!resolved.directoryFound) failAsOsError(ERR_PATH_NOT_FOUND, ENOENT);
@@ -180,19 +179,10 @@ std::unique_ptr<InputFile> PosixFileSystem::openForReading(std::string_view path
   if (S_ISREG(info.st_mode)) ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
   return std::make_unique<BufferedInputFile>(
       std::make_unique<FdSource>(fd), BufferedInputFile::BUFFER_SIZE, absolutePath(resolved.path));
-} catch (...) {
-  rethrowNamingFile(usedName(path));
 }
 
-std::unique_ptr<OutputFile> PosixFileSystem::openForWriting(std::string_view path) {
-  return openOutput(path, false);
-}
-
-std::unique_ptr<OutputFile> PosixFileSystem::openForAppending(std::string_view path) {
-  return openOutput(path, true);
-}
-
-std::unique_ptr<OutputFile> PosixFileSystem::openOutput(std::string_view path, bool append) try {
+std::unique_ptr<OutputFile> openOutput(std::string_view path, bool append,
+                                       RecordFolders& folders) {
   OutputPlace place = resolveOutputPlace(path);
   const std::string name = usedName(path);
   const int directory = place.directory.get();
@@ -230,7 +220,7 @@ std::unique_ptr<OutputFile> PosixFileSystem::openOutput(std::string_view path, b
       }
       return buffered(replacingSink(Replacement{std::move(place.directory), std::move(temporary),
                                                 std::move(place.name), std::move(fd), oldLength,
-                                                exists, &recordFolders_}),
+                                                exists, &folders}),
                       name);
     }
     if (!exists) failWithOsError();
@@ -239,12 +229,10 @@ std::unique_ptr<OutputFile> PosixFileSystem::openOutput(std::string_view path, b
   // No temporary name beside it: the new content waits in the file's undo
   // record, and is copied in when complete.
   const std::uint64_t base = append ? static_cast<std::uint64_t>(info.st_size) : 0;
-  return buffered(copyInSink(std::move(old), info, recordFolders_, base), name);
-} catch (...) {
-  rethrowNamingFile(usedName(path));
+  return buffered(copyInSink(std::move(old), info, folders, base), name);
 }
 
-std::unique_ptr<OutputFile> PosixFileSystem::openLogForAppending(std::string_view path) try {
+std::unique_ptr<OutputFile> openLog(std::string_view path) {
   const OutputPlace place = resolveOutputPlace(path);
   struct stat info {};
   const bool exists = statAtPlace(place.directory.get(), place.name, info);
@@ -265,16 +253,78 @@ std::unique_ptr<OutputFile> PosixFileSystem::openLogForAppending(std::string_vie
   if (::fstat(fd.get(), &opened) != 0) failWithOsError();
   checkOutputInSharedDirectory(place.directory.get(), opened);
   return buffered(inPlaceSink(fd.release()), usedName(path));
-} catch (...) {
-  rethrowNamingFile(usedName(path));
 }
 
-void PosixFileSystem::deleteFile(std::string_view path) try {
+void deletePath(std::string_view path) {
   const ResolvedPath resolved = resolveDosPath(path);
   if (!resolved.directoryFound) failAsOsError(ERR_PATH_NOT_FOUND, ENOENT);
   if (::unlink(resolved.path.c_str()) != 0) failWithOsError();
-} catch (...) {
-  rethrowNamingFile(usedName(path));
+}
+
+ProbeResult probe(std::string_view path) {
+  const OutputPlace place = resolveOutputPlace(path);
+  const int directory = place.directory.get();
+  struct stat info {};
+  if (statAtPlace(directory, place.name, info)) {
+    if (S_ISLNK(info.st_mode)) failAsOsError(ERR_BAD_FILE_NAME, ELOOP);
+    if (!S_ISREG(info.st_mode)) fail(ERR_PATH_FILE_ACCESS);
+    checkOutputInSharedDirectory(directory, info);
+    if (!hasWriteBit(info)) failAsOsError(ERR_PERMISSION_DENIED, EACCES);
+    // Non-blocking, and refused when the name was changed into something else.
+    const int fd = openAtRetried(directory, place.name.c_str(),
+                                 O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) failWithOsError();
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0) closeAndFail(fd);
+    ::close(fd);
+    if (!S_ISREG(opened.st_mode)) fail(ERR_PATH_FILE_ACCESS);
+    return {false, static_cast<std::uint64_t>(opened.st_size)};
+  }
+  struct stat dirInfo {};
+  if (::fstat(directory, &dirInfo) != 0) failWithOsError();
+  if (!hasWriteBit(dirInfo)) failAsOsError(ERR_PERMISSION_DENIED, EACCES);
+  const int fd = openAtRetried(directory, place.name.c_str(),
+                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) failWithOsError();
+  ::close(fd);
+  return {true, 0};
+}
+
+// Runs one operation on the file the program names `path`: a failure the
+// system reported names the file, as the program found it.
+template <class Operation>
+auto aboutPath(std::string_view path, Operation&& operation) {
+  try {
+    return operation();
+  } catch (...) {
+    rethrowNamingFile(usedName(path));
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<InputFile> PosixFileSystem::openForReading(std::string_view path) {
+  return aboutPath(path, [&] { return openInput(path); });
+}
+
+std::unique_ptr<OutputFile> PosixFileSystem::openForWriting(std::string_view path) {
+  return aboutPath(path, [&] { return openOutput(path, false, recordFolders_); });
+}
+
+std::unique_ptr<OutputFile> PosixFileSystem::openForAppending(std::string_view path) {
+  return aboutPath(path, [&] { return openOutput(path, true, recordFolders_); });
+}
+
+std::unique_ptr<OutputFile> PosixFileSystem::openLogForAppending(std::string_view path) {
+  return aboutPath(path, [&] { return openLog(path); });
+}
+
+void PosixFileSystem::deleteFile(std::string_view path) {
+  aboutPath(path, [&] { deletePath(path); });
+}
+
+ProbeResult PosixFileSystem::probeForWriting(std::string_view path) {
+  return aboutPath(path, [&] { return probe(path); });
 }
 
 void PosixFileSystem::closeTogether(std::initializer_list<OutputFile*> files) {
@@ -305,37 +355,6 @@ void PosixFileSystem::closeTogether(std::initializer_list<OutputFile*> files) {
 
 std::unique_ptr<FileLock> PosixFileSystem::lockForWriting(const std::vector<std::string>& paths) {
   return lockOutputNames(paths, lockWait_, recordFolders_, notices_);
-}
-
-ProbeResult PosixFileSystem::probeForWriting(std::string_view path) try {
-  const OutputPlace place = resolveOutputPlace(path);
-  const int directory = place.directory.get();
-  struct stat info {};
-  if (statAtPlace(directory, place.name, info)) {
-    if (S_ISLNK(info.st_mode)) failAsOsError(ERR_BAD_FILE_NAME, ELOOP);
-    if (!S_ISREG(info.st_mode)) fail(ERR_PATH_FILE_ACCESS);
-    checkOutputInSharedDirectory(directory, info);
-    if (!hasWriteBit(info)) failAsOsError(ERR_PERMISSION_DENIED, EACCES);
-    // Non-blocking, and refused when the name was changed into something else.
-    const int fd = openAtRetried(directory, place.name.c_str(),
-                                 O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) failWithOsError();
-    struct stat opened {};
-    if (::fstat(fd, &opened) != 0) closeAndFail(fd);
-    ::close(fd);
-    if (!S_ISREG(opened.st_mode)) fail(ERR_PATH_FILE_ACCESS);
-    return {false, static_cast<std::uint64_t>(opened.st_size)};
-  }
-  struct stat dirInfo {};
-  if (::fstat(directory, &dirInfo) != 0) failWithOsError();
-  if (!hasWriteBit(dirInfo)) failAsOsError(ERR_PERMISSION_DENIED, EACCES);
-  const int fd = openAtRetried(directory, place.name.c_str(),
-                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (fd < 0) failWithOsError();
-  ::close(fd);
-  return {true, 0};
-} catch (...) {
-  rethrowNamingFile(usedName(path));
 }
 
 bool PosixFileSystem::sameFile(std::string_view first, std::string_view second) {

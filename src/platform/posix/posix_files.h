@@ -54,8 +54,6 @@ class PosixFileSystem : public FileSystem {
   bool sameFile(std::string_view first, std::string_view second) override;
 
  private:
-  std::unique_ptr<OutputFile> openOutput(std::string_view path, bool append);
-
   std::chrono::milliseconds lockWait_;
   FileNotices* notices_;
   RecordFolders recordFolders_;

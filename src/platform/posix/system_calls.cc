@@ -2,6 +2,7 @@
 #include "platform/posix/system_calls.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/random.h>
 #include <time.h>
@@ -75,6 +76,24 @@ ssize_t pwriteAll(int fd, const char* data, std::size_t size, std::uint64_t at) 
     done += static_cast<std::size_t>(put);
   }
   return static_cast<ssize_t>(done);
+}
+
+int writeQuietly(int fd, std::string_view text) noexcept {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t put = ::write(fd, text.data() + done, text.size() - done);
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      if (errno == EAGAIN || errno == EWOULDBLOCK) {
+        pollfd writable{fd, POLLOUT, 0};
+        ::poll(&writable, 1, -1);
+        continue;
+      }
+      return errno;
+    }
+    done += static_cast<std::size_t>(put);
+  }
+  return 0;
 }
 
 std::string uniqueSuffix() {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace logtaly {
 
@@ -59,6 +60,15 @@ int fallocateRetried(int fd, int mode, std::uint64_t at, std::uint64_t length);
 // of the file); -1 on failure.
 ssize_t preadAll(int fd, char* data, std::size_t size, std::uint64_t at);
 ssize_t pwriteAll(int fd, const char* data, std::size_t size, std::uint64_t at);
+
+// write(2) of all of `text` to `fd`: tried again on EINTR, and on a
+// descriptor left non-blocking (EAGAIN: a terminal or a pipe that another
+// program made so) once poll(2) says it takes more. Returns 0, or the errno
+// of the failure that ended it. The one write loop of the program: the
+// throwing writeAll of the file code, the lines on standard error and the
+// terminal's frames all go through it. Allocates nothing, so the exit
+// signal handlers may use it.
+int writeQuietly(int fd, std::string_view text) noexcept;
 
 // Six characters for a name no other run picks ("XXXXXX" of mkstemp).
 std::string uniqueSuffix();

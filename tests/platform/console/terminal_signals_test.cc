@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 // Stopping the program from outside while it draws on a terminal: a child on
 // a pseudo-terminal runs a display and a pending output file, and is stopped
-// by Ctrl-C, SIGTERM or a hangup.
+// by Ctrl-C, Ctrl-\, SIGTERM or a hangup, and ends by that signal; or an
+// exception nobody catches ends it with status 1.
 #include "platform/console/terminal_signals.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -16,6 +18,7 @@
 #include <chrono>
 #include <filesystem>
 #include <regex>
+#include <stdexcept>
 #include <string>
 
 #include "platform/console/terminal_display.h"
@@ -32,12 +35,16 @@ constexpr const char* LABEL = "Reading through";
 // pieces (the blank between them was already there).
 constexpr const char* READY = "Reading";
 
-// The child: a report run half way, spinning forever.
-[[noreturn]] void runChild(const std::string& directory, bool raw) {
+// The child: a report run half way, spinning forever (or throwing what
+// nobody catches, with `throwAfterDrawing`).
+[[noreturn]] void runChild(const std::string& directory, bool raw, bool throwAfterDrawing = false) {
   sigset_t all;
   sigfillset(&all);
   ::sigprocmask(SIG_UNBLOCK, &all, nullptr);
   if (::chdir(directory.c_str()) != 0) ::_exit(126);
+  // SIGQUIT's default action would leave a core file in the folder.
+  const rlimit noCore{0, 0};
+  ::setrlimit(RLIMIT_CORE, &noCore);
   Screen screen;
   TerminalDisplay display(screen, STDOUT_FILENO);
   screen.setObserver(&display);
@@ -51,6 +58,7 @@ constexpr const char* READY = "Reading";
   screen.locate(8, 25);
   screen.writeLine(LABEL);
   display.present();
+  if (throwAfterDrawing) throw std::runtime_error("nobody catches this");
   const char spinner[] = "|/-\\";
   for (unsigned long i = 0;; ++i) {
     screen.locate(8, 51);
@@ -82,10 +90,10 @@ bool directoryEmpty(const std::string& path) {
   return std::filesystem::is_empty(std::filesystem::path(path));
 }
 
-enum class Stop { CtrlC, TerminateInRawMode, Hangup };
+enum class Stop { CtrlC, Quit, TerminateInRawMode, Hangup };
 
-TEST(ExitSignals, LeaveTheTerminalAndNoTemporaryFiles) {
-  for (Stop stop : {Stop::CtrlC, Stop::TerminateInRawMode, Stop::Hangup}) {
+TEST(ExitSignals, LeaveTheTerminalAndNoTemporaryFilesAndEndByTheSignal) {
+  for (Stop stop : {Stop::CtrlC, Stop::Quit, Stop::TerminateInRawMode, Stop::Hangup}) {
     SCOPED_TRACE(static_cast<int>(stop));
     testing::TempDir dir;
     int master = -1;
@@ -101,20 +109,29 @@ TEST(ExitSignals, LeaveTheTerminalAndNoTemporaryFiles) {
     EXPECT_EQ((mode.c_lflag & ECHO) == 0, stop == Stop::TerminateInRawMode);
 
     const std::size_t before = output.size();
+    int signal = 0;
     switch (stop) {
       case Stop::CtrlC:
         ASSERT_EQ(::write(master, "\x03", 1), 1);
+        signal = SIGINT;
+        break;
+      case Stop::Quit:
+        ASSERT_EQ(::write(master, "\x1c", 1), 1);
+        signal = SIGQUIT;
         break;
       case Stop::TerminateInRawMode:
         ::kill(child, SIGTERM);
+        signal = SIGTERM;
         break;
       case Stop::Hangup:
         ::close(master);
         master = -1;
+        signal = SIGHUP;
         break;
     }
     if (master >= 0) readUntil(master, output, "");
-    EXPECT_EQ(exitStatusOf(child), 1);
+    // Ended by the signal itself, so a shell sees 128+N and a loop stops.
+    EXPECT_EQ(exitStatusOf(child), 1000 + signal);
     EXPECT_TRUE(directoryEmpty(dir.path())) << "a temporary or half file is left";
     if (master < 0) continue;
 
@@ -133,6 +150,26 @@ TEST(ExitSignals, LeaveTheTerminalAndNoTemporaryFiles) {
     EXPECT_TRUE(mode.c_lflag & ICANON);
     ::close(master);
   }
+}
+
+// An exception nobody catches: the same cleaning up, one line on standard
+// error, and status 1, not an abort.
+TEST(ExitSignals, AnUncaughtExceptionEndsWithStatusOne) {
+  testing::TempDir dir;
+  int master = -1;
+  const pid_t child = ::forkpty(&master, nullptr, nullptr, nullptr);
+  ASSERT_GE(child, 0);
+  // Out of a noexcept function, as out of main, nothing catches it (the test
+  // body would).
+  if (child == 0) [&dir]() noexcept { runChild(dir.path(), false, true); }();
+  std::string output;
+  readUntil(master, output, "");
+  EXPECT_EQ(exitStatusOf(child), 1);
+  EXPECT_NE(output.find(": internal error: an exception was not handled: nobody catches this"),
+            std::string::npos)
+      << output;
+  EXPECT_TRUE(directoryEmpty(dir.path())) << "a temporary or half file is left";
+  ::close(master);
 }
 
 }  // namespace

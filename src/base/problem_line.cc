@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "errors/problem_line.h"
+#include "base/problem_line.h"
 
 #include "base/cp437.h"
 
