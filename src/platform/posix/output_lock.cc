@@ -208,7 +208,7 @@ bool nameAtFault(const Failure& failure) {
 }  // namespace
 
 void removeStaleTemporaries(const OutputPlace& place) {
-  const std::string prefix = "." + place.name + std::string(TEMPORARY_MARKER);
+  const std::string prefix = temporaryPrefixFor(place.name);
   constexpr std::size_t UNIQUE_PART = 6;  // the XXXXXX of the pattern
   const int directory = place.directory.get();
   const int listed = openAtRetried(directory, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
+#include <cstdio>
 #include <vector>
 
 #include "base/error_codes.h"
@@ -171,11 +173,40 @@ std::string nameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string temporaryNameFor(const std::string& name) {
-  return "." + name + std::string(TEMPORARY_MARKER) + uniqueSuffix();
+namespace {
+
+constexpr std::size_t UNIQUE_PART = 6;  // the XXXXXX of a temporary name
+constexpr std::string_view LOCK_SUFFIX = ".lock";
+
+// ".NAME" + `suffix`, NAME shortened where the whole would be longer than
+// `reserved` bytes short of NAME_MAX.
+std::string besideName(const std::string& name, std::string_view suffix, std::size_t reserved) {
+  const std::size_t room = NAME_MAX - 1 - suffix.size() - reserved;
+  if (name.size() <= room) return "." + name + std::string(suffix);
+  // FNV-1a over the whole name: the same name gives the same short form.
+  std::uint64_t checksum = 0xCBF29CE484222325ull;
+  for (const char c : name) {
+    checksum = (checksum ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+  }
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(checksum));
+  std::size_t kept = room - 1 - 16;
+  // Never half a UTF-8 character.
+  while (kept > 0 && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80) --kept;
+  return "." + name.substr(0, kept) + "~" + hex + std::string(suffix);
 }
 
-std::string lockNameFor(const std::string& name) { return "." + name + ".lock"; }
+}  // namespace
+
+std::string temporaryPrefixFor(const std::string& name) {
+  return besideName(name, TEMPORARY_MARKER, UNIQUE_PART);
+}
+
+std::string temporaryNameFor(const std::string& name) {
+  return temporaryPrefixFor(name) + uniqueSuffix();
+}
+
+std::string lockNameFor(const std::string& name) { return besideName(name, LOCK_SUFFIX, 0); }
 
 std::string pathOfDirectory(int directory) {
   const std::string link = "/proc/self/fd/" + std::to_string(directory);

@@ -69,8 +69,18 @@ std::string pathOfDirectory(int directory);
 // the file NAME, so leftovers of a killed run are known for what they are.
 constexpr std::string_view TEMPORARY_MARKER = ".logtaly-";
 
+// The names made beside an output NAME are ".NAME" and a suffix. Where that
+// would be longer than a name may be (an output name of 240 to 255 bytes),
+// NAME stands shortened: its first bytes (cut at a character's start), "~"
+// and sixteen hex digits of a checksum of the whole name, so the name made
+// is the same for every run and tells one long output from another.
+
 // A fresh name for a temporary file of `name`, ".NAME.logtaly-XXXXXX".
 std::string temporaryNameFor(const std::string& name);
+
+// What every temporary file's name of `name` starts with, ".NAME.logtaly-",
+// followed by the six characters of the XXXXXX.
+std::string temporaryPrefixFor(const std::string& name);
 
 // The lock file of `name`: ".NAME.lock" beside it.
 std::string lockNameFor(const std::string& name);
