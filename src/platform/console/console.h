@@ -31,6 +31,8 @@ struct Console {
   // The screen is drawn on the terminal that standard error writes to: lines
   // for standard error wait until the display is finished (see HeldLines).
   bool drawnBesideStandardError = false;
+  // Standard input is no terminal: the keys are its bytes, a script's.
+  bool keysFromScript = false;
 };
 
 // Picks the devices for the program's standard input and output and attaches
