@@ -12,7 +12,4 @@ namespace logtaly {
 // ended on a failure message or an error line.
 int runReport(Platform& platform, const RunOptions& options);
 
-// Today's date as the DAILY search key, MM/DD/YY.
-std::string todayKeyFor(const DateTime& today);
-
 }  // namespace logtaly
