@@ -144,8 +144,7 @@ UniqueFd openNeverWaiting(const OutputPlace& place, int flags, bool fifo) {
 
 // Opens the device or pipe `info` at `place` to be written in place.
 int openInPlace(const OutputPlace& place, const struct stat& info, bool append) {
-  UniqueFd fd =
-      openNeverWaiting(place, O_WRONLY | (append ? O_APPEND : 0), S_ISFIFO(info.st_mode));
+  UniqueFd fd = openNeverWaiting(place, O_WRONLY | (append ? O_APPEND : 0), S_ISFIFO(info.st_mode));
   struct stat opened {};
   if (::fstat(fd.get(), &opened) != 0) failWithOsError();
   if (S_ISREG(opened.st_mode) || S_ISDIR(opened.st_mode)) fail(ERR_PATH_FILE_ACCESS);
@@ -181,8 +180,7 @@ std::unique_ptr<InputFile> openInput(std::string_view path) {
       std::make_unique<FdSource>(fd), BufferedInputFile::BUFFER_SIZE, absolutePath(resolved.path));
 }
 
-std::unique_ptr<OutputFile> openOutput(std::string_view path, bool append,
-                                       RecordFolders& folders) {
+std::unique_ptr<OutputFile> openOutput(std::string_view path, bool append, RecordFolders& folders) {
   OutputPlace place = resolveOutputPlace(path);
   const std::string name = usedName(path);
   const int directory = place.directory.get();
