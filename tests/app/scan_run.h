@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "app/run_context.h"
 #include "app/run_options.h"
 #include "scan/log_scanner.h"
 #include "scan/scan_test_logs.h"
 #include "support/cfg_builder.h"
+#include "support/scan_parts.h"
 #include "support/test_support.h"
 
 namespace logtaly::testing {
@@ -41,7 +41,7 @@ struct ScanRun {
   // The scan from where it stands, with the settings of `cfg`.
   ScanStop scan() {
     run.config = settingsOf(cfg);
-    ScanInput input{*run.files.log, run.config, run.stats, run.call, run.scan};
+    ScanInput input = run.input();
     return scanLog(input, run.status, run.collector);
   }
 
@@ -52,7 +52,7 @@ struct ScanRun {
 
   CfgValues cfg;  // the run's CFG file
   TestPlatform test;
-  RunContext run;
+  ScanParts run;
 };
 
 }  // namespace logtaly::testing
