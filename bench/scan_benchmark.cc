@@ -67,7 +67,7 @@ void BM_DailyDateSearch(benchmark::State& state) {
     run.files.log->readLine(first);
     ScanInput input = run.input();
     state.ResumeTiming();
-    benchmark::DoNotOptimize(scanLog(input, run.status, run.collector));
+    benchmark::DoNotOptimize(scanLog(input, ScanEntry::DateSearch, run.status, run.collector));
   }
   state.SetItemsProcessed(state.iterations() * lines);
 }

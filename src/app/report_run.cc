@@ -118,19 +118,11 @@ void ReportRun::prepare() {
 
 // The scan, from where the run stands, up to the next writing.
 void ReportRun::read() {
-  switch (phase_) {
-    case RunPhase::SearchingToday:
-      scan_.phase = ScanPhase::DateSearch;
-      break;
-    case RunPhase::ReadingFromFirstDate:
-      scan_.phase = ScanPhase::FirstHeader;
-      break;
-    default:
-      scan_.phase = ScanPhase::BetweenCalls;
-      break;
-  }
+  ScanEntry entry = ScanEntry::AfterBatch;
+  if (phase_ == RunPhase::SearchingToday) entry = ScanEntry::DateSearch;
+  if (phase_ == RunPhase::ReadingFromFirstDate) entry = ScanEntry::FirstHeader;
   ScanInput input{*files_.log, config_, stats_, call_, scan_};
-  const ScanStop stop = scanLog(input, status_, collector_);
+  const ScanStop stop = scanLog(input, entry, status_, collector_);
   phase_ = RunPhase::WritingToTheEnd;
   switch (stop) {
     case ScanStop::BatchFull:

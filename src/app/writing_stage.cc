@@ -58,8 +58,8 @@ void writeRowsSoFar(const WritingStage& stage, bool batchHandOver, bool todayNot
   }
   stage.status.showWritingStarted(todayNotFound, stage.config.outputPath);
 
-  const int slots = stage.collector.slotsToWrite(stage.stats.callCount);
-  divideTable(stage.rows, slots, stage.collector.boxEnd(batchHandOver, slots));
+  const int slots = stage.collector.rowsToWrite();
+  divideTable(stage.rows, slots, stage.collector.boxEnd(batchHandOver));
   const bool noCalls = stage.stats.callCount == 0;
   if (firstWrite) {
     openBulletin(stage.fileSystem, stage.config, stage.files.report);
@@ -72,7 +72,7 @@ void writeRowsSoFar(const WritingStage& stage, bool batchHandOver, bool todayNot
 
 void writeBatch(const WritingStage& stage) {
   writeRowsSoFar(stage, true, false);
-  stage.collector.startNextBatch(stage.stats.callCount);
+  stage.collector.startNextBatch();
   stage.status.showBatchWritten();
 }
 

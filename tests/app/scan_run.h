@@ -23,11 +23,11 @@ struct ScanRun {
   // A DAILY log with its first line set aside.
   void openDaily(const LogLines& lines) {
     run.files.log = openDailyLog(test.files, lines);
-    run.scan.phase = ScanPhase::DateSearch;
+    entry = ScanEntry::DateSearch;
   }
   void openDailyText(const std::string& text) {
     run.files.log = openDailyLogText(test.files, text);
-    run.scan.phase = ScanPhase::DateSearch;
+    entry = ScanEntry::DateSearch;
   }
 
   // An ENTIRE log with its first dated line already read.
@@ -35,14 +35,16 @@ struct ScanRun {
     cfg.scope = "E";
     run.files.log = openLog(test.files, entire.rest);
     run.scan.firstHeaderLine = entire.firstHeader;
-    run.scan.phase = ScanPhase::FirstHeader;
+    entry = ScanEntry::FirstHeader;
   }
 
   // The scan from where it stands, with the settings of `cfg`.
   ScanStop scan() {
     run.config = settingsOf(cfg);
     ScanInput input = run.input();
-    return scanLog(input, run.status, run.collector);
+    const ScanStop stop = scanLog(input, entry, run.status, run.collector);
+    if (stop == ScanStop::BatchFull) entry = ScanEntry::AfterBatch;
+    return stop;
   }
 
   // Whether the row in `slot` holds `piece`.
@@ -53,6 +55,8 @@ struct ScanRun {
   CfgValues cfg;  // the run's CFG file
   TestPlatform test;
   ScanParts run;
+  // Where the next scan begins; after a batch, between calls, as the run has it.
+  ScanEntry entry = ScanEntry::DateSearch;
 };
 
 }  // namespace logtaly::testing

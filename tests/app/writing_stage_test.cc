@@ -46,12 +46,17 @@ struct WritingRun {
         status(test.screen, test.memory),
         collector(rows, config, test.memory, options.longLogMode) {}
 
-  // Slots 1 to `count` hold the stored row; as many calls were counted.
+  // One more call counted and its row stored by the collector, as the scan
+  // hands it over; the row's text is then the stored row of `middle`.
+  AfterCall storeRow(const std::string& middle = ROW_MIDDLE) {
+    ++stats.callCount;
+    const AfterCall after = collector.callEnded(call, stats.callCount);
+    rows[static_cast<std::size_t>(collector.rowsToWrite())] = storedRow(middle);
+    return after;
+  }
+  // `count` calls, each with its row.
   void fillRows(int count) {
-    for (int slot = 1; slot <= count; ++slot) {
-      rows[static_cast<std::size_t>(slot)] = storedRow();
-    }
-    stats.callCount = static_cast<std::int32_t>(count);
+    for (int call = 1; call <= count; ++call) storeRow();
   }
 
   WritingStage stage() {
@@ -246,27 +251,25 @@ TEST(WritingStage, BatchesShareOneHeaderAndOneFooter) {
   RunOptions options;
   options.longLogMode = true;
   WritingRun w(WITH_RIP, options);
-  for (int slot = 1; slot <= 249; ++slot) {
-    w.rows[static_cast<std::size_t>(slot)] = storedRow("first " + std::to_string(slot));
-  }
-  w.stats.callCount = 249;
+  for (int call = 1; call < 249; ++call) w.storeRow("first " + std::to_string(call));
+  ASSERT_EQ(w.storeRow("first 249"), AfterCall::HandOverBatch);
 
   w.writeBatch();
   EXPECT_TRUE(w.files.outputsOpen());
   EXPECT_TRUE(std::all_of(w.rows.begin(), w.rows.end(),
                           [](const std::string& row) { return row.empty(); }));
-  EXPECT_EQ(w.collector.slotsToWrite(w.stats.callCount), 0) << "the slots count from 1 again";
+  EXPECT_EQ(w.collector.rowsToWrite(), 0) << "the slots count from 1 again";
   EXPECT_EQ(textAt(w.test.screen, 11, 18, 51), repeated(51, ' '));
   EXPECT_NE(w.files.report.bulletin, nullptr);
 
-  // Three more calls; the second never ended, so its slot is empty.
-  w.rows[1] = storedRow("second 1");
-  w.rows[3] = storedRow("second 3");
-  w.stats.callCount = 252;
+  // Three more calls; the second was given up and takes no line.
+  w.storeRow("second 1");
+  ++w.stats.callCount;
+  w.storeRow("second 3");
   w.writeToTheEnd();
 
   const Lines lines = w.bulletin();
-  ASSERT_EQ(lines.size(), 10u + 249 + 3 + 2 + 11 + 4);
+  ASSERT_EQ(lines.size(), 10u + 249 + 2 + 2 + 11 + 4);
   EXPECT_EQ(Lines(lines.begin(), lines.begin() + 10), testRunHeaderLines());
   // The first batch is cut as a table stopped at the row limit.
   EXPECT_EQ(lines[10 + 61], bottomCorners("first 62"));
@@ -274,11 +277,10 @@ TEST(WritingStage, BatchesShareOneHeaderAndOneFooter) {
   EXPECT_EQ(lines[10 + 246], bottomCorners("first 247"));
   EXPECT_EQ(lines[10 + 247], topCorners("first 248"));
   EXPECT_EQ(lines[10 + 248], storedRow("first 249"));
-  // The last batch is divided on its own three slots.
+  // The last batch is divided on its own two rows.
   EXPECT_EQ(lines[259], bottomCorners("second 1"));
-  EXPECT_EQ(lines[260], "");
-  EXPECT_EQ(lines[261], storedRow("second 3"));
-  EXPECT_EQ(Lines(lines.begin() + 262, lines.begin() + 264), testRunTableEndLines());
+  EXPECT_EQ(lines[260], topCorners("second 3"));
+  EXPECT_EQ(Lines(lines.begin() + 261, lines.begin() + 263), testRunTableEndLines());
   EXPECT_EQ(lines.back(), "@PAUSE@");
 
   const std::string rip = w.test.files.files["OUT.RIP"];
@@ -286,28 +288,30 @@ TEST(WritingStage, BatchesShareOneHeaderAndOneFooter) {
   EXPECT_EQ(rip.substr(rip.find("@CLS@")), w.test.files.files["OUT.BUL"]);
 }
 
-TEST(WritingStage, EntireRunCutsByTheStoredRowCount) {
-  // 120 calls, of which the 5th was given up: 119 rows stored, so the row
-  // cursor stands at 120 and the fourth cut closes slot 119 and opens it
-  // again; slot 120 keeps its sides.
-  CfgValues cfg = testing::TEST_RUN_CFG;
-  cfg.scope = "E";
-  WritingRun w(cfg);
-  for (int n = 1; n <= 120; ++n) {
-    w.stats.callCount = static_cast<std::int32_t>(n);
-    if (n != 5) {
-      EXPECT_EQ(w.collector.callEnded(w.call, n), AfterCall::Continue);
+// A call given up takes no line: 120 calls, of which the 5th was given up,
+// make a table of 119 rows, cut as such a table is (E = 120: the fourth cut
+// closes row 119 and opens it again), its frame unbroken.
+TEST(WritingStage, ACallWithoutARowTakesNoLineOfTheTable) {
+  for (const char* scope : {"D", "E"}) {
+    SCOPED_TRACE(scope);
+    CfgValues cfg = testing::TEST_RUN_CFG;
+    cfg.scope = scope;
+    WritingRun w(cfg);
+    for (int n = 1; n <= 120; ++n) {
+      if (n == 5) {
+        ++w.stats.callCount;
+      } else {
+        EXPECT_EQ(w.storeRow(), AfterCall::Continue);
+      }
     }
+    w.writeToTheEnd();
+    const Lines lines = w.bulletin();
+    ASSERT_EQ(lines.size(), 10u + 119 + 2 + 11 + 4);
+    EXPECT_EQ(lines[10 + 117], storedRow());
+    EXPECT_EQ(lines[10 + 118], topCorners(ROW_MIDDLE));
+    EXPECT_EQ(lines[10 + 119], testRunTableEndLines()[0]);
+    for (std::size_t line = 10; line < 10 + 119; ++line) EXPECT_NE(lines[line], "") << line;
   }
-  // The rows as the writer's examples have them.
-  for (std::string& row : w.rows) {
-    if (!row.empty()) row = storedRow();
-  }
-  w.writeToTheEnd();
-  const Lines lines = w.bulletin();
-  EXPECT_EQ(lines[10 + 118], topCorners(ROW_MIDDLE));
-  EXPECT_EQ(lines[10 + 119], storedRow());
-  EXPECT_EQ(lines[10 + 4], "");
 }
 
 }  // namespace
