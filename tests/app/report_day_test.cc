@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/log_builder.h"
 #include "support/test_support.h"
 
 namespace logtaly {
@@ -93,21 +94,11 @@ struct LocalDay {
 };
 
 LocalDay localDay(int daysBack) {
-  std::time_t when = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&when, &local);
-  local.tm_mday -= daysBack;
-  local.tm_hour = 12;  // away from the hour a change of summer time moves
-  local.tm_isdst = -1;
-  when = std::mktime(&local);
-  localtime_r(&when, &local);
-  char key[48];
+  const std::tm local = testing::localDayBefore(daysBack);
   char header[48];
-  std::snprintf(key, sizeof key, "%02d/%02d/%02d", local.tm_mon + 1, local.tm_mday,
-                local.tm_year % 100);
   std::snprintf(header, sizeof header, "%02d-%02d-%04d", local.tm_mon + 1, local.tm_mday,
                 local.tm_year + 1900);
-  return {key, header};
+  return {testing::logDate(local), header};
 }
 
 std::string cfgFor(const char* scope) {
@@ -118,14 +109,12 @@ std::string cfgFor(const char* scope) {
 // Three days of calls: one caller a day, named after the day.
 std::string threeDayLog(const std::string& first, const std::string& second,
                         const std::string& third) {
-  std::string log = "BBS up                                   " + first + "\r\n";
-  const std::string* dates[] = {&first, &second, &third};
-  const char* names[] = {"FIRST CALLER", "SECOND CALLER", "THIRD CALLER"};
-  for (int i = 0; i < 3; ++i) {
-    log += "10:01 " + std::string(names[i]) + " [1] - SPRINGFIELD at 2400 baud " + *dates[i] +
-           "\r\n10:20 Off by carrier  Time logged: 19 min\r\n";
-  }
-  return log;
+  return testing::LogText()
+      .line("BBS up                                   " + first)
+      .call({.name = "FIRST CALLER", .date = first})
+      .call({.name = "SECOND CALLER", .date = second})
+      .call({.name = "THIRD CALLER", .date = third})
+      .text();
 }
 
 bool holds(const std::string& text, const std::string& part) {
