@@ -176,13 +176,53 @@ TEST(ReportDayRun, EntireIgnoresTheDay) {
   const RunResult plain = testing::runLogtaly(dir.path(), {});
   ASSERT_EQ(plain.status, 0) << plain.errors;
   const std::string expected = dir.read("OUT.BUL");
-  for (const char* option : {"--date=1995-12-21", "--yesterday"}) {
-    const RunResult run = testing::runLogtaly(dir.path(), {option});
-    ASSERT_EQ(run.status, 0) << option << "\n" << run.errors;
-    EXPECT_EQ(dir.read("OUT.BUL"), expected) << option;
+  EXPECT_EQ(plain.errors, "");
+  // The day asked for is not what the bulletin reports: standard error says so.
+  const struct {
+    const char* option;
+    const char* named;
+  } cases[] = {{"--date=1995-12-21", "--date"}, {"--yesterday", "--yesterday"}};
+  for (const auto& c : cases) {
+    const RunResult run = testing::runLogtaly(dir.path(), {"-q", c.option});
+    ASSERT_EQ(run.status, 0) << c.option << "\n" << run.errors;
+    EXPECT_EQ(dir.read("OUT.BUL"), expected) << c.option;
+    EXPECT_EQ(run.errors, "logtaly: " + std::string(c.named) +
+                              " is ignored: line 7 of LOGTALY.CFG asks for the ENTIRE log, which "
+                              "is reported up to today\n");
   }
   EXPECT_TRUE(holds(expected, "FIRST CALLER"));
   EXPECT_TRUE(holds(expected, "THIRD CALLER"));
+}
+
+// The texts made for today name the day of a run about another day: the
+// search on the screen, its notice when the day is not in the log, and the
+// bulletin's line for a table without callers. A --date of today keeps
+// today's texts.
+TEST(ReportDayRun, AnotherDaysTextsNameTheDay) {
+  TempDir dir;
+  dir.write("LOGTALY.CFG", cfgFor("D"));
+  dir.write("ACT.LOG", threeDayLog("12/20/95", "12/21/95", "12/22/95"));
+  const RunResult run = testing::runLogtaly(dir.path(), {"--date", "1995-12-23"});
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_TRUE(holds(run.output, "Searching for the Date 12/23/95 ( )")) << run.output;
+  EXPECT_TRUE(holds(run.output, "Cannot find data for 12/23/95....")) << run.output;
+  EXPECT_FALSE(holds(run.output, "Today")) << run.output;
+  const std::string noCallers = "@07@\xB3" + std::string(26, ' ') + "NO CALLERS ON 12-23-1995!" +
+                                std::string(26, ' ') + "\xB3";
+  EXPECT_TRUE(holds(dir.read("OUT.BUL"), noCallers + "\r\n"));
+
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const LocalDay today = localDay(0);
+    const std::string iso = today.header.substr(6) + "-" + today.header.substr(0, 5);
+    const RunResult todays = testing::runLogtaly(dir.path(), {"--date", iso});
+    if (localDay(0).key != today.key) continue;
+    ASSERT_EQ(todays.status, 0) << todays.errors;
+    EXPECT_TRUE(holds(todays.output, "Searching for Today's Date ( )")) << todays.output;
+    EXPECT_TRUE(holds(todays.output, "Cannot find data for today....")) << todays.output;
+    EXPECT_TRUE(holds(dir.read("OUT.BUL"), "NO CALLERS YET!"));
+    return;
+  }
+  FAIL() << "the day changed twice during the test";
 }
 
 TEST(ReportDayRun, NoRealDateIsAUsageError) {
