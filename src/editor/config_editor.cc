@@ -91,7 +91,9 @@ std::optional<ResumePoint> actOn(TrapAction action, const Failure& failure,
       return std::nullopt;
     default:
       // Any other failure: the error line at the cursor and in LOGTALY.ERR.
-      endOnErrorLine(session.platform, failure, [&session] { session.files.closeAll(); });
+      endOnErrorLine(
+          session.platform, failure, [&session] { session.files.closeAll(); }, {},
+          {{"the CFG file", session.values.cfgFileName}, {"the CFG file", DEFAULT_CFG_NAME}});
       return std::nullopt;
   }
 }
