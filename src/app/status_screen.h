@@ -101,14 +101,31 @@ class StatusScreen final {
   void advanceSpinner(int row, int column) {
     spinnerGlyph_ = nextSpinnerGlyph(spinnerGlyph_);
     screen_.locate(row, column);
-    screen_.writeLine(std::string_view(&spinnerGlyph_, 1));
+    screen_.writeLine(spinnerGlyph_);
   }
   // Leaves the spinner and the screen as `steps` advances would, with one
   // write (none for 0 steps): each covers the same cell and cursor.
   void advanceSpinnerBy(std::size_t steps, int row, int column);
 
+  // What the calls' labels and figures left on the screen, so the next call
+  // writes only what changed (a write made for every call, whoever looks).
+  // Any other drawing forgets it, and a scroll would move it.
+  void forgetShown() {
+    readingShown_ = false;
+    memoryShown_ = false;
+  }
+  void forgetShownAfterScroll() {
+    if (screen_.scrollCount() == shownAtScroll_) return;
+    forgetShown();
+    shownAtScroll_ = screen_.scrollCount();
+  }
+
   Screen& screen_;
   MemoryInfo& memory_;
+  bool readingShown_ = false;  // the labels of callStarted stand
+  bool memoryShown_ = false;   // shownFreeBytes_ stands on row 21
+  std::int64_t shownFreeBytes_ = 0;
+  unsigned long shownAtScroll_ = 0;
   char spinnerGlyph_ = '|';
   std::string searchLabel_{SEARCHING_TODAY_LABEL};
   // The spinner stands between the label's closing parentheses.
