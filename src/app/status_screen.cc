@@ -136,6 +136,8 @@ void StatusScreen::dateNotFound() {
 }
 
 void StatusScreen::callStarted() {
+  // Both ways below write the spinner's glyph over what lineRead left.
+  spinnerPending_ = false;
   forgetShownAfterScroll();
   if (readingShown_) {
     // The labels stand as the last header left them (only the spinner at
@@ -166,6 +168,7 @@ void StatusScreen::callStarted() {
 
 void StatusScreen::callerCounted(int callCount) {
   const std::int64_t freeBytes = memory_.freeBytes();
+  showPending();
   forgetShownAfterScroll();
   screen_.setColour(BRIGHT_WHITE, BLUE);
   screen_.locate(20, 5);
@@ -192,6 +195,7 @@ void StatusScreen::callerCounted(int callCount) {
 }
 
 void StatusScreen::callerShown(const CallRecord& call) {
+  showPending();
   const std::string_view name = call.callerName;
   // The caller line is cut at the column before the box's right border.
   ScreenLine<CALLER_LAST_COLUMN + 1 - CALLER_COLUMN> caller;

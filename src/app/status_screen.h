@@ -68,10 +68,29 @@ class StatusScreen final {
     advanceSpinnerBy(lines, SEARCH_SPINNER_ROW, searchSpinnerColumn_);
   }
   void dateNotFound();
-  void lineRead() { advanceSpinner(READ_SPINNER_ROW, READ_SPINNER_COLUMN); }
+  // A line read: the spinner at row 8 turns. On a screen nobody watches the
+  // glyph is written when anything else is, or when the scan stops: the
+  // screen ends the same, without a write for every line.
+  void lineRead() {
+    if (screen_.watched()) {
+      advanceSpinner(READ_SPINNER_ROW, READ_SPINNER_COLUMN);
+      return;
+    }
+    spinnerGlyph_ = nextSpinnerGlyph(spinnerGlyph_);
+    spinnerPending_ = true;
+  }
   void callStarted();
   void callerCounted(int callCount);
   void callerShown(const CallRecord& call);
+  void scanStopped() { showPending(); }
+  // Writes what lineRead left to write; the run calls it before a failure
+  // is shown, whose line stands at the cursor.
+  void showPending() {
+    if (!spinnerPending_) return;
+    spinnerPending_ = false;
+    screen_.locate(READ_SPINNER_ROW, READ_SPINNER_COLUMN);
+    screen_.writeLine(spinnerGlyph_);
+  }
 
   // The writing stage: the reading label done (unless today was not found)
   // and "Now writing File: " in yellow.
@@ -111,6 +130,7 @@ class StatusScreen final {
   // writes only what changed (a write made for every call, whoever looks).
   // Any other drawing forgets it, and a scroll would move it.
   void forgetShown() {
+    showPending();
     readingShown_ = false;
     memoryShown_ = false;
   }
@@ -122,8 +142,9 @@ class StatusScreen final {
 
   Screen& screen_;
   MemoryInfo& memory_;
-  bool readingShown_ = false;  // the labels of callStarted stand
-  bool memoryShown_ = false;   // shownFreeBytes_ stands on row 21
+  bool spinnerPending_ = false;  // the spinner's glyph is still to be written at row 8
+  bool readingShown_ = false;    // the labels of callStarted stand
+  bool memoryShown_ = false;     // shownFreeBytes_ stands on row 21
   std::int64_t shownFreeBytes_ = 0;
   unsigned long shownAtScroll_ = 0;
   char spinnerGlyph_ = '|';

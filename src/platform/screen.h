@@ -134,6 +134,9 @@ class Screen {
   std::string rowText(int row) const;
 
   void setObserver(ScreenObserver* observer) { observer_ = observer; }
+  // True iff a display is told of every change (it may draw any of them); a
+  // screen nobody watches is read only as it ends.
+  bool watched() const { return observer_ != nullptr; }
 
  private:
   using Plane = std::array<unsigned char, static_cast<std::size_t>(ROWS) * COLUMNS>;

@@ -158,6 +158,7 @@ class Scan {
           next = betweenCalls();
           break;
         case State::Stopped:
+          progress_.scanStopped();
           return stop_;
       }
     }
