@@ -12,9 +12,9 @@
 
 #include "app/run_options.h"
 #include "base/error_codes.h"
-#include "base/failure.h"
 #include "report/header_builder.h"
 #include "report/report_test_text.h"
+#include "support/failure_of.h"
 #include "support/test_support.h"
 
 namespace logtaly {
@@ -24,6 +24,7 @@ using testing::bottomCorners;
 using testing::CfgValues;
 using testing::closingLines;
 using testing::crlfLines;
+using testing::failsWith;
 using testing::joined;
 using testing::Lines;
 using testing::NO_CALLERS_LINE;
@@ -236,13 +237,7 @@ TEST(WritingStage, BulletinThatCannotBeOpenedOrRipFileThatWouldBeTheBulletinFail
     cfg.rip = c.createRip;
     WritingRun w(cfg);
     w.test.files.failOpen["OUT.BUL"] = ERR_PATH_NOT_FOUND;
-    try {
-      w.writeToTheEnd();
-      ADD_FAILURE() << c.outputPath;
-    } catch (const Failure& failure) {
-      EXPECT_EQ(failure.errorCode, c.code) << c.outputPath;
-      EXPECT_EQ(failure.step, c.step) << c.outputPath;
-    }
+    EXPECT_TRUE(failsWith([&] { w.writeToTheEnd(); }, c.code, c.step)) << c.outputPath;
     EXPECT_TRUE(w.test.files.files.empty()) << c.outputPath;
   }
 }

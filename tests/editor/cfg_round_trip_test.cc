@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "base/failure.h"
 #include "base/text.h"
 #include "config/load_config.h"
 #include "editor/editor_questions.h"
 #include "editor/line_input.h"
 #include "editor_test_util.h"
+#include "support/failure_of.h"
 
 namespace logtaly::testing {
 namespace {
@@ -87,9 +87,7 @@ TEST(CfgRoundTrip, EveryLoadedCfgIsWrittenBackWithTheSameNineValues) {
     TestPlatform t;
     t.files.files["LOGTALY.CFG"] = cfg;
     Config before;
-    try {
-      before = loadConfig(t.files, "LOGTALY.CFG");
-    } catch (const Failure&) {
+    if (failureOf([&] { before = loadConfig(t.files, "LOGTALY.CFG"); })) {
       continue;  // fewer than nine fields, or two on a line: the editor refuses it too
     }
     ASSERT_EQ(runEditor(t, "D"), 0) << ::testing::PrintToString(cfg);

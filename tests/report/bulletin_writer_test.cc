@@ -7,9 +7,9 @@
 #include <string>
 
 #include "base/error_codes.h"
-#include "base/failure.h"
 #include "report/header_builder.h"
 #include "report/report_test_text.h"
+#include "support/failure_of.h"
 #include "support/test_support.h"
 
 namespace logtaly {
@@ -18,6 +18,7 @@ namespace {
 using testing::CfgValues;
 using testing::closingLines;
 using testing::crlfLines;
+using testing::failsWith;
 using testing::joined;
 using testing::Lines;
 using testing::NO_CALLERS_LINE;
@@ -176,13 +177,8 @@ TEST(BulletinWriter, FullDiskFailsInTheStepThatWroteAndKeepsTheOldFile) {
     w.fillRows(3);
     w.test.files.files["OUT.BUL"] = OLD_BULLETIN;
     w.test.files.diskSpace = c.diskSpace;
-    try {
-      w.writeAll(3);
-      ADD_FAILURE() << "no failure with " << c.diskSpace << " bytes free";
-    } catch (const Failure& failure) {
-      EXPECT_EQ(failure.errorCode, ERR_DISK_FULL) << c.diskSpace;
-      EXPECT_EQ(failure.step, c.step) << c.diskSpace;
-    }
+    EXPECT_TRUE(failsWith([&] { w.writeAll(3); }, ERR_DISK_FULL, c.step))
+        << c.diskSpace << " bytes free";
     w.files.closeAll();  // as the run does after a failure
     EXPECT_EQ(w.test.files.files["OUT.BUL"], OLD_BULLETIN);
   }
@@ -191,13 +187,8 @@ TEST(BulletinWriter, FullDiskFailsInTheStepThatWroteAndKeepsTheOldFile) {
 TEST(BulletinWriter, BulletinThatCannotBeOpenedFailsInItsStep) {
   Writer w;
   w.test.files.failOpen["OUT.BUL"] = ERR_PATH_NOT_FOUND;
-  try {
-    openBulletin(w.test.files, w.config, w.files);
-    ADD_FAILURE() << "no failure";
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.errorCode, ERR_PATH_NOT_FOUND);
-    EXPECT_EQ(failure.step, Step::OpenBulletin);
-  }
+  EXPECT_TRUE(failsWith([&] { openBulletin(w.test.files, w.config, w.files); }, ERR_PATH_NOT_FOUND,
+                        Step::OpenBulletin));
   EXPECT_TRUE(w.test.files.files.empty());
 }
 

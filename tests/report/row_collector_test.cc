@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "base/failure.h"
 #include "base/step.h"
 #include "report/caller_row.h"
 #include "scan/log_statistics.h"
 #include "support/cfg_builder.h"
+#include "support/failure_of.h"
 #include "support/fixed_memory.h"
 
 namespace logtaly {
@@ -119,12 +119,7 @@ TEST(RowCollector, LongLogModeHandsOverBatchesAndCountsFromSlotOneAfter) {
 
 TEST(RowCollector, TextMemoryRunningOutFailsWithCode14) {
   Collector c("D", false, /*textBudget=*/100);  // less than one row
-  try {
-    c.next();
-    ADD_FAILURE() << "no failure";
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.errorCode, 14);
-  }
+  EXPECT_EQ(testing::failureCode([&] { c.next(); }), 14);
   EXPECT_TRUE(c.rows[1].empty());
 }
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "base/error_codes.h"
-#include "base/failure.h"
 #include "scan/counters_text.h"
 #include "scan/scan_test_logs.h"
 #include "support/cfg_builder.h"
+#include "support/failure_of.h"
 #include "support/memory_files.h"
 
 namespace logtaly {
@@ -432,13 +432,7 @@ TEST_F(ScanFixture, EntireAcceptsEveryDatedHeader) {
 TEST_F(ScanFixture, CallCountOverflowFailsAtTheCallsStart) {
   stats.callCount = INT32_MAX;
   openDaily({"first", callHeader("14:00", "A", "2400", "12/25/95")});
-  try {
-    scan();
-    ADD_FAILURE() << "no failure";
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.errorCode, ERR_OVERFLOW);
-    EXPECT_EQ(failure.step, Step::CallStart);
-  }
+  EXPECT_TRUE(testing::failsWith([&] { scan(); }, ERR_OVERFLOW, Step::CallStart));
 }
 
 }  // namespace
