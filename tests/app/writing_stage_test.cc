@@ -22,17 +22,15 @@ namespace {
 
 using testing::bottomCorners;
 using testing::CfgValues;
-using testing::closingLines;
 using testing::crlfLines;
 using testing::failsWith;
-using testing::joined;
 using testing::Lines;
 using testing::NO_CALLERS_LINE;
 using testing::repeated;
 using testing::ROW_MIDDLE;
-using testing::statisticsLines;
 using testing::storedRow;
 using testing::SwitchedOff;
+using testing::testRunBulletin;
 using testing::testRunHeaderLines;
 using testing::testRunTableEndLines;
 using testing::textAt;
@@ -91,22 +89,12 @@ const CfgValues WITH_RIP = [] {
 TEST(WritingStage, DailyRunWithTwoRowsCutIntoTwoBoxes) {
   WritingRun w;
   w.fillRows(2);
-  w.stats.newUsers = 1;
-  w.stats.droppedCarriers = 1;
-  w.stats.calls2400 = 1;
-  w.stats.calls14400 = 1;
-  w.stats.localLogons = 3;
+  w.stats = testing::twoCallsCounted();
 
   w.writeToTheEnd();
 
-  const Lines expected = joined({
-      testRunHeaderLines(),
-      {bottomCorners(ROW_MIDDLE), topCorners(ROW_MIDDLE)},
-      testRunTableEndLines(),
-      statisticsLines(w.stats),
-      closingLines(),
-  });
-  EXPECT_EQ(w.bulletin(), expected);
+  EXPECT_EQ(w.bulletin(),
+            testRunBulletin({bottomCorners(ROW_MIDDLE), topCorners(ROW_MIDDLE)}, w.stats));
   EXPECT_FALSE(w.test.files.exists("OUT.RIP"));
 }
 
@@ -119,14 +107,8 @@ TEST(WritingStage, RunWithoutCallsGetsTheNoCallersLineAndTheNoDataNotice) {
 
   w.writeToTheEnd();
 
-  const Lines expected = joined({
-      testRunHeaderLines(),
-      {NO_CALLERS_LINE},
-      testRunTableEndLines(),
-      statisticsLines(w.stats, SwitchedOff{.localLogons = true, .bbsErrors = true}),
-      closingLines(),
-  });
-  EXPECT_EQ(w.bulletin(), expected);
+  EXPECT_EQ(w.bulletin(), testRunBulletin({NO_CALLERS_LINE}, w.stats,
+                                          SwitchedOff{.localLogons = true, .bbsErrors = true}));
 
   // The closing screen: no "Reading through the data" line, the notice in
   // yellow, the cursor below it.

@@ -16,18 +16,15 @@ namespace logtaly {
 namespace {
 
 using testing::CfgValues;
-using testing::closingLines;
 using testing::crlfLines;
 using testing::failsWith;
-using testing::joined;
 using testing::Lines;
 using testing::NO_CALLERS_LINE;
 using testing::OLD_BULLETIN;
-using testing::statisticsLines;
 using testing::storedRow;
 using testing::SwitchedOff;
+using testing::testRunBulletin;
 using testing::testRunHeaderLines;
-using testing::testRunTableEndLines;
 
 // The test run's bulletin, written step by step onto the in-memory disk,
 // with the settings loaded from `cfg`.
@@ -65,24 +62,13 @@ struct Writer {
 TEST(BulletinWriter, HeaderRowsAndFooterOfADailyRun) {
   Writer w;
   w.fillRows(2);
-  w.stats.newUsers = 1;
-  w.stats.droppedCarriers = 1;
-  w.stats.calls2400 = 1;
-  w.stats.calls14400 = 1;
-  w.stats.localLogons = 3;
+  w.stats = testing::twoCallsCounted();
 
   w.writeAll(2);
 
   // The rows as they were stored: cutting the table into boxes is not the
   // writer's.
-  const Lines expected = joined({
-      testRunHeaderLines(),
-      {storedRow(), storedRow()},
-      testRunTableEndLines(),
-      statisticsLines(w.stats),
-      closingLines(),
-  });
-  EXPECT_EQ(w.bulletin(), expected);
+  EXPECT_EQ(w.bulletin(), testRunBulletin({storedRow(), storedRow()}, w.stats));
   EXPECT_FALSE(w.test.files.exists("OUT.RIP"));
 }
 
@@ -97,14 +83,8 @@ TEST(BulletinWriter, NoCallersLineEndsTheHeaderBlockOfARunWithoutCalls) {
   writeFooter(w.header, w.stats, w.config, w.files);
   w.complete();
 
-  const Lines expected = joined({
-      testRunHeaderLines(),
-      {NO_CALLERS_LINE},
-      testRunTableEndLines(),
-      statisticsLines(w.stats, SwitchedOff{.localLogons = true, .bbsErrors = true}),
-      closingLines(),
-  });
-  EXPECT_EQ(w.bulletin(), expected);
+  EXPECT_EQ(w.bulletin(), testRunBulletin({NO_CALLERS_LINE}, w.stats,
+                                          SwitchedOff{.localLogons = true, .bbsErrors = true}));
 }
 
 TEST(BulletinWriter, RowsInSlotOrderAnEmptySlotAsAnEmptyLineThenEverySlotEmptied) {

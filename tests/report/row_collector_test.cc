@@ -7,6 +7,7 @@
 
 #include "base/step.h"
 #include "report/caller_row.h"
+#include "report/report_test_text.h"
 #include "scan/log_statistics.h"
 #include "support/cfg_builder.h"
 #include "support/failure_of.h"
@@ -14,18 +15,6 @@
 
 namespace logtaly {
 namespace {
-
-CallRecord endedCall() {
-  CallRecord call;
-  call.timeOn = "14:02";
-  call.callerName = "SAMPLE USER";
-  call.callerFrom = "ANYTOWN, ST";
-  call.timeOff = "14:20";
-  call.connectSpeed = "2400";
-  call.minutesOnline = "18";
-  call.callDate = "12/21";
-  return call;
-}
 
 struct Collector {
   explicit Collector(const char* scope, bool longLogMode = false,
@@ -44,7 +33,7 @@ struct Collector {
   LogStatistics stats;  // the scan's count of calls
   Config config;
   FixedMemory memory;
-  CallRecord call = endedCall();
+  CallRecord call = testing::sampleCall();
   RowCollector collector;
 };
 
