@@ -7,24 +7,14 @@
 
 #include "scan/counters_text.h"
 #include "support/failure_of.h"
+#include "support/flag_letters.h"
 
 namespace logtaly {
 namespace {
 
 using testing::countersText;
 using testing::failsWith;
-
-// The call's flags as letters in the order C N X S F, and P for a preset.
-std::string flagLetters(const CallRecord& call) {
-  std::string letters;
-  if (call.flagCarrierDrop) letters += 'C';
-  if (call.flagNewUser) letters += 'N';
-  if (call.flagTimeExceeded) letters += 'X';
-  if (call.flagSleep) letters += 'S';
-  if (call.flagForcedOff) letters += 'F';
-  if (call.flagsPreset) letters += 'P';
-  return letters;
-}
+using testing::flagLetters;
 
 struct ClassifyCase {
   const char* what;

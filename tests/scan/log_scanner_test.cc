@@ -13,6 +13,7 @@
 #include "scan/scan_test_logs.h"
 #include "support/cfg_builder.h"
 #include "support/failure_of.h"
+#include "support/flag_letters.h"
 #include "support/memory_files.h"
 
 namespace logtaly {
@@ -21,6 +22,7 @@ namespace {
 using testing::callHeader;
 using testing::countersText;
 using testing::EntireLog;
+using testing::flagLetters;
 using testing::LogLines;
 using testing::SearchCase;
 
@@ -77,19 +79,6 @@ struct RecordingCalls {
 
 static_assert(ScanProgress<RecordingProgress>);
 static_assert(CallSink<RecordingCalls>);
-
-// The flags of a call as letters: C carrier drop, N new user, X time
-// exceeded, S sleep, F forced off, P flag text preset by a dash line.
-std::string flagLetters(const CallRecord& call) {
-  std::string letters;
-  if (call.flagCarrierDrop) letters += 'C';
-  if (call.flagNewUser) letters += 'N';
-  if (call.flagTimeExceeded) letters += 'X';
-  if (call.flagSleep) letters += 'S';
-  if (call.flagForcedOff) letters += 'F';
-  if (call.flagsPreset) letters += 'P';
-  return letters;
-}
 
 struct ScanFixture : ::testing::Test {
   MemoryFileSystem files;
