@@ -9,6 +9,7 @@
 #include "base/error_codes.h"
 #include "base/failure.h"
 #include "config/cfg_layout.h"
+#include "support/cfg_builder.h"
 #include "support/failure_of.h"
 #include "support/memory_files.h"
 
@@ -150,12 +151,7 @@ TEST(LoadConfig, LfLineEndsLoadAsTheirCrLfCopy) {
     crlfFiles.files["MY.CFG"] = crlf;
     const Config fromLf = loadConfig(lfFiles, "MY.CFG");
     const Config fromCrLf = loadConfig(crlfFiles, "MY.CFG");
-    EXPECT_EQ(fromLf.activityLogPath, fromCrLf.activityLogPath) << lf;
-    EXPECT_EQ(fromLf.bbsName, fromCrLf.bbsName) << lf;
-    EXPECT_EQ(fromLf.sysopName, fromCrLf.sysopName) << lf;
-    EXPECT_EQ(fromLf.outputPath, fromCrLf.outputPath) << lf;
-    EXPECT_EQ(fromLf.includeLocal, fromCrLf.includeLocal) << lf;
-    EXPECT_EQ(fromLf.bbsErrors, fromCrLf.bbsErrors) << lf;
+    EXPECT_EQ(testing::valuesOf(fromLf), testing::valuesOf(fromCrLf)) << lf;
   }
 }
 
