@@ -16,6 +16,7 @@
 #include "base/problem_line.h"
 #include "base/step.h"
 #include "config/load_config.h"
+#include "config/run_files.h"
 #include "errors/error_trap.h"
 #include "errors/failure_ending.h"
 #include "report/header_builder.h"
@@ -135,6 +136,17 @@ void reportWhatIsMissing(const RunContext& run) {
   if (run.logTooLong) errors.writeLine(StatusScreen::logTooLongWarning());
 }
 
+// A run that wrote its bulletin, in a few words.
+RunSummary summaryOf(const RunContext& run) {
+  RunSummary summary;
+  summary.bulletinWritten = true;
+  summary.bulletinPath = run.config.outputPath;
+  if (run.config.switches.writeRip) summary.ripPath = ripFileName(run.config.outputPath);
+  summary.calls = run.stats.callCount;
+  summary.noCalls = run.stats.callCount == 0;
+  return summary;
+}
+
 }  // namespace
 
 std::string todayKeyFor(const DateTime& today) {
@@ -143,7 +155,7 @@ std::string todayKeyFor(const DateTime& today) {
   return key;
 }
 
-int runReport(Platform& platform, const RunOptions& options) {
+int runReport(Platform& platform, const RunOptions& options, RunSummary* summary) {
   RunContext run(platform, options);
   Stage stage = Stage::Start;
   bool batchHandOver = false;
@@ -160,6 +172,7 @@ int runReport(Platform& platform, const RunOptions& options) {
       run.writingBegun = true;
       if (writeReport(run, batchHandOver) == WritingResult::RunEnded) {
         reportWhatIsMissing(run);
+        if (summary != nullptr) *summary = summaryOf(run);
         return 0;
       }
       run.writingBegun = false;

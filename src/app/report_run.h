@@ -4,13 +4,15 @@
 #pragma once
 
 #include "app/run_options.h"
+#include "app/run_summary.h"
 #include "platform/platform.h"
 
 namespace logtaly {
 
 // Returns the exit status: 0 when the bulletin was written, 1 when the run
-// ended on a failure message or an error line.
-int runReport(Platform& platform, const RunOptions& options);
+// ended on a failure message or an error line. `summary`, when given, gets
+// what the run did.
+int runReport(Platform& platform, const RunOptions& options, RunSummary* summary = nullptr);
 
 // Today's date as the DAILY search key, MM/DD/YY.
 std::string todayKeyFor(const DateTime& today);

@@ -35,7 +35,6 @@ constexpr std::string_view TROUBLE_LINES[] = {
     "Because the ACTIVITY log was so long, some information",
     "     may not be complete. Run with the /O option.     ",
 };
-constexpr std::string_view NO_DATA_NOTICE = "Cannot find data for today....";
 // Blanks over the "Now writing File: " line between batches.
 constexpr std::size_t WRITING_LINE_BLANKS = 51;
 

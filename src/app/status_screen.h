@@ -20,6 +20,8 @@ namespace logtaly {
 constexpr std::string_view CHECKING_CONFIG_LABEL = "Checking CONFIG File..";
 constexpr std::string_view SEARCHING_TODAY_LABEL = "Searching for Today's Date ( )";
 constexpr std::string_view READING_DATA_LABEL = "Reading through the data ( )";
+// The closing notice of a run that found no call.
+constexpr std::string_view NO_DATA_NOTICE = "Cannot find data for today....";
 
 // Free memory above this many bytes shows in white, below it in blinking red;
 // exactly this figure shows nothing.
