@@ -68,6 +68,17 @@ int main(int argc, char** argv) {
     // The input ended or the user pressed Ctrl-C: nothing more is written.
     status = 1;
     interrupted = ended.interrupted;
+    // An editor session that ran out of keys says so, so a /C from cron (or
+    // with a script cut short) is never a silent status 1.
+    if (!interrupted) {
+      errors.writeLine(
+          "logtaly: the input ended before the form was complete; nothing was written");
+      if (console.keysFromScript) {
+        errors.writeLine(
+            "logtaly: hint: standard input is not a terminal: run logtaly /C in a terminal, or "
+            "give it every answer on standard input");
+      }
+    }
   }
   console.display->finish(status);
   if (console.summaryColumns > 0 && !interrupted) {

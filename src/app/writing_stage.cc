@@ -15,8 +15,10 @@ namespace logtaly {
 
 namespace {
 
-// The RIP file and its preamble.
+// The RIP file and its preamble, in their own steps; the writing stage goes on
+// in its own after them, after a template given up too.
 void startRipFile(RunContext& run) {
+  const StepScope writingGoesOn;
   FileSystem& files = run.platform.files;
   openRipFile(files, run.config, run.files.report);
   try {
@@ -54,7 +56,6 @@ WritingResult writeReport(RunContext& run, bool batchHandOver) {
     if (ripNameIsBulletin(run.config.outputPath))
       failInStep(ERR_BAD_FILE_NAME, Step::RefuseOutputName);
     startRipFile(run);
-    passStep(Step::StartWriting);
   }
   run.status.showWritingStarted(run.todayNotFound, run.config.outputPath);
 

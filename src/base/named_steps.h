@@ -11,8 +11,9 @@
 // Steps in which nothing can fail are not passed and have no line: 17, 19
 // and 20 of the DAILY header, 27 of the bracket test, 34 and 35 of the flag
 // cells, 45 before the table division, 1309 of the transfer test, 2005 of the
-// minutes. A new place where a failure can happen is one line here, and one
-// in the error trap's table when a failure there has a fixed outcome.
+// minutes; and the test whether a line opens the next call, made on every
+// line in the step of the line's read. A new place where a failure can happen is one line here, and
+// one in the error trap's table when a failure there has a fixed outcome.
 #pragma once
 
 #include <cstddef>
@@ -60,7 +61,6 @@ namespace logtaly {
   STEP(EndWithoutEndLine, 1800, "a call ended by a dash line or the next header: its presets")  \
   STEP(EndOfLogTest, 31, "between calls: the end-of-log test")                                  \
   STEP(ReadBetweenCalls, 32, "between calls: reading the next line")                            \
-  STEP(TestCallHeader, 32, "testing whether a line opens the next call")                        \
   /* A finished call's row. */                                                                  \
   STEP(ComposeRow, 38, "a finished call's row: its flag cells")                                 \
   STEP(StoreRow, 37, "a finished call's row: its columns (DAILY), its slot, the row limit")     \

@@ -3,14 +3,13 @@
 
 #include "base/error_codes.h"
 #include "base/failure.h"
-#include "base/named_steps.h"
 #include "base/step.h"
 #include "config/read_field.h"
 
 namespace logtaly {
 
 Config loadConfig(FileSystem& files, const std::string& cfgPath) {
-  passStep(Step::OpenCfgFile);
+  const StepScope cfgFile(Step::OpenCfgFile);
   auto file = files.openForReading(cfgPath);
   passStep(Step::ReadCfgFile);
   Config config;

@@ -118,6 +118,9 @@ std::string typeLine(Screen& screen, Keyboard& keyboard) {
       case KEY_ERASE_TO_END:
         line.erase(cursor);
         break;
+      case KEY_REFUSED:
+        screen.beep();
+        continue;
       default:
         if (!isCharacterKey(key)) continue;
         if (line.size() == MAX_ANSWER_LENGTH) {

@@ -21,7 +21,7 @@
 namespace logtaly {
 
 // The longest line an answer may be; a key beyond it beeps and is ignored.
-constexpr std::size_t MAX_ANSWER_LENGTH = 255;
+constexpr std::size_t MAX_ANSWER_LENGTH = MAX_TYPED_LINE;
 // The last column an answer is shown in: the one before the frame's right
 // bar.
 constexpr int ANSWER_LAST_COLUMN = Screen::COLUMNS - 1;
@@ -33,7 +33,8 @@ std::optional<std::string> parseAnswerLine(std::string_view line);
 // at the cursor), Backspace takes back the one before the cursor, Delete the
 // one under it; Left, Right, Home and End (Ctrl-A, Ctrl-E) move the cursor,
 // Ctrl-U erases to the start and Ctrl-K to the end; other keys without a
-// character are ignored, and Enter moves the cursor to column 1 of the next
+// character are ignored, a terminal's control byte (KEY_REFUSED) beeps, and
+// Enter moves the cursor to column 1 of the next
 // row. The line is shown from the cursor's column to ANSWER_LAST_COLUMN, the
 // cursor in the cell after the text (on the frame's bar when the field is
 // full); a line longer than that shows the part around the cursor, its end

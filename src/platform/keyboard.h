@@ -4,6 +4,8 @@
 // the terminal, Ctrl-C).
 #pragma once
 
+#include <cstddef>
+
 namespace logtaly {
 
 // Codes of readLineKey() that are not characters.
@@ -20,6 +22,12 @@ constexpr int KEY_END = 0x106;
 constexpr int KEY_DELETE = 0x107;
 constexpr int KEY_ERASE_TO_START = 0x108;
 constexpr int KEY_ERASE_TO_END = 0x109;
+// A control byte typed on a terminal (Tab, Ctrl-D, ...): it cannot be part of
+// an answer, and line input beeps.
+constexpr int KEY_REFUSED = 0x10A;
+
+// The longest line a typed answer may be.
+constexpr std::size_t MAX_TYPED_LINE = 255;
 
 // Thrown when no more keys can come: the end of scripted input or of the
 // terminal (the program then ends without writing anything, exit status 1),
@@ -37,7 +45,8 @@ class Keyboard {
   // one code per call. Scripted input: one byte.
   virtual int readKey() = 0;
   // The next key of a typed line: a CP437 character 0-255, KEY_ENTER,
-  // KEY_BACKSPACE, one of the editing keys above, or KEY_NONE. Scripted input: the bytes of one
+  // KEY_BACKSPACE, one of the editing keys above, KEY_NONE or (a terminal's
+  // control byte) KEY_REFUSED. Scripted input: the bytes of one
   // input line up to its line feed (a CR before the LF is dropped), 0x08 and 0x7F as KEY_BACKSPACE,
   // then KEY_ENTER.
   virtual int readLineKey() = 0;

@@ -85,7 +85,6 @@ void writeFooter(FileSystem& fileSystem, const BulletinHeader& header, const Log
   emit(files, TABLE_BOTTOM_EDGE);
   emit(files, header.statsForLine);
   const StatisticsValues values = statisticsValues(stats, config.switches);
-  passStep(Step::WriteFooter);
   for (const std::string& line : statisticsBlock(values)) emit(files, line);
   emit(files, creditLine());
   emit(files, CLOSING_RULE);

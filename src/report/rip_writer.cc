@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "report/rip_writer.h"
 
-#include "base/named_steps.h"
 #include "base/step.h"
 #include "config/read_field.h"
 
@@ -27,7 +26,7 @@ constexpr const char* BUILT_IN_AFTER[] = {
 }  // namespace
 
 void openRipFile(FileSystem& fileSystem, const Config& config, ReportFiles& files) {
-  passStep(Step::NameRipFile);
+  const StepScope ripFile(Step::NameRipFile);
   const std::string name = ripFileName(config.outputPath);
   passStep(Step::OpenRipFile);
   files.rip =
@@ -35,14 +34,14 @@ void openRipFile(FileSystem& fileSystem, const Config& config, ReportFiles& file
 }
 
 void copyRipTemplate(FileSystem& fileSystem, ReportFiles& files) {
-  passStep(Step::CopyRipTemplate);
+  const StepScope copy(Step::CopyRipTemplate);
   files.ripTemplate = fileSystem.openForReading(RIP_TEMPLATE_NAME);
   InputFile& ripTemplate = *files.ripTemplate;
   while (!ripTemplate.atEnd()) files.rip->writeLine(readField(ripTemplate));
 }
 
 void writeBuiltInRipPreamble(const BulletinHeader& header, ReportFiles& files) {
-  passStep(Step::BuiltInRipPreamble);
+  const StepScope preamble(Step::BuiltInRipPreamble);
   files.ripTemplate.reset();
   OutputFile& rip = *files.rip;
   for (const char* text : BUILT_IN_BEFORE) rip.writeLine(text);

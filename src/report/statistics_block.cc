@@ -42,7 +42,7 @@ std::size_t valueWidth(const StatisticsItem& item) {
 }  // namespace
 
 StatisticsValues statisticsValues(const LogStatistics& stats, const Switches& switches) {
-  passStep(Step::CountersToText);
+  const StepScope toText(Step::CountersToText);
   StatisticsValues values;
   for (std::size_t i = 0; i < STATISTICS_ITEM_COUNT; ++i) {
     values[i] = shownValue(STATISTICS_ITEMS[i], stats, switches);

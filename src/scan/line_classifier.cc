@@ -210,7 +210,6 @@ bool classifyEventLine(std::string_view line, LogStatistics& stats, CallRecord& 
 }
 
 bool isCallHeader(std::string_view line, LogScope scope, std::string_view todayKey) {
-  passStep(Step::TestCallHeader);
   if (columnChar(line, 3) != ':') return false;
   static constexpr std::string_view END_WORDS[] = {"EXCEEDED", "OFF BY", "NO ACT",     "SIGNED",
                                                    "EVENT",    "READY",  "FORCED OFF", "BBS ERROR"};

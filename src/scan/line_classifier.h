@@ -29,7 +29,8 @@ void endWithoutEndLine(CallRecord& call);
 // True iff `line`, read between calls and as read, opens the next
 // call: ":" in column 3, none of the end words at column 7, and today's date
 // at its end (Daily) or any date at its end (Entire). With TodaysFirstCall no
-// line opens a call: only the one the date search found is reported.
+// line opens a call: only the one the date search found is reported. Never
+// fails, and passes no step.
 bool isCallHeader(std::string_view line, LogScope scope, std::string_view todayKey);
 
 }  // namespace logtaly

@@ -126,8 +126,10 @@ State headerWork(ScanInput& in, std::string_view line, Progress& progress) {
     return State::BetweenCalls;
   }
   countOne(in.stats.callCount);
-  passStep(Step::CallerNumberText);
-  progress.callerCounted(in.stats.callCount);
+  {
+    const StepScope numberText(Step::CallerNumberText);
+    progress.callerCounted(in.stats.callCount);
+  }
   if (!parseCallHeader(line, in.config.switches.localLogons, in.call)) {
     in.state.withoutRow.note(in.state.headerLine, NoRowReason::HeaderGivenUp);
     return State::BetweenCalls;

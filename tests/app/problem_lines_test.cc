@@ -346,7 +346,12 @@ TEST(EditorProblemLines, ACfgFileThatCannotBeWrittenIsNamed) {
     testing::limitResource(RLIMIT_FSIZE, 100);
   });
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.errors, "logtaly: " + dir.path() + "/LOGTALY.CFG: File too large\n");
+  EXPECT_EQ(run.errors,
+            "logtaly: " + dir.path() +
+                "/LOGTALY.CFG: File too large\n"
+                "logtaly: the input ended before the form was complete; nothing was written\n"
+                "logtaly: hint: standard input is not a terminal: run logtaly /C in a terminal, "
+                "or give it every answer on standard input\n");
   EXPECT_EQ(dir.read("LOGTALY.CFG"), old);
 }
 

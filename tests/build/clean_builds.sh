@@ -81,28 +81,43 @@ echo "$installed"
 expected=$(LC_ALL=C sort <<'LIST'
 ./bin/logtaly
 ./bin/logtaly-view
-./share/doc/logtaly/README.md
+./lib/systemd/system/logtaly.service
+./lib/systemd/system/logtaly.timer
+./lib/systemd/system/logtaly@.service
+./lib/systemd/system/logtaly@.timer
+./share/bash-completion/completions/logtaly
+./share/bash-completion/completions/logtaly-view
+./share/doc/logtaly/LICENSE
+./share/doc/logtaly/NEWS.gz
+./share/doc/logtaly/README.md.gz
 ./share/doc/logtaly/changelog.gz
-./share/doc/logtaly/copyright
 ./share/doc/logtaly/examples/ACTIVITY.LOG
 ./share/doc/logtaly/examples/LOGTALY.CFG
 ./share/doc/logtaly/examples/crontab
-./share/doc/logtaly/examples/logtaly.service
-./share/doc/logtaly/examples/logtaly.timer
 ./share/man/man1/logtaly-view.1.gz
 ./share/man/man1/logtaly.1.gz
+./share/man/man5/logtaly.cfg.5.gz
+./share/zsh/site-functions/_logtaly
 LIST
 )
 [ "$installed" = "$expected" ] || fail "installed files"
 [ -x "$work/prefix/bin/logtaly" ] || fail "bin/logtaly is not executable"
+# A source install has the licence as LICENSE (the package has Debian's
+# copyright file instead), and units that name its own program.
+cmp "$work/prefix/share/doc/logtaly/LICENSE" "$source_dir/LICENSE" || fail "LICENSE"
+for unit in logtaly.service logtaly@.service; do
+  grep -q "^ExecStart=\"$work/prefix/bin/logtaly\" -q --yesterday" \
+    "$work/prefix/lib/systemd/system/$unit" || fail "ExecStart= of the installed $unit"
+done
 # The installed pages are the source pages with the version in their title.
-for page in logtaly logtaly-view; do
-  expected=$(sed '1s/^\(\.TH [^ ]* [0-9]* [^ ]* "[A-Za-z-]*\)[^"]*"/\1 '"$version"'"/' "$source_dir/man/$page.1")
-  [ "$(gzip -dc "$work/prefix/share/man/man1/$page.1.gz")" = "$expected" ] ||
-    fail "the installed manual page $page.1 differs"
-  source_title=$(sed -n 1p "$source_dir/man/$page.1")
-  ! grep -q " $version\"" <<<"$source_title" || fail "$page.1 names a version of its own"
-  installed_title=$(gzip -dc "$work/prefix/share/man/man1/$page.1.gz" | sed -n 1p)
-  grep -q " $version\"" <<<"$installed_title" || fail "the installed $page.1 lacks the version"
+for page in man1/logtaly.1 man1/logtaly-view.1 man5/logtaly.cfg.5; do
+  source_page=$source_dir/man/${page#*/}
+  expected=$(sed '1s/^\(\.TH [^ ]* [0-9]* [^ ]* "[A-Za-z-]*\)[^"]*"/\1 '"$version"'"/' "$source_page")
+  [ "$(gzip -dc "$work/prefix/share/man/$page.gz")" = "$expected" ] ||
+    fail "the installed manual page $page differs"
+  source_title=$(sed -n 1p "$source_page")
+  ! grep -q " $version\"" <<<"$source_title" || fail "$page names a version of its own"
+  installed_title=$(gzip -dc "$work/prefix/share/man/$page.gz" | sed -n 1p)
+  grep -q " $version\"" <<<"$installed_title" || fail "the installed $page lacks the version"
 done
 echo "ok: installed"

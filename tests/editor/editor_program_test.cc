@@ -59,6 +59,25 @@ TEST(EditorProgram, FirstTimeSessionWritesLogtalyCfgAndLeavesTheReviewScreen) {
   EXPECT_FALSE(dir.exists("LOGTALY.ERR"));
 }
 
+// A session whose keys run out before the form is complete (a /C from cron
+// with nothing on standard input, a script cut short) says so and writes
+// nothing; it was a silent status 1.
+TEST(EditorProgram, InputThatEndsBeforeTheFormIsCompleteIsSaid) {
+  for (const std::string script :
+       {"", "\nACT.LOG\nThe Pit\n", "\nACT.LOG\nThe Pit\nJoe\nX.BUL\nynyeN"}) {
+    SCOPED_TRACE(script);
+    TempDir dir;
+    const RunResult result = runLogtaly(dir.path(), {"-q", "/C"}, script);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.output, "");
+    EXPECT_EQ(result.errors,
+              "logtaly: the input ended before the form was complete; nothing was written\n"
+              "logtaly: hint: standard input is not a terminal: run logtaly /C in a terminal, or "
+              "give it every answer on standard input\n");
+    EXPECT_FALSE(dir.exists("LOGTALY.CFG"));
+  }
+}
+
 TEST(EditorProgram, NameWithACommaTypedInQuotesReachesTheBulletinsTitleBox) {
   TempDir dir;
   const std::string name = "Night Owl BBS, Springfield";

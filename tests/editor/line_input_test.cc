@@ -76,6 +76,17 @@ TEST(TypeLine, IgnoresKeysWithoutCharacterAndBackspaceOnEmptyLine) {
   EXPECT_EQ(textAt(screen, 3, 1, 6), "  ab  ");
 }
 
+// A terminal's control byte (a Tab in a file name) beeps and leaves the line
+// as it was.
+TEST(TypeLine, ARefusedKeyBeepsAndChangesNothing) {
+  Screen screen;
+  screen.locate(3, 3);
+  CodeKeyboard keys({'a', KEY_REFUSED, 'b', KEY_REFUSED, KEY_ENTER});
+  EXPECT_EQ(typeLine(screen, keys), "ab");
+  EXPECT_EQ(textAt(screen, 3, 1, 6), "  ab  ");
+  EXPECT_EQ(screen.beepCount(), 2u);
+}
+
 // Keys for typing `text`.
 std::vector<int> keysOf(const std::string& text) {
   std::vector<int> keys;

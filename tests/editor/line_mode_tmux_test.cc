@@ -168,5 +168,40 @@ TEST(LineModeEditorInTmux, DumbTerminalWritesTheSameCfgFileAsTheForm) {
   EXPECT_EQ(lines, form);
 }
 
+// The line-mode editor edits a typed line itself: Left, Home, Delete and End
+// move and take out as on the form, a Tab beeps, and no escape sequence or
+// control byte reaches the CFG file (with the terminal's own line editing,
+// "ACTIVTY.LOG", six Lefts and "I" gave "ACTIVTY.LOG^[[D^[[D^[[D^[[D^[[D^[[DI").
+TEST(LineModeEditorInTmux, EditingKeysWorkAndNoEscapeReachesTheCfgFile) {
+  if (!tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+  TempDir work;
+  TmuxPane pane(60, 20, work.path(), {"/C"});
+  ASSERT_TRUE(waitForTranscriptEnd(pane, CFG_NAME)) << transcript(pane);
+  pane.type("mybbs");
+  pane.press("Enter");
+  ASSERT_TRUE(waitForTranscriptEnd(pane, LOG)) << transcript(pane);
+  pane.type("xACTIVTY.LOG");
+  for (int i = 0; i < 6; ++i) pane.press("Left");
+  pane.type("I");
+  pane.press("Tab");
+  pane.press("Home");
+  pane.press("DC");  // Delete
+  pane.press("End");
+  pane.press("Enter");
+  ASSERT_TRUE(waitForTranscriptEnd(pane, BBS)) << transcript(pane);
+  for (const char* answer : {"The Pit", "Joe", "today.bul"}) {
+    pane.type(answer);
+    pane.press("Enter");
+  }
+  ASSERT_TRUE(waitForTranscriptEnd(pane, "Create a .RIP file also?")) << transcript(pane);
+  pane.type("nnnee");
+  ASSERT_TRUE(waitForTranscriptEnd(pane, CHANGE)) << transcript(pane);
+  pane.type("d");
+  EXPECT_EQ(pane.waitForExit(), 0);
+  EXPECT_NE(transcript(pane).find(LOG + " ACTIVITY.LOG\n"), std::string::npos) << transcript(pane);
+  EXPECT_EQ(work.read("MYBBS.CFG"), editorCfgText({"ACTIVITY.LOG", "The Pit", "Joe", "TODAY.BUL",
+                                                   "N", "N", "E", "N", "E"}));
+}
+
 }  // namespace
 }  // namespace logtaly::testing

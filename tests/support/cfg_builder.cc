@@ -34,12 +34,9 @@ std::string editorCfgText(const CfgValues& values) {
 }
 
 Config settingsOf(const CfgValues& values) {
-  const Step step = lastStep();
   MemoryFileSystem files;
   files.files["LOGTALY.CFG"] = cfgText(values);
-  Config settings = loadConfig(files, "LOGTALY.CFG");
-  passStep(step);
-  return settings;
+  return loadConfig(files, "LOGTALY.CFG");
 }
 
 }  // namespace logtaly::testing

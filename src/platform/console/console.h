@@ -36,6 +36,8 @@ struct Console {
   // the program prints its outcome in lines of this many columns instead.
   // 0 otherwise.
   int summaryColumns = 0;
+  // Standard input is no terminal: the keys are its bytes, a script's.
+  bool keysFromScript = false;
 };
 
 // Picks the devices for the program's standard input and output and attaches

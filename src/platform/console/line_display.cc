@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "platform/console/line_display.h"
 
+#include <algorithm>
 #include <csignal>
+#include <optional>
+#include <string_view>
 
 #include "base/cp437.h"
 #include "platform/console/terminal_mode.h"
 #include "platform/console/terminal_signals.h"
+#include "platform/console/terminal_size.h"
 #include "platform/posix/system_calls.h"
 
 namespace logtaly {
@@ -25,6 +29,18 @@ bool isEdgeGlyph(unsigned char c) {
 bool isFrameCell(int row, int column, unsigned char c) {
   if ((column == 1 || column == Screen::COLUMNS) && c == SIDE_BAR) return true;
   return (row == FRAME_TOP || row == FRAME_BOTTOM) && isEdgeGlyph(c);
+}
+
+// The fewest columns a typed line gets, however long its prompt.
+constexpr std::size_t NARROWEST_TYPING_ROOM = 8;
+
+// The columns a UTF-8 text takes on the terminal: one a character.
+std::size_t columnsOf(std::string_view utf8) {
+  std::size_t columns = 0;
+  for (const char c : utf8) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++columns;
+  }
+  return columns;
 }
 
 int g_fd = -1;
@@ -142,7 +158,34 @@ void LineDisplay::present() {
   if (!finished_) printChanges(true);
 }
 
+void LineDisplay::typing(std::string_view line, std::size_t cursor) {
+  if (finished_) return;
+  const std::size_t promptColumns = midLine_ ? columnsOf(prompt_) : 0;
+  const std::optional<TerminalSize> size = terminalSize(fd_);
+  const std::size_t width = size ? static_cast<std::size_t>(size->columns) : Screen::COLUMNS;
+  // The window's last column stays free, so the cursor after the text never
+  // wraps to the next line, where a backspace could not reach back.
+  const std::size_t room = width > promptColumns + NARROWEST_TYPING_ROOM + 1
+                               ? width - promptColumns - 1
+                               : NARROWEST_TYPING_ROOM;
+  if (cursor < typedFirst_) typedFirst_ = cursor;
+  if (cursor > typedFirst_ + room) typedFirst_ = cursor - room;
+  if (line.size() - typedFirst_ < room) typedFirst_ = line.size() > room ? line.size() - room : 0;
+  const std::size_t visible = std::min(line.size() - typedFirst_, room);
+  std::string out = "\r";
+  if (midLine_) out += prompt_;
+  out += utf8FromCp437(line.substr(typedFirst_, visible));
+  const std::size_t cleared = typedShown_ > visible ? typedShown_ - visible : 0;
+  out.append(cleared, ' ');
+  out.append(cleared + visible - (cursor - typedFirst_), '\b');
+  typedShown_ = visible;
+  writeQuietly(fd_, out);
+}
+
 void LineDisplay::lineEntered() {
+  if (!finished_) writeQuietly(fd_, "\n");
+  typedFirst_ = 0;
+  typedShown_ = 0;
   midLine_ = false;
   g_midLine = 0;
   if (promptRow_ >= 1 && promptRow_ <= screen_.rows()) {

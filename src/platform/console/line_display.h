@@ -11,8 +11,10 @@
 // open instead). A row that only grew after the prompt (a key's echo) gets
 // just the rest. The bell rings at once.
 //
-// A line typed with the terminal's own editing is echoed by the terminal:
-// lineEntered() says so, and that row counts as shown.
+// A line typed at a prompt is echoed through typing() as it is edited, with
+// only a carriage return, blanks and backspaces to move the terminal's cursor
+// (so even a dumb terminal shows it right); lineEntered() ends its line, and
+// that row counts as shown.
 #pragma once
 
 #include <array>
@@ -37,7 +39,11 @@ class LineDisplay : public Display {
   // Prints what changed since the last prompt, every row as a whole line.
   void finish(int exitStatus) override;
 
-  // The terminal has echoed a typed line and its end at the prompt.
+  // Shows `line` (CP437), the line being typed at the prompt, with the
+  // terminal's cursor before its character `cursor`. A line too wide for the
+  // window shows the part around the cursor.
+  void typing(std::string_view line, std::size_t cursor);
+  // The line typed at the prompt has ended: prints its line end.
   void lineEntered();
 
  private:
@@ -57,6 +63,10 @@ class LineDisplay : public Display {
   bool midLine_ = false;  // a prompt stands on the terminal's line
   int promptRow_ = 0;
   std::string prompt_;
+  // The line being typed: the index of its first character shown, and how
+  // many columns of it the terminal shows.
+  std::size_t typedFirst_ = 0;
+  std::size_t typedShown_ = 0;
   bool finished_ = false;
 };
 

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
-// The keyboard of the line-mode editor: a typed line is read with the
-// terminal's own line editing and echo (its canonical mode), and handed out
-// key by key like a scripted line; a single key (a yes/no answer, the menu)
-// is read in raw mode, as on the full screen, and the terminal goes back to
-// its own mode after it. Ctrl-C at a key, or the end of the input, throws
-// InputEnded; Ctrl-C while a line is typed stops the program as a signal.
+// The keyboard of the line-mode editor. A typed line is read in raw mode with
+// a small line editor of its own (the terminal's canonical mode would keep
+// the escape sequences of the arrow keys in the answer): characters are put
+// in at the cursor, Backspace and Delete take one out, Left, Right, Home and
+// End (Ctrl-A, Ctrl-E) move the cursor, Ctrl-U and Ctrl-K erase to the start
+// and to the end, and a control byte or an answer over MAX_TYPED_LINE beeps.
+// The display echoes the line as it is edited. At Enter the line is handed
+// out key by key like a scripted line. A single key (a yes/no answer, the
+// menu) is read in raw mode too; the terminal goes back to its own mode after
+// each. Ctrl-C, or the end of the input, throws InputEnded.
 #pragma once
 
 #include <cstddef>
@@ -28,6 +32,9 @@ class LineKeyboard : public Keyboard {
   const int fd_;
   LineDisplay& display_;
   TerminalKeyboard keys_;
+  // Reads keys until Enter; returns the line typed, in CP437.
+  std::string editLine();
+
   std::string line_;  // what is left of the typed line, its end included
   std::size_t next_ = 0;
 };

@@ -105,6 +105,7 @@ Console openConsole(Screen& screen, LineOutput& errors, const ConsoleOptions& op
     console.keyboard = std::make_unique<TerminalKeyboard>(STDIN_FILENO, *console.display);
   } else {
     console.keyboard = makeScriptKeyboardOnStdin(*console.display);
+    console.keysFromScript = true;
   }
   screen.setObserver(console.display.get());
   installExitHandlers();

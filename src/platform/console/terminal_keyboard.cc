@@ -126,6 +126,9 @@ int TerminalKeyboard::readLineKey() {
         return KEY_NONE;
     }
   }
+  // A glyph CP437 keeps at a control byte's place (U+263A is 0x01) is no
+  // part of an answer, nor is a control byte below.
+  if (key.typedAsUtf8 && (key.code < 0x20 || key.code == DEL)) return KEY_REFUSED;
   switch (key.code) {
     case ESCAPE:
       return KEY_NONE;
@@ -143,7 +146,7 @@ int TerminalKeyboard::readLineKey() {
     case CTRL_K:
       return KEY_ERASE_TO_END;
     default:
-      return key.code;
+      return key.code < 0x20 ? KEY_REFUSED : key.code;
   }
 }
 
@@ -158,7 +161,7 @@ TerminalKeyboard::Key TerminalKeyboard::nextKey() {
     }
     if (byte == 0) return {SCAN_CTRL_AT, true};
     if (byte == DEL || byte == BACKSPACE) return {BACKSPACE, false};
-    if (byte >= 0x80) return {decodeUtf8(byte), false};
+    if (byte >= 0x80) return {decodeUtf8(byte), false, true};
     return {byte, false};
   }
 }

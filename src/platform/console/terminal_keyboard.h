@@ -47,7 +47,8 @@ class TerminalKeyboard : public Keyboard {
   int readKey() override;
   // Enter is CR or LF; the cursor keys Left, Right, Home, End and Delete,
   // and Ctrl-A, Ctrl-E, Ctrl-U and Ctrl-K, are the editing keys; other keys
-  // without a character, and Esc, are KEY_NONE.
+  // without a character, and Esc, are KEY_NONE; any other control byte
+  // (Tab, Ctrl-D) is KEY_REFUSED.
   int readLineKey() override;
 
  private:
@@ -55,6 +56,7 @@ class TerminalKeyboard : public Keyboard {
   struct Key {
     int code = 0;
     bool special = false;
+    bool typedAsUtf8 = false;  // a character, even where CP437 has a control byte
   };
 
   Key nextKey();

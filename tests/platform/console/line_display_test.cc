@@ -43,9 +43,10 @@ class LineDisplayTest : public ::testing::Test {
     screen_.write(label);
     screen_.write("? ");
   }
-  // What the editor's line input does with a typed line: it shows it, the
-  // terminal has echoed it, and Enter ends the row.
+  // A line typed at the prompt: the keyboard has it echoed as it goes, and
+  // at Enter the editor's line input shows it and ends the row.
   void typed(const std::string& line) {
+    display_->typing(line, line.size());
     screen_.write(line);
     display_->lineEntered();
     screen_.writeLine();
@@ -79,7 +80,7 @@ TEST_F(LineDisplayTest, TypedLinesRefusalsAndRedo) {
   screen_.writeLine("Redo from start");
   screen_.write("? ");
   display_->present();
-  EXPECT_EQ(sent(), "Redo from start\n? ") << "the typed line is the terminal's echo";
+  EXPECT_EQ(sent(), "\rName: ? a,b\nRedo from start\n? ") << "the typed line is echoed once";
   typed("my.cfg");
   // Refused: beep, blanked, the same question again on the same row.
   screen_.beep();
@@ -90,10 +91,10 @@ TEST_F(LineDisplayTest, TypedLinesRefusalsAndRedo) {
   display_->present();
   // "? " from column 1 stays on the row; the prompt is what was written from
   // where the question was put.
-  EXPECT_EQ(sent(), "\aName: ? ");
+  EXPECT_EQ(sent(), "\r? my.cfg\n\aName: ? ");
   typed("ok");
   display_->finish(0);
-  EXPECT_EQ(sent(), "");
+  EXPECT_EQ(sent(), "\rName: ? ok\n");
 }
 
 TEST_F(LineDisplayTest, KeyEchoesFinishTheirPromptLine) {
@@ -131,7 +132,31 @@ TEST_F(LineDisplayTest, RowsThatScrolledAreNotPrintedAgain) {
   screen_.writeLine("Redo from start");
   screen_.write("? ");
   display_->present();
-  EXPECT_EQ(sent(), "Redo from start\n? ");
+  EXPECT_EQ(sent(), "\r? x\nRedo from start\n? ");
+}
+
+// Editing a typed line moves the terminal's cursor with a carriage return,
+// the prompt again, blanks and backspaces only, so a dumb terminal shows it
+// right: a character put in before the end, one taken out, and a line wider
+// than the window shown around the cursor (80 columns over a pipe).
+TEST_F(LineDisplayTest, EditingATypedLineUsesOnlyCarriageReturnBlanksAndBackspaces) {
+  ask(5, "Log: ");
+  display_->present();
+  EXPECT_EQ(sent(), "Log: ? ");
+  display_->typing("ACTIVTY.LOG", 11);
+  EXPECT_EQ(sent(), "\rLog: ? ACTIVTY.LOG");
+  display_->typing("ACTIVITY.LOG", 6);  // Left five times, then I
+  EXPECT_EQ(sent(), "\rLog: ? ACTIVITY.LOG\b\b\b\b\b\b");
+  display_->typing("ACTIVITY.LO", 11);  // End, Backspace
+  EXPECT_EQ(sent(), "\rLog: ? ACTIVITY.LO \b");
+  const std::string wide(100, 'x');
+  display_->typing(wide, 100);
+  // 80 columns, the prompt's 7 and the last one kept free: 72 shown.
+  EXPECT_EQ(sent(), "\rLog: ? " + std::string(72, 'x'));
+  display_->typing(wide, 0);
+  EXPECT_EQ(sent(), "\rLog: ? " + std::string(72, 'x') + std::string(72, '\b'));
+  display_->lineEntered();
+  EXPECT_EQ(sent(), "\n");
 }
 
 }  // namespace

@@ -135,7 +135,10 @@ TEST_F(TerminalKeyboardTest, LineKeys) {
       {"\x1b[3~", {KEY_DELETE}},
       {"\x15\x0b", {KEY_ERASE_TO_START, KEY_ERASE_TO_END}},
       {"\xC3\xA9", {0x82}},
-      {"\t", {'\t'}},
+      // A control byte is no part of an answer, nor is a glyph CP437 keeps
+      // at a control byte's place (U+263A is 0x01).
+      {"\t\x04\x1c", {KEY_REFUSED, KEY_REFUSED, KEY_REFUSED}},
+      {"\xE2\x98\xBA", {KEY_REFUSED}},
   };
   for (const Case& c : cases) {
     type(std::string(c.sent) + ".");
