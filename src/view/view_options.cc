@@ -9,23 +9,28 @@ namespace logtaly {
 
 const char* const VIEW_USAGE =
     "Usage: logtaly-view [OPTION]... FILE...\n"
-    "       logtaly-view --html [--ice] [--title TEXT] FILE > PAGE.html\n"
-    "       logtaly-view --ans [--ice] [--title TEXT] FILE > ART.ANS\n"
-    "Shows Logtaly bulletins and RIP files as a caller sees them; FILE - is\n"
-    "standard input. On a terminal it stops after each screenful.\n"
+    "       logtaly-view --html [--ice] [--title TEXT] [FILE] > PAGE.html\n"
+    "       logtaly-view --ans [--ice] [--title TEXT] [FILE] > ART.ANS\n"
+    "Shows Logtaly bulletins and RIP files as a caller sees them. FILE - is\n"
+    "standard input, as is no FILE with --html or --ans. On a terminal the view\n"
+    "goes to the pager: $PAGER, or less (LESS=FRX when LESS is not set), or more.\n"
     "  --ice            the attribute's top bit is a bright background, not blinking\n"
-    "  --no-pause       no \"-- more --\" prompt, at @PAUSE@ or after a screenful\n"
+    "  --no-pager       write straight to the terminal, without a pager\n"
+    "  --no-pause       where no pager can be started, no \"-- more --\" prompt\n"
+    "  --color[=WHEN]   colours always, never or auto (the default: only to a\n"
+    "                   terminal, and none when NO_COLOR is set)\n"
     "  --html           write one HTML page\n"
     "  --ans            write an ANSI art file with a SAUCE record\n"
     "  --title=TEXT     the page's or the art's title (default: the file name)\n"
     "  -h, --help       print this text\n"
     "      --version    print the version\n"
-    "Exit status: 0 shown, 1 a file could not be read, the output failed or\n"
-    "Ctrl-C stopped it, 2 a usage error.\n";
+    "Exit status: 0 shown (or the pager quit), 1 a file could not be read or the\n"
+    "output failed, 2 a usage error. Stopped by a signal (Ctrl-C at its own\n"
+    "prompt, SIGTERM, SIGHUP, SIGQUIT) it ends by that signal, 128+N.\n";
 
 namespace {
 
-enum OptionId { HELP, VERSION, ICE, NO_PAUSE, HTML, ANSI, TITLE };
+enum OptionId { HELP, VERSION, ICE, NO_PAUSE, NO_PAGER, COLOUR, HTML, ANSI, TITLE };
 
 // One row per option: adding one is a row here and a case below.
 constexpr OptionSpec OPTIONS[] = {
@@ -33,6 +38,8 @@ constexpr OptionSpec OPTIONS[] = {
     {"version", 0, OptionSpec::Value::None, VERSION, true},
     {"ice", 0, OptionSpec::Value::None, ICE},
     {"no-pause", 0, OptionSpec::Value::None, NO_PAUSE},
+    {"no-pager", 0, OptionSpec::Value::None, NO_PAGER},
+    {"color", 0, OptionSpec::Value::Optional, COLOUR},
     {"html", 0, OptionSpec::Value::None, HTML},
     {"ans", 0, OptionSpec::Value::None, ANSI},
     {"title", 0, OptionSpec::Value::Required, TITLE},
@@ -51,12 +58,32 @@ bool setMode(ViewOptions& options, ViewMode mode) {
   return true;
 }
 
+// The words of --color=WHEN, with the synonyms ls takes; false for others.
+bool takeColourChoice(const GivenOption& given, ColourChoice& choice) {
+  if (!given.hasValue) {
+    choice = ColourChoice::Always;  // "--color" alone, as ls takes it
+    return true;
+  }
+  const std::string& when = given.value;
+  if (when == "always" || when == "yes" || when == "force") {
+    choice = ColourChoice::Always;
+  } else if (when == "never" || when == "no" || when == "none") {
+    choice = ColourChoice::Never;
+  } else if (when == "auto" || when == "tty" || when == "if-tty") {
+    choice = ColourChoice::Auto;
+  } else {
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 ViewCommand parseViewCommand(const std::vector<std::string>& arguments) {
   const OptionScan scan = scanOptions("logtaly-view", arguments, OPTIONS, OperandOrder::Anywhere);
   ViewCommand command;
   ViewOptions& options = command.options;
+  bool colourGiven = false;
   for (const GivenOption& given : scan.options) {
     switch (given.id) {
       case HELP:
@@ -70,6 +97,16 @@ ViewCommand parseViewCommand(const std::vector<std::string>& arguments) {
         break;
       case NO_PAUSE:
         options.noPause = true;
+        break;
+      case NO_PAGER:
+        options.noPager = true;
+        break;
+      case COLOUR:
+        if (!takeColourChoice(given, options.colour)) {
+          return usageError("invalid argument '" + given.value +
+                            "' for '--color'; give always, never or auto");
+        }
+        colourGiven = true;
         break;
       case HTML:
       case ANSI:
@@ -87,13 +124,16 @@ ViewCommand parseViewCommand(const std::vector<std::string>& arguments) {
   }
   if (!scan.error.empty()) return usageError(scan.error);
   options.files = scan.operands;
-  if (options.files.empty()) return usageError("no file named");
   if (options.mode == ViewMode::Terminal) {
+    if (options.files.empty()) return usageError("no file named");
     if (options.titleGiven) return usageError("--title goes with --html or --ans");
     return command;
   }
   if (options.noPause) return usageError("--no-pause goes with the terminal view only");
+  if (colourGiven) return usageError("--color goes with the terminal view only");
   if (options.files.size() > 1) return usageError("--html and --ans take one file");
+  // A page or an art file is made from standard input when no file is named.
+  if (options.files.empty()) options.files.push_back(STANDARD_INPUT_NAME);
   return command;
 }
 
