@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "app/report_run.h"
 #include "app/run_context.h"
 #include "base/text.h"
 #include "platform/buffered_files.h"
 #include "platform/console/script_keyboard.h"
 #include "scan/line_classifier.h"
+#include "scan/log_format.h"
 #include "scan/log_scanner.h"
 #include "support/captured_lines.h"
 #include "support/fixed_clock.h"
@@ -61,7 +61,7 @@ void BM_DailyDateSearch(benchmark::State& state) {
     Platform platform{screen, keyboard, clock, memory, files, errors};
     RunContext run(platform, RunOptions{});
     run.config.switches.scope = LogScope::Daily;
-    run.scan.todayKey = todayKeyFor(clock.now());
+    run.scan.todayKey = logDateOf(clock.now());
     run.files.log = files.openForReading("ACT.LOG");
     std::span<char> first;
     run.files.log->readLine(first);

@@ -10,6 +10,7 @@
 #include "base/text.h"
 #include "fuzz_support.h"
 #include "scan/line_classifier.h"
+#include "scan/log_format.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace logtaly;

@@ -2,7 +2,6 @@
 #include "app/report_run.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,6 +19,7 @@
 #include "errors/error_trap.h"
 #include "errors/failure_ending.h"
 #include "report/header_builder.h"
+#include "scan/log_format.h"
 #include "scan/log_scanner.h"
 
 namespace logtaly {
@@ -41,8 +41,7 @@ void prepareRun(RunContext& run) {
   if (run.config.switches.entireScope()) {
     passStep(Step::EntireFirstDate);
     run.scan.firstHeaderLine = findFirstLogDate(*run.files.log, &run.scan.lineNumber);
-    const std::string firstLogDate =
-        run.scan.firstHeaderLine.substr(run.scan.firstHeaderLine.size() - 8);
+    const std::string firstLogDate(dateAtEnd(run.scan.firstHeaderLine));
     run.header = buildEntireHeader(run.config, firstLogDate, platform.clock.now());
     run.stats.callCount = 0;
     run.scan.phase = ScanPhase::FirstHeader;
@@ -59,7 +58,7 @@ void prepareRun(RunContext& run) {
   run.header = buildDailyHeader(run.config, day);
   passStep(Step::StartDateSearch);
   run.status.showDateSearchStarted();
-  run.scan.todayKey = todayKeyFor(day);
+  run.scan.todayKey = logDateOf(day);
   run.scan.phase = ScanPhase::DateSearch;
 }
 
@@ -148,12 +147,6 @@ RunSummary summaryOf(const RunContext& run) {
 }
 
 }  // namespace
-
-std::string todayKeyFor(const DateTime& today) {
-  char key[32];
-  std::snprintf(key, sizeof key, "%02d/%02d/%02d", today.month, today.day, today.year % 100);
-  return key;
-}
 
 int runReport(Platform& platform, const RunOptions& options, RunSummary* summary) {
   RunContext run(platform, options);

@@ -14,7 +14,4 @@ namespace logtaly {
 // what the run did.
 int runReport(Platform& platform, const RunOptions& options, RunSummary* summary = nullptr);
 
-// Today's date as the DAILY search key, MM/DD/YY.
-std::string todayKeyFor(const DateTime& today);
-
 }  // namespace logtaly

@@ -10,6 +10,7 @@
 #include "base/step.h"
 #include "base/text.h"
 #include "bulletin/header_layout.h"
+#include "scan/log_format.h"
 
 namespace logtaly {
 
@@ -97,17 +98,10 @@ BulletinHeader buildDailyHeader(const Config& config, const DateTime& today) {
   return header;
 }
 
-std::string centuryOf(std::string_view shortDate) {
-  const std::string_view year = shortDate.substr(shortDate.size() - 2);
-  const bool digits = year[0] >= '0' && year[0] <= '9' && year[1] >= '0' && year[1] <= '9';
-  return digits && year[0] < '8' ? "20" : "19";
-}
-
 BulletinHeader buildEntireHeader(const Config& config, const std::string& firstLogDate,
                                  const DateTime& today) {
   passStep(Step::EntirePeriod);
-  const std::string firstDate = firstLogDate.substr(0, 6) + centuryOf(firstLogDate) +
-                                firstLogDate.substr(firstLogDate.size() - 2);
+  const std::string firstDate = withCentury(firstLogDate);
   const std::string todayDate = dateText(today, '/');
   const std::string& name = config.bbsName;
   const long p = roundHalfEven((LINE_WIDTH - static_cast<double>(name.size())) / 2 - 11);
@@ -146,18 +140,6 @@ BulletinHeader buildEntireHeader(const Config& config, const std::string& firstL
   header.columnHeaderLine = COLUMN_TITLES + DATE_TITLE;
   return header;
 }
-
-namespace {
-
-bool isDatedLine(std::string_view line) {
-  // The last eight characters are the whole line when it is shorter; a
-  // position that does not exist never holds the character looked for.
-  const std::string_view last8 = line.size() > 8 ? line.substr(line.size() - 8) : line;
-  return line.size() >= 3 && line[2] == ':' && last8.size() >= 6 && last8[2] == '/' &&
-         last8[5] == '/';
-}
-
-}  // namespace
 
 std::string findFirstLogDate(InputFile& log, std::uint64_t* linesRead) {
   passStep(Step::EntireFirstDate);

@@ -21,20 +21,15 @@ std::string centreLine(const std::string& plain, const std::string& coloured);
 // A BBS name too long for the bar (56 or more than 57 characters) is cut so
 // the bar keeps 79 columns.
 BulletinHeader buildDailyHeader(const Config& config, const DateTime& today);
-// The century of a date written MM/DD/YY: "20" for the years 00 to 79, "19"
-// for 80 to 99, and for a year that is not two digits.
-std::string centuryOf(std::string_view shortDate);
-
-// `firstLogDate` is MM/DD/YY and is quoted with its century as MM/DD/YYYY.
+// `firstLogDate` is MM/DD/YY and is quoted with its century as MM/DD/YYYY
+// (withCentury).
 // A BBS name of more than 57 characters is cut to fit the bar.
 BulletinHeader buildEntireHeader(const Config& config, const std::string& firstLogDate,
                                  const DateTime& today);
 
-// Reads lines until the first dated line (third character ":", and
-// "/" at the third and sixth of its last eight characters; of a line shorter
-// than eight, its whole text). Returns that line; its last eight characters
-// are the first log date. Fails with code 62 in Step::EntireFirstDate when the
-// log ends first.
+// Reads lines until the first dated line (isDatedLine). Returns that line;
+// the date at its end is the first log date. Fails with code 62 in
+// Step::EntireFirstDate when the log ends first.
 // `linesRead`, when given, gets the count of lines read, that one included.
 std::string findFirstLogDate(InputFile& log, std::uint64_t* linesRead = nullptr);
 

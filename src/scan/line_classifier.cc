@@ -9,6 +9,7 @@
 #include "base/text.h"
 #include "scan/call_header.h"
 #include "scan/log_columns.h"
+#include "scan/log_format.h"
 
 namespace logtaly {
 
@@ -155,7 +156,7 @@ void endCall(std::string_view line, const KeywordTest& test, LogStatistics& stat
   } else {
     passStep(Step::SignedOff);
   }
-  call.timeOff = columns(line, 1, 5);
+  call.timeOff = timeAtStart(line);
   lookUpMinutes(line, call);
 }
 
@@ -206,32 +207,6 @@ bool classifyEventLine(std::string_view line, LogStatistics& stats, CallRecord& 
   }
   const char digit = columnChar(line, 9);
   if (digit >= '1' && digit <= '9') countMessage(line, stats);
-  return false;
-}
-
-bool isCallHeader(std::string_view line, LogScope scope, std::string_view todayKey) {
-  if (columnChar(line, 3) != ':') return false;
-  static constexpr std::string_view END_WORDS[] = {"EXCEEDED", "OFF BY", "NO ACT",     "SIGNED",
-                                                   "EVENT",    "READY",  "FORCED OFF", "BBS ERROR"};
-  const char atColumn7 = line.size() > 6 ? upperCaseLetter(line[6]) : '\0';
-  for (std::string_view word : END_WORDS) {
-    if (line.size() < 6 + word.size() || atColumn7 != word[0]) continue;
-    bool same = true;
-    for (std::size_t i = 1; i < word.size() && same; ++i) {
-      same = upperCaseLetter(line[6 + i]) == word[i];
-    }
-    if (same) return false;
-  }
-  if (line.size() < 8) return false;
-  const std::string_view last8 = lastChars(line, 8);
-  switch (scope) {
-    case LogScope::Daily:
-      return last8 == todayKey;
-    case LogScope::Entire:
-      return last8[2] == '/' && last8[5] == '/';
-    case LogScope::TodaysFirstCall:
-      break;
-  }
   return false;
 }
 

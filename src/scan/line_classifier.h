@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
-// The vocabulary of the ACTIVITY log: which line read during a call counts
-// what, marks the call or ends it, and which line read between calls opens the
-// next call. Both tests look at fixed columns and copy nothing.
+// The vocabulary of the ACTIVITY log's event lines: which line read during a
+// call counts what, marks the call or ends it. The tests look at fixed columns
+// and copy nothing. (Which line opens a call is scan/log_format.h's.)
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "config/switches.h"
 #include "scan/call_record.h"
 #include "scan/log_statistics.h"
 
@@ -25,12 +24,5 @@ bool classifyEventLine(std::string_view line, LogStatistics& stats, CallRecord& 
 // next call's header): time off "??:??", minutes "???" and the grey flag
 // cells preset.
 void endWithoutEndLine(CallRecord& call);
-
-// True iff `line`, read between calls and as read, opens the next
-// call: ":" in column 3, none of the end words at column 7, and today's date
-// at its end (Daily) or any date at its end (Entire). With TodaysFirstCall no
-// line opens a call: only the one the date search found is reported. Never
-// fails, and passes no step.
-bool isCallHeader(std::string_view line, LogScope scope, std::string_view todayKey);
 
 }  // namespace logtaly

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "scan/log_scanner.h"
 
+#include "scan/log_format.h"
+
 namespace logtaly {
 
 bool isExcludedLocal(std::string_view line, const Config& config) {
   if (config.switches.localLogons != LocalLogons::LeftOut) return false;
-  return line.find("locally") != std::string_view::npos || hasLocalForm(line);
+  return line.find(LOCALLY) != std::string_view::npos || hasLocalForm(line);
 }
 
 void clearCallFlags(CallRecord& call) {

@@ -21,7 +21,7 @@
 #include "scan/call_record.h"
 #include "scan/line_classifier.h"
 #include "scan/line_end_search.h"
-#include "scan/log_columns.h"
+#include "scan/log_format.h"
 #include "scan/log_statistics.h"
 #include "scan/scan_events.h"
 #include "scan/scan_state.h"
@@ -50,6 +50,11 @@ struct ScanInput {
 // the line it finds as the first header when it is one; FirstHeader does the
 // same with state.firstHeaderLine (ENTIRE); BetweenCalls goes on after a batch
 // was written, with header work on a header held over it.
+//
+// The scan is a state machine: date search, header work, in call (whose end
+// hands the call over), between calls. Each state is one function of
+// scan_detail::Scan below that reads until the state is left and returns the
+// state that follows.
 template <ScanProgress Progress, CallSink Calls>
 ScanStop scanLog(ScanInput& in, Progress& progress, Calls& calls);
 
@@ -62,7 +67,7 @@ void clearCallFlags(CallRecord& call);
 
 namespace scan_detail {
 
-enum class State { HeaderWork, InCall, BetweenCalls };
+enum class State { HeaderWork, InCall, BetweenCalls, Stopped };
 
 inline std::string_view viewOf(std::span<char> line) { return {line.data(), line.size()}; }
 
@@ -104,7 +109,7 @@ bool searchToday(InputFile& log, ScanState& state, Progress& progress, std::span
     // The last line has no line end.
     const std::span<char> last = log.unreadBytes();
     log.take(last.size());
-    if (last.size() >= todayKey.size() && lastChars(viewOf(last), todayKey.size()) == todayKey) {
+    if (endsInDate(viewOf(last), todayKey)) {
       line = last;
       lineTaken(state, line);
       return true;
@@ -115,143 +120,190 @@ bool searchToday(InputFile& log, ScanState& state, Progress& progress, std::span
   return false;
 }
 
-// The work on a header line as read. Returns the state that follows.
-template <ScanProgress Progress>
-State headerWork(ScanInput& in, std::string_view line, Progress& progress) {
-  passStep(Step::CallStart);
-  progress.callStarted();
-  in.state.headerLine = in.state.lineNumber;
-  if (isExcludedLocal(line, in.config)) {
-    in.call.localCall = true;
-    return State::BetweenCalls;
-  }
-  countOne(in.stats.callCount);
-  {
-    const StepScope numberText(Step::CallerNumberText);
-    progress.callerCounted(in.stats.callCount);
-  }
-  if (!parseCallHeader(line, in.config.switches.localLogons, in.call)) {
-    in.state.withoutRow.note(in.state.headerLine, NoRowReason::HeaderGivenUp);
-    return State::BetweenCalls;
-  }
-  progress.callerShown(in.call);
-  classifySpeed(in.call, in.stats);
-  return State::InCall;
-}
+// One scan, from where state.phase says until the writing stage is due.
+template <ScanProgress Progress, CallSink Calls>
+class Scan {
+ public:
+  Scan(ScanInput& in, Progress& progress, Calls& calls)
+      : in_(in), progress_(progress), calls_(calls) {}
 
-// A call ended (the line that ended it gave its time off and minutes): its
-// row goes to the sink with its call number. An excluded local logon gets
-// none.
-template <CallSink Calls>
-AfterCall endCall(ScanInput& in, Calls& calls) {
-  CallRecord& call = in.call;
-  if (call.localCall && in.config.switches.localLogons == LocalLogons::LeftOut) {
-    return AfterCall::Continue;
+  ScanStop run() {
+    State next = enter();
+    for (;;) {
+      switch (next) {
+        case State::HeaderWork:
+          next = headerWork();
+          break;
+        case State::InCall:
+          next = inCall();
+          break;
+        case State::BetweenCalls:
+          next = betweenCalls();
+          break;
+        case State::Stopped:
+          return stop_;
+      }
+    }
   }
-  const AfterCall after = calls.callEnded(call, in.stats.callCount);
-  clearCallFlags(call);
-  return after;
-}
+
+ private:
+  State stop(ScanStop why) {
+    stop_ = why;
+    return State::Stopped;
+  }
+
+  // The line `text`, kept outside the log's buffer, is the one worked next.
+  State workKeptLine(std::string& text, State next) {
+    line_ = std::span<char>(text.data(), text.size());
+    in_.state.lineText = line_;
+    return next;
+  }
+
+  State enter() {
+    switch (in_.state.phase) {
+      case ScanPhase::DateSearch:
+        return dateSearch();
+      case ScanPhase::FirstHeader: {
+        // The first dated line gave the first log date; it opens the first
+        // call only if it is a header.
+        std::string& first = in_.state.firstHeaderLine;
+        const bool header = isCallHeader(first, LogScope::Entire, in_.state.todayKey);
+        return workKeptLine(first, header ? State::HeaderWork : State::BetweenCalls);
+      }
+      case ScanPhase::BetweenCalls:
+        // After a batch: first the header that ended the call of its last row.
+        if (!in_.state.headerHeld) return State::BetweenCalls;
+        in_.state.headerHeld = false;
+        return workKeptLine(in_.state.heldHeaderLine, State::HeaderWork);
+    }
+    return State::BetweenCalls;
+  }
+
+  // Date search (DAILY), then Not found when the log ends first.
+  State dateSearch() {
+    if (!searchToday(in_.log, in_.state, progress_, line_)) {
+      passStep(Step::DateNotFound);
+      progress_.dateNotFound();
+      in_.stats.callCount = 0;
+      return stop(ScanStop::TodayNotFound);
+    }
+    // The line found opens the first call only if it is a header of today's
+    // calls ("BBS up at 08:00 ... 12/25/95" is none); whatever the scope, the
+    // search's test is DAILY's.
+    if (isCallHeader(viewOf(line_), LogScope::Daily, in_.state.todayKey)) return State::HeaderWork;
+    return State::BetweenCalls;
+  }
+
+  // Header work on the header line as read.
+  State headerWork() {
+    const std::string_view line = viewOf(line_);
+    passStep(Step::CallStart);
+    progress_.callStarted();
+    in_.state.headerLine = in_.state.lineNumber;
+    if (isExcludedLocal(line, in_.config)) {
+      in_.call.localCall = true;
+      return State::BetweenCalls;
+    }
+    countOne(in_.stats.callCount);
+    {
+      const StepScope numberText(Step::CallerNumberText);
+      progress_.callerCounted(in_.stats.callCount);
+    }
+    if (!parseCallHeader(line, in_.config.switches.localLogons, in_.call)) {
+      in_.state.withoutRow.note(in_.state.headerLine, NoRowReason::HeaderGivenUp);
+      return State::BetweenCalls;
+    }
+    progress_.callerShown(in_.call);
+    classifySpeed(in_.call, in_.stats);
+    return State::InCall;
+  }
+
+  // In call: each line upper-cased and classified until
+  // one ends the call. The next call's header ends it too: this call lost
+  // its end line and ends as at a dash line, and the header is worked as
+  // read between calls.
+  State inCall() {
+    InputFile& log = in_.log;
+    for (;;) {
+      passStep(Step::ReadCallLine);
+      in_.state.lineText = {};
+      if (log.atEnd()) {
+        // The open call gets no row; its slot stays empty.
+        in_.state.withoutRow.note(in_.state.headerLine, NoRowReason::LogEnded);
+        return stop(ScanStop::EndOfLog);
+      }
+      log.readLine(line_);
+      lineTaken(in_.state, line_);
+      progress_.lineRead();
+      if (isCallHeader(viewOf(line_), in_.config.switches.scope, in_.state.todayKey)) {
+        endWithoutEndLine(in_.call);
+        return callEnded(true);
+      }
+      upperCaseInPlace(line_);
+      if (classifyEventLine(viewOf(line_), in_.stats, in_.call)) return callEnded(false);
+    }
+  }
+
+  // The call ended (the line that ended it gave its time off and minutes):
+  // its row goes to the sink with its call number, and the sink says how
+  // the scan goes on. An excluded local logon gets no row. `atHeader`: the
+  // next call's header ended it, and is worked next (after the batch, when
+  // this row completes one).
+  State callEnded(bool atHeader) {
+    CallRecord& call = in_.call;
+    AfterCall after = AfterCall::Continue;
+    if (!call.localCall || in_.config.switches.localLogons != LocalLogons::LeftOut) {
+      after = calls_.callEnded(call, in_.stats.callCount);
+      clearCallFlags(call);
+    }
+    if (atHeader) call.localCall = false;
+    switch (after) {
+      case AfterCall::HandOverBatch:
+        if (atHeader) {
+          in_.state.heldHeaderLine.assign(line_.data(), line_.size());
+          in_.state.headerHeld = true;
+        }
+        in_.state.phase = ScanPhase::BetweenCalls;
+        return stop(ScanStop::BatchFull);
+      case AfterCall::StopReading:
+        return stop(ScanStop::RowLimit);
+      case AfterCall::Continue:
+        break;
+    }
+    return atHeader ? State::HeaderWork : State::BetweenCalls;
+  }
+
+  // Between calls: lines passed over, as read, until the
+  // next header.
+  State betweenCalls() {
+    InputFile& log = in_.log;
+    for (;;) {
+      passStep(Step::EndOfLogTest);
+      in_.state.lineText = {};
+      if (log.atEnd()) return stop(ScanStop::EndOfLog);
+      passStep(Step::ReadBetweenCalls);
+      log.readLine(line_);
+      lineTaken(in_.state, line_);
+      in_.call.localCall = false;
+      if (isCallHeader(viewOf(line_), in_.config.switches.scope, in_.state.todayKey)) {
+        progress_.lineRead();
+        return State::HeaderWork;
+      }
+    }
+  }
+
+  ScanInput& in_;
+  Progress& progress_;
+  Calls& calls_;
+  std::span<char> line_;  // the line being worked, as read or upper-cased
+  ScanStop stop_ = ScanStop::EndOfLog;
+};
 
 }  // namespace scan_detail
 
 template <ScanProgress Progress, CallSink Calls>
 ScanStop scanLog(ScanInput& in, Progress& progress, Calls& calls) {
-  using scan_detail::State;
-  using scan_detail::viewOf;
-  InputFile& log = in.log;
-  ScanState& state = in.state;
-  std::span<char> line;
-  State next = State::BetweenCalls;
-  switch (state.phase) {
-    case ScanPhase::DateSearch:
-      if (!scan_detail::searchToday(log, state, progress, line)) {
-        passStep(Step::DateNotFound);
-        progress.dateNotFound();
-        in.stats.callCount = 0;
-        return ScanStop::TodayNotFound;
-      }
-      // The line found opens the first call only if it is a header of
-      // today's calls ("BBS up at 08:00 ... 12/25/95" is none); whatever the
-      // scope, the search's test is DAILY's.
-      if (isCallHeader(viewOf(line), LogScope::Daily, state.todayKey)) next = State::HeaderWork;
-      break;
-    case ScanPhase::FirstHeader:
-      // The first dated line gave the first log date; it opens the first
-      // call only if it is a header.
-      line = std::span<char>(state.firstHeaderLine.data(), state.firstHeaderLine.size());
-      state.lineText = line;
-      if (isCallHeader(viewOf(line), LogScope::Entire, state.todayKey)) next = State::HeaderWork;
-      break;
-    case ScanPhase::BetweenCalls:
-      if (state.headerHeld) {
-        state.headerHeld = false;
-        line = std::span<char>(state.heldHeaderLine.data(), state.heldHeaderLine.size());
-        state.lineText = line;
-        next = State::HeaderWork;
-      }
-      break;
-  }
-  for (;;) {
-    switch (next) {
-      case State::HeaderWork:
-        next = scan_detail::headerWork(in, viewOf(line), progress);
-        break;
-      case State::InCall: {
-        passStep(Step::ReadCallLine);
-        state.lineText = {};
-        // The open call gets no row; its slot stays empty.
-        if (log.atEnd()) {
-          state.withoutRow.note(state.headerLine, NoRowReason::LogEnded);
-          return ScanStop::EndOfLog;
-        }
-        log.readLine(line);
-        scan_detail::lineTaken(state, line);
-        progress.lineRead();
-        // The next call's header: this call lost its end line. It ends as at
-        // a dash line, and the header is worked as read between calls (after
-        // the batch its row may complete).
-        const bool nextHeader =
-            isCallHeader(viewOf(line), in.config.switches.scope, state.todayKey);
-        if (nextHeader) {
-          endWithoutEndLine(in.call);
-        } else {
-          upperCaseInPlace(line);
-          if (!classifyEventLine(viewOf(line), in.stats, in.call)) break;
-        }
-        const AfterCall after = scan_detail::endCall(in, calls);
-        if (nextHeader) in.call.localCall = false;
-        switch (after) {
-          case AfterCall::HandOverBatch:
-            if (nextHeader) {
-              state.heldHeaderLine.assign(line.data(), line.size());
-              state.headerHeld = true;
-            }
-            state.phase = ScanPhase::BetweenCalls;
-            return ScanStop::BatchFull;
-          case AfterCall::StopReading:
-            return ScanStop::RowLimit;
-          case AfterCall::Continue:
-            break;
-        }
-        next = nextHeader ? State::HeaderWork : State::BetweenCalls;
-        break;
-      }
-      case State::BetweenCalls:
-        passStep(Step::EndOfLogTest);
-        state.lineText = {};
-        if (log.atEnd()) return ScanStop::EndOfLog;
-        passStep(Step::ReadBetweenCalls);
-        log.readLine(line);
-        scan_detail::lineTaken(state, line);
-        in.call.localCall = false;
-        if (isCallHeader(viewOf(line), in.config.switches.scope, state.todayKey)) {
-          progress.lineRead();
-          next = State::HeaderWork;
-        }
-        break;
-    }
-  }
+  return scan_detail::Scan<Progress, Calls>(in, progress, calls).run();
 }
 
 }  // namespace logtaly

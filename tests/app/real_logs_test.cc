@@ -21,8 +21,8 @@
 namespace logtaly {
 namespace {
 
-using testing::CfgValues;
 using testing::cfgText;
+using testing::CfgValues;
 using testing::crlfLines;
 using testing::tableOf;
 

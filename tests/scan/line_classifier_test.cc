@@ -184,49 +184,5 @@ TEST(ClassifyEventLine, CounterOverflowCarriesItsStep) {
   }
 }
 
-struct HeaderCase {
-  const char* what;
-  std::string line;
-  LogScope scope;
-  bool header;
-};
-
-const HeaderCase HEADER_CASES[] = {
-    {"today's header", "14:02 SAMPLE USER [1] - ANYTOWN at 2400 baud 12/25/95", LogScope::Daily,
-     true},
-    {"tomorrow's header in a daily run", "00:02 SAMPLE USER [1] - X at 2400 baud 12/26/95",
-     LogScope::Daily, false},
-    {"any date in an entire run", "00:02 SAMPLE USER [1] - X at 2400 baud 01/02/93",
-     LogScope::Entire, true},
-    {"no date in an entire run", "00:02 SAMPLE USER [1] - X at 2400 baud", LogScope::Entire, false},
-    {"an unknown scope opens nothing", "14:02 SAMPLE USER [1] - X at 2400 12/25/95",
-     LogScope::TodaysFirstCall, false},
-    {"no colon in column 3", "1402  SAMPLE USER [1] - X at 2400 12/25/95", LogScope::Daily, false},
-    {"dash line", "-------------------- 12/25/95", LogScope::Daily, false},
-    {"event in any case", "14:02 Event 3 started 12/25/95", LogScope::Daily, false},
-    {"event in an entire run", "14:02 EVENT 3 started 12/25/95", LogScope::Entire, false},
-    {"exceeded", "14:02 exceeded limit 12/25/95", LogScope::Daily, false},
-    {"off by", "14:02 Off By carrier 12/25/95", LogScope::Daily, false},
-    {"no act", "14:02 NO ACT 12/25/95", LogScope::Daily, false},
-    {"signed", "14:02 Signed on 12/25/95", LogScope::Daily, false},
-    {"ready", "14:02 ready 12/25/95", LogScope::Daily, false},
-    {"forced off", "14:02 Forced Off 12/25/95", LogScope::Daily, false},
-    {"bbs error", "14:02 BBS ERROR 12/25/95", LogScope::Daily, false},
-    {"forced without off is a header", "14:02 FORCED BY [1] 12/25/95", LogScope::Daily, true},
-    {"end word at column 8 is a header", "14:02  SIGNED 12/25/95", LogScope::Daily, true},
-    {"short line", "1:", LogScope::Entire, false},
-};
-
-void PrintTo(const HeaderCase& c, std::ostream* out) { *out << c.what; }
-
-class IsCallHeader : public ::testing::TestWithParam<HeaderCase> {};
-
-TEST_P(IsCallHeader, OpensTheNextCall) {
-  const HeaderCase& c = GetParam();
-  EXPECT_EQ(isCallHeader(c.line, c.scope, "12/25/95"), c.header) << c.line;
-}
-
-INSTANTIATE_TEST_SUITE_P(Lines, IsCallHeader, ::testing::ValuesIn(HEADER_CASES));
-
 }  // namespace
 }  // namespace logtaly
