@@ -28,20 +28,24 @@ TEST(RunSummary, SaysWhatWasWrittenInLinesThatFit) {
     Lines lines;
   };
   for (const Case& c : {
-           Case{written, 60,
+           Case{written,
+                60,
                 {"Bulletin written: C:\\BBS\\TODAY.BUL", "RIP file written: C:\\BBS\\TODAY.RIP",
                  "Calls: 249"}},
            // Broken at the blank; a name longer than the line is cut.
-           Case{written, 20,
-                {"Bulletin written:", "C:\\BBS\\TODAY.BUL", "RIP file written:",
-                 "C:\\BBS\\TODAY.RIP", "Calls: 249"}},
-           Case{written, 8,
-                {"Bulletin", "written:", "C:\\BBS\\T", "ODAY.BUL", "RIP file", "written:",
-                 "C:\\BBS\\T", "ODAY.RIP", "Calls:", "249"}},
+           Case{written,
+                20,
+                {"Bulletin written:", "C:\\BBS\\TODAY.BUL",
+                 "RIP file written:", "C:\\BBS\\TODAY.RIP", "Calls: 249"}},
+           Case{written,
+                8,
+                {"Bulletin", "written:", "C:\\BBS\\T", "ODAY.BUL", "RIP file",
+                 "written:", "C:\\BBS\\T", "ODAY.RIP", "Calls:", "249"}},
            // A glyph of two bytes takes one column: 29 glyphs fit in 29.
-           Case{empty, 29,
-                {"Bulletin written: T\xC3\xA4GLICH.BUL", "Calls: 0",
-                 "Cannot find data for", "today...."}},
+           Case{empty,
+                29,
+                {"Bulletin written: T\xC3\xA4GLICH.BUL", "Calls: 0", "Cannot find data for",
+                 "today...."}},
            Case{RunSummary{}, 40, {"No bulletin written."}},
            Case{RunSummary{}, 10, {"No", "bulletin", "written."}},
        }) {

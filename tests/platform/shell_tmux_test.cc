@@ -221,10 +221,11 @@ TEST_F(ShellInTmux, NarrowTerminalGetsTheOutcomeInLinesThatFit) {
   pane.runInShell({"NONE.CFG"});
   ASSERT_EQ(pane.waitForExit(), 1);
   const std::string history = pane.history();
-  const std::string expected = "Bulletin written: OUT.BUL\n"
-                               "RIP file written: OUT.RIP\n"
-                               "Calls: 1\n"
-                               "$ ";
+  const std::string expected =
+      "Bulletin written: OUT.BUL\n"
+      "RIP file written: OUT.RIP\n"
+      "Calls: 1\n"
+      "$ ";
   EXPECT_NE(history.find(expected), std::string::npos) << history;
   // Standard error's lines as they were, then the outcome.
   const std::string failure = "Bad input filename: NONE.CFG!\nlogtaly: " + work.path() +
