@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/run_context.h"
 #include "base/text.h"
 #include "platform/buffered_files.h"
 #include "platform/console/script_keyboard.h"
@@ -18,6 +17,7 @@
 #include "support/fixed_clock.h"
 #include "support/fixed_memory.h"
 #include "support/memory_files.h"
+#include "support/scan_parts.h"
 
 namespace logtaly {
 namespace {
@@ -59,15 +59,15 @@ void BM_DailyDateSearch(benchmark::State& state) {
     FixedMemory memory(500000);
     CapturedLines errors;
     Platform platform{screen, keyboard, clock, memory, files, errors};
-    RunContext run(platform, RunOptions{});
+    testing::ScanParts run(platform, RunOptions{});
     run.config.switches.scope = LogScope::Daily;
     run.scan.todayKey = logDateOf(clock.now());
     run.files.log = files.openForReading("ACT.LOG");
     std::span<char> first;
     run.files.log->readLine(first);
-    ScanInput input{*run.files.log, run.config, run.stats, run.call, run.scan};
+    ScanInput input = run.input();
     state.ResumeTiming();
-    benchmark::DoNotOptimize(scanLog(input, run.status, run.collector));
+    benchmark::DoNotOptimize(scanLog(input, ScanEntry::DateSearch, run.status, run.collector));
   }
   state.SetItemsProcessed(state.iterations() * lines);
 }

@@ -2,21 +2,16 @@
 #include "app/report_run.h"
 
 #include <algorithm>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "app/run_context.h"
-#include "app/writing_stage.h"
 #include "base/error_codes.h"
 #include "base/failure.h"
-#include "base/named_steps.h"
 #include "base/problem_line.h"
 #include "base/step.h"
 #include "config/load_config.h"
 #include "config/run_files.h"
-#include "errors/error_trap.h"
 #include "errors/failure_ending.h"
 #include "report/header_builder.h"
 #include "scan/log_format.h"
@@ -24,172 +19,204 @@
 
 namespace logtaly {
 
-namespace {
+RunStage trapStageOf(RunPhase phase) {
+  switch (phase) {
+    case RunPhase::Preparing:
+    case RunPhase::SearchingToday:
+    case RunPhase::ReadingFromFirstDate:
+    case RunPhase::ReadingAfterBatch:
+      return RunStage::ReportBeforeWriting;
+    case RunPhase::WritingBatch:
+    case RunPhase::WritingToTheEnd:
+    case RunPhase::Ended:
+      break;
+  }
+  return RunStage::ReportWriting;
+}
 
-enum class Stage { Start, Scanning, Writing };
+ReportRun::ReportRun(Platform& platform, const RunOptions& options)
+    : platform_(platform),
+      options_(options),
+      status_(platform.screen, platform.memory),
+      collector_(rows_, config_, platform.memory, options.longLogMode) {}
+
+int ReportRun::run() {
+  for (;;) {
+    try {
+      switch (phase_) {
+        case RunPhase::Preparing:
+          prepare();
+          break;
+        case RunPhase::SearchingToday:
+        case RunPhase::ReadingFromFirstDate:
+        case RunPhase::ReadingAfterBatch:
+          read();
+          break;
+        case RunPhase::WritingBatch:
+          writeBatch(writingStage());
+          phase_ = RunPhase::ReadingAfterBatch;
+          break;
+        case RunPhase::WritingToTheEnd:
+          writeToTheEnd(writingStage(), readingEnd_);
+          phase_ = RunPhase::Ended;
+          break;
+        case RunPhase::Ended:
+          reportWhatIsMissing();
+          return 0;
+      }
+    } catch (...) {
+      // The report run's resume point: the trap decides, the run acts
+      // (memory running out comes to it as code 14).
+      const Failure failure = caughtFailure();
+      const TrapAction action = decideAfterFailure(failure, trapStageOf(phase_));
+      if (action == TrapAction::StartWriting) {
+        if (reading()) platform_.errors.writeLine(scanFailureLine());
+        readingEnd_ = ReadingEnd::CutShort;
+        phase_ = RunPhase::WritingToTheEnd;
+        continue;
+      }
+      endAfterFailure(failure, action);
+      files_.closeAll();
+      return 1;
+    }
+  }
+}
 
 // Everything before the scan: the status screen, the CFG file, the log and
 // the header.
-void prepareRun(RunContext& run) {
-  Platform& platform = run.platform;
+void ReportRun::prepare() {
   passStep(Step::SetUpScreen);
-  run.status.setUp();
-  run.config = loadConfig(platform.files, run.options.cfgPath);
+  status_.setUp();
+  config_ = loadConfig(platform_.files, options_.cfgPath);
 
   passStep(Step::OpenActivityLog);
-  run.files.log = platform.files.openForReading(run.config.activityLogPath);
-  if (run.config.switches.entireScope()) {
+  files_.log = platform_.files.openForReading(config_.activityLogPath);
+  if (config_.switches.entireScope()) {
     passStep(Step::EntireFirstDate);
-    run.scan.firstHeaderLine = findFirstLogDate(*run.files.log, &run.scan.lineNumber);
-    const std::string firstLogDate(dateAtEnd(run.scan.firstHeaderLine));
-    run.header = buildEntireHeader(run.config, firstLogDate, platform.clock.now());
-    run.stats.callCount = 0;
-    run.scan.phase = ScanPhase::FirstHeader;
+    scan_.firstHeaderLine = findFirstLogDate(*files_.log, &scan_.lineNumber);
+    const std::string firstLogDate(dateAtEnd(scan_.firstHeaderLine));
+    header_ = buildEntireHeader(config_, firstLogDate, platform_.clock.now());
+    stats_.callCount = 0;
+    phase_ = RunPhase::ReadingFromFirstDate;
     return;
   }
   passStep(Step::DailyFirstLine);
   // The first line is set aside: the date search begins at the second.
   std::span<char> firstLine;
-  if (!run.files.log->readLine(firstLine)) fail(ERR_INPUT_PAST_END);
-  run.scan.lineNumber = 1;
+  if (!files_.log->readLine(firstLine)) fail(ERR_INPUT_PAST_END);
+  scan_.lineNumber = 1;
   // Today, or the day --date or --yesterday names: the date searched for
   // and every date the header shows.
-  const DateTime day = reportDateFor(run.options.reportDay, platform.clock.now());
-  run.header = buildDailyHeader(run.config, day);
+  const DateTime day = reportDateFor(options_.reportDay, platform_.clock.now());
+  header_ = buildDailyHeader(config_, day);
   passStep(Step::StartDateSearch);
-  run.status.showDateSearchStarted();
-  run.scan.todayKey = logDateOf(day);
-  run.scan.phase = ScanPhase::DateSearch;
+  status_.showDateSearchStarted();
+  scan_.todayKey = logDateOf(day);
+  phase_ = RunPhase::SearchingToday;
 }
 
-// The scan, from where it stands; true when it stopped for a batch.
-bool scan(RunContext& run) {
-  ScanInput input{*run.files.log, run.config, run.stats, run.call, run.scan};
-  switch (scanLog(input, run.status, run.collector)) {
-    case ScanStop::TodayNotFound:
-      run.todayNotFound = true;
-      run.files.log.reset();
-      return false;
-    case ScanStop::RowLimit:
-      run.logTooLong = true;
-      return false;
+// The scan, from where the run stands, up to the next writing.
+void ReportRun::read() {
+  ScanEntry entry = ScanEntry::AfterBatch;
+  if (phase_ == RunPhase::SearchingToday) entry = ScanEntry::DateSearch;
+  if (phase_ == RunPhase::ReadingFromFirstDate) entry = ScanEntry::FirstHeader;
+  ScanInput input{*files_.log, config_, stats_, call_, scan_};
+  const ScanStop stop = scanLog(input, entry, status_, collector_);
+  phase_ = RunPhase::WritingToTheEnd;
+  switch (stop) {
     case ScanStop::BatchFull:
-      return true;
+      phase_ = RunPhase::WritingBatch;
+      break;
+    case ScanStop::TodayNotFound:
+      readingEnd_ = ReadingEnd::TodayNotFound;
+      files_.log.reset();
+      break;
+    case ScanStop::RowLimit:
+      readingEnd_ = ReadingEnd::CutShort;
+      break;
     case ScanStop::EndOfLog:
+      readingEnd_ = ReadingEnd::EndOfLog;
       break;
   }
-  return false;
+}
+
+WritingStage ReportRun::writingStage() {
+  return WritingStage{platform_.files, status_,    config_, options_.cfgPath, header_, stats_,
+                      rows_,           collector_, files_};
+}
+
+bool ReportRun::reading() const {
+  return phase_ == RunPhase::SearchingToday || phase_ == RunPhase::ReadingFromFirstDate ||
+         phase_ == RunPhase::ReadingAfterBatch;
 }
 
 // A failure during the scan: the log's line it happened on, quoted while
 // its bytes are at hand.
-std::string scanFailureLine(const RunContext& run) {
-  const ScanState& scan = run.scan;
-  if (scan.lineText.data() == nullptr) {
-    return problemLine(logLineSubject(run.config.activityLogPath, scan.lineNumber + 1),
+std::string ReportRun::scanFailureLine() const {
+  if (scan_.lineText.data() == nullptr) {
+    return problemLine(logLineSubject(config_.activityLogPath, scan_.lineNumber + 1),
                        "the line could not be read");
   }
-  return logLineProblem(run.config.activityLogPath, scan.lineNumber,
-                        std::string_view(scan.lineText.data(), scan.lineText.size()));
+  return logLineProblem(config_.activityLogPath, scan_.lineNumber,
+                        std::string_view(scan_.lineText.data(), scan_.lineText.size()));
 }
 
 // A failure ends the run: its message, or the error line shown and logged.
 // The same line goes to standard error, followed by the lines that say why
 // and where: the file and the system's reason, the log's line when the scan
 // was reading, a hint for the cause the message does not name.
-void endAfterFailure(RunContext& run, const Failure& failure, TrapAction action, bool duringScan) {
+void ReportRun::endAfterFailure(const Failure& failure, TrapAction action) {
   // Taken before the files are closed: the line's bytes are in the log's buffer.
   std::vector<std::string> whereLines;
-  if (duringScan) whereLines.push_back(scanFailureLine(run));
+  if (reading()) whereLines.push_back(scanFailureLine());
   if (action == TrapAction::LogErrorLine) {
     endOnErrorLine(
-        run.platform, failure, [&run] { run.files.closeAll(); }, whereLines);
+        platform_, failure, [this] { files_.closeAll(); }, whereLines);
     return;
   }
-  run.files.closeAll();
-  const std::string message = run.status.showFailureMessage(
-      action, FailureNames{run.options.cfgPath, run.config.activityLogPath, run.config.outputPath});
-  writeFailureMessage(run.platform, action, message, run.options.cfgPath, failure, whereLines);
+  files_.closeAll();
+  const std::string message = status_.showFailureMessage(
+      action, FailureNames{options_.cfgPath, config_.activityLogPath, config_.outputPath});
+  writeFailureMessage(platform_, action, message, options_.cfgPath, failure, whereLines);
 }
 
 // A run that wrote its bulletin: what the bulletin lacks, on standard error
 // (with --quiet too, so a cron mail holds it): the counted calls without a
 // row by the line of their header, and the warning of a log too long.
-void reportWhatIsMissing(const RunContext& run) {
-  LineOutput& errors = run.platform.errors;
-  const CallsWithoutRow& missing = run.scan.withoutRow;
+void ReportRun::reportWhatIsMissing() const {
+  LineOutput& errors = platform_.errors;
+  const CallsWithoutRow& missing = scan_.withoutRow;
   const std::uint64_t named = std::min<std::uint64_t>(missing.count, CallsWithoutRow::KEPT);
   for (std::uint64_t i = 0; i < named; ++i) {
     const CallsWithoutRow::Call& call = missing.first[i];
     errors.writeLine(
-        problemLine(logLineSubject(run.config.activityLogPath, call.headerLine),
+        problemLine(logLineSubject(config_.activityLogPath, call.headerLine),
                     call.reason == NoRowReason::LogEnded
                         ? "a call counted without a row: the log ends inside it"
                         : "a call counted without a row: its header could not be taken apart"));
   }
   if (missing.count > named) {
-    errors.writeLine(
-        problemLine(run.config.activityLogPath,
-                    std::to_string(missing.count - named) + " more calls counted without a row"));
+    errors.writeLine(problemLine(config_.activityLogPath, std::to_string(missing.count - named) +
+                                                              " more calls counted without a row"));
   }
-  if (run.logTooLong) errors.writeLine(StatusScreen::logTooLongWarning());
+  if (readingEnd_ == ReadingEnd::CutShort) errors.writeLine(StatusScreen::logTooLongWarning());
 }
 
-// A run that wrote its bulletin, in a few words.
-RunSummary summaryOf(const RunContext& run) {
+RunSummary ReportRun::summary() const {
   RunSummary summary;
-  summary.bulletinWritten = true;
-  summary.bulletinPath = run.config.outputPath;
-  if (run.config.switches.writeRip) summary.ripPath = ripFileName(run.config.outputPath);
-  summary.calls = run.stats.callCount;
-  summary.noCalls = run.stats.callCount == 0;
+  summary.bulletinWritten = phase_ == RunPhase::Ended;
+  summary.bulletinPath = config_.outputPath;
+  if (config_.switches.writeRip) summary.ripPath = ripFileName(config_.outputPath);
+  summary.calls = stats_.callCount;
+  summary.noCalls = stats_.callCount == 0;
   return summary;
 }
 
-}  // namespace
-
 int runReport(Platform& platform, const RunOptions& options, RunSummary* summary) {
-  RunContext run(platform, options);
-  Stage stage = Stage::Start;
-  bool batchHandOver = false;
-  for (;;) {
-    try {
-      if (stage == Stage::Start) {
-        prepareRun(run);
-        stage = Stage::Scanning;
-      }
-      if (stage == Stage::Scanning) {
-        batchHandOver = scan(run);
-        stage = Stage::Writing;
-      }
-      run.writingBegun = true;
-      if (writeReport(run, batchHandOver) == WritingResult::RunEnded) {
-        reportWhatIsMissing(run);
-        if (summary != nullptr) *summary = summaryOf(run);
-        return 0;
-      }
-      run.writingBegun = false;
-      run.scan.phase = ScanPhase::BetweenCalls;
-      stage = Stage::Scanning;
-    } catch (...) {
-      // The report run's resume point: the trap decides, the run acts
-      // (memory running out comes to it as code 14).
-      const Failure failure = caughtFailure();
-      const TrapAction action = decideAfterFailure(
-          failure, run.writingBegun ? RunStage::ReportWriting : RunStage::ReportBeforeWriting);
-      const bool duringScan = stage == Stage::Scanning;
-      if (action == TrapAction::StartWriting) {
-        if (duringScan) run.platform.errors.writeLine(scanFailureLine(run));
-        run.logTooLong = true;
-        stage = Stage::Writing;
-        batchHandOver = false;
-        continue;
-      }
-      endAfterFailure(run, failure, action, duringScan);
-      run.files.closeAll();
-      return 1;
-    }
-  }
+  ReportRun run(platform, options);
+  const int status = run.run();
+  if (summary != nullptr && status == 0) *summary = run.summary();
+  return status;
 }
 
 }  // namespace logtaly

@@ -3,7 +3,6 @@
 
 #include "base/error_codes.h"
 #include "base/failure.h"
-#include "base/named_steps.h"
 #include "base/step.h"
 #include "config/run_files.h"
 #include "errors/error_trap.h"
@@ -17,66 +16,77 @@ namespace {
 
 // The RIP file and its preamble, in their own steps; the writing stage goes on
 // in its own after them, after a template given up too.
-void startRipFile(RunContext& run) {
+void startRipFile(const WritingStage& stage) {
   const StepScope writingGoesOn;
-  FileSystem& files = run.platform.files;
-  openRipFile(files, run.config, run.files.report);
+  openRipFile(stage.fileSystem, stage.config, stage.files.report);
   try {
-    copyRipTemplate(files, run.files.report);
+    copyRipTemplate(stage.fileSystem, stage.files.report);
   } catch (...) {
     // Resume point: a template that cannot be opened or read (memory running
     // out included, as code 14) gives way to the built-in preamble when the
     // trap says so.
     const Failure failure = caughtFailure();
     if (decideAfterFailure(failure, RunStage::ReportWriting) != TrapAction::WriteRipPreamble) throw;
-    writeBuiltInRipPreamble(run.header, run.files.report);
+    writeBuiltInRipPreamble(stage.header, stage.files.report);
   }
 }
 
-}  // namespace
-
-WritingResult writeReport(RunContext& run, bool batchHandOver) {
+// The outputs opened at the first write (the header block written), the
+// writing line, then the rows stored so far, the table divided into boxes.
+// Later writes add rows to the open outputs only. `batchHandOver`: the scan
+// stopped at a full batch.
+void writeRowsSoFar(const WritingStage& stage, bool batchHandOver, bool todayNotFound) {
   passStep(Step::StartWriting);
-  // Files are opened, and the header written, once per run; later batches
-  // only add rows to them.
-  const bool firstWrite = !run.batchWritten;
+  const bool firstWrite = !stage.files.outputsOpen();
   // An output that is one of the run's inputs (the CFG file, the log, the RIP
   // template, the error log) would be read and overwritten at once, or grow
   // by a report each run: refused as a bad output file before anything is
   // locked or opened.
-  if (firstWrite && anOutputIsAnInput(run.platform.files, run.config, run.options.cfgPath)) {
+  if (firstWrite && anOutputIsAnInput(stage.fileSystem, stage.config, stage.cfgPath)) {
     failInStep(ERR_BAD_FILE_NAME, Step::RefuseOutputName);
   }
   // Another run writing the same bulletin is waited for, and holds it off in
   // turn until this run ends.
-  if (firstWrite) run.files.lock = run.platform.files.lockForWriting(outputNames(run.config));
-  if (firstWrite && run.config.switches.writeRip) {
+  if (firstWrite) stage.files.lock = stage.fileSystem.lockForWriting(outputNames(stage.config));
+  if (firstWrite && stage.config.switches.writeRip) {
     // The RIP file would be the bulletin itself: refused as a bad output file
     // before either is opened.
-    if (ripNameIsBulletin(run.config.outputPath))
+    if (ripNameIsBulletin(stage.config.outputPath)) {
       failInStep(ERR_BAD_FILE_NAME, Step::RefuseOutputName);
-    startRipFile(run);
+    }
+    startRipFile(stage);
   }
-  run.status.showWritingStarted(run.todayNotFound, run.config.outputPath);
+  stage.status.showWritingStarted(todayNotFound, stage.config.outputPath);
 
-  const int slots = run.collector.slotsToWrite(run.stats.callCount);
-  divideTable(run.rows, slots, run.collector.boxEnd(batchHandOver, slots));
-  const bool noCalls = run.stats.callCount == 0;
+  const int slots = stage.collector.rowsToWrite();
+  divideTable(stage.rows, slots, stage.collector.boxEnd(batchHandOver));
+  const bool noCalls = stage.stats.callCount == 0;
   if (firstWrite) {
-    openBulletin(run.platform.files, run.config, run.files.report);
-    writeHeaderBlock(run.header, noCalls, run.files.report);
+    openBulletin(stage.fileSystem, stage.config, stage.files.report);
+    writeHeaderBlock(stage.header, noCalls, stage.files.report);
   }
-  if (!firstWrite || !noCalls) writeRows(run.rows, slots, run.files.report);
-  if (batchHandOver) {
-    run.batchWritten = true;
-    run.collector.startNextBatch(run.stats.callCount);
-    run.status.showBatchWritten();
-    return WritingResult::BatchWritten;
-  }
-  writeFooter(run.platform.files, run.header, run.stats, run.config, run.files.report);
-  run.status.showRunEnded(run.logTooLong, noCalls, run.config.outputPath);
-  run.files.closeAll();
-  return WritingResult::RunEnded;
+  if (!firstWrite || !noCalls) writeRows(stage.rows, slots, stage.files.report);
+}
+
+}  // namespace
+
+void writeBatch(const WritingStage& stage) {
+  writeRowsSoFar(stage, true, false);
+  stage.collector.startNextBatch();
+  stage.status.showBatchWritten();
+}
+
+void writeToTheEnd(const WritingStage& stage, ReadingEnd readingEnd) {
+  writeRowsSoFar(stage, false, readingEnd == ReadingEnd::TodayNotFound);
+  writeFooter(stage.header, stage.stats, stage.config, stage.files.report);
+  passStep(Step::CompleteFiles);
+  // The bulletin and the RIP file are completed as one step, the RIP file
+  // put in place first.
+  ReportFiles& report = stage.files.report;
+  stage.fileSystem.closeTogether({report.rip.get(), report.bulletin.get()});
+  stage.status.showRunEnded(readingEnd == ReadingEnd::CutShort, stage.stats.callCount == 0,
+                            stage.config.outputPath);
+  stage.files.closeAll();
 }
 
 }  // namespace logtaly

@@ -9,10 +9,10 @@
 #include "config/run_files.h"
 #include "editor/cfg_writer.h"
 #include "editor/change_item.h"
+#include "editor/editor_questions.h"
 #include "editor/editor_session.h"
 #include "editor/existing_config.h"
 #include "editor/first_time_questions.h"
-#include "editor/line_input.h"
 #include "editor/review_screen.h"
 #include "errors/error_trap.h"
 #include "errors/failure_ending.h"
@@ -61,13 +61,6 @@ void writeFileProblem(LineOutput& errors, const Failure& failure) {
   if (const std::optional<std::string> line = fileProblemLine(failure)) errors.writeLine(*line);
 }
 
-// A name that cannot be created: a beep, and the typed answer blanked from
-// `column` to the frame's bar.
-void blankAnswer(Screen& screen, int row, int column) {
-  screen.beep();
-  blankAnswerField(screen, row, column);
-}
-
 // Acts on the trap's decision. Returns where the editor goes on, or nothing
 // when the program ends.
 std::optional<ResumePoint> actOn(TrapAction action, const Failure& failure,
@@ -77,16 +70,16 @@ std::optional<ResumePoint> actOn(TrapAction action, const Failure& failure,
   session.writingCfgFile = false;
   switch (action) {
     case TrapAction::AskCfgNameAgain:
-      blankAnswer(screen, 5, 54);
+      refuseAnswer(screen, FIRST_TIME_QUESTIONS.cfgName);
       return ResumePoint::CfgName;
     case TrapAction::AskOutputAgain:
-      blankAnswer(screen, 15, 43);
+      refuseAnswer(screen, FIRST_TIME_QUESTIONS.outputFile);
       return ResumePoint::OutputFile;
     case TrapAction::ReviewCfgNameAgain:
-      blankAnswer(screen, 19, 34);
+      refuseAnswer(screen, CHANGE_QUESTIONS.cfgName);
       return ResumePoint::ReviewCfgName;
     case TrapAction::ReviewOutputAgain:
-      blankAnswer(screen, 17, 48);
+      refuseAnswer(screen, CHANGE_QUESTIONS.outputFile);
       // The CFG file could not be written: which file and why, beside the
       // beep. A typed name refused by its probe has only the beep.
       if (writingCfgFile) writeFileProblem(session.platform.errors, failure);

@@ -2,47 +2,96 @@
 #include "editor/editor_questions.h"
 
 #include "base/step.h"
-#include "base/text.h"
+#include "config/run_files.h"
+#include "editor/line_input.h"
 #include "editor/prompts.h"
 
 namespace logtaly {
 
 namespace {
-// Columns of the bracketed letters of LOG_SCOPE_LABEL at QUESTION_COLUMN.
-constexpr int SCOPE_E_COLUMN = 29;
-constexpr int SCOPE_D_COLUMN = 54;
+
+// The column of the label's letter in brackets: `letter` in "[E]".
+int bracketedLetterColumn(const KeyQuestion& question, char letter) {
+  const char bracketed[] = {'[', letter, ']', '\0'};
+  return question.column + static_cast<int>(question.label.find(bracketed) + 1);
+}
+
+// The accepted letters, each where the label shows it in brackets.
+void writeScopeLetters(Screen& screen, const KeyQuestion& question) {
+  screen.setForeground(YELLOW);
+  for (const char& key : question.keys) {
+    screen.locate(question.row, bracketedLetterColumn(question, key));
+    screen.writeLine(std::string_view(&key, 1));
+  }
+  screen.setForeground(BRIGHT_WHITE);
+}
+
+void writeErrorsNote(Screen& screen, const KeyQuestion& question) {
+  screen.setColour(LIGHT_GREY, BLUE);
+  screen.locate(question.row + 1, question.column);
+  screen.writeLine(BBS_ERRORS_NOTE);
+  screen.setForeground(BRIGHT_WHITE);
+}
+
 }  // namespace
 
-std::string normalisedPath(std::string_view answer) { return upperCase(trimBlanks(answer)); }
-
-std::string normalisedName(std::string_view answer) { return trimBlanks(answer); }
-
-std::string askRequired(Platform& platform, Step step, int row, std::string_view label,
-                        std::string (*normalise)(std::string_view)) {
+std::string askTyped(Platform& platform, const TypedQuestion& question) {
   for (;;) {
-    passStep(step);
-    std::string answer = normalise(askText(platform, row, QUESTION_COLUMN, label));
-    if (!answer.empty()) return answer;
-    platform.screen.beep();
+    passStep(question.step);
+    std::string answer =
+        question.normalise(askText(platform, question.row, question.column, question.label));
+    if (answer.empty()) {
+      switch (question.empty) {
+        case EmptyAnswer::Refused:
+          platform.screen.beep();
+          continue;
+        case EmptyAnswer::AskedAgain:
+          continue;
+        case EmptyAnswer::DefaultName:
+          return std::string(DEFAULT_CFG_BASE_NAME);
+      }
+    }
+    if (!question.refuseCfgExtension || !answer.ends_with(CFG_EXTENSION)) return answer;
+    refuseAnswer(platform.screen, question);
   }
 }
 
-void writeLogScopeQuestion(Screen& screen, int row) {
-  screen.locate(row, QUESTION_COLUMN);
-  screen.write(LOG_SCOPE_LABEL);
-  screen.setForeground(YELLOW);
-  screen.locate(row, SCOPE_E_COLUMN);
-  screen.writeLine("E");
-  screen.locate(row, SCOPE_D_COLUMN);
-  screen.writeLine("D");
-  screen.setForeground(BRIGHT_WHITE);
+void refuseAnswer(Screen& screen, const TypedQuestion& question) {
+  screen.beep();
+  blankAnswerField(screen, question.row, question.blankFrom);
 }
 
-void writeBbsErrorsNote(Screen& screen, int row) {
-  screen.setColour(LIGHT_GREY, BLUE);
-  screen.locate(row, QUESTION_COLUMN);
-  screen.writeLine(BBS_ERRORS_NOTE);
-  screen.setForeground(BRIGHT_WHITE);
+std::string askKeyQuestion(Platform& platform, const KeyQuestion& question) {
+  Screen& screen = platform.screen;
+  passStep(question.step);
+  screen.setColour(question.colour, BLUE);
+  screen.locate(question.row, question.column);
+  screen.write(question.label);
+  switch (question.extra) {
+    case KeyExtra::None:
+      break;
+    case KeyExtra::ScopeLetters:
+      writeScopeLetters(screen, question);
+      break;
+    case KeyExtra::ErrorsNote:
+      writeErrorsNote(screen, question);
+      break;
+  }
+  std::string key = askKey(platform, question.keys);
+  if (question.echo == KeyEcho::AfterLabel) {
+    screen.locate(question.row, question.column + static_cast<int>(question.label.size()));
+  }
+  screen.writeLine(key);
+  screen.setColour(BRIGHT_WHITE, BLUE);
+  return key;
+}
+
+void showHelpLine(Screen& screen, const HelpLine& help) {
+  passStep(help.step);
+  screen.setColour(YELLOW, BLUE);
+  screen.locate(help.row, help.column);
+  screen.writeLine(help.text);
+  screen.setColour(BRIGHT_WHITE, BLUE);
 }
 
 }  // namespace logtaly

@@ -1,55 +1,36 @@
 // SPDX-License-Identifier: MIT
-// The pieces of questions that the first-time sequence and the review menu's
-// change screens share: their texts, the normalisation of typed answers, the
-// re-asking of a typed question until it is answered, and the two key
-// questions that print more than their label.
+// Asking a question of the question table (question_table.h): a typed one
+// until its answer is accepted, a key one until an accepted key comes, and
+// the explanatory line before a question. The first-time sequence and the
+// review menu's change screens both ask through these.
 #pragma once
 
 #include <string>
-#include <string_view>
 
-#include "base/named_steps.h"
+#include "editor/question_table.h"
 #include "platform/platform.h"
 
 namespace logtaly {
 
-inline constexpr std::string_view CFG_NAME_HELP =
-    "This is the FULL path\\filename of the CFG file you wish to create.";
-inline constexpr std::string_view ACTIVITY_LOG_HELP =
-    "This is the FULL path\\filename of your ACTIVITY log to be read.";
-inline constexpr std::string_view ACTIVITY_LOG_LABEL = "Full path\\filename of ACTIVITY log: ";
-inline constexpr std::string_view BBS_NAME_LABEL = "Name of your BBS: ";
-inline constexpr std::string_view SYSOP_NAME_LABEL = "Full Sysop name: ";
-inline constexpr std::string_view OUTPUT_FILE_LABEL =
-    "Full path\\filename to create containing data: ";
-inline constexpr std::string_view CREATE_RIP_LABEL = "Create a .RIP file also? ";
-inline constexpr std::string_view INCLUDE_LOCAL_LABEL = "Include local logons? ";
-inline constexpr std::string_view APPEND_OUTPUT_LABEL = "Append information to an existing file? ";
-inline constexpr std::string_view LOG_SCOPE_LABEL =
-    "Create a bulletin of the [E]NTIRE log or just the [D]AILY log? ";
-inline constexpr std::string_view BBS_ERRORS_NOTE =
-    "  Enter \"E\" to exclude the BBS error line altogether.";
+// Prints the question's label at its place in the colours in force and reads
+// answers until one is accepted; returns it normalised. An empty answer is
+// refused, asked again or the default name as the question says; a ".CFG"
+// ending, where the question refuses it, beeps and is blanked. Every try
+// passes the question's step anew.
+std::string askTyped(Platform& platform, const TypedQuestion& question);
 
-// Every question of the editor starts in this column.
-constexpr int QUESTION_COLUMN = 3;
+// A typed answer that cannot be used: a beep, and the answer blanked from
+// the question's blankFrom column to the frame's bar.
+void refuseAnswer(Screen& screen, const TypedQuestion& question);
 
-// A typed path: blanks trimmed at both ends, upper-cased.
-std::string normalisedPath(std::string_view answer);
-// A typed name: blanks trimmed at both ends, case kept.
-std::string normalisedName(std::string_view answer);
+// Passes the question's step, prints its label at its place in its colour on
+// blue and what the question prints after it, reads one of its keys and
+// echoes it with a line end; leaves the colours at bright white on blue.
+// Returns the key.
+std::string askKeyQuestion(Platform& platform, const KeyQuestion& question);
 
-// Asks the typed question at (row, QUESTION_COLUMN) until its normalised
-// answer is not empty; an empty one beeps and the label is printed again.
-// Every try passes `step` anew.
-std::string askRequired(Platform& platform, Step step, int row, std::string_view label,
-                        std::string (*normalise)(std::string_view));
-
-// The scope question's label at (row, QUESTION_COLUMN), its bracketed letters
-// printed again in yellow, each with a line end, and bright white again.
-void writeLogScopeQuestion(Screen& screen, int row);
-
-// The note under the BBS-errors question, at (row, QUESTION_COLUMN) in light
-// grey with a line end, and bright white again.
-void writeBbsErrorsNote(Screen& screen, int row);
+// Passes the line's step and shows it in yellow with a line end; leaves the
+// colours at bright white on blue.
+void showHelpLine(Screen& screen, const HelpLine& help);
 
 }  // namespace logtaly

@@ -10,7 +10,6 @@ namespace logtaly {
 
 namespace {
 
-const std::string INPUT_MARKER = "? ";
 const std::string REDO_FROM_START = "Redo from start";
 
 constexpr char QUOTE = '"';
@@ -142,7 +141,7 @@ void blankAnswerField(Screen& screen, int row, int column) {
 
 std::string readAnswer(Screen& screen, Keyboard& keyboard) {
   for (;;) {
-    screen.write(INPUT_MARKER);
+    screen.write(ANSWER_MARK);
     std::optional<std::string> field = parseAnswerLine(typeLine(screen, keyboard));
     if (field && fieldCanBeWritten(*field)) return *field;
     // A field that no CFG line could give back is refused like a bad line.

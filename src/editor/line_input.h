@@ -20,6 +20,9 @@
 
 namespace logtaly {
 
+// What is shown after a question's label, before the answer is typed.
+inline constexpr std::string_view ANSWER_MARK = "? ";
+
 // The longest line an answer may be; a key beyond it beeps and is ignored.
 constexpr std::size_t MAX_ANSWER_LENGTH = MAX_TYPED_LINE;
 // The last column an answer is shown in: the one before the frame's right
@@ -47,7 +50,7 @@ std::string typeLine(Screen& screen, Keyboard& keyboard);
 // the column before the frame's bar, so no tail of a long answer stays.
 void blankAnswerField(Screen& screen, int row, int column);
 
-// Shows "? " and reads lines until one is accepted; returns its field.
+// Shows ANSWER_MARK and reads lines until one is accepted; returns its field.
 std::string readAnswer(Screen& screen, Keyboard& keyboard);
 
 }  // namespace logtaly

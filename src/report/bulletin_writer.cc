@@ -79,8 +79,8 @@ void writeRows(RowBuffer& rows, int slots, ReportFiles& files) {
   for (std::string& row : rows) row.clear();
 }
 
-void writeFooter(FileSystem& fileSystem, const BulletinHeader& header, const LogStatistics& stats,
-                 const Config& config, ReportFiles& files) {
+void writeFooter(const BulletinHeader& header, const LogStatistics& stats, const Config& config,
+                 ReportFiles& files) {
   passStep(Step::WriteFooter);
   emit(files, TABLE_BOTTOM_EDGE);
   emit(files, header.statsForLine);
@@ -91,7 +91,6 @@ void writeFooter(FileSystem& fileSystem, const BulletinHeader& header, const Log
   emit(files, "");
   emit(files, PAUSE_LINE);
   flushOutputs(files);
-  fileSystem.closeTogether({files.rip.get(), files.bulletin.get()});
 }
 
 }  // namespace logtaly

@@ -26,10 +26,9 @@ void writeHeaderBlock(const BulletinHeader& header, bool noCallers, ReportFiles&
 // every slot is emptied.
 void writeRows(RowBuffer& rows, int slots, ReportFiles& files);
 
-// The table's bottom edge, the statistics, the credit line and the
-// closing lines; then both files are completed as one step, the RIP file put
-// in place first.
-void writeFooter(FileSystem& fileSystem, const BulletinHeader& header, const LogStatistics& stats,
-                 const Config& config, ReportFiles& files);
+// The table's bottom edge, the statistics, the credit line and the closing
+// lines, handed to the disk. Completing the files is the writing stage's.
+void writeFooter(const BulletinHeader& header, const LogStatistics& stats, const Config& config,
+                 ReportFiles& files);
 
 }  // namespace logtaly

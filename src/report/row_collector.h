@@ -17,22 +17,21 @@ class RowCollector final {
   RowCollector(RowBuffer& rows, const Config& config, MemoryInfo& memory, bool longLogMode)
       : rows_(rows), config_(config), memory_(memory), longLogMode_(longLogMode) {}
 
-  // Stores the row of `call`, counted as call number `callNumber`, in slot
-  // callNumber less the calls counted before the last batch, then applies the
-  // limit. A slot outside the buffer fails with code 9; text memory running
-  // out with code 14.
+  // Stores the row of `call`, counted as call number `callNumber`, in the
+  // slot after the rows stored since the last batch, then applies the limit:
+  // a DAILY run's by call number, an ENTIRE run's by its rows. Text memory
+  // running out fails with code 14.
   AfterCall callEnded(const CallRecord& call, int callNumber);
 
-  // The slots the writer prints, with `callCount` calls counted so far: 1 to
-  // this count (at most 300).
-  int slotsToWrite(int callCount) const;
+  // The slots the writer prints: 1 to the rows stored since the last batch.
+  // A call counted without a row (a header given up) left none empty.
+  int rowsToWrite() const { return rowsInBatch_; }
   // Where the table division cuts: one more than the rows stored, or the
-  // limit itself when the row limit or a batch hand-over started the writer.
-  // ENTIRE runs count their stored rows in their row cursor.
-  int boxEnd(bool batchHandOver, int slots) const;
-  // After a batch was written, with `callCount` calls counted: the slots
-  // count from 1 again.
-  void startNextBatch(int callCount);
+  // rows stored themselves when the row limit or a batch hand-over started
+  // the writer.
+  int boxEnd(bool batchHandOver) const;
+  // After a batch was written: the slots count from 1 again.
+  void startNextBatch();
 
  private:
   bool entireScope() const { return config_.switches.entireScope(); }
@@ -42,11 +41,9 @@ class RowCollector final {
   MemoryInfo& memory_;
   const bool longLogMode_;
 
-  int rowCursor_ = 1;             // ENTIRE: the row of the next call, from 1
   bool rowLimitReached_ = false;  // reading stopped at the 249th row
   bool batchHandedOver_ = false;  // "/O": a batch was handed over in this run
-  int batchBase_ = 0;             // callCount at the last hand-over
-  int rowsInBatch_ = 0;           // rows stored since then
+  int rowsInBatch_ = 0;           // rows stored since the last hand-over
 };
 
 }  // namespace logtaly

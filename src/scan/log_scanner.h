@@ -36,6 +36,13 @@ enum class ScanStop {
   BatchFull,      // with "/O": a batch of rows is ready; the scan resumes after it
 };
 
+// Where the scan begins when it is entered; the run says which.
+enum class ScanEntry {
+  DateSearch,   // DAILY: search from the second line for today's date
+  FirstHeader,  // ENTIRE: header work on the first dated line
+  AfterBatch,   // "/O": between calls after a batch was written
+};
+
 // What the scan works on.
 struct ScanInput {
   InputFile& log;
@@ -45,18 +52,18 @@ struct ScanInput {
   ScanState& state;
 };
 
-// Runs the scan from state.phase until the writing stage is due.
-// DateSearch starts the DAILY date search at the log's second line and works
-// the line it finds as the first header when it is one; FirstHeader does the
-// same with state.firstHeaderLine (ENTIRE); BetweenCalls goes on after a batch
-// was written, with header work on a header held over it.
+// Runs the scan from `entry` until the writing stage is due. DateSearch
+// starts the DAILY date search at the log's second line and works the line
+// it finds as the first header when it is one; FirstHeader does the same
+// with state.firstHeaderLine (ENTIRE); AfterBatch goes on between calls after
+// a batch was written, with header work on a header held over it.
 //
 // The scan is a state machine: date search, header work, in call (whose end
 // hands the call over), between calls. Each state is one function of
 // scan_detail::Scan below that reads until the state is left and returns the
 // state that follows.
 template <ScanProgress Progress, CallSink Calls>
-ScanStop scanLog(ScanInput& in, Progress& progress, Calls& calls);
+ScanStop scanLog(ScanInput& in, ScanEntry entry, Progress& progress, Calls& calls);
 
 // A local logon left out (LocalLogons::LeftOut): "locally" anywhere, or a
 // header whose origin ends at " on ".
@@ -120,15 +127,15 @@ bool searchToday(InputFile& log, ScanState& state, Progress& progress, std::span
   return false;
 }
 
-// One scan, from where state.phase says until the writing stage is due.
+// One scan, from its entry until the writing stage is due.
 template <ScanProgress Progress, CallSink Calls>
 class Scan {
  public:
   Scan(ScanInput& in, Progress& progress, Calls& calls)
       : in_(in), progress_(progress), calls_(calls) {}
 
-  ScanStop run() {
-    State next = enter();
+  ScanStop run(ScanEntry entry) {
+    State next = enter(entry);
     for (;;) {
       switch (next) {
         case State::HeaderWork:
@@ -159,18 +166,18 @@ class Scan {
     return next;
   }
 
-  State enter() {
-    switch (in_.state.phase) {
-      case ScanPhase::DateSearch:
+  State enter(ScanEntry entry) {
+    switch (entry) {
+      case ScanEntry::DateSearch:
         return dateSearch();
-      case ScanPhase::FirstHeader: {
+      case ScanEntry::FirstHeader: {
         // The first dated line gave the first log date; it opens the first
         // call only if it is a header.
         std::string& first = in_.state.firstHeaderLine;
         const bool header = isCallHeader(first, LogScope::Entire, in_.state.todayKey);
         return workKeptLine(first, header ? State::HeaderWork : State::BetweenCalls);
       }
-      case ScanPhase::BetweenCalls:
+      case ScanEntry::AfterBatch:
         // After a batch: first the header that ended the call of its last row.
         if (!in_.state.headerHeld) return State::BetweenCalls;
         in_.state.headerHeld = false;
@@ -263,7 +270,6 @@ class Scan {
           in_.state.heldHeaderLine.assign(line_.data(), line_.size());
           in_.state.headerHeld = true;
         }
-        in_.state.phase = ScanPhase::BetweenCalls;
         return stop(ScanStop::BatchFull);
       case AfterCall::StopReading:
         return stop(ScanStop::RowLimit);
@@ -302,8 +308,8 @@ class Scan {
 }  // namespace scan_detail
 
 template <ScanProgress Progress, CallSink Calls>
-ScanStop scanLog(ScanInput& in, Progress& progress, Calls& calls) {
-  return scan_detail::Scan<Progress, Calls>(in, progress, calls).run();
+ScanStop scanLog(ScanInput& in, ScanEntry entry, Progress& progress, Calls& calls) {
+  return scan_detail::Scan<Progress, Calls>(in, progress, calls).run(entry);
 }
 
 }  // namespace logtaly

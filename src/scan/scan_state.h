@@ -11,13 +11,6 @@
 
 namespace logtaly {
 
-// Where the scan goes on when it is entered.
-enum class ScanPhase {
-  DateSearch,    // DAILY: search from the second line for today's date
-  FirstHeader,   // ENTIRE: header work on the first dated line
-  BetweenCalls,  // after a batch was written
-};
-
 // Why a counted call has no row.
 enum class NoRowReason {
   HeaderGivenUp,  // its header could not be taken apart
@@ -42,7 +35,6 @@ struct CallsWithoutRow {
 };
 
 struct ScanState {
-  ScanPhase phase = ScanPhase::DateSearch;
   std::string todayKey;         // DAILY: MM/DD/YY
   std::string firstHeaderLine;  // ENTIRE: the first dated line, where the scan begins
   // A header that ended the call before it as the batch of that call's row

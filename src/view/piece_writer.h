@@ -47,14 +47,15 @@ class PieceWriter : public ViewWriter {
   // After the last piece of a text line.
   virtual void endTextLine() { endLine(); }
 
+  // `text` in light grey, the attribute kept.
+  void putGrey(std::string_view text);
+
   unsigned char attribute_ = DEFAULT_ATTRIBUTE;
 
  private:
   // The pieces of `text`; false when the view is to stop at a pause.
   // `moreFollows`: the line goes on after `text` (a cut line's mark).
   bool walk(std::string_view text, bool moreFollows = false);
-  // `text` in light grey, the attribute kept.
-  void putGrey(std::string_view text);
 };
 
 }  // namespace logtaly

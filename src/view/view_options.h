@@ -2,14 +2,15 @@
 // The command line of logtaly-view:
 //
 //   logtaly-view [--ice] [--no-pager] [--no-pause] [--color[=WHEN]] FILE...
-//   logtaly-view --html [--ice] [--title TEXT] [FILE]
+//   logtaly-view --html [--ice] [--title TEXT] [--verbose] [FILE]
 //   logtaly-view --ans [--ice] [--title TEXT] [FILE]
+//   logtaly-view --svg|--png [--ice] [--title TEXT] [--verbose] [FILE]
 //   logtaly-view --help
 //   logtaly-view --version
 //
 // Options are taken as GNU tools take them (abbreviated, anywhere among the
 // files, "--" to end them). A FILE of "-" is standard input; so is no FILE
-// with --html or --ans.
+// with --html, --ans, --svg or --png.
 #pragma once
 
 #include <string>
@@ -17,7 +18,7 @@
 
 namespace logtaly {
 
-enum class ViewMode { Terminal, Html, Ansi };
+enum class ViewMode { Terminal, Html, Ansi, Svg, Png };
 
 // --color: colour codes as SGR escapes always, never, or only when the view
 // goes to a terminal (and NO_COLOR is not set).
@@ -29,6 +30,8 @@ struct ViewOptions {
   bool noPause = false;
   bool noPager = false;
   ColourChoice colour = ColourChoice::Auto;
+  // List the RIPscrip commands a picture leaves out.
+  bool verbose = false;
   bool titleGiven = false;
   std::string title;
   std::vector<std::string> files;

@@ -123,11 +123,10 @@ TEST(UnfinishedHeader, IsCountedWithoutARowAndTheNextCallIsReported) {
         {.scope = scope});
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(run.errorLog, "");
+    // The calls given up take no line of the table: it stays a whole frame.
     const std::vector<std::string> table = tableOf(run.bulletin);
-    ASSERT_EQ(table.size(), 3u);
-    EXPECT_EQ(table[0], "");
-    EXPECT_EQ(table[1], "");
-    EXPECT_TRUE(contains(table[2], "CAROL KING"));
+    ASSERT_EQ(table.size(), 1u);
+    EXPECT_TRUE(contains(table[0], "CAROL KING"));
     EXPECT_TRUE(
         contains(statisticsLine(run.bulletin, "NUMBER 0F CALLS"), "NUMBER 0F CALLS.:      3"));
   }

@@ -144,7 +144,7 @@ TEST(MemoryRunningOut, DuringTheScanWritesWhatWasReadAndWarns) {
   EXPECT_EQ(runOn(platform), 0);
   EXPECT_FALSE(test.files.exists("LOGTALY.ERR"));
   EXPECT_EQ(tableOf(test.files.files["OUT.BUL"]),
-            (std::vector<std::string>{fullTable[0], fullTable[1], ""}));
+            (std::vector<std::string>{fullTable[0], fullTable[1]}));
   EXPECT_EQ(textAt(test.screen, 14, 14, 54),
             " Trouble was encountered on reading the ACTIVITY log. ");
   EXPECT_EQ(textAt(test.screen, 16, 14, 54),

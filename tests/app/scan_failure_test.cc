@@ -63,9 +63,9 @@ TEST(TextMemory, RunningOutWritesWhatWasGatheredAndWarns) {
       FixedMemory{500000, static_cast<std::int64_t>(fullTable[0].size() + fullTable[1].size())};
   EXPECT_EQ(runInMemory(test, THREE_CALLS), 0);
   EXPECT_FALSE(test.files.exists("LOGTALY.ERR"));
-  // The third call was counted, so its slot is written, empty.
+  // The third call was counted, but without its row it takes no line.
   EXPECT_EQ(tableOf(test.files.files["OUT.BUL"]),
-            (std::vector<std::string>{fullTable[0], fullTable[1], ""}));
+            (std::vector<std::string>{fullTable[0], fullTable[1]}));
   EXPECT_EQ(test.files.files["OUT.BUL"].substr(test.files.files["OUT.BUL"].size() - 9),
             "@PAUSE@\r\n");
   EXPECT_EQ(textAt(test.screen, 14, 14, 54),
@@ -112,17 +112,15 @@ TEST(UnendingHeader, IsGivenUpAndTheScanGoesOn) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     EXPECT_FALSE(test.files.exists("LOGTALY.ERR"));
     const std::vector<std::string> table = tableOf(test.files.files["OUT.BUL"]);
-    ASSERT_EQ(table.size(), 2u);
-    EXPECT_EQ(table[0], "");
-    EXPECT_NE(table[1].find("BOB JONES"), std::string::npos);
+    ASSERT_EQ(table.size(), 1u) << "the call given up takes no line";
+    EXPECT_NE(table[0].find("BOB JONES"), std::string::npos);
     EXPECT_NE(test.files.files["OUT.BUL"].find("LS.: @0F@     2@09@"), std::string::npos);
   }
 }
 
 // Over 100 calls counted and none stored (every header lacks its bracket
-// field): the table division has no row to cut, and the bulletin is written
-// with the calls' empty slots as the table's empty lines, in both scopes and
-// with or without "/O".
+// field): the table holds no row, its top edge meets its bottom edge, and the
+// statistics count every call, in both scopes and with or without "/O".
 TEST(GivenUpCalls, OverAHundredStillGiveABulletin) {
   const std::string edge = "\xC4@05@\xC4\xC4@08@" + repeatedText("\xC4", 13) + "\xF9 \xF9  \xF9" +
                            std::string(32, ' ') + "\xF9  \xF9 \xF9" + repeatedText("\xC4", 14) +
@@ -146,11 +144,10 @@ TEST(GivenUpCalls, OverAHundredStillGiveABulletin) {
       EXPECT_EQ(runReport(test.platform, options), 0);
       EXPECT_FALSE(test.files.exists("LOGTALY.ERR"));
       const std::vector<std::string> lines = crlfLines(test.files.files["OUT.BUL"]);
-      ASSERT_GT(lines.size(), 162u);
+      ASSERT_GT(lines.size(), 12u);
       EXPECT_EQ(lines[9], tableTop);
-      for (std::size_t slot = 1; slot <= 150; ++slot) EXPECT_EQ(lines[9 + slot], "") << slot;
-      EXPECT_EQ(lines[160], tableBottom);
-      EXPECT_EQ(lines[162].find(callsLabel + "   150@09@"), 1u) << lines[162];
+      EXPECT_EQ(lines[10], tableBottom);
+      EXPECT_EQ(lines[12].find(callsLabel + "   150@09@"), 1u) << lines[12];
       EXPECT_EQ(lines.back(), "@PAUSE@");
     }
   }

@@ -32,12 +32,13 @@ TEST(ScanIntoRows, FirstLineNeverGivesARow) {
   EXPECT_TRUE(r.has(1, "@0C@SECOND "));
 }
 
-TEST(ScanIntoRows, GivenUpHeaderLeavesItsSlotEmpty) {
+TEST(ScanIntoRows, GivenUpHeaderTakesNoSlot) {
   ScanRun r;
   r.openDaily(testing::firstHeaderWithoutBracket());
   r.scan();
-  EXPECT_TRUE(r.run.rows[1].empty());
-  EXPECT_TRUE(r.has(2, "@0C@SECOND "));
+  EXPECT_TRUE(r.has(1, "@0C@SECOND "));
+  EXPECT_TRUE(r.run.rows[2].empty());
+  EXPECT_EQ(r.run.stats.callCount, 2);
 }
 
 TEST(ScanIntoRows, CallWithoutEndEndsAtTheNextHeader) {
@@ -118,11 +119,10 @@ TEST(ScanIntoRows, LongLogModeHandsOverAndGoesOn) {
   EXPECT_EQ(r.scan(), ScanStop::BatchFull);
   EXPECT_EQ(r.run.stats.callCount, 249);
   EXPECT_TRUE(r.has(249, "@0C@CALLER 249 "));
-  EXPECT_EQ(r.run.scan.phase, ScanPhase::BetweenCalls);
 
   // What the writing stage does after a batch.
   for (std::string& row : r.run.rows) row.clear();
-  r.run.collector.startNextBatch(r.run.stats.callCount);
+  r.run.collector.startNextBatch();
 
   EXPECT_EQ(r.scan(), ScanStop::EndOfLog);
   EXPECT_EQ(r.run.stats.callCount, 260);
@@ -137,10 +137,11 @@ TEST(ScanIntoRows, EntireRowsShowTheDateAndCountTheRowsStored) {
   EXPECT_EQ(r.scan(), ScanStop::EndOfLog);
   EXPECT_TRUE(r.has(1, "@0C@FIRST "));
   EXPECT_TRUE(r.has(1, "@0F@@07@12/20  @07@"));
-  EXPECT_TRUE(r.run.rows[2].empty());
-  EXPECT_TRUE(r.has(3, "@07@12/22  "));
-  // The table division of an ENTIRE run cuts by its rows stored, plus one.
-  EXPECT_EQ(r.run.collector.boxEnd(false, 3), 3) << "two rows stored";
+  // The header given up takes no slot.
+  EXPECT_TRUE(r.has(2, "@07@12/22  "));
+  EXPECT_TRUE(r.run.rows[3].empty());
+  // The table division cuts by the rows stored, plus one.
+  EXPECT_EQ(r.run.collector.boxEnd(false), 3) << "two rows stored";
 }
 
 TEST(ScanIntoRows, EntireAcceptsEveryDatedHeader) {

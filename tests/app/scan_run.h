@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "app/run_context.h"
 #include "app/run_options.h"
 #include "scan/log_scanner.h"
 #include "scan/scan_test_logs.h"
 #include "support/cfg_builder.h"
+#include "support/scan_parts.h"
 #include "support/test_support.h"
 
 namespace logtaly::testing {
@@ -23,11 +23,11 @@ struct ScanRun {
   // A DAILY log with its first line set aside.
   void openDaily(const LogLines& lines) {
     run.files.log = openDailyLog(test.files, lines);
-    run.scan.phase = ScanPhase::DateSearch;
+    entry = ScanEntry::DateSearch;
   }
   void openDailyText(const std::string& text) {
     run.files.log = openDailyLogText(test.files, text);
-    run.scan.phase = ScanPhase::DateSearch;
+    entry = ScanEntry::DateSearch;
   }
 
   // An ENTIRE log with its first dated line already read.
@@ -35,14 +35,16 @@ struct ScanRun {
     cfg.scope = "E";
     run.files.log = openLog(test.files, entire.rest);
     run.scan.firstHeaderLine = entire.firstHeader;
-    run.scan.phase = ScanPhase::FirstHeader;
+    entry = ScanEntry::FirstHeader;
   }
 
   // The scan from where it stands, with the settings of `cfg`.
   ScanStop scan() {
     run.config = settingsOf(cfg);
-    ScanInput input{*run.files.log, run.config, run.stats, run.call, run.scan};
-    return scanLog(input, run.status, run.collector);
+    ScanInput input = run.input();
+    const ScanStop stop = scanLog(input, entry, run.status, run.collector);
+    if (stop == ScanStop::BatchFull) entry = ScanEntry::AfterBatch;
+    return stop;
   }
 
   // Whether the row in `slot` holds `piece`.
@@ -52,7 +54,9 @@ struct ScanRun {
 
   CfgValues cfg;  // the run's CFG file
   TestPlatform test;
-  RunContext run;
+  ScanParts run;
+  // Where the next scan begins; after a batch, between calls, as the run has it.
+  ScanEntry entry = ScanEntry::DateSearch;
 };
 
 }  // namespace logtaly::testing

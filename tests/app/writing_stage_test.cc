@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "app/run_options.h"
 #include "base/error_codes.h"
 #include "base/failure.h"
 #include "report/header_builder.h"
@@ -40,24 +41,43 @@ using testing::topCorners;
 // settings loaded from `cfg`.
 struct WritingRun {
   explicit WritingRun(const CfgValues& cfg = testing::TEST_RUN_CFG, const RunOptions& options = {})
-      : run(test.platform, options) {
-    run.config = testing::settingsOf(cfg);
-    run.header = buildDailyHeader(run.config, test.clock.now());
+      : config(testing::settingsOf(cfg)),
+        header(buildDailyHeader(config, test.clock.now())),
+        status(test.screen, test.memory),
+        collector(rows, config, test.memory, options.longLogMode) {}
+
+  // One more call counted and its row stored by the collector, as the scan
+  // hands it over; the row's text is then the stored row of `middle`.
+  AfterCall storeRow(const std::string& middle = ROW_MIDDLE) {
+    ++stats.callCount;
+    const AfterCall after = collector.callEnded(call, stats.callCount);
+    rows[static_cast<std::size_t>(collector.rowsToWrite())] = storedRow(middle);
+    return after;
+  }
+  // `count` calls, each with its row.
+  void fillRows(int count) {
+    for (int call = 1; call <= count; ++call) storeRow();
   }
 
-  // Slots 1 to `count` hold the stored row; as many calls were counted.
-  void fillRows(int count) {
-    for (int slot = 1; slot <= count; ++slot) {
-      run.rows[static_cast<std::size_t>(slot)] = storedRow();
-    }
-    run.stats.callCount = static_cast<std::int32_t>(count);
+  WritingStage stage() {
+    return WritingStage{test.files, status, config, "", header, stats, rows, collector, files};
   }
+  void writeToTheEnd() { logtaly::writeToTheEnd(stage(), readingEnd); }
+  void writeBatch() { logtaly::writeBatch(stage()); }
 
   Lines bulletin() { return crlfLines(test.files.files["OUT.BUL"]); }
   Lines ripFile() { return crlfLines(test.files.files["OUT.RIP"]); }
 
   testing::TestPlatform test;
-  RunContext run;
+  Config config;
+  BulletinHeader header;
+  LogStatistics stats;
+  CallRecord call;
+  RowBuffer rows;
+  StatusScreen status;
+  RowCollector collector;
+  OpenFiles files;
+  ReadingEnd readingEnd = ReadingEnd::EndOfLog;
 };
 
 // The test run with a RIP file.
@@ -70,19 +90,19 @@ const CfgValues WITH_RIP = [] {
 TEST(WritingStage, DailyRunWithTwoRowsCutIntoTwoBoxes) {
   WritingRun w;
   w.fillRows(2);
-  w.run.stats.newUsers = 1;
-  w.run.stats.droppedCarriers = 1;
-  w.run.stats.calls2400 = 1;
-  w.run.stats.calls14400 = 1;
-  w.run.stats.localLogons = 3;
+  w.stats.newUsers = 1;
+  w.stats.droppedCarriers = 1;
+  w.stats.calls2400 = 1;
+  w.stats.calls14400 = 1;
+  w.stats.localLogons = 3;
 
-  EXPECT_EQ(writeReport(w.run, false), WritingResult::RunEnded);
+  w.writeToTheEnd();
 
   const Lines expected = joined({
       testRunHeaderLines(),
       {bottomCorners(ROW_MIDDLE), topCorners(ROW_MIDDLE)},
       testRunTableEndLines(),
-      statisticsLines(w.run.stats),
+      statisticsLines(w.stats),
       closingLines(),
   });
   EXPECT_EQ(w.bulletin(), expected);
@@ -94,15 +114,15 @@ TEST(WritingStage, RunWithoutCallsGetsTheNoCallersLineAndTheNoDataNotice) {
   cfg.includeLocal = "N";
   cfg.bbsErrors = "N";
   WritingRun w(cfg);
-  w.run.todayNotFound = true;
+  w.readingEnd = ReadingEnd::TodayNotFound;
 
-  EXPECT_EQ(writeReport(w.run, false), WritingResult::RunEnded);
+  w.writeToTheEnd();
 
   const Lines expected = joined({
       testRunHeaderLines(),
       {NO_CALLERS_LINE},
       testRunTableEndLines(),
-      statisticsLines(w.run.stats, SwitchedOff{.localLogons = true, .bbsErrors = true}),
+      statisticsLines(w.stats, SwitchedOff{.localLogons = true, .bbsErrors = true}),
       closingLines(),
   });
   EXPECT_EQ(w.bulletin(), expected);
@@ -124,10 +144,10 @@ TEST(WritingStage, ClosingScreenOfARunWithCallers) {
   for (const bool logTooLong : {false, true}) {
     WritingRun w;
     w.fillRows(1);
-    w.run.logTooLong = logTooLong;
+    if (logTooLong) w.readingEnd = ReadingEnd::CutShort;
     w.test.files.files["ACTIVITY.LOG"] = "";
-    w.run.files.log = w.test.files.openForReading("ACTIVITY.LOG");
-    writeReport(w.run, false);
+    w.files.log = w.test.files.openForReading("ACTIVITY.LOG");
+    w.writeToTheEnd();
     const Screen& screen = w.test.screen;
     EXPECT_EQ(textAt(screen, 8, 25, 28), "Reading through the data (|)");
     EXPECT_EQ(screen.cell(8, 25).foreground(), BRIGHT_WHITE);
@@ -148,15 +168,15 @@ TEST(WritingStage, ClosingScreenOfARunWithCallers) {
     EXPECT_EQ(screen.rowText(16).find("Cannot find"), std::string::npos);
     EXPECT_EQ(screen.cursorRow(), 12);
     EXPECT_EQ(screen.cursorColumn(), 1);
-    EXPECT_EQ(w.run.files.report.bulletin, nullptr);
-    EXPECT_EQ(w.run.files.log, nullptr);
+    EXPECT_EQ(w.files.report.bulletin, nullptr);
+    EXPECT_EQ(w.files.log, nullptr);
   }
 }
 
 TEST(WritingStage, RipFileGetsThePreambleAndEveryLine) {
   WritingRun w(WITH_RIP);
   w.fillRows(1);
-  writeReport(w.run, false);
+  w.writeToTheEnd();
   const Lines bulletin = w.bulletin();
   const Lines rip = w.ripFile();
   ASSERT_EQ(rip.size(), bulletin.size() + 7);
@@ -181,7 +201,7 @@ TEST(WritingStage, RipTemplateThatCannotBeOpenedOrReadGivesWayToTheBuiltInPreamb
     WritingRun w(WITH_RIP);
     w.fillRows(1);
     if (c.ripTemplate) w.test.files.files["LOGTALY.RIP"] = *c.ripTemplate;
-    EXPECT_EQ(writeReport(w.run, false), WritingResult::RunEnded) << c.what;
+    w.writeToTheEnd();
     EXPECT_EQ(w.test.files.files["OUT.RIP"], c.preamble + w.test.files.files["OUT.BUL"]) << c.what;
   }
 }
@@ -192,10 +212,10 @@ TEST(WritingStage, RipTemplateStaysOpenUntilTheRunEnds) {
   WritingRun w(WITH_RIP, options);
   w.test.files.files["LOGTALY.RIP"] = "!|A\r\n";
   w.fillRows(249);
-  EXPECT_EQ(writeReport(w.run, true), WritingResult::BatchWritten);
-  EXPECT_NE(w.run.files.report.ripTemplate, nullptr);
-  EXPECT_EQ(writeReport(w.run, false), WritingResult::RunEnded);
-  EXPECT_EQ(w.run.files.report.ripTemplate, nullptr);
+  w.writeBatch();
+  EXPECT_NE(w.files.report.ripTemplate, nullptr);
+  w.writeToTheEnd();
+  EXPECT_EQ(w.files.report.ripTemplate, nullptr);
 }
 
 TEST(WritingStage, BulletinThatCannotBeOpenedOrRipFileThatWouldBeTheBulletinFail) {
@@ -217,7 +237,7 @@ TEST(WritingStage, BulletinThatCannotBeOpenedOrRipFileThatWouldBeTheBulletinFail
     WritingRun w(cfg);
     w.test.files.failOpen["OUT.BUL"] = ERR_PATH_NOT_FOUND;
     try {
-      writeReport(w.run, false);
+      w.writeToTheEnd();
       ADD_FAILURE() << c.outputPath;
     } catch (const Failure& failure) {
       EXPECT_EQ(failure.errorCode, c.code) << c.outputPath;
@@ -231,28 +251,25 @@ TEST(WritingStage, BatchesShareOneHeaderAndOneFooter) {
   RunOptions options;
   options.longLogMode = true;
   WritingRun w(WITH_RIP, options);
-  for (int slot = 1; slot <= 249; ++slot) {
-    w.run.rows[static_cast<std::size_t>(slot)] = storedRow("first " + std::to_string(slot));
-  }
-  w.run.stats.callCount = 249;
+  for (int call = 1; call < 249; ++call) w.storeRow("first " + std::to_string(call));
+  ASSERT_EQ(w.storeRow("first 249"), AfterCall::HandOverBatch);
 
-  EXPECT_EQ(writeReport(w.run, true), WritingResult::BatchWritten);
-  EXPECT_TRUE(w.run.batchWritten);
-  EXPECT_TRUE(std::all_of(w.run.rows.begin(), w.run.rows.end(),
+  w.writeBatch();
+  EXPECT_TRUE(w.files.outputsOpen());
+  EXPECT_TRUE(std::all_of(w.rows.begin(), w.rows.end(),
                           [](const std::string& row) { return row.empty(); }));
-  EXPECT_EQ(w.run.collector.slotsToWrite(w.run.stats.callCount), 0)
-      << "the slots count from 1 again";
+  EXPECT_EQ(w.collector.rowsToWrite(), 0) << "the slots count from 1 again";
   EXPECT_EQ(textAt(w.test.screen, 11, 18, 51), repeated(51, ' '));
-  EXPECT_NE(w.run.files.report.bulletin, nullptr);
+  EXPECT_NE(w.files.report.bulletin, nullptr);
 
-  // Three more calls; the second never ended, so its slot is empty.
-  w.run.rows[1] = storedRow("second 1");
-  w.run.rows[3] = storedRow("second 3");
-  w.run.stats.callCount = 252;
-  EXPECT_EQ(writeReport(w.run, false), WritingResult::RunEnded);
+  // Three more calls; the second was given up and takes no line.
+  w.storeRow("second 1");
+  ++w.stats.callCount;
+  w.storeRow("second 3");
+  w.writeToTheEnd();
 
   const Lines lines = w.bulletin();
-  ASSERT_EQ(lines.size(), 10u + 249 + 3 + 2 + 11 + 4);
+  ASSERT_EQ(lines.size(), 10u + 249 + 2 + 2 + 11 + 4);
   EXPECT_EQ(Lines(lines.begin(), lines.begin() + 10), testRunHeaderLines());
   // The first batch is cut as a table stopped at the row limit.
   EXPECT_EQ(lines[10 + 61], bottomCorners("first 62"));
@@ -260,11 +277,10 @@ TEST(WritingStage, BatchesShareOneHeaderAndOneFooter) {
   EXPECT_EQ(lines[10 + 246], bottomCorners("first 247"));
   EXPECT_EQ(lines[10 + 247], topCorners("first 248"));
   EXPECT_EQ(lines[10 + 248], storedRow("first 249"));
-  // The last batch is divided on its own three slots.
+  // The last batch is divided on its own two rows.
   EXPECT_EQ(lines[259], bottomCorners("second 1"));
-  EXPECT_EQ(lines[260], "");
-  EXPECT_EQ(lines[261], storedRow("second 3"));
-  EXPECT_EQ(Lines(lines.begin() + 262, lines.begin() + 264), testRunTableEndLines());
+  EXPECT_EQ(lines[260], topCorners("second 3"));
+  EXPECT_EQ(Lines(lines.begin() + 261, lines.begin() + 263), testRunTableEndLines());
   EXPECT_EQ(lines.back(), "@PAUSE@");
 
   const std::string rip = w.test.files.files["OUT.RIP"];
@@ -272,28 +288,30 @@ TEST(WritingStage, BatchesShareOneHeaderAndOneFooter) {
   EXPECT_EQ(rip.substr(rip.find("@CLS@")), w.test.files.files["OUT.BUL"]);
 }
 
-TEST(WritingStage, EntireRunCutsByTheStoredRowCount) {
-  // 120 calls, of which the 5th was given up: 119 rows stored, so the row
-  // cursor stands at 120 and the fourth cut closes slot 119 and opens it
-  // again; slot 120 keeps its sides.
-  CfgValues cfg = testing::TEST_RUN_CFG;
-  cfg.scope = "E";
-  WritingRun w(cfg);
-  for (int n = 1; n <= 120; ++n) {
-    w.run.stats.callCount = static_cast<std::int32_t>(n);
-    if (n != 5) {
-      EXPECT_EQ(w.run.collector.callEnded(w.run.call, n), AfterCall::Continue);
+// A call given up takes no line: 120 calls, of which the 5th was given up,
+// make a table of 119 rows, cut as such a table is (E = 120: the fourth cut
+// closes row 119 and opens it again), its frame unbroken.
+TEST(WritingStage, ACallWithoutARowTakesNoLineOfTheTable) {
+  for (const char* scope : {"D", "E"}) {
+    SCOPED_TRACE(scope);
+    CfgValues cfg = testing::TEST_RUN_CFG;
+    cfg.scope = scope;
+    WritingRun w(cfg);
+    for (int n = 1; n <= 120; ++n) {
+      if (n == 5) {
+        ++w.stats.callCount;
+      } else {
+        EXPECT_EQ(w.storeRow(), AfterCall::Continue);
+      }
     }
+    w.writeToTheEnd();
+    const Lines lines = w.bulletin();
+    ASSERT_EQ(lines.size(), 10u + 119 + 2 + 11 + 4);
+    EXPECT_EQ(lines[10 + 117], storedRow());
+    EXPECT_EQ(lines[10 + 118], topCorners(ROW_MIDDLE));
+    EXPECT_EQ(lines[10 + 119], testRunTableEndLines()[0]);
+    for (std::size_t line = 10; line < 10 + 119; ++line) EXPECT_NE(lines[line], "") << line;
   }
-  // The rows as the writer's examples have them.
-  for (std::string& row : w.run.rows) {
-    if (!row.empty()) row = storedRow();
-  }
-  writeReport(w.run, false);
-  const Lines lines = w.bulletin();
-  EXPECT_EQ(lines[10 + 118], topCorners(ROW_MIDDLE));
-  EXPECT_EQ(lines[10 + 119], storedRow());
-  EXPECT_EQ(lines[10 + 4], "");
 }
 
 }  // namespace

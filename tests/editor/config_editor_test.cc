@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor_test_util.h"
+#include "support/row_recorder.h"
 
 namespace logtaly::testing {
 namespace {
@@ -306,6 +307,45 @@ TEST(ConfigEditorResume, LongRefusedAnswerIsBlankedUpToTheBar) {
     EXPECT_EQ(textFrom(t.screen, c.row, 3), c.shown) << c.what;
     EXPECT_EQ(t.screen.cell(c.row, 80).ch, 0xB3) << c.what;
     EXPECT_EQ(t.screen.beepCount(), 1u) << c.what;
+  }
+}
+
+// Right after the beep, the refused answer is blanked from a fixed column of
+// its row to the bar, before the question is asked again over it: the
+// answer's own first column for the first-time CFG name, a column inside the
+// label for the others.
+TEST(ConfigEditorResume, RefusedAnswerIsBlankedFromItsColumnBeforeTheQuestionAgain) {
+  struct Case {
+    const char* what;
+    std::string existing;
+    std::string refused;  // the name the file system refuses, if any
+    std::string script;
+    int row;
+    int blankFrom;
+  };
+  const std::vector<Case> cases = {
+      {"step 55, .CFG", "", "", "my.cfg\n", 5, 54},
+      {"step 58", "", "BADNAME.CFG", "badname\n", 5, 54},
+      {"step 77", "", "NODIR\\OUT.TXT", "\nlog\nbbs\nsysop\nnodir\\out.txt\n", 15, 43},
+      {"step 85, .CFG", EXISTING_CFG, "", "1my.cfg\n", 19, 34},
+      {"step 87", EXISTING_CFG, "NODIR\\X.CFG", "1nodir\\x\n", 19, 34},
+      {"step 125", EXISTING_CFG, "NODIR\\OUT.TXT", "5nodir\\out.txt\n", 17, 48},
+  };
+  for (const Case& c : cases) {
+    TestPlatform t;
+    if (!c.existing.empty()) t.files.files["LOGTALY.CFG"] = c.existing;
+    if (!c.refused.empty()) t.files.failOpen[c.refused] = 76;
+    RowRecorder recorder(t.screen, c.row);
+    EXPECT_EQ(runEditor(t, c.script), INPUT_ENDED) << c.what;
+    ASSERT_EQ(recorder.beepsAt.size(), 1u) << c.what;
+    const std::size_t beep = recorder.beepsAt[0];
+    ASSERT_GT(beep, 0u) << c.what;
+    ASSERT_LT(beep, recorder.states.size()) << c.what;
+    const std::string& answered = recorder.states[beep - 1];
+    const auto from = static_cast<std::size_t>(c.blankFrom - 1);
+    EXPECT_EQ(recorder.states[beep],
+              answered.substr(0, from) + std::string(79 - from, ' ') + answered.substr(79))
+        << c.what;
   }
 }
 

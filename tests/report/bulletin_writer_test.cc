@@ -47,13 +47,16 @@ struct Writer {
     stats.callCount = static_cast<std::int32_t>(count);
   }
 
-  // Every step in order, the rows of `slots` slots between header and footer.
+  // Every step in order, the rows of `slots` slots between header and footer,
+  // then the file completed as the writing stage completes it.
   void writeAll(int slots) {
     openBulletin(test.files, config, files);
     writeHeaderBlock(header, stats.callCount == 0, files);
     writeRows(rows, slots, files);
-    writeFooter(test.files, header, stats, config, files);
+    writeFooter(header, stats, config, files);
+    complete();
   }
+  void complete() { test.files.closeTogether({files.rip.get(), files.bulletin.get()}); }
 
   Lines bulletin() { return crlfLines(test.files.files["OUT.BUL"]); }
 };
@@ -90,7 +93,8 @@ TEST(BulletinWriter, NoCallersLineEndsTheHeaderBlockOfARunWithoutCalls) {
 
   openBulletin(w.test.files, w.config, w.files);
   writeHeaderBlock(w.header, true, w.files);
-  writeFooter(w.test.files, w.header, w.stats, w.config, w.files);
+  writeFooter(w.header, w.stats, w.config, w.files);
+  w.complete();
 
   const Lines expected = joined({
       testRunHeaderLines(),

@@ -48,24 +48,22 @@ struct Collector {
   RowCollector collector;
 };
 
-TEST(RowCollector, RowGoesToTheSlotOfItsCallNumber) {
-  Collector c("D");
-  c.stats.callCount = 6;
-  EXPECT_EQ(c.next(), AfterCall::Continue);
-  EXPECT_EQ(c.rows[7], composeCallerRow(c.call, false));
-  EXPECT_TRUE(c.rows[6].empty());
-  EXPECT_EQ(c.collector.slotsToWrite(c.stats.callCount), 7);
-  EXPECT_EQ(c.collector.boxEnd(false, 7), 8);
-}
-
-TEST(RowCollector, EntireRowsCountInTheirOwnCursor) {
-  Collector c("E");
-  c.stats.callCount = 4;  // calls counted and given up before
-  c.next();
-  c.next();
-  EXPECT_EQ(c.rows[5], composeCallerRow(c.call, true));
-  EXPECT_EQ(c.collector.slotsToWrite(c.stats.callCount), 6);
-  EXPECT_EQ(c.collector.boxEnd(false, 6), 3) << "two rows stored: the cursor is at 3";
+// Rows take the slots one after the other: calls counted without a row (a
+// header given up) leave no slot empty, so the table gets no empty line.
+TEST(RowCollector, RowsTakeTheSlotsInOrderWhateverTheCallNumber) {
+  for (const char* scope : {"D", "E"}) {
+    SCOPED_TRACE(scope);
+    Collector c(scope);
+    c.stats.callCount = 4;  // calls counted and given up before
+    EXPECT_EQ(c.next(), AfterCall::Continue);
+    ++c.stats.callCount;  // and one more between
+    EXPECT_EQ(c.next(), AfterCall::Continue);
+    EXPECT_EQ(c.rows[1], composeCallerRow(c.call, *scope == 'E'));
+    EXPECT_EQ(c.rows[2], composeCallerRow(c.call, *scope == 'E'));
+    EXPECT_TRUE(c.rows[3].empty());
+    EXPECT_EQ(c.collector.rowsToWrite(), 2);
+    EXPECT_EQ(c.collector.boxEnd(false), 3) << "two rows stored, plus one";
+  }
 }
 
 TEST(RowCollector, RowLimitStopsReadingWithoutLongLogMode) {
@@ -75,21 +73,25 @@ TEST(RowCollector, RowLimitStopsReadingWithoutLongLogMode) {
     int rowsBefore;   // rows stored before it
     AfterCall after;
   } cases[] = {
+      // DAILY counts calls, ENTIRE rows.
       {"D", 247, 0, AfterCall::Continue},      {"D", 248, 0, AfterCall::StopReading},
-      {"D", 249, 0, AfterCall::StopReading},   {"E", 259, 247, AfterCall::Continue},
-      {"E", 259, 248, AfterCall::StopReading},
+      {"D", 249, 0, AfterCall::StopReading},   {"D", 248, 240, AfterCall::StopReading},
+      {"E", 259, 247, AfterCall::Continue},    {"E", 259, 248, AfterCall::StopReading},
+      {"E", 400, 248, AfterCall::StopReading},
   };
   for (const auto& k : cases) {
+    SCOPED_TRACE(std::string(k.scope) + " " + std::to_string(k.callsBefore));
     Collector c(k.scope);
     c.stats.callCount = static_cast<std::int32_t>(k.callsBefore - k.rowsBefore);
     for (int i = 0; i < k.rowsBefore; ++i) ASSERT_EQ(c.next(), AfterCall::Continue);
     c.stats.callCount = static_cast<std::int32_t>(k.callsBefore);
-    EXPECT_EQ(c.next(), k.after) << k.scope << " " << k.callsBefore;
+    EXPECT_EQ(c.next(), k.after);
+    EXPECT_EQ(c.collector.rowsToWrite(), k.rowsBefore + 1);
     if (k.after == AfterCall::StopReading) {
       EXPECT_EQ(lastStep(), Step::StopAtRowLimit);
-      EXPECT_EQ(c.collector.boxEnd(false, c.collector.slotsToWrite(c.stats.callCount)), 249);
+      EXPECT_EQ(c.collector.boxEnd(false), k.rowsBefore + 1) << "the rows stored";
     }
-    EXPECT_FALSE(c.rows[static_cast<std::size_t>(k.callsBefore + 1)].empty());
+    EXPECT_FALSE(c.rows[static_cast<std::size_t>(k.rowsBefore + 1)].empty());
   }
 }
 
@@ -98,44 +100,21 @@ TEST(RowCollector, LongLogModeHandsOverBatchesAndCountsFromSlotOneAfter) {
   for (int i = 1; i < 249; ++i) ASSERT_EQ(c.next(), AfterCall::Continue) << i;
   EXPECT_EQ(c.next(), AfterCall::HandOverBatch);
   EXPECT_EQ(lastStep(), Step::HandOverBatch);
-  EXPECT_EQ(c.collector.slotsToWrite(c.stats.callCount), 249);
-  EXPECT_EQ(c.collector.boxEnd(true, 249), 249);
+  EXPECT_EQ(c.collector.rowsToWrite(), 249);
+  EXPECT_EQ(c.collector.boxEnd(true), 249);
 
   // As the writer leaves it after the batch.
   for (std::string& row : c.rows) row.clear();
-  c.collector.startNextBatch(c.stats.callCount);
+  c.collector.startNextBatch();
   EXPECT_EQ(c.next(), AfterCall::Continue);
-  EXPECT_FALSE(c.rows[1].empty()) << "slot is callCount less the calls already written";
+  EXPECT_FALSE(c.rows[1].empty()) << "the slots count from 1 again";
+  // Calls given up in a later batch take no slot either.
+  c.stats.callCount += 200;
   for (int i = 2; i < 249; ++i) ASSERT_EQ(c.next(), AfterCall::Continue) << i;
   EXPECT_EQ(c.next(), AfterCall::HandOverBatch) << "249 rows stored since the last batch";
-  EXPECT_EQ(c.stats.callCount, 498);
-}
-
-TEST(RowCollector, LongLogModeHandsOverWhenTheLastSlotFills) {
-  Collector c("D", /*longLogMode=*/true);
-  for (int i = 1; i < 249; ++i) ASSERT_EQ(c.next(), AfterCall::Continue) << i;
-  ASSERT_EQ(c.next(), AfterCall::HandOverBatch);
-  c.collector.startNextBatch(c.stats.callCount);
-  // Calls given up leave slots empty: 100 rows reach slot 300.
-  c.stats.callCount += 200;
-  for (int i = 1; i < 100; ++i) ASSERT_EQ(c.next(), AfterCall::Continue) << i;
-  EXPECT_EQ(c.next(), AfterCall::HandOverBatch);
-  EXPECT_FALSE(c.rows[300].empty());
-  EXPECT_EQ(c.collector.slotsToWrite(c.stats.callCount), 300);
-}
-
-TEST(RowCollector, SlotPastTheBufferFailsWithCode9) {
-  for (const char* scope : {"D", "E"}) {
-    Collector c(scope);
-    c.stats.callCount = 300;
-    try {
-      c.next();
-      ADD_FAILURE() << "no failure in " << scope;
-    } catch (const Failure& failure) {
-      EXPECT_EQ(failure.errorCode, 9);
-      EXPECT_EQ(failure.step, *scope == 'E' ? Step::StoreEntireRow : Step::StoreRow);
-    }
-  }
+  EXPECT_EQ(c.stats.callCount, 698);
+  EXPECT_EQ(c.collector.rowsToWrite(), 249);
+  EXPECT_TRUE(c.rows[250].empty());
 }
 
 TEST(RowCollector, TextMemoryRunningOutFailsWithCode14) {

@@ -97,6 +97,7 @@ struct ScanFixture : ::testing::Test {
   LogStatistics stats;
   CallRecord call;
   ScanState state;
+  ScanEntry entry = ScanEntry::DateSearch;
   std::unique_ptr<InputFile> log;
   Events events;
   RecordingProgress progress{events};
@@ -106,20 +107,24 @@ struct ScanFixture : ::testing::Test {
 
   void openDaily(const LogLines& lines) {
     log = testing::openDailyLog(files, lines);
-    state.phase = ScanPhase::DateSearch;
+    entry = ScanEntry::DateSearch;
   }
 
   void openEntire(const EntireLog& entire) {
     cfg.scope = "E";
     log = testing::openLog(files, entire.rest);
     state.firstHeaderLine = entire.firstHeader;
-    state.phase = ScanPhase::FirstHeader;
+    entry = ScanEntry::FirstHeader;
   }
 
+  // The scan from `entry`; after a batch it goes on between calls, as the
+  // run has it.
   ScanStop scan() {
     const Config config = testing::settingsOf(cfg);
     ScanInput input{*log, config, stats, call, state};
-    return scanLog(input, progress, calls);
+    const ScanStop stop = scanLog(input, entry, progress, calls);
+    if (stop == ScanStop::BatchFull) entry = ScanEntry::AfterBatch;
+    return stop;
   }
 };
 
@@ -217,7 +222,7 @@ TEST_P(DailySearch, FindsTodayAcrossBuffersAndCountsTheLinesPassed) {
   const auto& [c, bufferSize] = GetParam();
   files.readBufferSize = bufferSize;
   log = testing::openDailyLogText(files, "log opened\r\n" + c.afterFirstLine);
-  state.phase = ScanPhase::DateSearch;
+  entry = ScanEntry::DateSearch;
 
   EXPECT_EQ(scan(), c.found ? ScanStop::EndOfLog : ScanStop::TodayNotFound);
   EXPECT_EQ(progress.linesSearched, c.linesPassed);
@@ -376,7 +381,6 @@ TEST_F(ScanFixture, SinkThatHandsOverABatchPausesTheScanBetweenCalls) {
   calls.answerAt = 2;
   calls.answer = AfterCall::HandOverBatch;
   EXPECT_EQ(scan(), ScanStop::BatchFull);
-  EXPECT_EQ(state.phase, ScanPhase::BetweenCalls);
   EXPECT_EQ(stats.callCount, 2);
   EXPECT_EQ(calls.received.size(), 2u);
 

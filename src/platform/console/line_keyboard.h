@@ -22,14 +22,13 @@ namespace logtaly {
 
 class LineKeyboard : public Keyboard {
  public:
-  LineKeyboard(int fd, LineDisplay& display) : fd_(fd), display_(display), keys_(fd, display) {}
+  LineKeyboard(int fd, LineDisplay& display) : display_(display), keys_(fd, display) {}
 
   int readKey() override;
   // The bytes of the typed line in CP437, then KEY_ENTER.
   int readLineKey() override;
 
  private:
-  const int fd_;
   LineDisplay& display_;
   TerminalKeyboard keys_;
   // Reads keys until Enter; returns the line typed, in CP437.
