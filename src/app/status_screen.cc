@@ -53,6 +53,16 @@ std::string joined(std::string_view label, std::string_view name) {
 
 }  // namespace
 
+void StatusScreen::reportAnotherDay(std::string_view logDate) {
+  searchLabel_ = "Searching for the Date ";
+  searchLabel_ += logDate;
+  searchLabel_ += " ( )";
+  searchSpinnerColumn_ = SEARCH_COLUMN + static_cast<int>(searchLabel_.size()) - 2;
+  noDataNotice_ = "Cannot find data for ";
+  noDataNotice_ += logDate;
+  noDataNotice_ += "....";
+}
+
 void StatusScreen::setUp() {
   screen_.clear();
   screen_.setColour(YELLOW, BLUE);
@@ -71,10 +81,10 @@ void StatusScreen::showDateSearchStarted() {
   screen_.locate(4, 29);
   screen_.writeLine(CHECKING_CONFIG_LABEL);
   screen_.setColour(YELLOW, BLUE);
-  screen_.locate(6, 25);
-  screen_.writeLine(SEARCHING_TODAY_LABEL);
+  screen_.locate(SEARCH_ROW, SEARCH_COLUMN);
+  screen_.writeLine(searchLabel_);
   spinnerGlyph_ = '|';
-  screen_.locate(SEARCH_SPINNER_ROW, SEARCH_SPINNER_COLUMN);
+  screen_.locate(SEARCH_SPINNER_ROW, searchSpinnerColumn_);
   screen_.writeLine(std::string_view(&spinnerGlyph_, 1));
 }
 
@@ -91,18 +101,18 @@ void StatusScreen::advanceSpinnerBy(std::size_t steps, int row, int column) {
 void StatusScreen::dateNotFound() {
   // The search label done, its spinner overwritten by the empty parentheses.
   screen_.setColour(BRIGHT_WHITE, BLUE);
-  screen_.locate(6, 25);
-  screen_.writeLine(SEARCHING_TODAY_LABEL);
+  screen_.locate(SEARCH_ROW, SEARCH_COLUMN);
+  screen_.writeLine(searchLabel_);
 }
 
 void StatusScreen::callStarted() {
   screen_.setColour(BRIGHT_WHITE, BLUE);
   screen_.locate(4, 29);
   screen_.writeLine(CHECKING_CONFIG_LABEL);
-  screen_.locate(6, 25);
-  screen_.writeLine(SEARCHING_TODAY_LABEL);
+  screen_.locate(SEARCH_ROW, SEARCH_COLUMN);
+  screen_.writeLine(searchLabel_);
   screen_.setColour(LIGHT_RED, BLUE);
-  screen_.locate(SEARCH_SPINNER_ROW, SEARCH_SPINNER_COLUMN);
+  screen_.locate(SEARCH_SPINNER_ROW, searchSpinnerColumn_);
   screen_.writeLine(CHECK_MARK);
   screen_.setColour(YELLOW, BLUE);
   screen_.locate(8, 25);
@@ -191,7 +201,7 @@ void StatusScreen::showRunEnded(bool logTooLong, bool noCalls, std::string_view 
   if (noCalls) {
     screen_.setColour(YELLOW, BLUE);
     screen_.locate(16, 25);
-    screen_.writeLine(NO_DATA_NOTICE);
+    screen_.writeLine(noDataNotice_);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "editor/config_editor.h"
 #include "platform/keyboard.h"
 #include "support/cfg_builder.h"
+#include "support/log_builder.h"
 #include "support/test_support.h"
 
 namespace logtaly {
@@ -18,10 +19,7 @@ namespace {
 
 using testing::cfgText;
 
-const std::string ONE_CALL =
-    "BBS up\r\n"
-    "10:01 ANN SMITH [1] - SPRINGFIELD at 2400 baud 12/25/95\r\n"
-    "10:20 Off by carrier  Time logged: 19 min\r\n";
+const std::string ONE_CALL = testing::LogText().line("BBS up").call(testing::ANN_SMITH).text();
 
 TEST(FailureOnStandardError, EveryEndingFailureWritesItsLine) {
   const struct {

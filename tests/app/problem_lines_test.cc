@@ -18,6 +18,7 @@
 
 #include "base/problem_line.h"
 #include "support/fault_injection.h"
+#include "support/log_builder.h"
 #include "support/process_runs.h"
 #include "support/test_support.h"
 
@@ -34,8 +35,7 @@ std::string cfgWith(const std::string& log, const std::string& bulletin) {
 }
 
 std::string call(const std::string& name, const std::string& date = "12/21/95") {
-  return "10:01 " + name + " [1] - SPRINGFIELD at 2400 baud " + date +
-         "\r\n10:20 Off by carrier  Time logged: 19 min\r\n";
+  return testing::LogText().call({.name = name, .date = date}).text();
 }
 
 const std::string LOG = "BBS up\r\n" + call("ANN SMITH");

@@ -8,6 +8,7 @@
 
 #include "support/cfg_builder.h"
 #include "support/fault_run.h"
+#include "support/log_builder.h"
 #include "support/process_runs.h"
 #include "support/test_support.h"
 
@@ -20,13 +21,10 @@ inline const CfgValues ENTIRE_RUN{.scope = "E"};
 
 // `calls` calls of callers named `who` 0, 1, ..., all dated 12/25/95.
 inline std::string logOfCalls(int calls, const std::string& who = "CALLER") {
-  std::string log = "BBS up\r\n";
-  for (int i = 0; i < calls; ++i) {
-    log +=
-        "10:01 " + who + " " + std::to_string(i) + " [1] - SPRINGFIELD at 2400 baud 12/25/95\r\n";
-    log += "10:20 Off by carrier  Time logged: 19 min\r\n";
-  }
-  return log;
+  LogText log;
+  log.line("BBS up");
+  for (int i = 0; i < calls; ++i) log.call({.name = who + " " + std::to_string(i)});
+  return log.text();
 }
 
 // The bulletin (and RIP file, when asked for) that `settings` make of `log`

@@ -56,7 +56,7 @@ struct WritingRun {
   }
   // `count` calls, each with its row.
   void fillRows(int count) {
-    for (int call = 1; call <= count; ++call) storeRow();
+    for (int n = 1; n <= count; ++n) storeRow();
   }
 
   WritingStage stage() {

@@ -129,14 +129,4 @@ RunResult runLogtaly(const std::string& directory, const std::vector<std::string
   return ::testing::AssertionSuccess();
 }
 
-std::string todayKeyNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char key[32];
-  std::snprintf(key, sizeof key, "%02d/%02d/%02d", local.tm_mon + 1, local.tm_mday,
-                local.tm_year % 100);
-  return key;
-}
-
 }  // namespace logtaly::testing
