@@ -225,7 +225,7 @@ RunSummary ReportRun::summary() const {
   summary.bulletinPath = config_.outputPath;
   if (config_.switches.writeRip) summary.ripPath = ripFileName(config_.outputPath);
   summary.calls = stats_.callCount;
-  summary.noCalls = stats_.callCount == 0;
+  if (stats_.callCount == 0) summary.noDataNotice = status_.noDataNotice();
   return summary;
 }
 

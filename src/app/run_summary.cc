@@ -3,7 +3,6 @@
 
 #include <string_view>
 
-#include "app/status_screen.h"
 #include "base/cp437.h"
 
 namespace logtaly {
@@ -55,7 +54,7 @@ std::vector<std::string> runSummaryLines(const RunSummary& summary, int columns)
     addWrapped(lines, "RIP file written: " + utf8FromCp437(summary.ripPath), width);
   }
   addWrapped(lines, "Calls: " + std::to_string(summary.calls), width);
-  if (summary.noCalls) addWrapped(lines, NO_DATA_NOTICE, width);
+  if (!summary.noDataNotice.empty()) addWrapped(lines, summary.noDataNotice, width);
   return lines;
 }
 

@@ -15,7 +15,9 @@ struct RunSummary {
   std::string bulletinPath;  // as the CFG file names it (CP437)
   std::string ripPath;       // empty when no RIP file was asked for
   std::int32_t calls = 0;    // the calls counted
-  bool noCalls = false;      // "Cannot find data for today...."
+  // For a run that found no call, the screen's notice ("Cannot find data for
+  // today...."); empty otherwise.
+  std::string noDataNotice;
 };
 
 // The lines, UTF-8, each at most `columns` wide: text is wrapped at blanks,

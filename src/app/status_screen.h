@@ -21,8 +21,6 @@ constexpr std::string_view CHECKING_CONFIG_LABEL = "Checking CONFIG File..";
 constexpr std::string_view SEARCHING_TODAY_LABEL = "Searching for Today's Date ( )";
 constexpr std::string_view NO_DATA_TODAY_NOTICE = "Cannot find data for today....";
 constexpr std::string_view READING_DATA_LABEL = "Reading through the data ( )";
-// The closing notice of a run that found no call.
-constexpr std::string_view NO_DATA_NOTICE = "Cannot find data for today....";
 
 // Free memory above this many bytes shows in white, below it in blinking red;
 // exactly this figure shows nothing.
@@ -61,6 +59,8 @@ class StatusScreen final {
   // search label and the no-data notice name that day, `logDate` as the log
   // writes it (MM/DD/YY), in place of "Today's Date" and "today".
   void reportAnotherDay(std::string_view logDate);
+  // The closing notice of a run that found no call, for today or that day.
+  const std::string& noDataNotice() const { return noDataNotice_; }
   // DAILY, before the date search: the CONFIG label done, the search label and its
   // spinner "|" in yellow.
   void showDateSearchStarted();

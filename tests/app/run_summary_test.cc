@@ -21,7 +21,7 @@ TEST(RunSummary, SaysWhatWasWrittenInLinesThatFit) {
   RunSummary empty;
   empty.bulletinWritten = true;
   empty.bulletinPath = "T\x84GLICH.BUL";  // CP437, shown as UTF-8
-  empty.noCalls = true;
+  empty.noDataNotice = "Cannot find data for today....";
   struct Case {
     const RunSummary& summary;
     int columns;
