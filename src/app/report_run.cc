@@ -71,6 +71,7 @@ int ReportRun::run() {
       const TrapAction action = decideAfterFailure(failure, trapStageOf(phase_));
       if (action == TrapAction::StartWriting) {
         if (reading()) platform_.errors.writeLine(scanFailureLine());
+        files_.log.reset();
         readingEnd_ = ReadingEnd::CutShort;
         phase_ = RunPhase::WritingToTheEnd;
         continue;
@@ -146,6 +147,9 @@ void ReportRun::read() {
       readingEnd_ = ReadingEnd::EndOfLog;
       break;
   }
+  // A scan that is over closes the log: its descriptor is free for the
+  // outputs.
+  if (phase_ == RunPhase::WritingToTheEnd) files_.log.reset();
 }
 
 // The line that says an ENTIRE run takes no day.
@@ -188,7 +192,8 @@ void ReportRun::endAfterFailure(const Failure& failure, TrapAction action) {
   if (reading()) whereLines.push_back(scanFailureLine());
   if (action == TrapAction::LogErrorLine) {
     endOnErrorLine(
-        platform_, failure, [this] { files_.closeAll(); }, whereLines);
+        platform_, failure, [this] { files_.closeAll(); }, whereLines,
+        filesBesideTheErrorLog(config_, options_.cfgPath));
     return;
   }
   files_.closeAll();

@@ -42,6 +42,11 @@ std::string ripFileName(std::string_view outputPath);
 // compared ignoring case (the bulletin already ends in ".RIP").
 bool ripNameIsBulletin(std::string_view outputPath);
 
+// True when the RIP file of `outputPath` would be the bulletin: the same
+// name (ripNameIsBulletin), or a link to it, hard or symbolic, under any
+// case of its name (see FileSystem::sameFile).
+bool ripFileIsBulletin(FileSystem& files, std::string_view outputPath);
+
 // The bulletin, and the RIP file when one is asked for: the names a run's
 // lock is taken on.
 std::vector<std::string> outputNames(const Config& config);
@@ -56,5 +61,16 @@ bool namesAnInput(FileSystem& files, std::string_view name, std::string_view cfg
 // True when an output of `config` (outputNames) is one of the run's inputs,
 // the CFG file being `cfgPath`.
 bool anOutputIsAnInput(FileSystem& files, const Config& config, std::string_view cfgPath);
+
+// A file of a run, with the words that name it in a line ("the CFG file").
+struct RunFile {
+  std::string_view what;
+  std::string path;
+};
+
+// The files of a report run that the error log must never be written into:
+// the CFG file `cfgPath`, and once `config` is loaded the ACTIVITY log, the
+// RIP template, the bulletin and the RIP file. (Names left empty are none.)
+std::vector<RunFile> filesBesideTheErrorLog(const Config& config, std::string_view cfgPath);
 
 }  // namespace logtaly

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/failure.h"
+#include "config/run_files.h"
 #include "errors/error_trap.h"
 #include "platform/platform.h"
 
@@ -25,10 +26,12 @@ namespace logtaly {
 // the cursor, closes the open files with `closeFiles` (outputs not completed
 // are given up), then appends the line to LOGTALY.ERR and writes it to
 // standard error, followed by the file's line of `failure`, `whereLines`, and
-// LOGTALY.ERR's own line when it could not be appended to.
+// LOGTALY.ERR's own line when it could not be appended to (or is one of
+// `others`, which it is never written into).
 void endOnErrorLine(Platform& platform, const Failure& failure,
                     const std::function<void()>& closeFiles,
-                    const std::vector<std::string>& whereLines = {});
+                    const std::vector<std::string>& whereLines = {},
+                    const std::vector<RunFile>& others = {});
 
 // Writes `message`, the fixed message of `action` as the screen shows it, to
 // standard error, followed by the file's line of `failure` and `whereLines`.

@@ -28,14 +28,16 @@ inline std::string logOfCalls(int calls, const std::string& who = "CALLER") {
 }
 
 // The bulletin (and RIP file, when asked for) that `settings` make of `log`
-// in a fresh directory, replacing: what an append adds.
+// in a fresh directory (with `ripTemplate` as LOGTALY.RIP where one is
+// given), replacing: what an append adds.
 struct Report {
   std::string bulletin;
   std::string rip;
 };
 
 inline Report referenceReport(CfgValues settings, const std::string& log,
-                              const std::vector<std::string>& arguments = {}) {
+                              const std::vector<std::string>& arguments = {},
+                              const std::string& ripTemplate = {}) {
   TempDir dir;
   settings.append = "N";
   const std::size_t slash = settings.output.rfind('/');
@@ -44,6 +46,7 @@ inline Report referenceReport(CfgValues settings, const std::string& log,
   }
   dir.write("LOGTALY.CFG", cfgText(settings));
   dir.write(settings.activityLog, log);
+  if (!ripTemplate.empty()) dir.write("LOGTALY.RIP", ripTemplate);
   const int status = waitForChild(startLogtaly(dir.path(), arguments));
   EXPECT_EQ(status, 0) << "the reference run failed";
   Report report{dir.read(settings.output), ""};
