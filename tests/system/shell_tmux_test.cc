@@ -180,7 +180,14 @@ TEST_F(ShellInTmux, ReportRunKilledBySigtermEndsByIt) {
   ASSERT_EQ(::mkfifo(work.file("ACT.LOG").c_str(), 0600), 0);
   TmuxPane& pane = startShell(80, 25);
   ASSERT_TRUE(pane.waitForPrompt());
-  pane.type("stty -g > stty.before; '" + std::string(LOGTALY_BINARY) + "'");
+  // The settings first, on a line of their own: the run is then the only
+  // child of the shell.
+  pane.type("stty -g > stty.before");
+  pane.press("Enter");
+  for (int i = 0; i < 100 && !work.exists("stty.before"); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  pane.type("'" + std::string(LOGTALY_BINARY) + "'");
   pane.press("Enter");
   const pid_t run = pane.shellChild();
   ASSERT_GT(run, 0);

@@ -166,10 +166,17 @@ TEST_P(StopInTmux, AtThePromptLeavesTheTerminalAsItWasAndEndsByTheSignal) {
   // Wide enough for the command on one row.
   TmuxPane& pane = startShell(200, 10);
   ASSERT_TRUE(pane.waitForPrompt());
-  pane.type(std::string("stty -a > stty.before; env -u PAGER PATH=/nonexistent-folder '") +
-            LOGTALY_VIEW_BINARY + "' P.BUL");
+  // The settings first, on a line of their own: the viewer is then the only
+  // child of the shell.
+  pane.type("stty -a > stty.before");
   pane.press("Enter");
-  ASSERT_TRUE(pane.waitForText(3, 1, "-- more --"));
+  for (int i = 0; i < 100 && !work.exists("stty.before"); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  pane.type(std::string("env -u PAGER PATH=/nonexistent-folder '") + LOGTALY_VIEW_BINARY +
+            "' P.BUL");
+  pane.press("Enter");
+  ASSERT_TRUE(pane.waitForText(4, 1, "-- more --"));
   if (bySignal) {
     const pid_t viewer = pane.shellChild();
     ASSERT_GT(viewer, 0);
@@ -188,12 +195,12 @@ TEST_P(StopInTmux, AtThePromptLeavesTheTerminalAsItWasAndEndsByTheSignal) {
   EXPECT_EQ(work.read("stty.after"), work.read("stty.before")) << bySignal;
   const std::vector<PaneRow> after = pane.screen(true);
   ASSERT_GE(after.size(), 5u);
-  EXPECT_EQ(glyphsOf(after[1], 1, 80), "before");
+  EXPECT_EQ(glyphsOf(after[2], 1, 80), "before");
   if (!bySignal) {
-    EXPECT_EQ(glyphsOf(after[2], 1, 80), "");  // the prompt erased
+    EXPECT_EQ(glyphsOf(after[3], 1, 80), "");  // the prompt erased
   }
   // The colours are the terminal's own again for what the shell wrote next.
-  for (std::size_t row = 3; row < after.size(); ++row) {
+  for (std::size_t row = 4; row < after.size(); ++row) {
     for (const testing::PaneCell& cell : after[row]) {
       EXPECT_EQ(cell.foreground, 39) << "row " << row + 1;
       EXPECT_EQ(cell.background, 49) << "row " << row + 1;
