@@ -39,26 +39,31 @@ struct HeldName {
   std::string lockFilePath() const { return directoryPath + "/" + name; }
 };
 
-// Removes the lock file `held` made, if its name still leads to it.
+// Removes the lock file `held` made, unless its name now leads to another
+// file (another run's new lock file). By its path where the directory is not
+// kept: nothing is opened, so nothing can fail for want of a descriptor.
 void removeLockFile(const HeldName& held) noexcept {
   if (!held.lockFileMade) return;
-  UniqueFd opened;
-  int directory = held.directory.get();
-  if (!held.directory.valid()) {
-    opened = UniqueFd(
-        openAtRetried(AT_FDCWD, held.directoryPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    directory = opened.get();
-  }
   struct stat info {};
-  if (directory >= 0 && ::fstatat(directory, held.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
-      info.st_dev == held.device && info.st_ino == held.inode) {
-    ::unlinkat(directory, held.name.c_str(), 0);
-  }
   if (held.directory.valid()) {
+    const int directory = held.directory.get();
+    if (::fstatat(directory, held.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+        (info.st_dev == held.device && info.st_ino == held.inode)) {
+      ::unlinkat(directory, held.name.c_str(), 0);
+    }
     unregisterPendingFile(directory, held.name);
-  } else {
-    unregisterPendingPath(held.lockFilePath());
+    return;
   }
+  const std::string path = held.lockFilePath();
+  int looked = 0;
+  while ((looked = ::lstat(path.c_str(), &info)) != 0 && errno == EINTR) {
+  }
+  // A name that cannot be looked at is removed all the same, as ours: only
+  // one that now leads elsewhere (another run's new lock file) is left.
+  if (looked != 0 || (info.st_dev == held.device && info.st_ino == held.inode)) {
+    ::unlink(path.c_str());
+  }
+  unregisterPendingPath(path);
 }
 
 class PosixFileLock : public FileLock {
