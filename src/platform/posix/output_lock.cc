@@ -39,31 +39,37 @@ struct HeldName {
   std::string lockFilePath() const { return directoryPath + "/" + name; }
 };
 
-// Removes the lock file `held` made, unless its name now leads to another
-// file (another run's new lock file). By its path where the directory is not
-// kept: nothing is opened, so nothing can fail for want of a descriptor.
+// Removes the lock file `held` made, if its name still leads to it.
 void removeLockFile(const HeldName& held) noexcept {
   if (!held.lockFileMade) return;
-  struct stat info {};
-  if (held.directory.valid()) {
-    const int directory = held.directory.get();
-    if (::fstatat(directory, held.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
-        (info.st_dev == held.device && info.st_ino == held.inode)) {
-      ::unlinkat(directory, held.name.c_str(), 0);
-    }
-    unregisterPendingFile(directory, held.name);
-    return;
+  UniqueFd opened;
+  int directory = held.directory.get();
+  if (!held.directory.valid()) {
+    opened = UniqueFd(
+        openAtRetried(AT_FDCWD, held.directoryPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    directory = opened.get();
   }
+  // A directory that cannot be opened again (out of descriptors, say) still
+  // has its path: the lock file is removed by it, after the same check that
+  // the name leads to the file locked, so no lock file stays behind.
   const std::string path = held.lockFilePath();
-  int looked = 0;
-  while ((looked = ::lstat(path.c_str(), &info)) != 0 && errno == EINTR) {
+  const char* name = directory >= 0 ? held.name.c_str() : path.c_str();
+  const int at = directory >= 0 ? directory : AT_FDCWD;
+  // A name that leads to another file is left alone; one that cannot be
+  // looked at (EIO) is still removed, as it was before the check: while the
+  // lock is held no other run can have put its own file there.
+  struct stat info {};
+  int looked;
+  do {
+    looked = ::fstatat(at, name, &info, AT_SYMLINK_NOFOLLOW);
+  } while (looked != 0 && errno == EINTR);
+  const bool ours = looked == 0 && info.st_dev == held.device && info.st_ino == held.inode;
+  if (ours || (looked != 0 && errno != ENOENT)) ::unlinkat(at, name, 0);
+  if (held.directory.valid()) {
+    unregisterPendingFile(directory, held.name);
+  } else {
+    unregisterPendingPath(held.lockFilePath());
   }
-  // A name that cannot be looked at is removed all the same, as ours: only
-  // one that now leads elsewhere (another run's new lock file) is left.
-  if (looked != 0 || (info.st_dev == held.device && info.st_ino == held.inode)) {
-    ::unlink(path.c_str());
-  }
-  unregisterPendingPath(path);
 }
 
 class PosixFileLock : public FileLock {
