@@ -7,6 +7,7 @@
 
 #include "app/open_files.h"
 #include "app/run_options.h"
+#include "app/run_summary.h"
 #include "app/status_screen.h"
 #include "app/writing_stage.h"
 #include "config/config.h"
@@ -16,6 +17,7 @@
 #include "report/row_buffer.h"
 #include "report/row_collector.h"
 #include "scan/call_record.h"
+#include "scan/log_scanner.h"
 #include "scan/log_statistics.h"
 #include "scan/scan_state.h"
 
@@ -48,6 +50,8 @@ class ReportRun final {
   // status: 0 when the bulletin was written, 1 when the run ended on a
   // failure message or an error line.
   int run();
+  // What a run that wrote its bulletin did (after run() gave 0).
+  RunSummary summary() const;
 
  private:
   void prepare();
@@ -64,6 +68,8 @@ class ReportRun final {
   RunPhase phase_ = RunPhase::Preparing;
   // Set when reading stops for the last time.
   ReadingEnd readingEnd_ = ReadingEnd::EndOfLog;
+  // DAILY: where the scan begins, at the search or at the first line.
+  ScanEntry dailyEntry_ = ScanEntry::DateSearch;
   Config config_;
   BulletinHeader header_;
   LogStatistics stats_;
@@ -75,7 +81,8 @@ class ReportRun final {
   OpenFiles files_;
 };
 
-// Runs a report: ReportRun(platform, options).run().
-int runReport(Platform& platform, const RunOptions& options);
+// Runs a report: ReportRun(platform, options).run(). `summary`, when given,
+// gets what the run did.
+int runReport(Platform& platform, const RunOptions& options, RunSummary* summary = nullptr);
 
 }  // namespace logtaly
