@@ -155,6 +155,7 @@ echo "ok: the README's quick start makes and shows the example's bulletin with t
 
 # The dependencies the README names are the package's Depends, computed by
 # dpkg-shlibdeps (with LOGTALY_STATIC only the C library is left).
+# shellcheck disable=SC2016 # the backquotes are the README's, not the shell's
 named=$(awk -v RS= '{gsub(/\n/, " ")} /the Debian package depends on/' "$source_dir/README.md" |
   grep -o '`lib[^`]*`' | tr -d '`' | LC_ALL=C sort)
 [ -n "$named" ] || fail "the README names no dependency of the package"
