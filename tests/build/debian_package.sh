@@ -5,8 +5,10 @@
 # its name, its files, its control fields; unpacked with dpkg-deb -x: its
 # stripped programs, linked against the system's C++ library and bound at
 # start, print the project's version and their help and make the example's
-# bulletin with the README's quick start; the README names its Depends; the licence is Debian's machine-readable copyright file (and no
-# second licence file); the bash and zsh completions, the manual pages
+# bulletin with the README's quick start; the README names its Depends and,
+# before its Building from source part, no file of the sources; the licence
+# is Debian's machine-readable copyright file (and no second licence file);
+# the bash and zsh completions, the manual pages
 # (logtaly.cfg(5) among them), the README and NEWS gzipped, the changelog
 # with this version on top, the systemd units as vendor units, disabled (no
 # maintainer script, nothing in /etc); lintian -I -E --pedantic reports no
@@ -168,6 +170,20 @@ else
     fail "Depends has a package the README does not name: $depends"
 fi
 echo "ok: the README names the package's Depends: $depends"
+
+# The README the package installs is read where the sources are not: before
+# its last part, "Building from source", it names nothing that only the
+# source tree has (a script or tool of the tree, a manual page read with
+# man -l, a picture or other file of docs/, a link to a file of the tree).
+readme=$(gzip -dc "$doc/README.md.gz")
+[ "$(grep '^## ' <<<"$readme" | tail -n 1)" = "## Building from source" ] ||
+  fail "the README's last part is not \"Building from source\""
+source_only=$(awk '/^## Building from source$/ {exit} {print FNR ": " $0}' <<<"$readme" |
+  grep -E '(^|[^/[:alnum:]_.-])(examples/run|tools/|bench/|fuzz/|tests/|src/|man/|docs/)|man -l|\]\([^#)]' ||
+  true)
+[ -z "$source_only" ] ||
+  { echo "$source_only"; fail "the installed README names files of the sources outside Building from source"; }
+echo "ok: the installed README names files of the sources only in Building from source"
 
 # lintian at its strictest. The tags the project cannot mend, each with its
 # reason:
