@@ -12,11 +12,15 @@
 # (logtaly.cfg(5) among them), the README and NEWS gzipped, the changelog
 # with this version on top, the systemd units as vendor units, disabled (no
 # maintainer script, nothing in /etc); lintian -I -E --pedantic reports no
-# tag but those listed below. Exit status 77 (skipped) without dpkg-deb.
+# tag but those listed below. COMPILER is CMake's compiler id (GNU by
+# default). Exit status 77 (skipped) without dpkg-deb.
+#
+#   debian_package.sh SOURCE_DIR BUILD_DIR CPACK [COMPILER]
 set -euo pipefail
 source_dir=$1
 build_dir=$2
 cpack=$3
+compiler=${4:-GNU}
 command -v dpkg-deb >/dev/null 2>&1 || { echo "dpkg-deb is not installed"; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -190,7 +194,14 @@ echo "ok: the installed README names files of the sources only in Building from 
 # - spelling-error-in-binary mor more [usr/bin/logtaly-view]: no text of the
 #   program; four bytes of an instruction that stores "-- more --" a part
 #   at a time read as " mor".
+# - hardening-no-fortify-functions, in a build by clang only: the programs
+#   are compiled with _FORTIFY_SOURCE there too, but clang imports none of
+#   glibc's checked functions (__snprintf_chk, __realpath_chk) that g++'s
+#   build calls, and lintian looks for those.
 accepted='^I: logtaly: spelling-error-in-binary mor more \[usr/bin/logtaly-view\]$'
+if [ "$compiler" = Clang ]; then
+  accepted+='|^I: logtaly: hardening-no-fortify-functions \[usr/bin/logtaly(-view)?\]$'
+fi
 if command -v lintian >/dev/null 2>&1; then
   out=$(lintian -I -E --pedantic --fail-on error,warning "$deb" 2>&1) || { echo "$out"; fail "lintian"; }
   tags=$(grep -E '^[EWIPXO]: ' <<<"$out" || true)
