@@ -196,6 +196,7 @@ void StatusScreen::callerCounted(int callCount) {
 
 void StatusScreen::callerShown(const CallRecord& call) {
   showPending();
+  forgetShownAfterScroll();
   const std::string_view name = call.callerName;
   // The caller line is cut at the column before the box's right border.
   ScreenLine<CALLER_LAST_COLUMN + 1 - CALLER_COLUMN> caller;
@@ -212,12 +213,29 @@ void StatusScreen::callerShown(const CallRecord& call) {
   screen_.locate(20, CALLER_COLUMN);
   screen_.writeLine(caller.text());
   screen_.locate(21, 45);
+  const std::string_view callDate = call.callDate;
+  if (dateShown_ && callDate.size() == shownDateLength_ &&
+      equalShort(callDate.data(), shownDate_, shownDateLength_) &&
+      screen_.foreground() == shownDateForeground_ &&
+      screen_.background() == shownDateBackground_) {
+    // The same line stands there already (the calls of one day): the cursor
+    // goes where writing it would leave it.
+    screen_.locate(22, 1);
+    return;
+  }
   ScreenLine<Screen::COLUMNS> date;
   date.put(DATE_LABEL);
-  date.put(call.callDate);
+  date.put(callDate);
   date.put(DATE_TAIL);
   if (date.whole()) {
     screen_.writeLine(date.text());
+    if (callDate.size() <= sizeof shownDate_) {
+      copyShort(shownDate_, callDate.data(), callDate.size());
+      shownDateLength_ = callDate.size();
+      shownDateForeground_ = screen_.foreground();
+      shownDateBackground_ = screen_.background();
+      dateShown_ = true;
+    }
   } else {
     screen_.write(DATE_LABEL);
     screen_.write(call.callDate);

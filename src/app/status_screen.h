@@ -135,6 +135,7 @@ class StatusScreen final {
     showPending();
     readingShown_ = false;
     memoryShown_ = false;
+    dateShown_ = false;
   }
   void forgetShownAfterScroll() {
     if (screen_.scrollCount() == shownAtScroll_) return;
@@ -148,6 +149,11 @@ class StatusScreen final {
   bool readingShown_ = false;    // the labels of callStarted stand
   bool memoryShown_ = false;     // shownFreeBytes_ stands on row 21
   std::int64_t shownFreeBytes_ = 0;
+  bool dateShown_ = false;  // the date line of shownDate_ stands on row 21
+  char shownDate_[16] = {};
+  std::size_t shownDateLength_ = 0;
+  int shownDateForeground_ = 0;
+  int shownDateBackground_ = 0;
   unsigned long shownAtScroll_ = 0;
   char spinnerGlyph_ = '|';
   std::string searchLabel_{SEARCHING_TODAY_LABEL};
