@@ -54,6 +54,12 @@ void writeRowsSoFar(const WritingStage& stage, bool batchHandOver, bool todayNot
     if (ripNameIsBulletin(stage.config.outputPath)) {
       failInStep(ERR_BAD_FILE_NAME, Step::RefuseOutputName);
     }
+    // The RIP file lies beside the bulletin and is opened first: a folder
+    // missing is the bulletin's failure, as it is without a RIP file.
+    {
+      const StepScope bulletinFolder(Step::FindBulletinFolder);
+      stage.fileSystem.checkFolderOf(stage.config.outputPath);
+    }
     startRipFile(stage);
   }
   stage.status.showWritingStarted(todayNotFound, stage.config.outputPath);

@@ -14,8 +14,8 @@ namespace logtaly {
 
 // Appends `line` with CR LF to the error log, creating it when missing. A log
 // that cannot be opened or written is passed over: the line is on the screen
-// already, and the program ends in order all the same. Returns that failure,
-// for standard error.
+// already, and the program ends in order all the same; one the append created
+// is not left behind empty. Returns that failure, for standard error.
 std::optional<Failure> appendToErrorLog(FileSystem& files, std::string_view line) noexcept;
 
 }  // namespace logtaly

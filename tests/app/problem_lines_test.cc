@@ -76,14 +76,16 @@ TEST(FileProblemLines, EveryFailureAboutAFileNamesItAndTheReason) {
     const char* what;
     std::function<void(const TempDir&)> prepare;
     std::vector<std::string> arguments;
-    // The failure's own line, then the file's, with DIR for the directory.
+    // The failure's own line, then the file's, with DIR for the directory,
+    // then the hint where there is one.
     std::vector<std::string> lines;
   };
   const Case cases[] = {
       {"no CFG file",
        [](const TempDir&) {},
        {"NIGHT.CFG"},
-       {"Bad input filename: NIGHT.CFG!", "logtaly: DIR/NIGHT.CFG: No such file or directory"}},
+       {"Bad input filename: NIGHT.CFG!", "logtaly: DIR/NIGHT.CFG: No such file or directory",
+        "logtaly: hint: write one with logtaly /C"}},
       {"a CFG file that may not be read, found whatever its case",
        [](const TempDir& dir) {
          dir.write("night.cfg", CFG);
@@ -99,7 +101,8 @@ TEST(FileProblemLines, EveryFailureAboutAFileNamesItAndTheReason) {
        [](const TempDir& dir) { dir.write("LOGTALY.CFG", CFG); },
        {},
        {"No ACTIVITY log found (Line 1): ACT.LOG!",
-        "logtaly: DIR/ACT.LOG: No such file or directory"}},
+        "logtaly: DIR/ACT.LOG: No such file or directory",
+        "logtaly: hint: line 1 of LOGTALY.CFG names it"}},
       {"a log that may not be read",
        [](const TempDir& dir) {
          dir.write("LOGTALY.CFG", CFG);
@@ -107,12 +110,14 @@ TEST(FileProblemLines, EveryFailureAboutAFileNamesItAndTheReason) {
          makeUnreadable(dir.file("act.log"));
        },
        {},
-       {"No ACTIVITY log found (Line 1): ACT.LOG!", "logtaly: DIR/act.log: Permission denied"}},
+       {"No ACTIVITY log found (Line 1): ACT.LOG!", "logtaly: DIR/act.log: Permission denied",
+        "logtaly: hint: line 1 of LOGTALY.CFG names it"}},
       {"a log in a directory that does not exist",
        [](const TempDir& dir) { dir.write("LOGTALY.CFG", cfgWith("LOGS\\ACT.LOG", "OUT.BUL")); },
        {},
        {"No ACTIVITY log found (Line 1): LOGS\\ACT.LOG!",
-        "logtaly: DIR/LOGS/ACT.LOG: No such file or directory"}},
+        "logtaly: DIR/LOGS/ACT.LOG: No such file or directory",
+        "logtaly: hint: line 1 of LOGTALY.CFG names it"}},
       {"a bulletin in a directory that does not exist",
        [](const TempDir& dir) {
          dir.write("LOGTALY.CFG", cfgWith("ACT.LOG", "NODIR\\OUT.BUL"));
@@ -120,7 +125,8 @@ TEST(FileProblemLines, EveryFailureAboutAFileNamesItAndTheReason) {
        },
        {"--date=1995-12-21"},
        {"Bad Output File (Line 4): NODIR\\OUT.BUL!",
-        "logtaly: DIR/NODIR/OUT.BUL: No such file or directory"}},
+        "logtaly: DIR/NODIR/OUT.BUL: No such file or directory",
+        "logtaly: hint: create the folder, or change line 4 with logtaly /C"}},
       {"a bulletin without a write bit",
        [](const TempDir& dir) {
          dir.write("LOGTALY.CFG", CFG);
@@ -284,12 +290,13 @@ TEST(HintLines, OptionsComeFirst) {
       "logtaly: " +
           dir.path() +
           "/DAILY.CFG -Q: No such file or directory\n"
-          "logtaly: \"-Q\" was read as part of the CFG file's name: options come first, as in "
-          "logtaly -q NIGHT.CFG /O\n");
-  // A name with a dash inside a word is no option.
+          "logtaly: hint: \"-Q\" was read as part of the CFG file's name: options come first, as "
+          "in logtaly -q NIGHT.CFG /O\n");
+  // A name with a dash inside a word is no option: the file is missing.
   const RunResult dashed = testing::runLogtaly(dir.path(), {"MY-DAILY.CFG"});
   EXPECT_EQ(dashed.errors, "Bad input filename: MY-DAILY.CFG!\nlogtaly: " + dir.path() +
-                               "/MY-DAILY.CFG: No such file or directory\n");
+                               "/MY-DAILY.CFG: No such file or directory\n"
+                               "logtaly: hint: write one with logtaly /C\n");
 }
 
 TEST(HintLines, TheEditorNamesTheCommandThatReplacesSlashR) {
@@ -302,7 +309,9 @@ TEST(HintLines, TheEditorNamesTheCommandThatReplacesSlashR) {
   EXPECT_EQ(run.output.find("logtaly /C /N"), std::string::npos);
   EXPECT_EQ(run.errors,
             "Your existing LOGTALY.CFG file has errors! Delete or run with /R perimeter. (there is "
-            "no /R: run logtaly /C /N to answer every question afresh)\n");
+            "no /R: run logtaly /C /N to answer every question afresh)\n"
+            "logtaly: hint: LOGTALY.CFG has 2 of its 9 values; lines 3 (Sysops full name) to 9 "
+            "(Include BBS Errors? [Y/N/E]) are missing\n");
 }
 
 TEST(StandardOutputLines, AFailedWriteIsSaidAndTheStatusKept) {
@@ -319,7 +328,8 @@ TEST(StandardOutputLines, AFailedWriteIsSaidAndTheStatusKept) {
       {{"NONE.CFG"},
        1,
        "Bad input filename: NONE.CFG!\nlogtaly: " + dir.path() +
-           "/NONE.CFG: No such file or directory\n" + line},
+           "/NONE.CFG: No such file or directory\nlogtaly: hint: write one with logtaly /C\n" +
+           line},
       {{"--help"}, 0, line},
       {{"--version"}, 0, line},
       // Quiet: nothing is written, so nothing fails.
@@ -364,7 +374,10 @@ TEST(EditorProblemLines, AReadOnlyCfgFileEndsWithItsErrorLineAndTheReason) {
   const std::string firstLine = run.errors.substr(0, run.errors.find('\n'));
   EXPECT_TRUE(testing::isErrorLine(firstLine, 70, 95)) << run.errors;
   EXPECT_EQ(run.errors.substr(firstLine.size() + 1),
-            "logtaly: " + dir.path() + "/LOGTALY.CFG: Permission denied\n");
+            "logtaly: " + dir.path() +
+                "/LOGTALY.CFG: Permission denied\n"
+                "logtaly: hint: logtaly /C writes LOGTALY.CFG in the current folder: make the file "
+                "writable, or the folder when there is no file yet\n");
 }
 
 }  // namespace

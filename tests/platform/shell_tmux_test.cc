@@ -222,7 +222,8 @@ TEST_F(ShellInTmux, SmallTerminalGetsANoteAndThePlainScreenAtExit) {
   // The note, the failure's lines (standard error, written when it happens),
   // then the same plain text as with standard output in a file.
   const std::string failure = "Bad input filename: LOGTALY.CFG!\nlogtaly: " + work.path() +
-                              "/LOGTALY.CFG: No such file or directory\n";
+                              "/LOGTALY.CFG: No such file or directory\n"
+                              "logtaly: hint: write one with logtaly /C\n";
   EXPECT_EQ(plain.errors, failure);
   EXPECT_EQ(history.substr(at + note.size(), failure.size() + plain.output.size()),
             failure + plain.output)
