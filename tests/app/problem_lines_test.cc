@@ -7,6 +7,7 @@
 // output empty.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,7 +51,8 @@ struct PipedRun {
 };
 
 PipedRun runPiped(const std::string& directory, const std::vector<std::string>& arguments,
-                  const std::function<void()>& setup = {}, const char* output = "/dev/null") {
+                  const std::function<void()>& setup = {}, const char* output = "/dev/null",
+                  double seconds = 30) {
   int pipeEnds[2];
   EXPECT_EQ(::pipe(pipeEnds), 0);
   const pid_t child = testing::startLogtaly(directory, arguments, [&] {
@@ -62,7 +64,7 @@ PipedRun runPiped(const std::string& directory, const std::vector<std::string>& 
   });
   ::close(pipeEnds[1]);
   PipedRun run;
-  run.status = testing::waitForChild(child);
+  run.status = testing::waitForChild(child, seconds);
   char buffer[4096];
   for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
     run.errors.append(buffer, static_cast<std::size_t>(got));
@@ -168,6 +170,9 @@ TEST(FileProblemLines, AFullDiskNamesTheBulletinAndAFailedErrorLogToo) {
             "logtaly: " + dir.path() + "/OUT.BUL: File too large\n" + "logtaly: " + dir.path() +
                 "/LOGTALY.ERR: File too large\n");
   EXPECT_FALSE(dir.exists("OUT.BUL"));
+  // A file size limit is no full disk: no hint to free space; and the error
+  // log the append made is not left behind empty.
+  EXPECT_FALSE(dir.exists("LOGTALY.ERR"));
 }
 
 TEST(ScanProblemLines, AFailureDuringTheScanNamesTheLogLine) {
@@ -314,6 +319,131 @@ TEST(HintLines, TheEditorNamesTheCommandThatReplacesSlashR) {
             "(Include BBS Errors? [Y/N/E]) are missing\n");
 }
 
+// A CFG file that does not load: the hint names the file as the run has it
+// (the command line upper-cased) and what it lacks, in the words of the
+// comment block the editor writes.
+TEST(HintLines, ACfgFileThatDoesNotLoadIsToldWhatItLacks) {
+  const std::string problems = "Config file problems. Re-run \"logtaly /C\"\n";
+  const struct {
+    const char* what;
+    std::string cfg;
+    std::vector<std::string> arguments;
+    std::string errors;
+  } cases[] = {
+      {"one value short",
+       "ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\nOUT.BUL\r\nY\r\nN\r\nD\r\nN\r\n",
+       {"night.cfg"},
+       problems + "logtaly: hint: NIGHT.CFG has 8 of its 9 values; line 9 (Include BBS Errors? "
+                  "[Y/N/E]) is missing\n"},
+      {"five values, bare LF line ends",
+       "ACT.LOG\nThe Pit\nJoe Sysop\nOUT.BUL\nY\n",
+       {"NIGHT.CFG"},
+       problems + "logtaly: hint: NIGHT.CFG has 5 of its 9 values; lines 6 (Append information "
+                  "to existing file? [Y/N]) to 9 (Include BBS Errors? [Y/N/E]) are missing\n"},
+      {"two values on a line",
+       "ACT.LOG\r\nNight Owl BBS, Springfield\r\nJoe Sysop\r\nOUT.BUL\r\nY\r\nN\r\nD\r\nN\r\nY\r\n",
+       {"NIGHT.CFG"},
+       problems + "logtaly: hint: NIGHT.CFG line 2 holds two values (a comma ends a value): put "
+                  "the value in double quotes, or write the file anew with logtaly /C\n"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    dir.write("night.cfg", c.cfg);
+    const RunResult run = testing::runLogtaly(dir.path(), c.arguments);
+    EXPECT_EQ(run.status, 1) << c.what;
+    EXPECT_EQ(run.errors, c.errors) << c.what;
+  }
+  // The editor, which cannot load it either, says the same of LOGTALY.CFG.
+  TempDir dir;
+  dir.write("LOGTALY.CFG", "ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\nOUT.BUL\r\nY\r\nN\r\nD\r\nN\r\n");
+  const RunResult editor = testing::runLogtaly(dir.path(), {"/C"}, "");
+  EXPECT_EQ(editor.status, 1);
+  EXPECT_EQ(editor.errors,
+            "Your existing LOGTALY.CFG file has errors! Delete or run with /R perimeter. (there is "
+            "no /R: run logtaly /C /N to answer every question afresh)\n"
+            "logtaly: hint: LOGTALY.CFG has 8 of its 9 values; line 9 (Include BBS Errors? "
+            "[Y/N/E]) is missing\n");
+}
+
+// A RIP file asked for is opened before the bulletin, beside it: a bulletin
+// folder that does not exist is the bulletin's failure all the same, on the
+// screen, on standard error and in LOGTALY.ERR (which gets no line), not
+// the RIP file's error 76.
+TEST(HintLines, ABulletinFolderThatDoesNotExistIsTheBulletinsFailureWithARipFileToo) {
+  for (const char* append : {"N", "Y"}) {
+    TempDir dir;
+    dir.write("LOGTALY.CFG", "ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\nNODIR\\OUT.BUL\r\nY\r\n" +
+                                 std::string(append) + "\r\nD\r\nY\r\nY\r\n");
+    dir.write("ACT.LOG", LOG);
+    const std::vector<std::string> before = testing::namesIn(dir.path());
+    const RunResult run = testing::runLogtaly(dir.path(), {"--date=1995-12-21"});
+    EXPECT_EQ(run.status, 1) << append;
+    EXPECT_EQ(run.errors, "Bad Output File (Line 4): NODIR\\OUT.BUL!\nlogtaly: " + dir.path() +
+                              "/NODIR/OUT.BUL: No such file or directory\n"
+                              "logtaly: hint: create the folder, or change line 4 with logtaly "
+                              "/C\n")
+        << append;
+    EXPECT_NE(run.output.find("Bad Output File (Line 4): NODIR\\OUT.BUL!"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("Error "), std::string::npos) << run.output;
+    EXPECT_EQ(testing::namesIn(dir.path()), before) << append;
+  }
+}
+
+// A working folder whose disk is full: the bulletin cannot be written, nor
+// the error line appended; the hint says to free space, and LOGTALY.ERR,
+// which the append made, is not left behind empty. One that was there keeps
+// its lines.
+TEST(HintLines, AFullWorkingFolderIsToldToFreeSpaceAndGetsNoEmptyErrorLog) {
+  for (const bool earlierLog : {false, true}) {
+    TempDir dir;
+    dir.write("LOGTALY.CFG", CFG);
+    dir.write("ACT.LOG", LOG);
+    const std::string earlier = "Error  53  occurred in line  15  on 12-20-1995 at 10:00:00!!\r\n";
+    if (earlierLog) dir.write("LOGTALY.ERR", earlier);
+    const std::vector<std::string> before = testing::namesIn(dir.path());
+    const std::string folder = dir.path();
+    const PipedRun run = runPiped(dir.path(), {"--date=1995-12-21"}, [&] {
+      testing::injectSystemFault({.calls = "write,pwrite,fallocate,fsync",
+                                  .path = folder,
+                                  .at = "every",
+                                  .error = ENOSPC,
+                                  .report = ""});
+    });
+    EXPECT_EQ(run.status, 1) << earlierLog;
+    const std::string firstLine = run.errors.substr(0, run.errors.find('\n'));
+    EXPECT_TRUE(testing::isErrorLine(firstLine, 61, 46)) << run.errors;
+    EXPECT_EQ(run.errors.substr(firstLine.size() + 1),
+              "logtaly: " + folder + "/OUT.BUL: No space left on device\nlogtaly: " + folder +
+                  "/LOGTALY.ERR: No space left on device\n"
+                  "logtaly: hint: free space on the file system of " +
+                  folder + "/OUT.BUL\n")
+        << earlierLog;
+    EXPECT_EQ(testing::namesIn(dir.path()), before) << earlierLog;
+    if (earlierLog) EXPECT_EQ(dir.read("LOGTALY.ERR"), earlier);
+  }
+}
+
+// Another run holds the bulletin's lock past the 30 seconds a run waits:
+// the hint names the file and says to try again.
+TEST(HintLines, ALockHeldByAnotherRunIsToldToTryAgain) {
+  TempDir dir;
+  dir.write("LOGTALY.CFG", CFG);
+  dir.write("ACT.LOG", LOG);
+  const int held = ::open(dir.file(".OUT.BUL.lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  const PipedRun run = runPiped(dir.path(), {"--date=1995-12-21"}, {}, "/dev/null", 50);
+  ::close(held);
+  EXPECT_EQ(run.status, 1);
+  const std::string firstLine = run.errors.substr(0, run.errors.find('\n'));
+  EXPECT_TRUE(testing::isErrorLine(firstLine, 55, 32)) << run.errors;
+  EXPECT_EQ(run.errors.substr(firstLine.size() + 1),
+            "logtaly: " + dir.path() + "/OUT.BUL: locked by another run\nlogtaly: hint: another " +
+                "logtaly run writes " + dir.path() + "/OUT.BUL; try again when it ends\n");
+  EXPECT_FALSE(dir.exists("OUT.BUL"));
+}
+
 TEST(StandardOutputLines, AFailedWriteIsSaidAndTheStatusKept) {
   TempDir dir;
   dir.write("LOGTALY.CFG", CFG);
@@ -363,6 +493,32 @@ TEST(EditorProblemLines, ACfgFileThatCannotBeWrittenIsNamed) {
                 "logtaly: hint: standard input is not a terminal: run logtaly /C in a terminal, "
                 "or give it every answer on standard input\n");
   EXPECT_EQ(dir.read("LOGTALY.CFG"), old);
+}
+
+// A full disk when the editor writes the CFG file: it beeps and asks for the
+// bulletin's name again, names the file, and says to free space.
+TEST(EditorProblemLines, ACfgFileOnAFullDiskIsToldToFreeSpace) {
+  TempDir dir;
+  dir.write("LOGTALY.CFG", CFG);
+  dir.write(".keys", "D");
+  const PipedRun run = runPiped(dir.path(), {"/C"}, [&] {
+    const int keys = ::open(".keys", O_RDONLY);
+    ::dup2(keys, STDIN_FILENO);
+    testing::injectSystemFault({.calls = "write,pwrite,fallocate,fsync",
+                                .path = "LOGTALY.CFG.logtaly-",
+                                .at = "every",
+                                .error = ENOSPC,
+                                .report = ""});
+  });
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.errors,
+            "logtaly: " + dir.path() + "/LOGTALY.CFG: No space left on device\n" +
+                "logtaly: hint: free space on the file system of " + dir.path() +
+                "/LOGTALY.CFG\n"
+                "logtaly: the input ended before the form was complete; nothing was written\n"
+                "logtaly: hint: standard input is not a terminal: run logtaly /C in a terminal, "
+                "or give it every answer on standard input\n");
+  EXPECT_EQ(dir.read("LOGTALY.CFG"), CFG);
 }
 
 TEST(EditorProblemLines, AReadOnlyCfgFileEndsWithItsErrorLineAndTheReason) {
