@@ -18,7 +18,18 @@ namespace {
 // in its own after them, after a template given up too.
 void startRipFile(const WritingStage& stage) {
   const StepScope writingGoesOn;
-  openRipFile(stage.fileSystem, stage.config, stage.files.report);
+  try {
+    openRipFile(stage.fileSystem, stage.config, stage.files.report);
+  } catch (...) {
+    // The RIP file lies beside the bulletin and is opened first: the
+    // bulletin's folder is looked for before its failure counts, so a folder
+    // that does not exist is the bulletin's failure, as without a RIP file.
+    {
+      const StepScope bulletinFolder(Step::FindBulletinFolder);
+      stage.fileSystem.checkFolderOf(stage.config.outputPath);
+    }
+    throw;
+  }
   try {
     copyRipTemplate(stage.fileSystem, stage.files.report);
   } catch (...) {
@@ -53,12 +64,6 @@ void writeRowsSoFar(const WritingStage& stage, bool batchHandOver, bool todayNot
     // before either is opened.
     if (ripNameIsBulletin(stage.config.outputPath)) {
       failInStep(ERR_BAD_FILE_NAME, Step::RefuseOutputName);
-    }
-    // The RIP file lies beside the bulletin and is opened first: a folder
-    // missing is the bulletin's failure, as it is without a RIP file.
-    {
-      const StepScope bulletinFolder(Step::FindBulletinFolder);
-      stage.fileSystem.checkFolderOf(stage.config.outputPath);
     }
     startRipFile(stage);
   }
