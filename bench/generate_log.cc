@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Writes a synthetic ACTIVITY log for benchmarks: calls spread over the days
-// before today, then a few calls today, in the line forms a BBS writes.
+// before today, then a few calls today, in the line forms a BBS writes (the
+// tests' log builder, tests/support/log_builder.h).
 //
 //   logtaly_genlog OUTPUT (--bytes N | --calls N) [--today-calls N]
 //
@@ -12,7 +13,13 @@
 #include <ctime>
 #include <string>
 
+#include "support/log_builder.h"
+
 namespace {
+
+using logtaly::testing::Call;
+using logtaly::testing::endLine;
+using logtaly::testing::logDate;
 
 const char* NAMES[] = {"SAMPLE USER", "JANE DOE",    "JOHN SMITH", "MARY MAJOR",
                        "A. NONYMOUS", "RICHARD ROE", "BETTY BYTE", "CARL CARRIER"};
@@ -35,38 +42,36 @@ struct Writer {
 std::string dateKey(std::time_t day) {
   std::tm t{};
   localtime_r(&day, &t);
-  char key[32];
-  std::snprintf(key, sizeof key, "%02d/%02d/%02d", t.tm_mon + 1, t.tm_mday, t.tm_year % 100);
-  return key;
+  return logDate(t);
+}
+
+std::string timeText(int hour, int minute) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d", hour, minute);
+  return text;
 }
 
 void writeCall(Writer& w, unsigned long n, const std::string& date) {
-  char buffer[256];
-  const int hour = static_cast<int>(n % 24);
-  const int minute = static_cast<int>((n * 7) % 60);
-  std::snprintf(buffer, sizeof buffer, "%02d:%02d %s [Level %lu] - %s at %s baud %s", hour, minute,
-                NAMES[n % 8], 10 + n % 90, CITIES[n % 6], SPEEDS[n % 8], date.c_str());
-  w.line(buffer);
-  std::snprintf(buffer, sizeof buffer, "%02d:%02d   8 DATABITS, no parity", hour, minute);
-  w.line(buffer);
-  if (n % 11 == 0) {
-    std::snprintf(buffer, sizeof buffer, "%02d:%02d   New user added", hour, minute);
-    w.line(buffer);
-  }
-  std::snprintf(buffer, sizeof buffer, "%02d:%02d   Bulletin #%lu read", hour, minute, n % 9);
-  w.line(buffer);
-  std::snprintf(buffer, sizeof buffer, "%02d:%02d   File [FILE%04lu.ZIP] downloaded", hour, minute,
-                n % 10000);
-  w.line(buffer);
-  if (n % 3 == 0) {
-    std::snprintf(buffer, sizeof buffer, "%02d:%02d   12 line message left for ALL", hour, minute);
-    w.line(buffer);
-  }
-  std::snprintf(buffer, sizeof buffer, "%02d:%02d   Door #%lu opened", hour, minute, n % 5);
-  w.line(buffer);
-  std::snprintf(buffer, sizeof buffer, "%02d:%02d %s  Time logged: %lu minutes", hour,
-                (minute + 20) % 60, ENDS[n % 5], 1 + n % 59);
-  w.line(buffer);
+  const std::string on = timeText(static_cast<int>(n % 24), static_cast<int>((n * 7) % 60));
+  Call call{.time = on,
+            .name = NAMES[n % 8],
+            .field = "Level " + std::to_string(10 + n % 90),
+            .from = CITIES[n % 6],
+            .speed = SPEEDS[n % 8],
+            .date = date};
+  call.events.push_back(on + "   8 DATABITS, no parity");
+  if (n % 11 == 0) call.events.push_back(on + "   New user added");
+  call.events.push_back(on + "   Bulletin #" + std::to_string(n % 9) + " read");
+  char file[32];
+  std::snprintf(file, sizeof file, "FILE%04lu.ZIP", n % 10000);
+  call.events.push_back(on + "   File [" + file + "] downloaded");
+  if (n % 3 == 0) call.events.push_back(on + "   12 line message left for ALL");
+  call.events.push_back(on + "   Door #" + std::to_string(n % 5) + " opened");
+  const std::string off = timeText(static_cast<int>(n % 24), static_cast<int>((n * 7 + 20) % 60));
+  call.end = endLine(off, ENDS[n % 5], std::to_string(1 + n % 59) + " minutes");
+  w.line(logtaly::testing::headerLine(call));
+  for (const std::string& event : call.events) w.line(event);
+  w.line(call.end);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ namespace logtaly::fuzz {
 [[noreturn]] inline void undefinedOutcome(const char* what, const Failure* failure = nullptr) {
   if (failure != nullptr) {
     std::fprintf(stderr, "undefined outcome: %s (code %d, step %d)\n", what, failure->errorCode,
-                 failure->step);
+                 stepNumber(failure->step));
   } else {
     std::fprintf(stderr, "undefined outcome: %s\n", what);
   }

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
-// logtaly-view's three writers over an arbitrary file (the first byte picks
-// iCE colours): whatever the file holds, no byte of it may reach the output
-// as a control character or as markup. The terminal view holds only glyphs,
-// line ends, form feeds and its own escapes; the HTML page only its own tags;
-// the ANSI art only text, CR LF, its own escapes, one 0x1A and the SAUCE
-// record, whose line count matches the art.
+// logtaly-view's writers over an arbitrary file (the first byte picks iCE
+// colours): whatever the file holds, no byte of it may reach the output as a
+// control character or as markup. The terminal view holds only glyphs, line
+// ends, form feeds and its own escapes; the HTML page only its own tags (for
+// a file that starts as a RIP file, its picture's too); the ANSI art only
+// text, CR LF, its own escapes, one 0x1A and the SAUCE record, whose line
+// count matches the art. The file is drawn as a RIPscrip terminal shows it
+// (with a small limit of work, so the target stays quick): its SVG file holds
+// only the picture's own tags and a well-formed PNG file of a bounded size.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,7 +18,9 @@
 #include "support/memory_files.h"
 #include "support/string_output.h"
 #include "view/ansi_writer.h"
+#include "view/both_writers.h"
 #include "view/html_writer.h"
+#include "view/rip_picture.h"
 #include "view/terminal_writer.h"
 #include "view/view_file.h"
 
@@ -47,12 +53,44 @@ void checkTerminal(std::string_view out) {
   }
 }
 
+// The picture's markup: its own tags, printable text, the PNG file as its
+// image. Returns where the markup ends.
+std::size_t checkSvg(std::string_view svg) {
+  const std::size_t end = svg.find("</svg>\n");
+  if (!svg.starts_with("<svg ") || end == std::string_view::npos) undefinedOutcome("svg: no svg");
+  static constexpr std::string_view TAGS[] = {"<svg ",  "<title>", "</title>", "<image ",
+                                              "<rect ", "</rect>", "</svg>"};
+  for (std::size_t i = 0; i < end; ++i) {
+    const unsigned char c = static_cast<unsigned char>(svg[i]);
+    if ((c < 0x20 && c != '\n') || c == 0x7F) undefinedOutcome("svg: a control byte");
+    if (c != '<') continue;
+    bool own = false;
+    for (const std::string_view tag : TAGS) own = own || svg.substr(i).starts_with(tag);
+    if (!own) undefinedOutcome("svg: markup that is not the picture's");
+  }
+  const std::string_view image = "href=\"data:image/png;base64,";
+  const std::size_t data = svg.find(image);
+  if (data == std::string_view::npos) undefinedOutcome("svg: no image");
+  const std::size_t dataEnd = svg.find('"', data + image.size());
+  // The PNG file's header, as base64 ("\x89PNG\r\n\x1a\n" and IHDR).
+  if (!svg.substr(data + image.size()).starts_with("iVBORw0KGgoAAAANSUhEUgAAAoAAAAFeBAM")) {
+    undefinedOutcome("svg: not a 640x350 PNG image of 16 colours");
+  }
+  // At most a few hundred kB, however the file draws.
+  if (dataEnd - data > 200'000) undefinedOutcome("svg: an image too large");
+  return end + 7;
+}
+
 void checkPage(std::string_view page) {
   const std::size_t body = page.find("<body>\n");
   if (body == std::string_view::npos) undefinedOutcome("html: no body");
   static constexpr std::string_view TAGS[] = {"<pre>",   "</pre>",  "<span class=\"",
                                               "</span>", "</body>", "</html>"};
   for (std::size_t i = body + 7; i < page.size(); ++i) {
+    if (page.substr(i).starts_with("<svg ")) {
+      i += checkSvg(page.substr(i)) - 1;
+      continue;
+    }
     const unsigned char c = static_cast<unsigned char>(page[i]);
     if ((c < 0x20 && c != '\n') || c == 0x7F) undefinedOutcome("html: a control byte");
     if (c != '<') continue;
@@ -115,12 +153,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   terminal.finish();
   checkTerminal(terminalOut.text);
 
+  // The page as the program makes it: a RIP file's with its picture.
+  constexpr long FUZZ_WORK_LIMIT = 20L * RIP_SCREEN_WIDTH * RIP_SCREEN_HEIGHT;
   testing::StringOutput pageOut;
   HtmlWriter page(pageOut, ice);
-  page.begin("F");
-  viewFile(*files.openForReading("F"), page);
-  page.finish();
+  const std::unique_ptr<InputFile> pageFile = files.openForReading("F");
+  if (startsWithRipCommandLine(*pageFile)) {
+    RipPicture picture(ice, FUZZ_WORK_LIMIT);
+    BothWriters both(page, picture.writer());
+    page.begin("F", true);
+    viewFile(*pageFile, both);
+    page.finish(picture.svg("F", SvgForm::Element));
+  } else {
+    page.begin("F");
+    viewFile(*pageFile, page);
+    page.finish();
+  }
   checkPage(pageOut.text);
+
+  RipPicture picture(ice, FUZZ_WORK_LIMIT);
+  viewFile(*files.openForReading("F"), picture.writer());
+  const std::string svg = picture.svg("F", SvgForm::Document);
+  const std::string_view declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  if (!svg.starts_with(declaration)) undefinedOutcome("svg: no declaration");
+  if (checkSvg(std::string_view(svg).substr(declaration.size())) + declaration.size() !=
+      svg.size()) {
+    undefinedOutcome("svg: something after the picture");
+  }
+  for (const std::string& line : picture.notDrawnLines("F", true)) {
+    for (const char c : line) {
+      const unsigned char byte = static_cast<unsigned char>(c);
+      if (byte < 0x20 || byte >= 0x7F) undefinedOutcome("verbose: a byte that is not ASCII text");
+    }
+  }
 
   testing::StringOutput artOut;
   AnsiWriter art(artOut);

@@ -38,6 +38,23 @@ bool hasSwitch(std::string_view text, char letter) {
   return false;
 }
 
+// The words of `text` that are no switch words, joined by blanks: the CFG
+// file an editor session is to review ("/C NIGHT.CFG").
+std::string nameBesideSwitches(std::string_view text) {
+  std::string name;
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view word = text.substr(start, end - start);
+    if (!word.empty() && !isSwitchWord(word)) {
+      if (!name.empty()) name += ' ';
+      name += word;
+    }
+    start = end + 1;
+  }
+  return name;
+}
+
 // True iff the text ends in "/O" and its last word is a switch word.
 bool endsInLongLogSwitch(std::string_view text) {
   if (!text.ends_with("/O")) return false;
@@ -58,6 +75,7 @@ RunOptions parseCommandLine(std::string_view commandTail) {
   options.newConfig = hasSwitch(text, 'N');
   if (hasSwitch(text, 'C')) {
     options.editor = true;
+    options.cfgPath = nameBesideSwitches(text);
     return options;
   }
   if (text == "/O") {

@@ -10,6 +10,7 @@
 #include "app/program.h"
 #include "base/problem_line.h"
 #include "errors/failure_hint.h"
+#include "errors/notice_lines.h"
 #include "platform/console/console.h"
 #include "platform/console/terminal_signals.h"
 #include "platform/held_lines.h"
@@ -58,7 +59,8 @@ int main(int argc, char** argv) {
   if (console.drawnBesideStandardError) errors.hold();
   logtaly::SystemClock clock;
   logtaly::SystemMemory memory;
-  logtaly::PosixFileSystem files;
+  logtaly::NoticeLines notices(errors);
+  logtaly::PosixFileSystem files(logtaly::PosixFileSystem::LOCK_WAIT, &notices);
   logtaly::Platform platform{screen, *console.keyboard, clock, memory, files, errors};
   int status = 1;
   bool interrupted = false;

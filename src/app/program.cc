@@ -12,7 +12,7 @@ int runProgram(std::string_view commandTail, Platform& platform, const ReportDay
   passStep(Step::Start);
   RunOptions options = parseCommandLine(commandTail);
   options.reportDay = reportDay;
-  if (options.editor) return runConfigEditor(platform, options.newConfig);
+  if (options.editor) return runConfigEditor(platform, options.newConfig, options.cfgPath);
   return runReport(platform, options);
 }
 

@@ -11,6 +11,7 @@
 #include "base/problem_line.h"
 #include "base/step.h"
 #include "config/load_config.h"
+#include "config/run_files.h"
 #include "errors/failure_ending.h"
 #include "report/header_builder.h"
 #include "scan/log_format.h"
@@ -70,6 +71,7 @@ int ReportRun::run() {
       const TrapAction action = decideAfterFailure(failure, trapStageOf(phase_));
       if (action == TrapAction::StartWriting) {
         if (reading()) platform_.errors.writeLine(scanFailureLine());
+        files_.log.reset();
         readingEnd_ = ReadingEnd::CutShort;
         phase_ = RunPhase::WritingToTheEnd;
         continue;
@@ -91,6 +93,11 @@ void ReportRun::prepare() {
   passStep(Step::OpenActivityLog);
   files_.log = platform_.files.openForReading(config_.activityLogPath);
   if (config_.switches.entireScope()) {
+    // The whole log is reported, up to the day of the run: a day given on
+    // the command line cannot be what the sysop meant, so it is said.
+    if (options_.reportDay.kind != ReportDay::Kind::Today) {
+      platform_.errors.writeLine(entireIgnoresTheDay());
+    }
     passStep(Step::EntireFirstDate);
     scan_.firstHeaderLine = findFirstLogDate(*files_.log, &scan_.lineNumber);
     const std::string firstLogDate(dateAtEnd(scan_.firstHeaderLine));
@@ -106,9 +113,12 @@ void ReportRun::prepare() {
   scan_.lineNumber = 1;
   // Today, or the day --date or --yesterday names: the date searched for
   // and every date the header shows.
-  const DateTime day = reportDateFor(options_.reportDay, platform_.clock.now());
-  header_ = buildDailyHeader(config_, day);
+  const DateTime now = platform_.clock.now();
+  const DateTime day = reportDateFor(options_.reportDay, now);
+  const bool dayIsToday = day.year == now.year && day.month == now.month && day.day == now.day;
+  header_ = buildDailyHeader(config_, day, dayIsToday);
   passStep(Step::StartDateSearch);
+  if (!dayIsToday) status_.reportAnotherDay(logDateOf(day));
   status_.showDateSearchStarted();
   scan_.todayKey = logDateOf(day);
   phase_ = RunPhase::SearchingToday;
@@ -137,6 +147,18 @@ void ReportRun::read() {
       readingEnd_ = ReadingEnd::EndOfLog;
       break;
   }
+  // A scan that is over closes the log: its descriptor is free for the
+  // outputs.
+  if (phase_ == RunPhase::WritingToTheEnd) files_.log.reset();
+}
+
+// The line that says an ENTIRE run takes no day.
+std::string ReportRun::entireIgnoresTheDay() const {
+  const std::string option =
+      options_.reportDay.kind == ReportDay::Kind::Yesterday ? "--yesterday" : "--date";
+  return problemLine(option + " is ignored", "line 7 of " + options_.cfgPath +
+                                                 " asks for the ENTIRE log, which is reported "
+                                                 "up to today");
 }
 
 WritingStage ReportRun::writingStage() {
@@ -171,7 +193,8 @@ void ReportRun::endAfterFailure(const Failure& failure, TrapAction action) {
   const HintContext context{options_.cfgPath, &config_};
   if (action == TrapAction::LogErrorLine) {
     endOnErrorLine(
-        platform_, failure, [this] { files_.closeAll(); }, context, whereLines);
+        platform_, failure, [this] { files_.closeAll(); }, context, whereLines,
+        filesBesideTheErrorLog(config_, options_.cfgPath));
     return;
   }
   files_.closeAll();

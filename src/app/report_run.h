@@ -55,6 +55,7 @@ class ReportRun final {
   WritingStage writingStage();
   bool reading() const;
   std::string scanFailureLine() const;
+  std::string entireIgnoresTheDay() const;
   void endAfterFailure(const Failure& failure, TrapAction action);
   void reportWhatIsMissing() const;
 

@@ -9,7 +9,9 @@
 namespace logtaly {
 
 struct RunOptions {
-  std::string cfgPath;       // the CFG file to load, upper-cased as typed
+  // The CFG file to load, upper-cased as typed; for the editor, the one
+  // named beside "/C" (empty when none is).
+  std::string cfgPath;
   bool newConfig = false;    // "/N": the editor ignores an existing LOGTALY.CFG
   bool longLogMode = false;  // "/O": long logs are written in batches
   bool editor = false;       // "/C": run the configuration editor instead

@@ -35,7 +35,6 @@ constexpr std::string_view TROUBLE_LINES[] = {
     "Because the ACTIVITY log was so long, some information",
     "     may not be complete. Run with the /O option.     ",
 };
-constexpr std::string_view NO_DATA_NOTICE = "Cannot find data for today....";
 // Blanks over the "Now writing File: " line between batches.
 constexpr std::size_t WRITING_LINE_BLANKS = 51;
 
@@ -53,6 +52,16 @@ std::string joined(std::string_view label, std::string_view name) {
 }
 
 }  // namespace
+
+void StatusScreen::reportAnotherDay(std::string_view logDate) {
+  searchLabel_ = "Searching for the Date ";
+  searchLabel_ += logDate;
+  searchLabel_ += " ( )";
+  searchSpinnerColumn_ = SEARCH_COLUMN + static_cast<int>(searchLabel_.size()) - 2;
+  noDataNotice_ = "Cannot find data for ";
+  noDataNotice_ += logDate;
+  noDataNotice_ += "....";
+}
 
 void StatusScreen::setUp() {
   screen_.clear();
@@ -72,10 +81,10 @@ void StatusScreen::showDateSearchStarted() {
   screen_.locate(4, 29);
   screen_.writeLine(CHECKING_CONFIG_LABEL);
   screen_.setColour(YELLOW, BLUE);
-  screen_.locate(6, 25);
-  screen_.writeLine(SEARCHING_TODAY_LABEL);
+  screen_.locate(SEARCH_ROW, SEARCH_COLUMN);
+  screen_.writeLine(searchLabel_);
   spinnerGlyph_ = '|';
-  screen_.locate(SEARCH_SPINNER_ROW, SEARCH_SPINNER_COLUMN);
+  screen_.locate(SEARCH_SPINNER_ROW, searchSpinnerColumn_);
   screen_.writeLine(std::string_view(&spinnerGlyph_, 1));
 }
 
@@ -92,18 +101,18 @@ void StatusScreen::advanceSpinnerBy(std::size_t steps, int row, int column) {
 void StatusScreen::dateNotFound() {
   // The search label done, its spinner overwritten by the empty parentheses.
   screen_.setColour(BRIGHT_WHITE, BLUE);
-  screen_.locate(6, 25);
-  screen_.writeLine(SEARCHING_TODAY_LABEL);
+  screen_.locate(SEARCH_ROW, SEARCH_COLUMN);
+  screen_.writeLine(searchLabel_);
 }
 
 void StatusScreen::callStarted() {
   screen_.setColour(BRIGHT_WHITE, BLUE);
   screen_.locate(4, 29);
   screen_.writeLine(CHECKING_CONFIG_LABEL);
-  screen_.locate(6, 25);
-  screen_.writeLine(SEARCHING_TODAY_LABEL);
+  screen_.locate(SEARCH_ROW, SEARCH_COLUMN);
+  screen_.writeLine(searchLabel_);
   screen_.setColour(LIGHT_RED, BLUE);
-  screen_.locate(SEARCH_SPINNER_ROW, SEARCH_SPINNER_COLUMN);
+  screen_.locate(SEARCH_SPINNER_ROW, searchSpinnerColumn_);
   screen_.writeLine(CHECK_MARK);
   screen_.setColour(YELLOW, BLUE);
   screen_.locate(8, 25);
@@ -192,7 +201,7 @@ void StatusScreen::showRunEnded(bool logTooLong, bool noCalls, std::string_view 
   if (noCalls) {
     screen_.setColour(YELLOW, BLUE);
     screen_.locate(16, 25);
-    screen_.writeLine(NO_DATA_NOTICE);
+    screen_.writeLine(noDataNotice_);
   }
 }
 

@@ -19,6 +19,7 @@ namespace logtaly {
 
 constexpr std::string_view CHECKING_CONFIG_LABEL = "Checking CONFIG File..";
 constexpr std::string_view SEARCHING_TODAY_LABEL = "Searching for Today's Date ( )";
+constexpr std::string_view NO_DATA_TODAY_NOTICE = "Cannot find data for today....";
 constexpr std::string_view READING_DATA_LABEL = "Reading through the data ( )";
 
 // Free memory above this many bytes shows in white, below it in blinking red;
@@ -54,13 +55,17 @@ class StatusScreen final {
   // Clears the screen and draws the frame, the banner and the yellow
   // "Checking CONFIG File..". Leaves the cursor at row 5, column 1.
   void setUp();
+  // A DAILY run about another day than today (--date, --yesterday): the
+  // search label and the no-data notice name that day, `logDate` as the log
+  // writes it (MM/DD/YY), in place of "Today's Date" and "today".
+  void reportAnotherDay(std::string_view logDate);
   // DAILY, before the date search: the CONFIG label done, the search label and its
   // spinner "|" in yellow.
   void showDateSearchStarted();
 
   // The scan's progress.
   void dateSearchPassed(std::size_t lines) {
-    advanceSpinnerBy(lines, SEARCH_SPINNER_ROW, SEARCH_SPINNER_COLUMN);
+    advanceSpinnerBy(lines, SEARCH_SPINNER_ROW, searchSpinnerColumn_);
   }
   void dateNotFound();
   void lineRead() { advanceSpinner(READ_SPINNER_ROW, READ_SPINNER_COLUMN); }
@@ -86,8 +91,9 @@ class StatusScreen final {
   char spinnerGlyph() const { return spinnerGlyph_; }
 
  private:
-  static constexpr int SEARCH_SPINNER_ROW = 6;
-  static constexpr int SEARCH_SPINNER_COLUMN = 53;
+  static constexpr int SEARCH_ROW = 6;
+  static constexpr int SEARCH_COLUMN = 25;
+  static constexpr int SEARCH_SPINNER_ROW = SEARCH_ROW;
   static constexpr int READ_SPINNER_ROW = 8;
   static constexpr int READ_SPINNER_COLUMN = 51;
 
@@ -104,6 +110,10 @@ class StatusScreen final {
   Screen& screen_;
   MemoryInfo& memory_;
   char spinnerGlyph_ = '|';
+  std::string searchLabel_{SEARCHING_TODAY_LABEL};
+  // The spinner stands between the label's closing parentheses.
+  int searchSpinnerColumn_ = SEARCH_COLUMN + static_cast<int>(SEARCHING_TODAY_LABEL.size()) - 2;
+  std::string noDataNotice_{NO_DATA_TODAY_NOTICE};
 };
 
 }  // namespace logtaly

@@ -60,9 +60,9 @@ void writeRowsSoFar(const WritingStage& stage, bool batchHandOver, bool todayNot
   // turn until this run ends.
   if (firstWrite) stage.files.lock = stage.fileSystem.lockForWriting(outputNames(stage.config));
   if (firstWrite && stage.config.switches.writeRip) {
-    // The RIP file would be the bulletin itself: refused as a bad output file
-    // before either is opened.
-    if (ripNameIsBulletin(stage.config.outputPath)) {
+    // The RIP file would be the bulletin itself (its name, or a link to it):
+    // refused as a bad output file before either is opened.
+    if (ripFileIsBulletin(stage.fileSystem, stage.config.outputPath)) {
       failInStep(ERR_BAD_FILE_NAME, Step::RefuseOutputName);
     }
     startRipFile(stage);

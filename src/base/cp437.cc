@@ -88,20 +88,27 @@ int utf8SequenceLength(unsigned char lead) {
   return 0;
 }
 
+std::size_t utf8CodePointAt(std::string_view text, std::size_t at, char32_t& code) {
+  const unsigned char lead = static_cast<unsigned char>(text[at]);
+  const auto length = static_cast<std::size_t>(utf8SequenceLength(lead));
+  if (length == 0 || at + length > text.size()) return 0;
+  char32_t value = length == 1 ? lead : lead & (0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i) {
+    const unsigned char next = static_cast<unsigned char>(text[at + i]);
+    if ((next & 0xC0) != 0x80) return 0;
+    value = (value << 6) | (next & 0x3F);
+  }
+  code = value;
+  return length;
+}
+
 std::string utf8ToCp437(std::string_view text) {
   std::string out;
   std::size_t at = 0;
   while (at < text.size()) {
-    const unsigned char lead = static_cast<unsigned char>(text[at]);
-    const auto length = static_cast<std::size_t>(utf8SequenceLength(lead));
-    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-    bool valid = length != 0 && at + length <= text.size();
-    for (std::size_t i = 1; valid && i < length; ++i) {
-      const unsigned char next = static_cast<unsigned char>(text[at + i]);
-      valid = (next & 0xC0) == 0x80;
-      code = (code << 6) | (next & 0x3F);
-    }
-    if (!valid) {
+    char32_t code = 0;
+    const std::size_t length = utf8CodePointAt(text, at, code);
+    if (length == 0) {
       out += '?';
       ++at;
       continue;

@@ -4,6 +4,7 @@
 // terminal as a control character.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,11 @@ int unicodeToCp437(char32_t codePoint);
 // A longer sequence's lead holds the code point's top bits in
 // `lead & (0x7F >> length)`.
 int utf8SequenceLength(unsigned char lead);
+
+// The code point of the UTF-8 sequence that starts at `at` in `text`, in
+// `code`; returns the sequence's length, or 0 when no whole sequence starts
+// there (a continuation byte, a bad lead, a sequence cut short).
+std::size_t utf8CodePointAt(std::string_view text, std::size_t at, char32_t& code);
 
 // UTF-8 text (a command-line argument) in CP437: each character its CP437
 // byte, "?" when CP437 has none or the bytes are not UTF-8.

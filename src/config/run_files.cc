@@ -30,6 +30,10 @@ bool ripNameIsBulletin(std::string_view outputPath) {
   return upperCase(ripFileName(outputPath)) == upperCase(outputPath);
 }
 
+bool ripFileIsBulletin(FileSystem& files, std::string_view outputPath) {
+  return ripNameIsBulletin(outputPath) || files.sameFile(ripFileName(outputPath), outputPath);
+}
+
 std::vector<std::string> outputNames(const Config& config) {
   std::vector<std::string> names{config.outputPath};
   if (config.switches.writeRip) names.push_back(ripFileName(config.outputPath));
@@ -64,7 +68,7 @@ std::optional<OutputRefusal> outputRefusal(FileSystem& files, const Config& conf
       return OutputRefusal{i > 0, input};
     }
   }
-  if (config.switches.writeRip && ripNameIsBulletin(config.outputPath)) {
+  if (config.switches.writeRip && ripFileIsBulletin(files, config.outputPath)) {
     return OutputRefusal{true, std::nullopt};
   }
   return std::nullopt;
@@ -75,6 +79,16 @@ bool anOutputIsAnInput(FileSystem& files, const Config& config, std::string_view
     if (namesAnInput(files, name, cfgPath, config.activityLogPath)) return true;
   }
   return false;
+}
+
+std::vector<RunFile> filesBesideTheErrorLog(const Config& config, std::string_view cfgPath) {
+  std::vector<RunFile> others{{"the CFG file", std::string(cfgPath)}};
+  if (config.activityLogPath.empty()) return others;
+  others.push_back({"the ACTIVITY log", config.activityLogPath});
+  others.push_back({"the RIP template", RIP_TEMPLATE_NAME});
+  others.push_back({"the bulletin", config.outputPath});
+  if (config.switches.writeRip) others.push_back({"the RIP file", ripFileName(config.outputPath)});
+  return others;
 }
 
 }  // namespace logtaly

@@ -43,6 +43,11 @@ std::string ripFileName(std::string_view outputPath);
 // compared ignoring case (the bulletin already ends in ".RIP").
 bool ripNameIsBulletin(std::string_view outputPath);
 
+// True when the RIP file of `outputPath` would be the bulletin: the same
+// name (ripNameIsBulletin), or a link to it, hard or symbolic, under any
+// case of its name (see FileSystem::sameFile).
+bool ripFileIsBulletin(FileSystem& files, std::string_view outputPath);
+
 // The bulletin, and the RIP file when one is asked for: the names a run's
 // lock is taken on.
 std::vector<std::string> outputNames(const Config& config);
@@ -63,7 +68,7 @@ bool namesAnInput(FileSystem& files, std::string_view name, std::string_view cfg
 
 // Why the outputs of `config` may not be written, the CFG file being
 // `cfgPath`: the first output (outputNames) that is one of the run's inputs,
-// or else the RIP file that would be the bulletin itself.
+// or else the RIP file that would be the bulletin itself (ripFileIsBulletin).
 struct OutputRefusal {
   bool ripFile;                   // the RIP file, not the bulletin, is refused
   std::optional<RunInput> input;  // the input it is; nothing: it is the bulletin
@@ -74,5 +79,16 @@ std::optional<OutputRefusal> outputRefusal(FileSystem& files, const Config& conf
 // True when an output of `config` (outputNames) is one of the run's inputs,
 // the CFG file being `cfgPath`.
 bool anOutputIsAnInput(FileSystem& files, const Config& config, std::string_view cfgPath);
+
+// A file of a run, with the words that name it in a line ("the CFG file").
+struct RunFile {
+  std::string_view what;
+  std::string path;
+};
+
+// The files of a report run that the error log must never be written into:
+// the CFG file `cfgPath`, and once `config` is loaded the ACTIVITY log, the
+// RIP template, the bulletin and the RIP file. (Names left empty are none.)
+std::vector<RunFile> filesBesideTheErrorLog(const Config& config, std::string_view cfgPath);
 
 }  // namespace logtaly

@@ -23,10 +23,10 @@ namespace {
 // Where the editor starts, or goes on after the error trap sent it back.
 enum class ResumePoint { Start, CfgName, OutputFile, ReviewCfgName, ReviewOutput };
 
-void runFrom(EditorSession& session, ResumePoint at, bool newConfig) {
+void runFrom(EditorSession& session, ResumePoint at, bool newConfig, const std::string& cfgName) {
   switch (at) {
     case ResumePoint::Start:
-      if (openExistingConfig(session, newConfig) == EditorStart::FirstTime) {
+      if (openExistingConfig(session, newConfig, cfgName) == EditorStart::FirstTime) {
         askFirstTimeQuestions(session, FirstTimeEntry::Start);
       }
       break;
@@ -53,8 +53,12 @@ void runFrom(EditorSession& session, ResumePoint at, bool newConfig) {
   }
 }
 
-constexpr std::string_view EXISTING_CFG_ERRORS =
-    "Your existing LOGTALY.CFG file has errors! Delete or run with /R perimeter.";
+// The message names the file the editor started from: LOGTALY.CFG, or the
+// one named beside "/C".
+std::string existingCfgErrors(std::string_view cfgName) {
+  return "Your existing " + std::string(cfgName) +
+         " file has errors! Delete or run with /R perimeter.";
+}
 
 // Acts on the trap's decision. Returns where the editor goes on, or nothing
 // when the program ends.
@@ -82,28 +86,32 @@ std::optional<ResumePoint> actOn(TrapAction action, const Failure& failure,
         writeResumedFailure(session.platform, action, failure, {session.values.cfgFileName});
       }
       return ResumePoint::ReviewOutput;
-    case TrapAction::ExistingCfgErrors:
+    case TrapAction::ExistingCfgErrors: {
       session.files.closeAll();
-      screen.writeLine(EXISTING_CFG_ERRORS);
-      writeFailureMessage(session.platform, action, EXISTING_CFG_ERRORS, failure,
-                          {DEFAULT_CFG_NAME});
+      const std::string message = existingCfgErrors(session.existingCfgName);
+      screen.writeLine(message);
+      writeFailureMessage(session.platform, action, message, failure, {session.existingCfgName});
       return std::nullopt;
+    }
     default:
       // Any other failure: the error line at the cursor and in LOGTALY.ERR.
-      endOnErrorLine(session.platform, failure, [&session] { session.files.closeAll(); },
-                     {DEFAULT_CFG_NAME});
+      endOnErrorLine(
+          session.platform, failure, [&session] { session.files.closeAll(); },
+          {session.existingCfgName}, {},
+          {{"the CFG file", session.values.cfgFileName}, {"the CFG file", DEFAULT_CFG_NAME}});
       return std::nullopt;
   }
 }
 
 }  // namespace
 
-int runConfigEditor(Platform& platform, bool newConfig) {
+int runConfigEditor(Platform& platform, bool newConfig, std::string_view cfgName) {
   EditorSession session(platform);
+  const std::string given(cfgName);
   ResumePoint at = ResumePoint::Start;
   for (;;) {
     try {
-      runFrom(session, at, newConfig);
+      runFrom(session, at, newConfig, given);
       return 0;
     } catch (...) {
       // The editor's resume points: the trap decides where to go on (memory

@@ -56,6 +56,13 @@ std::string askTyped(Platform& platform, const TypedQuestion& question) {
   }
 }
 
+void showTypedAnswer(Screen& screen, const TypedQuestion& question, std::string_view answer) {
+  passStep(question.step);
+  screen.locate(question.row, question.column);
+  screen.write(question.label);
+  showAnswer(screen, answer);
+}
+
 void refuseAnswer(Screen& screen, const TypedQuestion& question) {
   screen.beep();
   blankAnswerField(screen, question.row, question.blankFrom);

@@ -19,6 +19,10 @@ namespace logtaly {
 // passes the question's step anew.
 std::string askTyped(Platform& platform, const TypedQuestion& question);
 
+// Prints the question's label at its place and `answer` after it, as if it
+// had been typed: for an answer the command line gave.
+void showTypedAnswer(Screen& screen, const TypedQuestion& question, std::string_view answer);
+
 // A typed answer that cannot be used: a beep, and the answer blanked from
 // the question's blankFrom column to the frame's bar.
 void refuseAnswer(Screen& screen, const TypedQuestion& question);

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
+#include "config/run_files.h"
 #include "editor/editor_values.h"
 #include "platform/files.h"
 #include "platform/platform.h"
@@ -38,6 +40,13 @@ struct EditorSession {
   // From the lock of the CFG file being written to its close: a failure
   // then is the CFG file's, not a typed name's.
   bool writingCfgFile = false;
+  // The existing CFG file the editor starts from: LOGTALY.CFG, or the one
+  // named beside "/C".
+  std::string existingCfgName{DEFAULT_CFG_NAME};
+  // The CFG file named beside "/C" for the first-time questions to write:
+  // it answers their first question. Empty when none was named, or once
+  // taken.
+  std::string givenCfgName;
 };
 
 }  // namespace logtaly

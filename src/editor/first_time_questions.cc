@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "editor/first_time_questions.h"
 
+#include <string_view>
+#include <utility>
+
 #include "base/named_steps.h"
 #include "base/step.h"
 #include "config/run_files.h"
@@ -23,10 +26,19 @@ void showFirstTimeScreen(Screen& screen) {
 }
 
 // The CFG file name, with ".CFG" added, and the test that it can be created.
+// A name given beside "/C" is the answer, shown as if typed; when it cannot
+// be created, the question is asked.
 void askCfgName(EditorSession& session) {
-  const std::string name = askTyped(session.platform, QUESTIONS.cfgName);
-  passStep(Step::AddCfgExtension);
-  session.values.cfgFileName = name + std::string(CFG_EXTENSION);
+  if (!session.givenCfgName.empty()) {
+    session.values.cfgFileName = std::exchange(session.givenCfgName, {});
+    std::string_view shown = session.values.cfgFileName;
+    if (shown.ends_with(CFG_EXTENSION)) shown.remove_suffix(CFG_EXTENSION.size());
+    showTypedAnswer(session.platform.screen, QUESTIONS.cfgName, shown);
+  } else {
+    const std::string name = askTyped(session.platform, QUESTIONS.cfgName);
+    passStep(Step::AddCfgExtension);
+    session.values.cfgFileName = name + std::string(CFG_EXTENSION);
+  }
   passStep(Step::ProbeCfgName);
   probeFile(session.platform.files, session.values.cfgFileName);
 }

@@ -139,6 +139,13 @@ void blankAnswerField(Screen& screen, int row, int column) {
   screen.write(blanks(std::max(0, ANSWER_LAST_COLUMN + 1 - column)));
 }
 
+void showAnswer(Screen& screen, std::string_view answer) {
+  screen.write(ANSWER_MARK);
+  AnswerField field(screen);
+  field.show(answer, answer.size());
+  screen.writeLine();
+}
+
 std::string readAnswer(Screen& screen, Keyboard& keyboard) {
   for (;;) {
     screen.write(ANSWER_MARK);

@@ -53,4 +53,8 @@ void blankAnswerField(Screen& screen, int row, int column);
 // Shows ANSWER_MARK and reads lines until one is accepted; returns its field.
 std::string readAnswer(Screen& screen, Keyboard& keyboard);
 
+// Shows ANSWER_MARK and `answer` as readAnswer leaves a line typed and
+// accepted.
+void showAnswer(Screen& screen, std::string_view answer);
+
 }  // namespace logtaly

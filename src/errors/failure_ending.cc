@@ -39,13 +39,14 @@ void writeHint(Platform& platform, TrapAction action, const Failure& failure,
 
 void endOnErrorLine(Platform& platform, const Failure& failure,
                     const std::function<void()>& closeFiles, const HintContext& context,
-                    const std::vector<std::string>& whereLines) {
+                    const std::vector<std::string>& whereLines,
+                    const std::vector<RunFile>& others) {
   passStep(Step::ErrorTrap);
   const std::string line =
       errorLine(failure.errorCode, stepNumber(failure.step), platform.clock.now());
   platform.screen.writeLine(line);
   closeFiles();
-  const std::optional<Failure> logFailure = appendToErrorLog(platform.files, line);
+  const std::optional<Failure> logFailure = appendToErrorLog(platform.files, line, others);
   platform.errors.writeLine(failureLineForStandardError(line));
   writeFileProblem(platform.errors, failure);
   writeLines(platform.errors, whereLines);

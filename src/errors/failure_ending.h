@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/failure.h"
+#include "config/run_files.h"
 #include "errors/error_trap.h"
 #include "errors/failure_hint.h"
 #include "platform/platform.h"
@@ -26,10 +27,12 @@ namespace logtaly {
 // the cursor, closes the open files with `closeFiles` (outputs not completed
 // are given up), then appends the line to LOGTALY.ERR and writes it to
 // standard error, followed by the file's line of `failure`, `whereLines`,
-// LOGTALY.ERR's own line when it could not be appended to, and the hint.
+// LOGTALY.ERR's own line when it could not be appended to (or is one of
+// `others`, which it is never written into), and the hint.
 void endOnErrorLine(Platform& platform, const Failure& failure,
                     const std::function<void()>& closeFiles, const HintContext& context,
-                    const std::vector<std::string>& whereLines = {});
+                    const std::vector<std::string>& whereLines = {},
+                    const std::vector<RunFile>& others = {});
 
 // Writes `message`, the fixed message of `action` as the screen shows it, to
 // standard error, followed by the file's line of `failure`, `whereLines` and

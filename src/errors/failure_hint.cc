@@ -5,6 +5,7 @@
 
 #include "base/error_codes.h"
 #include "base/named_steps.h"
+#include "base/text.h"
 #include "config/cfg_comments.h"
 #include "config/cfg_layout.h"
 #include "config/run_files.h"
@@ -13,8 +14,13 @@ namespace logtaly {
 
 namespace {
 
-// The command that writes a CFG file, as the hints name it.
-constexpr std::string_view EDITOR_COMMAND = "logtaly /C";
+// The command that writes the CFG file `cfgPath`: "logtaly /C" for the
+// default LOGTALY.CFG, "logtaly /C NIGHT.CFG" for another.
+std::string editorCommand(std::string_view cfgPath) {
+  std::string command = "logtaly /C";
+  if (upperCase(cfgPath) != DEFAULT_CFG_NAME) command += " " + std::string(cfgPath);
+  return command;
+}
 
 // Codes that say the name is wrong or the file out of reach, rather than
 // the system failing (an I/O error, no descriptor left).
@@ -65,7 +71,7 @@ std::optional<std::string> cfgNotLoaded(FileSystem& files, const Failure& failur
            (comma ? "(a comma ends a value): put the value in double quotes"
                   : "(a value in double quotes ends at its closing quote): put the whole value "
                     "in double quotes") +
-           ", or write the file anew with " + std::string(EDITOR_COMMAND);
+           ", or write the file anew with " + editorCommand(cfgPath);
   }
   if (!shape.valuesFound || failure.errorCode != ERR_INPUT_PAST_END) return std::nullopt;
   const int found = *shape.valuesFound;
@@ -96,12 +102,10 @@ std::optional<std::string> outputRefused(FileSystem& files, const HintContext& c
       outputRefusal(files, *context.config, context.cfgPath);
   if (!refusal) return std::nullopt;
   constexpr std::string_view CHOOSE = "; choose another name";
-  if (!refusal->input) {
-    return "line 4 names a .RIP file, which would be its own RIP file" + std::string(CHOOSE);
-  }
   if (!refusal->ripFile) return "line 4 names " + inputName(*refusal->input) + std::string(CHOOSE);
   return "the RIP file of line 4, " + ripFileName(context.config->outputPath) + ", is " +
-         inputName(*refusal->input) + std::string(CHOOSE);
+         (refusal->input ? inputName(*refusal->input) : "the bulletin itself") +
+         std::string(CHOOSE);
 }
 
 // The hint a fixed message's cause gets.
@@ -111,7 +115,7 @@ std::optional<std::string> messageHint(FileSystem& files, TrapAction action, con
     case TrapAction::BadInputFilename:
       if (std::optional<std::string> hint = optionsFirst(context.cfgPath)) return hint;
       if (failure.errorCode == ERR_FILE_NOT_FOUND) {
-        return "write one with " + std::string(EDITOR_COMMAND);
+        return "write one with " + editorCommand(context.cfgPath);
       }
       return std::nullopt;
     case TrapAction::ConfigProblems:
@@ -123,7 +127,7 @@ std::optional<std::string> messageHint(FileSystem& files, TrapAction action, con
     case TrapAction::BadOutputFile:
       if (failure.step == Step::RefuseOutputName) return outputRefused(files, context);
       if (folderMissing(failure.errorCode)) {
-        return "create the folder, or change line 4 with " + std::string(EDITOR_COMMAND);
+        return "create the folder, or change line 4 with " + editorCommand(context.cfgPath);
       }
       return std::nullopt;
     default:
@@ -142,9 +146,8 @@ std::optional<std::string> fileHint(const Failure& failure, const HintContext& c
     return "another logtaly run writes " + failure.path + "; try again when it ends";
   }
   if (failure.step == Step::FindExistingCfg && failure.errorCode == ERR_PERMISSION_DENIED) {
-    return std::string(EDITOR_COMMAND) + " writes " + std::string(context.cfgPath) +
-           " in the current folder: make the file writable, or the folder when there is no "
-           "file yet";
+    return editorCommand(context.cfgPath) + " writes " + std::string(context.cfgPath) +
+           ": make the file writable, or its folder when there is no file yet";
   }
   return std::nullopt;
 }

@@ -195,6 +195,12 @@ std::uint64_t BufferedOutputFile::length() { return sink_->initialLength() + wri
 void BufferedOutputFile::close() {
   prepareClose();
   finishClose();
+  try {
+    confirmClose();
+  } catch (...) {
+    takeBack();
+    throw;
+  }
   settle();
 }
 
@@ -211,6 +217,11 @@ void BufferedOutputFile::finishClose() {
   // A sink whose commit fails cleans up after itself.
   finished_ = true;
   aboutFile(path_, [&] { sink_->commit(); });
+}
+
+void BufferedOutputFile::confirmClose() {
+  if (!finished_ || settled_) return;
+  aboutFile(path_, [&] { sink_->confirm(); });
 }
 
 void BufferedOutputFile::takeBack() noexcept {

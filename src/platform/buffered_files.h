@@ -90,6 +90,9 @@ class ByteSink {
   // Completes the file (see OutputFile::close); after prepare() when that
   // was called.
   virtual void commit() = 0;
+  // After commit: makes it stand where that can still fail (see
+  // OutputFile::confirmClose).
+  virtual void confirm() {}
   // Gives the file up (see OutputFile::abandon).
   virtual void discard() noexcept = 0;
   // After commit: puts the old file back, or lets it go (see
@@ -113,6 +116,7 @@ class BufferedOutputFile : public OutputFile {
   void close() override;
   void prepareClose() override;
   void finishClose() override;
+  void confirmClose() override;
   void takeBack() noexcept override;
   void settle() noexcept override;
   void abandon() noexcept override;

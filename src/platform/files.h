@@ -82,6 +82,10 @@ class OutputFile {
   // finishClose puts the file in place.
   virtual void prepareClose() { flush(); }
   virtual void finishClose() { close(); }
+  // After finishClose: makes the change stand where that can still fail
+  // (an undo record removed for good); a failure leaves takeBack() to put
+  // the old file back.
+  virtual void confirmClose() {}
   // After finishClose: the old file is kept until settle() lets it go, so
   // that takeBack() can still put it back in place of the new one (a later
   // file of closeTogether failed). Never throw.
@@ -91,6 +95,16 @@ class OutputFile {
   // opened with openLogForAppending keeps what was flushed). Never throws.
   // Destroying a file that was not closed abandons it.
   virtual void abandon() noexcept = 0;
+};
+
+// What the file system does of its own accord that the user should know of,
+// beside the run's outcome (an undo record set aside, a folder refused for
+// undo records): one notice each, the file or folder it is about (an
+// absolute path) and what of it.
+class FileNotices {
+ public:
+  virtual ~FileNotices() = default;
+  virtual void notice(std::string_view path, std::string_view detail) = 0;
 };
 
 // A hold on output names, so that two runs never write one file at the same
@@ -131,8 +145,9 @@ class FileSystem {
   // first, then put in place in the order given. A failure while preparing
   // leaves every old file as it was. Once the first is put in place the job
   // counts as done: a stop signal that comes from then on waits for the
-  // program's own end. A failure while putting one in place puts those
-  // before it back, so every old file is as it was.
+  // program's own end. A failure while putting one in place, or while
+  // confirming them all (see OutputFile::confirmClose), puts every one put
+  // in place back, so every old file is as it was.
   virtual void closeTogether(std::initializer_list<OutputFile*> files) = 0;
 
   // Takes the lock on each of `paths` (a name given twice counts once) and

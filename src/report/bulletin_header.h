@@ -16,6 +16,8 @@ struct BulletinHeader {
   std::string statsForLine;
   std::string legendLine;
   std::string columnHeaderLine;
+  // The table's one line when no call was counted.
+  std::string noCallersLine;
 };
 
 }  // namespace logtaly

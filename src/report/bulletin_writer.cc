@@ -21,8 +21,6 @@ const std::string TABLE_TOP_EDGE = "@0F@\xDA\xC4@05@\xC4\xC4@08@" + std::string(
 const std::string TABLE_BOTTOM_EDGE = "@0F@\xC0\xC4@05@\xC4\xC4@08@" + std::string(13, '\xC4') +
                                       "\xF9 \xF9  \xF9" + std::string(32, ' ') + "\xF9  \xF9 \xF9" +
                                       std::string(14, '\xC4') + "@05@\xC4\xC4@0F@\xC4\xD9";
-const std::string NO_CALLERS_LINE =
-    "@07@\xB3" + std::string(31, ' ') + "NO CALLERS YET!" + std::string(31, ' ') + "\xB3";
 const std::string CLOSING_RULE = "@08@" + std::string(79, '\xCD');
 // 64 characters, centred on 79 columns: 8 blanks on each side.
 constexpr std::string_view CREDIT_TEXT =
@@ -68,7 +66,7 @@ void writeHeaderBlock(const BulletinHeader& header, bool noCallers, ReportFiles&
   emit(files, DOUBLE_RULE);
   emit(files, header.columnHeaderLine);
   emit(files, TABLE_TOP_EDGE);
-  if (noCallers) emit(files, NO_CALLERS_LINE);
+  if (noCallers) emit(files, header.noCallersLine);
   flushOutputs(files);
 }
 

@@ -43,7 +43,18 @@ std::string cutNameBar(const std::string& left, const std::string& name, const s
 // The lines both scopes share: the box edges and the sysop line. A sysop
 // name too long for the line is cut, keeping its start, so the line fills
 // the 79 columns exactly with no pad blanks; a shorter name is centred.
+constexpr std::string_view NO_CALLERS_TEXT = "NO CALLERS YET!";
+
+// A table line of the caller box: `text` centred between its side bars.
+std::string boxedLine(std::string_view text) {
+  const std::size_t room = LINE_WIDTH - 2;
+  const std::size_t left = (room - text.size()) / 2;
+  return "@07@\xB3" + std::string(left, ' ') + std::string(text) +
+         std::string(room - left - text.size(), ' ') + "\xB3";
+}
+
 void fillCommonLines(const Config& config, BulletinHeader& header) {
+  header.noCallersLine = boxedLine(NO_CALLERS_TEXT);
   header.boxTop = BOX_TOP;
   header.boxBottom = BOX_BOTTOM;
   const std::size_t room = LINE_WIDTH - std::string_view(SYSOP_LABEL_PLAIN).size();
@@ -59,7 +70,7 @@ std::string centreLine(const std::string& plain, const std::string& coloured) {
   return blanks(n) + coloured + blanks(n);
 }
 
-BulletinHeader buildDailyHeader(const Config& config, const DateTime& today) {
+BulletinHeader buildDailyHeader(const Config& config, const DateTime& day, bool dayIsToday) {
   const std::string& name = config.bbsName;
   const double length = static_cast<double>(name.size());
   // The pad count is a real number: it has a half exactly when the name's
@@ -87,7 +98,8 @@ BulletinHeader buildDailyHeader(const Config& config, const DateTime& today) {
   header.nameBar = NAME_BAR_COLOUR + bar;
 
   fillCommonLines(config, header);
-  const std::string date = dateText(today, '-');
+  const std::string date = dateText(day, '-');
+  if (!dayIsToday) header.noCallersLine = boxedLine("NO CALLERS ON " + date + "!");
   header.statsForLine = centreLine(DAILY_STATS_LEFT_PLAIN + date + STATS_RIGHT_PLAIN,
                                    DAILY_STATS_LEFT_COLOURED + date + STATS_RIGHT_COLOURED);
   header.reportForPlain = REPORT_LABEL_PLAIN + date;

@@ -18,9 +18,11 @@ namespace logtaly {
 // (79 - length of `plain`) / 2; no blanks when n would be negative.
 std::string centreLine(const std::string& plain, const std::string& coloured);
 
-// A BBS name too long for the bar (56 or more than 57 characters) is cut so
-// the bar keeps 79 columns.
-BulletinHeader buildDailyHeader(const Config& config, const DateTime& today);
+// The DAILY header of the day `day`. A BBS name too long for the bar (56 or
+// more than 57 characters) is cut so the bar keeps 79 columns. The table's
+// no-callers line says "NO CALLERS YET!" for a run about today; for another
+// day (`dayIsToday` false: --date, --yesterday) it names the day.
+BulletinHeader buildDailyHeader(const Config& config, const DateTime& day, bool dayIsToday = true);
 // `firstLogDate` is MM/DD/YY and is quoted with its century as MM/DD/YYYY
 // (withCentury).
 // A BBS name of more than 57 characters is cut to fit the bar.

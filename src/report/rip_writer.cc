@@ -38,6 +38,8 @@ void copyRipTemplate(FileSystem& fileSystem, ReportFiles& files) {
   files.ripTemplate = fileSystem.openForReading(RIP_TEMPLATE_NAME);
   InputFile& ripTemplate = *files.ripTemplate;
   while (!ripTemplate.atEnd()) files.rip->writeLine(readField(ripTemplate));
+  // Read through: its descriptor is free for the outputs.
+  files.ripTemplate.reset();
 }
 
 void writeBuiltInRipPreamble(const BulletinHeader& header, ReportFiles& files) {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/cp437.h"
+#include "base/markup_text.h"
 #include "view/pc_colours.h"
 
 namespace logtaly {
@@ -20,7 +21,11 @@ constexpr const char* PAGE_START =
     "<meta charset=\"utf-8\">\n"
     // Nothing but the page's own style may load or run, whatever a file holds.
     "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
-    "style-src 'unsafe-inline'\">\n"
+    "style-src 'unsafe-inline'";
+// A picture's image is its own, in the page.
+constexpr const char* PICTURE_POLICY = "; img-src data:";
+constexpr const char* POLICY_END =
+    "\">\n"
     "<meta name=\"viewport\" content=\"width=device-width\">\n"
     "<title>";
 // One block per screen; the line height is the font size, so the rows of box
@@ -35,6 +40,10 @@ constexpr const char* STYLE_START =
     "@keyframes k{50%{color:transparent}}\n"
     "@media (prefers-reduced-motion:reduce){.k{animation:none}}\n"
     ".more{color:#000000;background:#AAAAAA}\n";
+// The picture, written after the text, stands above it, at its own size.
+constexpr const char* PICTURE_STYLE =
+    "body{display:flex;flex-direction:column;align-items:flex-start}\n"
+    "svg.rip{order:-1;flex:none;margin:0 0 16px}\n";
 constexpr const char* STYLE_END =
     "</style>\n"
     "</head>\n"
@@ -70,29 +79,6 @@ std::string colourClasses() {
   return css;
 }
 
-// Text for HTML element content or an attribute value.
-void appendEscaped(std::string& out, char c) {
-  switch (c) {
-    case '&':
-      out += "&amp;";
-      break;
-    case '<':
-      out += "&lt;";
-      break;
-    case '>':
-      out += "&gt;";
-      break;
-    case '"':
-      out += "&quot;";
-      break;
-    case '\'':
-      out += "&#39;";
-      break;
-    default:
-      out += c;
-  }
-}
-
 // What each byte of the file becomes in the page: printable ASCII as it is
 // (the five HTML specials escaped), every other byte its CP437 glyph.
 const std::array<std::string, 256>& pageGlyphs() {
@@ -113,11 +99,14 @@ const std::array<std::string, 256>& pageGlyphs() {
 
 }  // namespace
 
-void HtmlWriter::begin(std::string_view title) {
+void HtmlWriter::begin(std::string_view title, bool withPicture) {
   pending_ += PAGE_START;
+  if (withPicture) pending_ += PICTURE_POLICY;
+  pending_ += POLICY_END;
   for (const char c : title) appendEscaped(pending_, c);
   pending_ += STYLE_START;
   pending_ += colourClasses();
+  if (withPicture) pending_ += PICTURE_STYLE;
   pending_ += STYLE_END;
   sendAll();
 }
@@ -210,8 +199,9 @@ void HtmlWriter::endTextLine() {
   send();
 }
 
-void HtmlWriter::finish() {
+void HtmlWriter::finish(std::string_view picture) {
   closePage();
+  pending_ += picture;
   pending_ += PAGE_END;
   sendAll();
   out_.flush();

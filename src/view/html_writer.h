@@ -6,6 +6,10 @@
 // blinks by a CSS animation, or with iCE colours is a bright background.
 // "@PAUSE@" shows as a "-- more --" line. Every text of the file is escaped,
 // and a line longer than 80 columns goes on in the next row, as on the screen.
+//
+// A page with a picture (of a RIP file) shows it above the blocks: the
+// picture is written last, so the text goes out as it is read, and the
+// page's style puts it first.
 #pragma once
 
 #include <string>
@@ -20,10 +24,12 @@ class HtmlWriter final : public PieceWriter {
  public:
   HtmlWriter(OutputFile& out, bool iceColours) : out_(out), iceColours_(iceColours) {}
 
-  // The start of the page up to its body; `title` is UTF-8.
-  void begin(std::string_view title);
-  // Closes the last block and the page.
-  void finish();
+  // The start of the page up to its body; `title` is UTF-8. With
+  // `withPicture`, the page's style and policy make room for a picture.
+  void begin(std::string_view title, bool withPicture = false);
+  // Closes the last block and the page; `picture` (markup, an <svg> element)
+  // goes in before the page's end.
+  void finish(std::string_view picture = {});
 
  private:
   void putText(std::string_view text) override;

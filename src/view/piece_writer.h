@@ -44,13 +44,14 @@ class PieceWriter : public ViewWriter {
   // After the last piece of a text line.
   virtual void endTextLine() { endLine(); }
 
+  // `text` in light grey, the attribute kept.
+  void putGrey(std::string_view text);
+
   unsigned char attribute_ = DEFAULT_ATTRIBUTE;
 
  private:
   // The pieces of `text`; false when the view is to stop at a pause.
   bool walk(std::string_view text);
-  // `text` in light grey, the attribute kept.
-  void putGrey(std::string_view text);
 };
 
 }  // namespace logtaly

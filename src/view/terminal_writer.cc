@@ -17,6 +17,9 @@ constexpr unsigned char MORE_ATTRIBUTE = 0x70;
 constexpr const char* ERASE_PROMPT = "\x1b[10D\x1b[K";
 static_assert(MORE_PROMPT.size() == 10);
 
+// Said under a file's first RIPscrip summary.
+constexpr std::string_view PICTURE_HINT = "[logtaly-view --svg FILE > PICTURE.svg draws them]";
+
 constexpr int KEY_CR = 13;
 constexpr int KEY_LF = 10;
 
@@ -41,7 +44,10 @@ void appendSgr(std::string& out, unsigned char attribute, bool iceColours) {
 
 }  // namespace
 
-void TerminalWriter::startFile() { attribute_ = DEFAULT_ATTRIBUTE; }
+void TerminalWriter::startFile() {
+  attribute_ = DEFAULT_ATTRIBUTE;
+  pictureHinted_ = false;
+}
 
 void TerminalWriter::putText(std::string_view text) {
   if (!coloured_ || shownAttribute_ != attribute_) {
@@ -150,6 +156,15 @@ void TerminalWriter::ripCommands(const RipCommands& commands) {
     return;
   }
   PieceWriter::ripCommands(commands);
+  // Once a file, after its first summary: how to see the commands drawn.
+  if (pictureHinted_) return;
+  pictureHinted_ = true;
+  if (!nextPageRow()) {
+    stopped_ = true;
+    return;
+  }
+  putGrey(PICTURE_HINT);
+  endLine();
 }
 
 void TerminalWriter::finish() {

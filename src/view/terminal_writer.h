@@ -44,6 +44,8 @@ class TerminalWriter final : public PieceWriter {
   // A file starts in light grey on black.
   void startFile();
   // The summary waits at "-- more --" first when a screenful has been shown.
+  // The first of a file is followed by a line that says how to see the
+  // commands drawn (a row of its own for the pager).
   void ripCommands(const RipCommands& commands) override;
   // Leaves the terminal in its own colours, the cursor at the start of a line,
   // and hands everything to the OS. Also after a stop and after Ctrl-C.
@@ -72,10 +74,11 @@ class TerminalWriter final : public PieceWriter {
   std::string pending_;    // output not yet handed to `out_`
   bool coloured_ = false;  // the terminal is in `shownAttribute_`, not its own colours
   unsigned char shownAttribute_ = 0x07;
-  bool lineOpen_ = false;  // text has been written since the last line end
-  int lineColumns_ = 0;    // the columns of the line being written
-  int pageRowsShown_ = 0;  // rows shown since the screen was cleared or a prompt
-  bool stopped_ = false;   // q at a prompt before a RIP summary
+  bool lineOpen_ = false;       // text has been written since the last line end
+  int lineColumns_ = 0;         // the columns of the line being written
+  int pageRowsShown_ = 0;       // rows shown since the screen was cleared or a prompt
+  bool stopped_ = false;        // q at a prompt before a RIP summary
+  bool pictureHinted_ = false;  // the file's first RIP summary has been shown
 };
 
 }  // namespace logtaly

@@ -5,6 +5,12 @@
 
 namespace logtaly {
 
+bool startsWithRipCommandLine(InputFile& file) {
+  std::span<char> start = file.unreadBytes();
+  while (start.size() < 2 && file.readMore()) start = file.unreadBytes();
+  return isRipCommandLine(std::string_view(start.data(), start.size()));
+}
+
 bool viewFile(InputFile& file, ViewWriter& writer) {
   RipCommands commands;
   bool inCommands = false;
@@ -15,6 +21,7 @@ bool viewFile(InputFile& file, ViewWriter& writer) {
     if (commands.continued || isRipCommandLine(text)) {
       if (!inCommands) commands = RipCommands{};
       inCommands = true;
+      writer.ripLine(text, cut.leftOut > 0 ? cut.at : text.size(), cut.leftOut);
       if (cut.leftOut > 0) {
         addCutRipCommandLine(text, cut.at, cut.leftOut, commands);
       } else {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "view/view_options.h"
 
+#include <algorithm>
 #include <span>
 
 #include "base/command_options.h"
@@ -9,15 +10,20 @@ namespace logtaly {
 
 const char* const VIEW_USAGE =
     "Usage: logtaly-view [OPTION]... FILE...\n"
-    "       logtaly-view --html [--ice] [--title TEXT] FILE > PAGE.html\n"
+    "       logtaly-view --html [--ice] [--title TEXT] [--verbose] FILE > PAGE.html\n"
     "       logtaly-view --ans [--ice] [--title TEXT] FILE > ART.ANS\n"
+    "       logtaly-view --svg [--ice] [--title TEXT] [--verbose] FILE > PICTURE.svg\n"
+    "       logtaly-view --png [--ice] [--title TEXT] [--verbose] FILE > PICTURE.png\n"
     "Shows Logtaly bulletins and RIP files as a caller sees them; FILE - is\n"
     "standard input. On a terminal it stops after each screenful.\n"
     "  --ice            the attribute's top bit is a bright background, not blinking\n"
     "  --no-pause       no \"-- more --\" prompt, at @PAUSE@ or after a screenful\n"
-    "  --html           write one HTML page\n"
+    "  --html           write one HTML page (a RIP file's picture above its text)\n"
     "  --ans            write an ANSI art file with a SAUCE record\n"
-    "  --title=TEXT     the page's or the art's title (default: the file name)\n"
+    "  --svg            draw the screen a RIPscrip terminal shows, as an SVG file\n"
+    "  --png            the same picture as a PNG file\n"
+    "  --verbose        list the RIPscrip commands the picture leaves out\n"
+    "  --title=TEXT     the title of a page, art or picture (default: the file name)\n"
     "  -h, --help       print this text\n"
     "      --version    print the version\n"
     "Exit status: 0 shown, 1 a file could not be read, the output failed or\n"
@@ -25,7 +31,7 @@ const char* const VIEW_USAGE =
 
 namespace {
 
-enum OptionId { HELP, VERSION, ICE, NO_PAUSE, HTML, ANSI, TITLE };
+enum OptionId { HELP, VERSION, ICE, NO_PAUSE, HTML, ANSI, SVG, PNG, VERBOSE, TITLE };
 
 // One row per option: adding one is a row here and a case below.
 constexpr OptionSpec OPTIONS[] = {
@@ -35,6 +41,9 @@ constexpr OptionSpec OPTIONS[] = {
     {"no-pause", 0, OptionSpec::Value::None, NO_PAUSE},
     {"html", 0, OptionSpec::Value::None, HTML},
     {"ans", 0, OptionSpec::Value::None, ANSI},
+    {"svg", 0, OptionSpec::Value::None, SVG},
+    {"png", 0, OptionSpec::Value::None, PNG},
+    {"verbose", 0, OptionSpec::Value::None, VERBOSE},
     {"title", 0, OptionSpec::Value::Required, TITLE},
 };
 
@@ -45,10 +54,44 @@ ViewCommand usageError(std::string error) {
   return command;
 }
 
-bool setMode(ViewOptions& options, ViewMode mode) {
-  if (options.mode != ViewMode::Terminal && options.mode != mode) return false;
+const char* optionOf(ViewMode mode) {
+  switch (mode) {
+    case ViewMode::Html:
+      return "--html";
+    case ViewMode::Ansi:
+      return "--ans";
+    case ViewMode::Svg:
+      return "--svg";
+    case ViewMode::Png:
+      return "--png";
+    case ViewMode::Terminal:
+      break;
+  }
+  return "";
+}
+
+// Empty, or what is wrong: two modes, named in the usage's order.
+std::string setMode(ViewOptions& options, ViewMode mode) {
+  if (options.mode != ViewMode::Terminal && options.mode != mode) {
+    const ViewMode first = std::min(options.mode, mode);
+    const ViewMode second = std::max(options.mode, mode);
+    return std::string(optionOf(first)) + " and " + optionOf(second) + " cannot be used together";
+  }
   options.mode = mode;
-  return true;
+  return {};
+}
+
+ViewMode modeOf(int id) {
+  switch (id) {
+    case HTML:
+      return ViewMode::Html;
+    case ANSI:
+      return ViewMode::Ansi;
+    case SVG:
+      return ViewMode::Svg;
+    default:
+      return ViewMode::Png;
+  }
 }
 
 }  // namespace
@@ -71,12 +114,17 @@ ViewCommand parseViewCommand(const std::vector<std::string>& arguments) {
       case NO_PAUSE:
         options.noPause = true;
         break;
+      case VERBOSE:
+        options.verbose = true;
+        break;
       case HTML:
       case ANSI:
-        if (!setMode(options, given.id == HTML ? ViewMode::Html : ViewMode::Ansi)) {
-          return usageError("--html and --ans cannot be used together");
-        }
+      case SVG:
+      case PNG: {
+        std::string problem = setMode(options, modeOf(given.id));
+        if (!problem.empty()) return usageError(std::move(problem));
         break;
+      }
       case TITLE:
         options.title = given.value;
         options.titleGiven = true;
@@ -88,12 +136,19 @@ ViewCommand parseViewCommand(const std::vector<std::string>& arguments) {
   if (!scan.error.empty()) return usageError(scan.error);
   options.files = scan.operands;
   if (options.files.empty()) return usageError("no file named");
+  if (options.verbose && (options.mode == ViewMode::Terminal || options.mode == ViewMode::Ansi)) {
+    return usageError("--verbose goes with --html, --svg or --png");
+  }
   if (options.mode == ViewMode::Terminal) {
-    if (options.titleGiven) return usageError("--title goes with --html or --ans");
+    if (options.titleGiven) return usageError("--title goes with --html, --ans, --svg or --png");
     return command;
   }
   if (options.noPause) return usageError("--no-pause goes with the terminal view only");
-  if (options.files.size() > 1) return usageError("--html and --ans take one file");
+  if (options.files.size() > 1) {
+    return usageError(options.mode == ViewMode::Html || options.mode == ViewMode::Ansi
+                          ? "--html and --ans take one file"
+                          : "--svg and --png take one file");
+  }
   return command;
 }
 

@@ -2,8 +2,9 @@
 // The command line of logtaly-view:
 //
 //   logtaly-view [--ice] [--no-pause] FILE...
-//   logtaly-view --html [--ice] [--title TEXT] FILE
+//   logtaly-view --html [--ice] [--title TEXT] [--verbose] FILE
 //   logtaly-view --ans [--ice] [--title TEXT] FILE
+//   logtaly-view --svg|--png [--ice] [--title TEXT] [--verbose] FILE
 //   logtaly-view --help
 //   logtaly-view --version
 //
@@ -16,12 +17,14 @@
 
 namespace logtaly {
 
-enum class ViewMode { Terminal, Html, Ansi };
+enum class ViewMode { Terminal, Html, Ansi, Svg, Png };
 
 struct ViewOptions {
   ViewMode mode = ViewMode::Terminal;
   bool iceColours = false;
   bool noPause = false;
+  // List the RIPscrip commands a picture leaves out.
+  bool verbose = false;
   bool titleGiven = false;
   std::string title;
   std::vector<std::string> files;

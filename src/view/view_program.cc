@@ -2,13 +2,16 @@
 #include "view/view_program.h"
 
 #include <memory>
+#include <optional>
 
 #include "base/cp437.h"
 #include "base/error_codes.h"
 #include "base/failure.h"
 #include "base/version_text.h"
 #include "view/ansi_writer.h"
+#include "view/both_writers.h"
 #include "view/html_writer.h"
+#include "view/rip_picture.h"
 #include "view/terminal_writer.h"
 #include "view/view_file.h"
 #include "view/view_options.h"
@@ -100,6 +103,10 @@ class Viewer {
         case ViewMode::Ansi:
           writeArt();
           break;
+        case ViewMode::Svg:
+        case ViewMode::Png:
+          writePicture();
+          break;
       }
       output_.close();
     } catch (const Failure& failure) {
@@ -179,10 +186,54 @@ class Viewer {
     const std::string& name = options_.files.front();
     const std::unique_ptr<InputFile> file = open(name);
     if (file == nullptr) return;
+    const std::string title = options_.titleGiven ? options_.title : baseName(name);
     HtmlWriter writer(output_, options_.iceColours);
-    writer.begin(options_.titleGiven ? options_.title : baseName(name));
-    show(name, *file, writer);
-    writer.finish();
+    const std::optional<bool> ripFile = startsWithRipCommands(name, *file);
+    if (ripFile != true) {
+      writer.begin(title);
+      if (ripFile.has_value()) show(name, *file, writer);
+      writer.finish();
+      return;
+    }
+    // A RIP file: its picture stands above its text.
+    RipPicture picture(options_.iceColours);
+    BothWriters both(writer, picture.writer());
+    writer.begin(title, true);
+    show(name, *file, both);
+    writer.finish(picture.svg(title, SvgForm::Element));
+    reportNotDrawn(name, picture);
+  }
+
+  void writePicture() {
+    const std::string& name = options_.files.front();
+    const std::unique_ptr<InputFile> file = open(name);
+    if (file == nullptr) return;
+    RipPicture picture(options_.iceColours);
+    show(name, *file, picture.writer());
+    const std::string title = options_.titleGiven ? options_.title : baseName(name);
+    output_.write(options_.mode == ViewMode::Svg ? picture.svg(title, SvgForm::Document)
+                                                 : picture.png(title));
+    output_.flush();
+    reportNotDrawn(name, picture);
+  }
+
+  // Whether the file starts as a RIP file does; nothing when it cannot be
+  // read (it is reported).
+  std::optional<bool> startsWithRipCommands(const std::string& name, InputFile& file) {
+    try {
+      return startsWithRipCommandLine(file);
+    } catch (const Failure& failure) {
+      // Resume point: a read failure ends this file.
+      report(name, failure.errorCode);
+      return std::nullopt;
+    }
+  }
+
+  void reportNotDrawn(const std::string& name, RipPicture& picture) {
+    const std::string shown = name == STANDARD_INPUT_NAME ? STANDARD_INPUT : name;
+    for (const std::string& line : picture.notDrawnLines(shown, options_.verbose)) {
+      services_.errors.write(std::string(PROGRAM_NAME) + ": " + line + "\n");
+    }
   }
 
   void writeArt() {
@@ -229,6 +280,12 @@ int runViewer(const std::vector<std::string>& arguments, ViewServices& services)
       return EXIT_USAGE;
     case ViewCommand::Action::View:
       break;
+  }
+  if (command.options.mode == ViewMode::Png && services.outputIsTerminal) {
+    services.errors.write(std::string(PROGRAM_NAME) +
+                          ": --png writes a PNG file, not text: send it to a file "
+                          "(> PICTURE.png)\n");
+    return EXIT_USAGE;
   }
   Viewer viewer(command.options, services);
   return viewer.run();

@@ -15,6 +15,13 @@ namespace logtaly {
 class ViewWriter {
  public:
   virtual ~ViewWriter() = default;
+  // One RIPscrip command line as it stands (a line cut at the line bound:
+  // its start up to `cutAt`, `leftOut` bytes left out, then its end), before
+  // the run it belongs to is summed up. Only a drawing of the commands needs
+  // it.
+  virtual void ripLine(std::string_view line, std::size_t cutAt, std::uint64_t leftOut) {
+    (void)line, (void)cutAt, (void)leftOut;
+  }
   // A run of RIPscrip command lines, in the place of those lines.
   virtual void ripCommands(const RipCommands& commands) = 0;
   // One text line, without its line end. Returns false when the viewer is to

@@ -13,7 +13,7 @@ struct CommandCase {
   bool editor;
   bool newConfig;
   bool longLogMode;
-  const char* cfgPath;  // ignored for the editor
+  const char* cfgPath;  // for the editor: the name beside the switches
 };
 
 void expectDecisions(std::span<const CommandCase> cases) {
@@ -23,9 +23,7 @@ void expectDecisions(std::span<const CommandCase> cases) {
     EXPECT_EQ(options.editor, c.editor);
     EXPECT_EQ(options.newConfig, c.newConfig);
     EXPECT_EQ(options.longLogMode, c.longLogMode);
-    if (!c.editor) {
-      EXPECT_EQ(options.cfgPath, c.cfgPath);
-    }
+    EXPECT_EQ(options.cfgPath, c.cfgPath);
   }
 }
 
@@ -42,8 +40,8 @@ TEST(CommandLine, DecidesInOrder) {
                                CommandCase{"/N", false, true, false, "/N"},
                                CommandCase{"MY.CFG /N", false, true, false, "MY.CFG /N"},
                                CommandCase{"/C", true, false, false, ""},
-                               CommandCase{"MY.CFG /C", true, false, false, ""},
-                               CommandCase{"MY.CFG /N /C", true, true, false, ""},
+                               CommandCase{"MY.CFG /C", true, false, false, "MY.CFG"},
+                               CommandCase{"MY.CFG /N /C", true, true, false, "MY.CFG"},
                                CommandCase{"/N/C", true, true, false, ""},
                                CommandCase{"/c /o", true, false, false, ""},
                                CommandCase{"/C/N", true, true, false, ""}};
@@ -63,8 +61,9 @@ TEST(CommandLine, SwitchesInsideAPathWordArePartOfTheName) {
       CommandCase{"/cfg/night.cfg /O", false, false, true, "/CFG/NIGHT.CFG"},
       CommandCase{"/new/night.cfg /N", false, true, false, "/NEW/NIGHT.CFG /N"},
       CommandCase{"/cx", false, false, false, "/CX"},
-      CommandCase{"/conf/x.cfg /C", true, false, false, ""},
-      CommandCase{"/cfg/x.cfg /n/c", true, true, false, ""},
+      CommandCase{"/conf/x.cfg /C", true, false, false, "/CONF/X.CFG"},
+      CommandCase{"/cfg/x.cfg /n/c", true, true, false, "/CFG/X.CFG"},
+      CommandCase{"/C  MY BBS.CFG /O", true, false, false, "MY BBS.CFG"},
   };
   expectDecisions(cases);
 }

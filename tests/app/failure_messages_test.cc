@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/cfg_builder.h"
+#include "support/log_builder.h"
 #include "support/test_support.h"
 
 namespace logtaly {
@@ -122,7 +123,7 @@ using testing::isErrorLine;
 TEST(ErrorLog, UnparsableHeaderIsGivenUpAndLogsNothing) {
   TempDir dir;
   dir.write("LOGTALY.CFG", testing::cfgText());
-  dir.write("ACT.LOG", "BBS up\r\n10:00 SOMEONE [1] - NOWHERE " + testing::todayKeyNow() + "\r\n");
+  dir.write("ACT.LOG", "BBS up\r\n10:00 SOMEONE [1] - NOWHERE " + testing::todayLogDate() + "\r\n");
   dir.write("LOGTALY.ERR", "an earlier line\r\n");
   const RunResult result = testing::runLogtaly(dir.path(), {});
   EXPECT_EQ(result.status, 0);
@@ -133,10 +134,15 @@ TEST(ErrorLog, UnparsableHeaderIsGivenUpAndLogsNothing) {
 TEST(ErrorLog, CountsPast32767AreWrittenWhole) {
   TempDir dir;
   dir.write("LOGTALY.CFG", testing::cfgText());
-  std::string log =
-      "BBS up\r\n10:00 SOMEONE [1] - TOWN at 2400 baud " + testing::todayKeyNow() + "\r\n";
-  for (int i = 0; i < 32768; ++i) log += "10:01   Bulletin read\r\n";
-  dir.write("ACT.LOG", log);
+  testing::LogText log;
+  log.line("BBS up");
+  log.call({.time = "10:00",
+            .name = "SOMEONE",
+            .from = "TOWN",
+            .date = testing::todayLogDate(),
+            .events = std::vector<std::string>(32768, "10:01   Bulletin read"),
+            .end = ""});
+  dir.write("ACT.LOG", log.text());
   const RunResult result = testing::runLogtaly(dir.path(), {});
   EXPECT_EQ(result.status, 0);
   EXPECT_FALSE(dir.exists("LOGTALY.ERR"));

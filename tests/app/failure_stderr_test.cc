@@ -11,6 +11,7 @@
 #include "editor/config_editor.h"
 #include "platform/keyboard.h"
 #include "support/cfg_builder.h"
+#include "support/log_builder.h"
 #include "support/test_support.h"
 
 namespace logtaly {
@@ -22,10 +23,7 @@ const std::string EIGHT_OF_NINE =
     "logtaly: hint: LOGTALY.CFG has 8 of its 9 values; line 9 (Include BBS Errors? [Y/N/E]) is "
     "missing";
 
-const std::string ONE_CALL =
-    "BBS up\r\n"
-    "10:01 ANN SMITH [1] - SPRINGFIELD at 2400 baud 12/25/95\r\n"
-    "10:20 Off by carrier  Time logged: 19 min\r\n";
+const std::string ONE_CALL = testing::LogText().line("BBS up").call(testing::ANN_SMITH).text();
 
 TEST(FailureOnStandardError, EveryEndingFailureWritesItsLine) {
   const struct {
@@ -190,7 +188,7 @@ TEST(FailureOnStandardError, ThroughTheProgram) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.errors, "Bad input filename: MISSING.CFG!\nlogtaly: " + dir.path() +
                             "/MISSING.CFG: No such file or directory\n"
-                            "logtaly: hint: write one with logtaly /C\n");
+                            "logtaly: hint: write one with logtaly /C MISSING.CFG\n");
   EXPECT_NE(run.output.find("Bad input filename: MISSING.CFG!"), std::string::npos);
 }
 

@@ -7,8 +7,8 @@
 // job. A file that could not be removed (its unlink failed) or a lock file
 // that could not be locked may stay, for the next run to clear or reuse.
 // After a kill: each file old or new, or a copy cut short that the
-// next run puts right before it adds its report. Each case prints its
-// figures.
+// next run (with another $TMPDIR) puts right before it adds its report.
+// Each case prints its figures.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -40,7 +40,7 @@ bool leftBehind(const OutputScene& scene, const std::string& failedCall) {
   if (failedCall == "fstat" || failedCall == "flock") {
     std::erase_if(names, [](const std::string& name) { return name.ends_with(".lock"); });
   }
-  return names != scene.outputNames() || !namesIn(scene.dir.file("tmp")).empty();
+  return names != scene.outputNames() || !scene.recordsLeft().empty();
 }
 
 void injectLoop(Way way) {
@@ -70,6 +70,8 @@ void injectLoop(Way way) {
     int intrFailures = 0;
     int killPoints = 0;
     int putRight = 0;
+    int recordsLeft = 0;
+    const ChildSetup otherTmpdir = scene.inOtherFolders("tmp2");
     const auto caseEnd = std::chrono::steady_clock::now() + CASE_TIME;
     long call = 1;
     for (; call <= calls && std::chrono::steady_clock::now() < caseEnd; ++call) {
@@ -102,7 +104,7 @@ void injectLoop(Way way) {
           ++leftovers;
           ADD_FAILURE() << "left behind after " << failedCall << " (call " << call << "), errno "
                         << error << ": " << namesIn(scene.dir.file("BBS")).size() << " in BBS, "
-                        << namesIn(scene.dir.file("tmp")).size() << " in tmp";
+                        << scene.recordsLeft().size() << " undo records";
         }
       }
       // Killed at the same call: whole, or put right by the next run.
@@ -110,6 +112,7 @@ void injectLoop(Way way) {
       const int status = scene.run(fault("all", "", std::to_string(call), KILL_AT_CALL));
       if (status != 1000 + SIGKILL) continue;
       ++killPoints;
+      if (!scene.recordsLeft().empty()) ++recordsLeft;
       const bool whole = (scene.bulletin() == OLD || scene.bulletin() == scene.newBulletin()) &&
                          (scene.rip() == OLD_RIP || scene.rip() == scene.newRip());
       // A copy cut short is put right by the next run, before its report
@@ -119,23 +122,22 @@ void injectLoop(Way way) {
       } else {
         ++putRight;
       }
-      EXPECT_EQ(scene.run(), 0);
+      EXPECT_EQ(scene.run({}, otherTmpdir), 0);
       if (scene.bulletin() != scene.newBulletin() || scene.rip() != scene.newRip()) {
         ++fragments;
         ADD_FAILURE() << "killed at call " << call << ": not put right by the next run";
       }
-      if (namesIn(scene.dir.file("BBS")) != scene.outputNames() ||
-          !namesIn(scene.dir.file("tmp")).empty()) {
+      if (namesIn(scene.dir.file("BBS")) != scene.outputNames() || !scene.recordsLeft().empty()) {
         ++leftovers;
       }
     }
     std::printf(
         "inject loop, %s, append %s: calls in a run %ld, tried %ld, faults injected %d "
-        "(runs that failed %d), kill points %d (copies put right by the next run %d), "
-        "fragments %d, bulletin and RIP file apart %d, files left behind %d, EINTR "
-        "failures %d\n",
-        nameOf(way), append, calls, call - 1, injected, failedRuns, killPoints, putRight, fragments,
-        pairsSplit, leftovers, intrFailures);
+        "(runs that failed %d), kill points %d (that left an undo record %d, copies put right "
+        "by the next run with another $TMPDIR %d), fragments %d, bulletin and RIP file apart "
+        "%d, files left behind %d, EINTR failures %d\n",
+        nameOf(way), append, calls, call - 1, injected, failedRuns, killPoints, recordsLeft,
+        putRight, fragments, pairsSplit, leftovers, intrFailures);
     EXPECT_EQ(fragments, 0);
     EXPECT_EQ(pairsSplit, 0);
     EXPECT_EQ(leftovers, 0);

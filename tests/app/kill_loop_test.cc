@@ -6,9 +6,11 @@
 // file is the old one or the new one byte for byte, except that a copy
 // into the file cut short is put back by the next run before it does
 // anything else (old + one whole report after a killed append and the next
-// run); the next run clears whatever the killed ones left. By SIGTERM: the
-// bulletin and the RIP file are both old (status 1) or both new (status 0).
-// Each case prints its figures: runs, kills, files checked, fragments found.
+// run, whose $TMPDIR is another than the killed run's: the records live in
+// the user's own folder); the next run clears whatever the killed ones left.
+// By SIGTERM: the bulletin and the RIP file are both old (status 1) or both
+// new (status 0). Each case prints its figures: runs, kills, files checked,
+// fragments found, records the killed runs left.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <time.h>
@@ -93,12 +95,15 @@ TEST_P(KillLoop, EveryOutputIsOldOrNewWheneverTheRunIsStopped) {
     int putRight = 0;
     int pairsSplit = 0;
     int completed = 0;
+    int recordsLeft = 0;
+    // Every other run has another $TMPDIR.
+    const ChildSetup otherTmpdir = scene.inOtherFolders("tmp2");
     const auto caseEnd = std::chrono::steady_clock::now() + CASE_TIME;
     for (int i = 0;
          i < KILLS_PER_CASE && (i < FEWEST_KILLS || std::chrono::steady_clock::now() < caseEnd);
          ++i) {
       putOldFiles();
-      const pid_t child = scene.start({});
+      const pid_t child = scene.start({}, i % 2 == 0 ? ChildSetup{} : otherTmpdir);
       ++runs;
       sleepFor(std::chrono::microseconds(moment(random)));
       ::kill(child, c.signal);
@@ -109,18 +114,19 @@ TEST_P(KillLoop, EveryOutputIsOldOrNewWheneverTheRunIsStopped) {
       filesChecked += 2;
       bool bulletinNew = bulletin == newBulletin;
       bool ripNew = rip == newRip;
+      if (!scene.recordsLeft().empty()) ++recordsLeft;
       const bool whole = (bulletinNew || bulletin == OLD) && (ripNew || rip == OLD_RIP);
       if (!whole && copiedIn && c.signal == SIGKILL) {
         // A copy cut short: the next run puts the old files back first, then
         // adds its one report.
         putRight += 1;
-        EXPECT_EQ(scene.run(), 0) << "stop " << i;
+        EXPECT_EQ(scene.run({}, i % 2 == 0 ? otherTmpdir : ChildSetup{}), 0) << "stop " << i;
         ++runs;
         bulletin = scene.bulletin();
         rip = scene.rip();
         if (bulletin != newBulletin) ++fragments;
         if (rip != newRip) ++fragments;
-        EXPECT_TRUE(namesIn(scene.dir.file("tmp")).empty()) << "stop " << i;
+        EXPECT_TRUE(scene.recordsLeft().empty()) << "stop " << i;
         continue;
       }
       if (!bulletinNew && bulletin != OLD) ++fragments;
@@ -137,7 +143,7 @@ TEST_P(KillLoop, EveryOutputIsOldOrNewWheneverTheRunIsStopped) {
           EXPECT_TRUE(status == 1 || status == 1000 + SIGTERM) << "stop " << i << ": " << status;
         }
         EXPECT_EQ(namesIn(scene.dir.file("BBS")), scene.outputNames());
-        EXPECT_TRUE(namesIn(scene.dir.file("tmp")).empty());
+        EXPECT_TRUE(scene.recordsLeft().empty());
       }
     }
     // The next run after the kills clears whatever they left.
@@ -147,14 +153,14 @@ TEST_P(KillLoop, EveryOutputIsOldOrNewWheneverTheRunIsStopped) {
     EXPECT_TRUE(scene.bulletin() == newBulletin);
     EXPECT_TRUE(scene.rip() == newRip);
     EXPECT_EQ(namesIn(scene.dir.file("BBS")), scene.outputNames());
-    EXPECT_TRUE(namesIn(scene.dir.file("tmp")).empty());
+    EXPECT_TRUE(scene.recordsLeft().empty());
 
     std::printf(
-        "kill loop, %s, %s: runs %d, kills %d, files checked %d, copies put right by "
-        "the next run %d, fragments found %d, bulletin and RIP file apart %d, runs that "
-        "completed %d (run time %ld us)\n",
-        nameOf(way), c.name, runs, kills, filesChecked, putRight, fragments, pairsSplit, completed,
-        static_cast<long>(runTime.count()));
+        "kill loop, %s, %s: runs %d, kills %d, files checked %d, kills that left an undo "
+        "record %d, copies put right by the next run (another $TMPDIR) %d, fragments found %d, "
+        "bulletin and RIP file apart %d, runs that completed %d (run time %ld us)\n",
+        nameOf(way), c.name, runs, kills, filesChecked, recordsLeft, putRight, fragments,
+        pairsSplit, completed, static_cast<long>(runTime.count()));
     EXPECT_EQ(fragments, 0);
     EXPECT_EQ(pairsSplit, 0);
   }

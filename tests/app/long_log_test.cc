@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/cfg_builder.h"
+#include "support/log_builder.h"
 #include "support/test_support.h"
 
 namespace logtaly {
@@ -24,13 +25,17 @@ std::string callerName(int n) {
 
 // A DAILY log with `calls` calls today, each ended by a sign-off.
 std::string todaysLog(int calls) {
-  const std::string key = testing::todayKeyNow();
-  std::string log = "BBS up\r\n";
+  const std::string today = testing::todayLogDate();
+  testing::LogText log;
+  log.line("BBS up");
   for (int n = 1; n <= calls; ++n) {
-    log += "10:00 " + callerName(n) + " [1] - TOWN at 2400 baud " + key + "\r\n";
-    log += "10:05 Signed off.  Time logged: 5 minutes\r\n";
+    log.call({.time = "10:00",
+              .name = callerName(n),
+              .from = "TOWN",
+              .date = today,
+              .end = testing::endLine("10:05", "Signed off.", "5 minutes")});
   }
-  return log;
+  return log.text();
 }
 
 std::vector<std::string> linesOf(const std::string& text) {

@@ -15,6 +15,7 @@
 #include "report/report_test_text.h"
 #include "run_fixtures.h"
 #include "support/fault_run.h"
+#include "support/log_builder.h"
 #include "support/test_support.h"
 
 namespace logtaly {
@@ -31,11 +32,7 @@ using testing::TempDir;
 const std::string& OLD_BULLETIN = testing::OLD_BULLETIN_TEXT;
 const std::string& EARLIER_ERROR = testing::EARLIER_ERROR_LINE;
 
-const std::string LOG =
-    "10:01 ANN SMITH [1] - SPRINGFIELD at 2400 baud 12/25/95\r\n"
-    "10:20 Off by carrier  Time logged: 19 min\r\n"
-    "10:30 BOB JONES [2] - SHELBYVILLE at 14400 baud 12/25/95\r\n"
-    "10:45 Signed off  Time logged: 15 min\r\n";
+const std::string LOG = testing::LogText().call(testing::ANN_SMITH).call(testing::BOB_JONES).text();
 
 std::vector<std::string> rowsOf(const std::string& output) {
   std::vector<std::string> rows;

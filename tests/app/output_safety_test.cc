@@ -6,6 +6,7 @@
 // failed or killed run leaves behind.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -303,11 +304,18 @@ TEST(ClosedOutput, APipeBulletinWhoseReaderQuitsIsLoggedAsCode57) {
   // Far more than a pipe holds, so the writer is still writing when the
   // reader has gone.
   dir.write("ACT.LOG", logOfCalls(2000));
+  // The reader is there first: a FIFO that nothing reads is refused.
+  const int fd = ::open(dir.file("OUT.BUL").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::fcntl(fd, F_SETFL, 0), 0);
   const pid_t child = startLogtaly(dir.path(), {"/O"});
-  std::thread reader([&dir] {
-    const int fd = ::open(dir.file("OUT.BUL").c_str(), O_RDONLY);
+  std::thread reader([fd] {
+    // Until the run has written (a FIFO read without a writer ends at once).
+    pollfd written{fd, POLLIN, 0};
     char byte;
-    if (fd >= 0 && ::read(fd, &byte, 1) >= 0) ::close(fd);
+    if (::poll(&written, 1, 10'000) > 0 && ::read(fd, &byte, 1) >= 0) {
+    }
+    ::close(fd);
   });
   const int status = waitForChild(child);
   reader.join();

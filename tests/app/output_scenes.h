@@ -87,6 +87,12 @@ struct OutputScene {
     return text.size() >= 2 ? text.substr(0, text.size() - 2) : text;
   }
 
+  // The folder of the runs' undo records, and what is in it.
+  std::string recordFolder() const { return dir.file("state/logtaly"); }
+  std::vector<std::string> recordsLeft() const {
+    return dir.exists("state/logtaly") ? namesIn(recordFolder()) : std::vector<std::string>{};
+  }
+
   // The names a run leaves in BBS/: the outputs and their other links.
   std::vector<std::string> outputNames() const {
     if (way_ == Way::OtherHardLink) return {"BUL.LNK", "OUT.BUL", "OUT.RIP", "RIP.LNK"};
@@ -95,9 +101,11 @@ struct OutputScene {
 
   pid_t start(const SystemFault& fault, const ChildSetup& more = {}) const {
     const std::string temporary = dir.file("tmp");
-    return startLogtaly(dir.path(), {"/O"}, [&fault, &more, temporary] {
+    const std::string state = dir.file("state");
+    return startLogtaly(dir.path(), {"/O"}, [&fault, &more, temporary, state] {
       ::dup2(STDOUT_FILENO, STDERR_FILENO);
       ::setenv("TMPDIR", temporary.c_str(), 1);
+      ::setenv("XDG_STATE_HOME", state.c_str(), 1);
       if (!fault.calls.empty()) injectSystemFault(fault);
       if (more) more();
     });
@@ -106,6 +114,29 @@ struct OutputScene {
     return waitForChild(start(fault, more), 10);
   }
   int run() const { return run(SystemFault{}); }
+  // As run, with what the run wrote on standard error in `said`.
+  int run(const SystemFault& fault, std::string& said, const ChildSetup& more = {}) const {
+    const std::string file = dir.file("SAID");
+    const int status = run(fault, [&file, &more] {
+      const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+      ::dup2(fd, STDERR_FILENO);
+      if (more) more();
+    });
+    said = dir.read("SAID");
+    ::unlink(file.c_str());
+    return status;
+  }
+  // A setup that gives the run other folders: `tmpdir` for $TMPDIR and,
+  // where given, `state` for $XDG_STATE_HOME (names in the scene's directory).
+  ChildSetup inOtherFolders(const std::string& tmpdir, const std::string& state = {}) const {
+    const std::string temporary = dir.file(tmpdir);
+    const std::string records = state.empty() ? std::string() : dir.file(state);
+    ::mkdir(temporary.c_str(), 0700);
+    return [temporary, records] {
+      ::setenv("TMPDIR", temporary.c_str(), 1);
+      if (!records.empty()) ::setenv("XDG_STATE_HOME", records.c_str(), 1);
+    };
+  }
 
  private:
   Way way_;

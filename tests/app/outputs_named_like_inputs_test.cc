@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // A bulletin or RIP file that would be one of the run's own inputs (the CFG
-// file, the ACTIVITY log, the RIP template, the error log) is refused as a
-// bad output file, through the real executable: by name, in another case, as
-// a hard or symbolic link, and where the input is not there yet. Nothing is
-// written, created or left behind, and every input keeps its bytes; the hint
-// on standard error names the input.
+// file, the ACTIVITY log, the RIP template, the error log), or a RIP file
+// that would be the bulletin, is refused as a bad output file, through the
+// real executable: by name, in another case, as a hard or symbolic link, and
+// where the input is not there yet. Nothing is written, created or left
+// behind, and every input keeps its bytes; the hint on standard error names
+// the input. Nor is the error log ever written into an input.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -66,6 +67,9 @@ TEST_P(OutputIsAnInput, IsRefusedAsABadOutputFileAndNothingChanges) {
 const CfgValues RIP{.output = "LOGTALY.BUL", .scope = "E", .rip = "Y"};
 const CfgValues RIP_APPENDING{.output = "LOGTALY.BUL", .append = "Y", .scope = "E", .rip = "Y"};
 const std::map<std::string, std::string> WITH_TEMPLATE{{"LOGTALY.RIP", TEMPLATE}};
+const CfgValues TODAY{.output = "TODAY.BUL", .scope = "E", .rip = "Y"};
+const CfgValues TODAY_APPENDING{.output = "TODAY.BUL", .append = "Y", .scope = "E", .rip = "Y"};
+const std::map<std::string, std::string> WITH_BULLETIN{{"TODAY.BUL", "LAST NIGHT'S\r\n"}};
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
@@ -114,8 +118,71 @@ INSTANTIATE_TEST_SUITE_P(
                   .hint = "line 4 names the error log LOGTALY.ERR; choose another name"},
         InputCase{.what = "bulletin named as the error log, which is not there yet",
                   .settings = {.output = "logtaly.err", .scope = "E"},
-                  .hint = "line 4 names the error log LOGTALY.ERR; choose another name"}));
+                  .hint = "line 4 names the error log LOGTALY.ERR; choose another name"},
+        InputCase{.what = "RIP file that is a hard link of the bulletin",
+                  .settings = TODAY, .files = WITH_BULLETIN,
+                  .hardLinks = {{"TODAY.RIP", "TODAY.BUL"}},
+                  .hint = "the RIP file of line 4, TODAY.RIP, is the bulletin itself; choose another name"},
+        InputCase{.what = "appended RIP file that is a hard link of the bulletin, in lower case",
+                  .settings = TODAY_APPENDING, .files = WITH_BULLETIN,
+                  .hardLinks = {{"today.rip", "TODAY.BUL"}},
+                  .hint = "the RIP file of line 4, TODAY.RIP, is the bulletin itself; choose another name"},
+        InputCase{.what = "RIP file that is a symbolic link to the bulletin",
+                  .settings = TODAY, .files = WITH_BULLETIN,
+                  .symbolicLinks = {{"TODAY.RIP", "TODAY.BUL"}},
+                  .hint = "the RIP file of line 4, TODAY.RIP, is the bulletin itself; choose another name"},
+        InputCase{.what = "appended RIP file, in lower case, a symbolic link to the bulletin",
+                  .settings = TODAY_APPENDING, .files = WITH_BULLETIN,
+                  .symbolicLinks = {{"Today.Rip", "TODAY.BUL"}},
+                  .hint = "the RIP file of line 4, TODAY.RIP, is the bulletin itself; choose another name"}));
 // clang-format on
+
+// The error log is a link to one of the run's inputs (or the CFG file names
+// it as the log): a run that ends with the error line writes the line on the
+// screen and standard error only, with a line that says why the error log
+// was not written, and every input keeps its bytes.
+TEST(ErrorLogIsAnInput, GetsNoErrorLine) {
+  struct Case {
+    const char* what;
+    const char* input;  // the file LOGTALY.ERR is, or "" where it is the log by name
+    bool symbolic;
+    const char* named;  // how the line names it
+  };
+  for (const Case& c :
+       {Case{"a hard link of the CFG file", "LOGTALY.CFG", false, "the CFG file"},
+        Case{"a symbolic link to the CFG file", "LOGTALY.CFG", true, "the CFG file"},
+        Case{"a hard link of the log", "ACT.LOG", false, "the ACTIVITY log"},
+        Case{"a symbolic link to the log", "ACT.LOG", true, "the ACTIVITY log"},
+        Case{"a hard link of the template", "LOGTALY.RIP", false, "the RIP template"},
+        Case{"a symbolic link to the template", "LOGTALY.RIP", true, "the RIP template"},
+        Case{"the log, by the CFG file's line 1", "", false, "the ACTIVITY log"}}) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    // The RIP file's name is a directory: the run ends with the error line.
+    CfgValues settings{.output = "TODAY.BUL", .scope = "E", .rip = "Y"};
+    if (c.input[0] == '\0') settings.activityLog = "LOGTALY.ERR";
+    ASSERT_EQ(::mkdir(dir.file("TODAY.RIP").c_str(), 0755), 0);
+    std::map<std::string, std::string> before{{"LOGTALY.CFG", cfgText(settings)},
+                                              {settings.activityLog, logOfCalls(3)},
+                                              {"LOGTALY.RIP", TEMPLATE}};
+    for (const auto& [name, bytes] : before) dir.write(name, bytes);
+    if (c.input[0] != '\0') {
+      const int made = c.symbolic
+                           ? ::symlink(c.input, dir.file("LOGTALY.ERR").c_str())
+                           : ::link(dir.file(c.input).c_str(), dir.file("LOGTALY.ERR").c_str());
+      ASSERT_EQ(made, 0);
+    }
+    const RunResult result = runLogtaly(dir.path(), {});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.output.find("Error  75  occurred in line  1899"), std::string::npos)
+        << result.output;
+    for (const auto& [name, bytes] : before) EXPECT_TRUE(dir.read(name) == bytes) << name;
+    EXPECT_NE(result.errors.find(std::string("logtaly: LOGTALY.ERR: not written, since it is ") +
+                                 c.named),
+              std::string::npos)
+        << result.errors;
+  }
+}
 
 // Names that only look alike are no inputs: a bulletin (and RIP file) in
 // another directory, named as the log, the CFG file, the template and the

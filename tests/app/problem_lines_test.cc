@@ -19,6 +19,7 @@
 
 #include "base/problem_line.h"
 #include "support/fault_injection.h"
+#include "support/log_builder.h"
 #include "support/process_runs.h"
 #include "support/test_support.h"
 
@@ -35,8 +36,7 @@ std::string cfgWith(const std::string& log, const std::string& bulletin) {
 }
 
 std::string call(const std::string& name, const std::string& date = "12/21/95") {
-  return "10:01 " + name + " [1] - SPRINGFIELD at 2400 baud " + date +
-         "\r\n10:20 Off by carrier  Time logged: 19 min\r\n";
+  return testing::LogText().call({.name = name, .date = date}).text();
 }
 
 const std::string LOG = "BBS up\r\n" + call("ANN SMITH");
@@ -87,7 +87,7 @@ TEST(FileProblemLines, EveryFailureAboutAFileNamesItAndTheReason) {
        [](const TempDir&) {},
        {"NIGHT.CFG"},
        {"Bad input filename: NIGHT.CFG!", "logtaly: DIR/NIGHT.CFG: No such file or directory",
-        "logtaly: hint: write one with logtaly /C"}},
+        "logtaly: hint: write one with logtaly /C NIGHT.CFG"}},
       {"a CFG file that may not be read, found whatever its case",
        [](const TempDir& dir) {
          dir.write("night.cfg", CFG);
@@ -301,7 +301,7 @@ TEST(HintLines, OptionsComeFirst) {
   const RunResult dashed = testing::runLogtaly(dir.path(), {"MY-DAILY.CFG"});
   EXPECT_EQ(dashed.errors, "Bad input filename: MY-DAILY.CFG!\nlogtaly: " + dir.path() +
                                "/MY-DAILY.CFG: No such file or directory\n"
-                               "logtaly: hint: write one with logtaly /C\n");
+                               "logtaly: hint: write one with logtaly /C MY-DAILY.CFG\n");
 }
 
 TEST(HintLines, TheEditorNamesTheCommandThatReplacesSlashR) {
@@ -344,7 +344,7 @@ TEST(HintLines, ACfgFileThatDoesNotLoadIsToldWhatItLacks) {
        "ACT.LOG\r\nNight Owl BBS, Springfield\r\nJoe Sysop\r\nOUT.BUL\r\nY\r\nN\r\nD\r\nN\r\nY\r\n",
        {"NIGHT.CFG"},
        problems + "logtaly: hint: NIGHT.CFG line 2 holds two values (a comma ends a value): put "
-                  "the value in double quotes, or write the file anew with logtaly /C\n"},
+                  "the value in double quotes, or write the file anew with logtaly /C NIGHT.CFG\n"},
   };
   for (const auto& c : cases) {
     TempDir dir;
@@ -420,7 +420,9 @@ TEST(HintLines, AFullWorkingFolderIsToldToFreeSpaceAndGetsNoEmptyErrorLog) {
                   folder + "/OUT.BUL\n")
         << earlierLog;
     EXPECT_EQ(testing::namesIn(dir.path()), before) << earlierLog;
-    if (earlierLog) EXPECT_EQ(dir.read("LOGTALY.ERR"), earlier);
+    if (earlierLog) {
+      EXPECT_EQ(dir.read("LOGTALY.ERR"), earlier);
+    }
   }
 }
 
@@ -458,7 +460,8 @@ TEST(StandardOutputLines, AFailedWriteIsSaidAndTheStatusKept) {
       {{"NONE.CFG"},
        1,
        "Bad input filename: NONE.CFG!\nlogtaly: " + dir.path() +
-           "/NONE.CFG: No such file or directory\nlogtaly: hint: write one with logtaly /C\n" +
+           "/NONE.CFG: No such file or directory\nlogtaly: hint: write one with logtaly /C "
+           "NONE.CFG\n" +
            line},
       {{"--help"}, 0, line},
       {{"--version"}, 0, line},
@@ -532,8 +535,8 @@ TEST(EditorProblemLines, AReadOnlyCfgFileEndsWithItsErrorLineAndTheReason) {
   EXPECT_EQ(run.errors.substr(firstLine.size() + 1),
             "logtaly: " + dir.path() +
                 "/LOGTALY.CFG: Permission denied\n"
-                "logtaly: hint: logtaly /C writes LOGTALY.CFG in the current folder: make the file "
-                "writable, or the folder when there is no file yet\n");
+                "logtaly: hint: logtaly /C writes LOGTALY.CFG: make the file writable, or its "
+                "folder when there is no file yet\n");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "editor/config_editor.h"
 #include "support/bulletin_lines.h"
 #include "support/cfg_builder.h"
+#include "support/log_builder.h"
 #include "support/test_support.h"
 
 namespace logtaly {
@@ -25,6 +26,9 @@ using testing::cfgText;
 using testing::CfgValues;
 using testing::crlfLines;
 using testing::tableOf;
+
+// The end line of the calls below that sign off after 19 minutes.
+const std::string SIGNED_OFF = testing::endLine("10:20", "Signed off", "19 min");
 
 struct RunResult {
   int status = -1;
@@ -95,9 +99,11 @@ TEST(TwoDigitYears, EntireHeaderAndRipReportLineTakeTheYearsCentury) {
                         {"80", "12/20/1980"}, {"95", "12/20/1995"}, {"99", "12/20/1999"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.firstYear);
-    const std::string log = "BBS up\r\n10:01 ANN [1] - SPRINGFIELD at 2400 baud 12/20/" +
-                            std::string(c.firstYear) +
-                            "\r\n10:20 Signed off  Time logged: 19 min\r\n";
+    const std::string log =
+        testing::LogText()
+            .line("BBS up")
+            .call({.name = "ANN", .date = "12/20/" + std::string(c.firstYear), .end = SIGNED_OFF})
+            .text();
     const RunResult run = runOn(log, {.scope = "E", .rip = "Y"}, DateTime{2026, 12, 24, 9, 0, 0});
     ASSERT_EQ(run.status, 0);
     EXPECT_TRUE(contains(run.bulletin, "STATS SiNCE " + std::string(c.written)));
@@ -167,11 +173,12 @@ TEST(CallWithoutEndLine, EndsAtTheNextHeaderWhichIsAlsoReported) {
 // With "/O", the header that ends the call of a batch's last row opens the
 // first call after the batch: every call is written once, in order.
 TEST(CallWithoutEndLine, HeaderEndingABatchsLastCallOpensTheNextBatch) {
-  std::string log = "BBS up\r\n";
+  testing::LogText text;
+  text.line("BBS up");
   for (int i = 1; i <= 260; ++i) {
-    log += "10:01 CALLER " + std::to_string(i) + " [1] - SPRINGFIELD at 2400 baud 12/25/95\r\n";
-    if (i != 249) log += "10:20 Signed off  Time logged: 19 min\r\n";
+    text.call({.name = "CALLER " + std::to_string(i), .end = i == 249 ? "" : SIGNED_OFF});
   }
+  const std::string log = text.text();
   for (const char* scope : {"D", "E"}) {
     SCOPED_TRACE(scope);
     const RunResult run = runOn(log, {.scope = scope}, std::nullopt, true);
@@ -238,11 +245,12 @@ TEST(StrayDatedLine, EntireTakesTheFirstLogDateButNoCallFromIt) {
 // --- Modem speeds the speed table does not list
 
 TEST(UnlistedSpeed, IsWrittenAsItStandsAndCountedInTheLineBelow) {
-  std::string log = "BBS up\r\n";
+  testing::LogText text;
+  text.line("BBS up");
   for (const char* speed : {"21600", "26400", "31200", "33600", "14.4K"}) {
-    log += "10:01 ANN [1] - SPRINGFIELD at " + std::string(speed) + " baud 12/25/95\r\n";
-    log += "10:20 Signed off  Time logged: 19 min\r\n";
+    text.call({.name = "ANN", .speed = speed, .end = SIGNED_OFF});
   }
+  const std::string log = text.text();
   const RunResult run = runOn(log);
   ASSERT_EQ(run.status, 0);
   const std::vector<std::string> table = tableOf(run.bulletin);
@@ -263,9 +271,7 @@ std::string lfLineEnds(std::string text) {
 }
 
 TEST(LfCfgFile, ReportRunLoadsItAsItsCrLfCopy) {
-  const std::string log =
-      "BBS up\r\n10:01 ANN SMITH [1] - SPRINGFIELD at 2400 baud 12/25/95\r\n"
-      "10:20 Off by carrier  Time logged: 19 min\r\n";
+  const std::string log = testing::LogText().line("BBS up").call(testing::ANN_SMITH).text();
   const std::string crlf = testing::editorCfgText({.bbsName = "\"The Pit, Inc\"", .scope = "E"});
   const RunResult reference = runWithCfgFile(log, crlf);
   ASSERT_EQ(reference.status, 0);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/log_builder.h"
 #include "support/test_support.h"
 
 namespace logtaly {
@@ -93,21 +94,11 @@ struct LocalDay {
 };
 
 LocalDay localDay(int daysBack) {
-  std::time_t when = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&when, &local);
-  local.tm_mday -= daysBack;
-  local.tm_hour = 12;  // away from the hour a change of summer time moves
-  local.tm_isdst = -1;
-  when = std::mktime(&local);
-  localtime_r(&when, &local);
-  char key[48];
+  const std::tm local = testing::localDayBefore(daysBack);
   char header[48];
-  std::snprintf(key, sizeof key, "%02d/%02d/%02d", local.tm_mon + 1, local.tm_mday,
-                local.tm_year % 100);
   std::snprintf(header, sizeof header, "%02d-%02d-%04d", local.tm_mon + 1, local.tm_mday,
                 local.tm_year + 1900);
-  return {key, header};
+  return {testing::logDate(local), header};
 }
 
 std::string cfgFor(const char* scope) {
@@ -118,14 +109,12 @@ std::string cfgFor(const char* scope) {
 // Three days of calls: one caller a day, named after the day.
 std::string threeDayLog(const std::string& first, const std::string& second,
                         const std::string& third) {
-  std::string log = "BBS up                                   " + first + "\r\n";
-  const std::string* dates[] = {&first, &second, &third};
-  const char* names[] = {"FIRST CALLER", "SECOND CALLER", "THIRD CALLER"};
-  for (int i = 0; i < 3; ++i) {
-    log += "10:01 " + std::string(names[i]) + " [1] - SPRINGFIELD at 2400 baud " + *dates[i] +
-           "\r\n10:20 Off by carrier  Time logged: 19 min\r\n";
-  }
-  return log;
+  return testing::LogText()
+      .line("BBS up                                   " + first)
+      .call({.name = "FIRST CALLER", .date = first})
+      .call({.name = "SECOND CALLER", .date = second})
+      .call({.name = "THIRD CALLER", .date = third})
+      .text();
 }
 
 bool holds(const std::string& text, const std::string& part) {
@@ -187,13 +176,53 @@ TEST(ReportDayRun, EntireIgnoresTheDay) {
   const RunResult plain = testing::runLogtaly(dir.path(), {});
   ASSERT_EQ(plain.status, 0) << plain.errors;
   const std::string expected = dir.read("OUT.BUL");
-  for (const char* option : {"--date=1995-12-21", "--yesterday"}) {
-    const RunResult run = testing::runLogtaly(dir.path(), {option});
-    ASSERT_EQ(run.status, 0) << option << "\n" << run.errors;
-    EXPECT_EQ(dir.read("OUT.BUL"), expected) << option;
+  EXPECT_EQ(plain.errors, "");
+  // The day asked for is not what the bulletin reports: standard error says so.
+  const struct {
+    const char* option;
+    const char* named;
+  } cases[] = {{"--date=1995-12-21", "--date"}, {"--yesterday", "--yesterday"}};
+  for (const auto& c : cases) {
+    const RunResult run = testing::runLogtaly(dir.path(), {"-q", c.option});
+    ASSERT_EQ(run.status, 0) << c.option << "\n" << run.errors;
+    EXPECT_EQ(dir.read("OUT.BUL"), expected) << c.option;
+    EXPECT_EQ(run.errors, "logtaly: " + std::string(c.named) +
+                              " is ignored: line 7 of LOGTALY.CFG asks for the ENTIRE log, which "
+                              "is reported up to today\n");
   }
   EXPECT_TRUE(holds(expected, "FIRST CALLER"));
   EXPECT_TRUE(holds(expected, "THIRD CALLER"));
+}
+
+// The texts made for today name the day of a run about another day: the
+// search on the screen, its notice when the day is not in the log, and the
+// bulletin's line for a table without callers. A --date of today keeps
+// today's texts.
+TEST(ReportDayRun, AnotherDaysTextsNameTheDay) {
+  TempDir dir;
+  dir.write("LOGTALY.CFG", cfgFor("D"));
+  dir.write("ACT.LOG", threeDayLog("12/20/95", "12/21/95", "12/22/95"));
+  const RunResult run = testing::runLogtaly(dir.path(), {"--date", "1995-12-23"});
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_TRUE(holds(run.output, "Searching for the Date 12/23/95 ( )")) << run.output;
+  EXPECT_TRUE(holds(run.output, "Cannot find data for 12/23/95....")) << run.output;
+  EXPECT_FALSE(holds(run.output, "Today")) << run.output;
+  const std::string noCallers = "@07@\xB3" + std::string(26, ' ') + "NO CALLERS ON 12-23-1995!" +
+                                std::string(26, ' ') + "\xB3";
+  EXPECT_TRUE(holds(dir.read("OUT.BUL"), noCallers + "\r\n"));
+
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const LocalDay today = localDay(0);
+    const std::string iso = today.header.substr(6) + "-" + today.header.substr(0, 5);
+    const RunResult todays = testing::runLogtaly(dir.path(), {"--date", iso});
+    if (localDay(0).key != today.key) continue;
+    ASSERT_EQ(todays.status, 0) << todays.errors;
+    EXPECT_TRUE(holds(todays.output, "Searching for Today's Date ( )")) << todays.output;
+    EXPECT_TRUE(holds(todays.output, "Cannot find data for today....")) << todays.output;
+    EXPECT_TRUE(holds(dir.read("OUT.BUL"), "NO CALLERS YET!"));
+    return;
+  }
+  FAIL() << "the day changed twice during the test";
 }
 
 TEST(ReportDayRun, NoRealDateIsAUsageError) {

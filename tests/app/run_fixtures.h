@@ -8,6 +8,7 @@
 
 #include "support/cfg_builder.h"
 #include "support/fault_run.h"
+#include "support/log_builder.h"
 #include "support/process_runs.h"
 #include "support/test_support.h"
 
@@ -20,24 +21,23 @@ inline const CfgValues ENTIRE_RUN{.scope = "E"};
 
 // `calls` calls of callers named `who` 0, 1, ..., all dated 12/25/95.
 inline std::string logOfCalls(int calls, const std::string& who = "CALLER") {
-  std::string log = "BBS up\r\n";
-  for (int i = 0; i < calls; ++i) {
-    log +=
-        "10:01 " + who + " " + std::to_string(i) + " [1] - SPRINGFIELD at 2400 baud 12/25/95\r\n";
-    log += "10:20 Off by carrier  Time logged: 19 min\r\n";
-  }
-  return log;
+  LogText log;
+  log.line("BBS up");
+  for (int i = 0; i < calls; ++i) log.call({.name = who + " " + std::to_string(i)});
+  return log.text();
 }
 
 // The bulletin (and RIP file, when asked for) that `settings` make of `log`
-// in a fresh directory, replacing: what an append adds.
+// in a fresh directory (with `ripTemplate` as LOGTALY.RIP where one is
+// given), replacing: what an append adds.
 struct Report {
   std::string bulletin;
   std::string rip;
 };
 
 inline Report referenceReport(CfgValues settings, const std::string& log,
-                              const std::vector<std::string>& arguments = {}) {
+                              const std::vector<std::string>& arguments = {},
+                              const std::string& ripTemplate = {}) {
   TempDir dir;
   settings.append = "N";
   const std::size_t slash = settings.output.rfind('/');
@@ -46,6 +46,7 @@ inline Report referenceReport(CfgValues settings, const std::string& log,
   }
   dir.write("LOGTALY.CFG", cfgText(settings));
   dir.write(settings.activityLog, log);
+  if (!ripTemplate.empty()) dir.write("LOGTALY.RIP", ripTemplate);
   const int status = waitForChild(startLogtaly(dir.path(), arguments));
   EXPECT_EQ(status, 0) << "the reference run failed";
   Report report{dir.read(settings.output), ""};

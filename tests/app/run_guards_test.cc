@@ -9,6 +9,7 @@
 #include <new>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/report_run.h"
@@ -16,8 +17,10 @@
 #include "base/step.h"
 #include "platform/buffered_files.h"
 #include "support/bulletin_lines.h"
+#include "support/captured_lines.h"
 #include "support/cfg_builder.h"
 #include "support/fault_run.h"
+#include "support/log_builder.h"
 #include "support/test_support.h"
 
 namespace logtaly {
@@ -31,14 +34,7 @@ using testing::textAt;
 const std::string& OLD = testing::OLD_BULLETIN_TEXT;
 constexpr const char* OLD_RIP = "OLD RIP\r\n";
 
-const std::string THREE_CALLS =
-    "BBS up\r\n"
-    "10:01 ANN SMITH [1] - SPRINGFIELD at 2400 baud 12/25/95\r\n"
-    "10:20 Off by carrier  Time logged: 19 min\r\n"
-    "10:30 BOB JONES [2] - SHELBYVILLE at 14400 baud 12/25/95\r\n"
-    "10:45 Signed off  Time logged: 15 min\r\n"
-    "11:00 CAROL KING [3] - OGDENVILLE at 9600 baud 12/25/95\r\n"
-    "11:10 Signed off  Time logged: 10 min\r\n";
+const std::string THREE_CALLS = testing::threeCallsLog();
 
 int runOn(Platform& platform, bool longLog = false) {
   RunOptions options;
@@ -186,6 +182,40 @@ TEST(MemoryRunningOut, WhileWritingEndsWithTheErrorLineAndTheOldBulletin) {
   EXPECT_EQ(files.files["LOGTALY.ERR"],
             "Error  14  occurred in line  49  on 12-25-1995 at 13:45:07!!\r\n");
   EXPECT_EQ(files.files["OUT.BUL"], OLD);
+}
+
+// Standard error whose first line runs out of memory.
+class FirstLineRunsOutOfMemory : public CapturedLines {
+ public:
+  void writeLine(std::string_view utf8Text) override {
+    if (!failed_) {
+      failed_ = true;
+      throw std::bad_alloc();
+    }
+    CapturedLines::writeLine(utf8Text);
+  }
+
+ private:
+  bool failed_ = false;
+};
+
+// After the bulletin is complete the run is still past writing: memory running
+// out while it names what the bulletin lacks ends with the error line, and the
+// bulletin is not written a second time.
+TEST(MemoryRunningOut, AfterTheBulletinIsWrittenEndsWithTheErrorLineAndOneReport) {
+  testing::TestPlatform test;
+  FirstLineRunsOutOfMemory errors;
+  test.files.files["LOGTALY.CFG"] = cfgText({.append = "Y"});
+  // The log ends inside the third call: a call counted without a row.
+  test.files.files["ACT.LOG"] = THREE_CALLS.substr(0, THREE_CALLS.rfind("11:10"));
+  test.files.files["OUT.BUL"] = OLD;
+  Platform platform{test.screen, test.keyboard, test.clock, test.memory, test.files, errors};
+  EXPECT_EQ(runOn(platform), 1);
+  EXPECT_EQ(test.files.files["LOGTALY.ERR"],
+            "Error  14  occurred in line  47  on 12-25-1995 at 13:45:07!!\r\n");
+  const std::string& bulletin = test.files.files["OUT.BUL"];
+  EXPECT_EQ(bulletin.find("@CLS@"), bulletin.rfind("@CLS@")) << "one report appended";
+  EXPECT_EQ(bulletin.substr(0, OLD.size()), OLD);
 }
 
 // A RIP template whose reading runs out of memory.

@@ -15,6 +15,7 @@
 #include "support/bulletin_lines.h"
 #include "support/cfg_builder.h"
 #include "support/fault_run.h"
+#include "support/log_builder.h"
 #include "support/test_support.h"
 
 namespace logtaly {
@@ -32,14 +33,7 @@ std::string repeatedText(const std::string& text, int count) {
 
 // Three calls of 12/25/95 (the test platform's day) after the line that the
 // date search passes over.
-const std::string THREE_CALLS =
-    "BBS up\r\n"
-    "10:01 ANN SMITH [1] - SPRINGFIELD at 2400 baud 12/25/95\r\n"
-    "10:20 Off by carrier  Time logged: 19 min\r\n"
-    "10:30 BOB JONES [2] - SHELBYVILLE at 14400 baud 12/25/95\r\n"
-    "10:45 Signed off  Time logged: 15 min\r\n"
-    "11:00 CAROL KING [3] - OGDENVILLE at 9600 baud 12/25/95\r\n"
-    "11:10 Signed off  Time logged: 10 min\r\n";
+const std::string THREE_CALLS = testing::threeCallsLog();
 
 int runInMemory(testing::TestPlatform& test, const std::string& log) {
   test.files.files["LOGTALY.CFG"] = testing::cfgText();

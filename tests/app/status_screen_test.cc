@@ -14,6 +14,7 @@
 
 #include "app/report_run.h"
 #include "support/cfg_builder.h"
+#include "support/log_builder.h"
 #include "support/test_support.h"
 
 namespace logtaly {
@@ -293,15 +294,17 @@ TEST(StatusScreen, EntireShowsTheDateLabelAtTheFirstCall) {
 
 TEST(StatusScreen, LogTooLongShowsTheThreeWarningLines) {
   const int CALLS = 250;
-  std::string log = "BBS up\r\n";
+  testing::LogText log;
+  log.line("BBS up");
   for (int n = 1; n <= CALLS; ++n) {
-    char header[80];
-    std::snprintf(header, sizeof header, "10:00 CALLER %03d [1] - TOWN at 2400 baud 12/25/95\r\n",
-                  n);
-    log += header;
-    log += "10:05 Signed off.  Time logged: 5 minutes\r\n";
+    char name[32];
+    std::snprintf(name, sizeof name, "CALLER %03d", n);
+    log.call({.time = "10:00",
+              .name = name,
+              .from = "TOWN",
+              .end = testing::endLine("10:05", "Signed off.", "5 minutes")});
   }
-  ReportRun run(cfgText(), log);
+  ReportRun run(cfgText(), log.text());
   run.go();
   EXPECT_EQ(run.status, 0);
   ExpectedScreen expected = statusFrame();

@@ -115,27 +115,47 @@ TEST(SystemFaults, AKillWhileCopyingInIsPutRightByTheNextRun) {
   }
 }
 
-// The undo record cannot be made (the temporary directory full): the run
-// ends with the error line before the file is touched.
-TEST(SystemFaults, AnUndoRecordThatCannotBeMadeEndsTheRunBeforeAnyChange) {
+// The folder of undo records is full, so the record that the new content
+// waits in cannot be made or written: the run ends with the error line
+// before the file is touched, and standard error names the full folder, not
+// the bulletin.
+TEST(SystemFaults, AFullRecordFolderEndsTheRunBeforeAnyChangeAndIsNamed) {
   for (Way way : {Way::ReadOnlyDirectory, Way::OtherHardLink}) {
-    SCOPED_TRACE(nameOf(way));
-    Scene scene(way, "Y");
-    EXPECT_EQ(scene.run(fault("open", "logtaly-undo", "every", ENOSPC)), 1);
-    EXPECT_EQ(scene.bulletin(), OLD);
-    EXPECT_EQ(scene.rip(), OLD_RIP);
-    EXPECT_TRUE(isErrorLine(scene.errorLog(), 61, 47));
+    for (const char* call : {"open", "write"}) {
+      SCOPED_TRACE(std::string(nameOf(way)) + ", " + call);
+      Scene scene(way, "Y");
+      const std::string shown = scene.dir.file("SHOWN");
+      EXPECT_EQ(scene.run(fault(call, "logtaly-undo", "every", ENOSPC),
+                          [&shown] {
+                            const int fd = ::open(shown.c_str(), O_WRONLY | O_CREAT, 0644);
+                            ::dup2(fd, STDERR_FILENO);
+                          }),
+                1);
+      EXPECT_EQ(scene.bulletin(), OLD);
+      EXPECT_EQ(scene.rip(), OLD_RIP);
+      const std::string log = scene.errorLog();
+      EXPECT_TRUE(isErrorLine(log, 61, 46) || isErrorLine(log, 61, 49) || isErrorLine(log, 61, 47))
+          << log;
+      const std::string errors = scene.dir.read("SHOWN");
+      EXPECT_NE(errors.find("logtaly: " + scene.recordFolder() + ": No space left on device"),
+                std::string::npos)
+          << errors;
+      EXPECT_EQ(errors.find("OUT.BUL: No space"), std::string::npos) << errors;
+    }
   }
 }
 
-// EINTR from open, close, fsync, read, write or flock, once at every such
-// call: each is made again, and the run writes both files as always.
+// EINTR from open, close, fsync, read, write, flock, fallocate or
+// ftruncate, once at every such call: each is made again, and the run writes
+// both files as always.
 TEST(SystemFaults, EintrIsTriedAgainNeverAFailure) {
   for (Way way : ALL_WAYS) {
     for (const char* append : {"N", "Y"}) {
       SCOPED_TRACE(std::string(nameOf(way)) + ", append " + append);
       Scene scene(way, append);
-      EXPECT_EQ(scene.run(fault("open,close,fsync,read,write,flock", "", "each", EINTR)), 0);
+      EXPECT_EQ(scene.run(fault("open,close,fsync,read,write,flock,fallocate,ftruncate", "", "each",
+                                EINTR)),
+                0);
       EXPECT_TRUE(scene.bulletin() == scene.newBulletin());
       EXPECT_TRUE(scene.rip() == scene.newRip());
       EXPECT_FALSE(scene.dir.exists("LOGTALY.ERR"));
@@ -208,6 +228,31 @@ TEST(DescriptorLimit, RunningOutIsCodeSixtySevenWithTheErrorLine) {
     EXPECT_EQ(screen.find("Bad Output File"), std::string::npos) << screen;
     EXPECT_EQ(scene.bulletin(), OLD);
     EXPECT_EQ(scene.rip(), OLD_RIP);
+  }
+#endif
+}
+
+// Ten descriptors (the standard streams among them) are enough for a run
+// with a RIP template, a RIP file and batches of a long log, whichever way
+// its old files are written.
+TEST(DescriptorLimit, TenAreEnoughForEveryWay) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer's runtime needs descriptors of its own";
+#else
+  for (Way way : ALL_WAYS) {
+    for (const char* append : {"N", "Y"}) {
+      SCOPED_TRACE(std::string(nameOf(way)) + ", append " + append);
+      Scene scene(way, append, 800);
+      scene.dir.write("LOGTALY.RIP", "!|1K|*|TEMPLATE\r\n");
+      scene.report = referenceReport(scene.settings, scene.log, {"/O"}, "!|1K|*|TEMPLATE\r\n");
+      const int status = scene.run(SystemFault{}, [] {
+        ::close_range(3, ~0u, 0);
+        limitResource(RLIMIT_NOFILE, 10);
+      });
+      EXPECT_EQ(status, 0);
+      EXPECT_TRUE(scene.bulletin() == scene.newBulletin());
+      EXPECT_TRUE(scene.rip() == scene.newRip());
+    }
   }
 #endif
 }

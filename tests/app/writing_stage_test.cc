@@ -56,7 +56,7 @@ struct WritingRun {
   }
   // `count` calls, each with its row.
   void fillRows(int count) {
-    for (int call = 1; call <= count; ++call) storeRow();
+    for (int n = 1; n <= count; ++n) storeRow();
   }
 
   WritingStage stage() {
@@ -206,14 +206,14 @@ TEST(WritingStage, RipTemplateThatCannotBeOpenedOrReadGivesWayToTheBuiltInPreamb
   }
 }
 
-TEST(WritingStage, RipTemplateStaysOpenUntilTheRunEnds) {
+TEST(WritingStage, RipTemplateIsClosedOnceCopied) {
   RunOptions options;
   options.longLogMode = true;
   WritingRun w(WITH_RIP, options);
   w.test.files.files["LOGTALY.RIP"] = "!|A\r\n";
   w.fillRows(249);
   w.writeBatch();
-  EXPECT_NE(w.files.report.ripTemplate, nullptr);
+  EXPECT_EQ(w.files.report.ripTemplate, nullptr);
   w.writeToTheEnd();
   EXPECT_EQ(w.files.report.ripTemplate, nullptr);
 }

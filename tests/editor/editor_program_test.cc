@@ -78,6 +78,46 @@ TEST(EditorProgram, InputThatEndsBeforeTheFormIsCompleteIsSaid) {
   }
 }
 
+// "logtaly /C NIGHT.CFG" (or NIGHT, as the first-time question takes it)
+// reviews NIGHT.CFG, found whatever its case, and writes it back; LOGTALY.CFG
+// is left alone. A name that names no file yet is written anew, the first
+// question answered by the name.
+TEST(EditorProgram, TheCfgFileNamedBesideCIsReviewedAndWrittenBack) {
+  const std::string logtalyCfg =
+      editorCfgText({"ACT.LOG", "Day BBS", "Joe", "DAY.BUL", "Y", "N", "D", "N", "Y"});
+  const struct {
+    const char* named;
+    const char* shown;
+  } cases[] = {{"night.cfg", "NIGHT.CFG"}, {"NIGHT", "NIGHT.CFG"}, {"./night.cfg", "./NIGHT.CFG"}};
+  for (const auto& [named, shown] : cases) {
+    SCOPED_TRACE(named);
+    TempDir dir;
+    dir.write("LOGTALY.CFG", logtalyCfg);
+    dir.write("night.cfg",
+              editorCfgText({"ACT.LOG", "Night", "Joe", "NIGHT.BUL", "Y", "N", "D", "N", "Y"}));
+    const RunResult result = runLogtaly(dir.path(), {"/C", named}, "3Night Owl BBS\nD");
+    EXPECT_EQ(result.status, 0) << result.errors;
+    EXPECT_NE(result.output.find("(1) CFG File:                " + std::string(shown)),
+              std::string::npos)
+        << result.output;
+    EXPECT_EQ(dir.read("night.cfg"), editorCfgText({"ACT.LOG", "Night Owl BBS", "Joe", "NIGHT.BUL",
+                                                    "Y", "N", "D", "N", "Y"}));
+    EXPECT_EQ(dir.read("LOGTALY.CFG"), logtalyCfg);
+  }
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"/C", "NEW"}, std::vector<std::string>{"new.cfg", "/C", "/N"}}) {
+    SCOPED_TRACE(arguments.front());
+    TempDir dir;
+    dir.write("LOGTALY.CFG", logtalyCfg);
+    const RunResult result = runLogtaly(dir.path(), arguments, "ACT.LOG\nNew\nMe\nNEW.BUL\nnnneeD");
+    EXPECT_EQ(result.status, 0) << result.errors;
+    EXPECT_NE(result.output.find("(1) CFG File:                NEW.CFG"), std::string::npos)
+        << result.output;
+    EXPECT_EQ(dir.read("NEW.CFG").substr(0, 8), "ACT.LOG\r");
+    EXPECT_EQ(dir.read("LOGTALY.CFG"), logtalyCfg);
+  }
+}
+
 TEST(EditorProgram, NameWithACommaTypedInQuotesReachesTheBulletinsTitleBox) {
   TempDir dir;
   const std::string name = "Night Owl BBS, Springfield";

@@ -100,8 +100,8 @@ TEST(FailureHint, EachCauseGetsItsHintAndOthersNone) {
        {ERR_PERMISSION_DENIED, Step::FindExistingCfg, "Permission denied", "/bbs/NIGHT.CFG",
         EACCES},
        nullptr,
-       "logtaly /C writes NIGHT.CFG in the current folder: make the file writable, or the folder "
-       "when there is no file yet"},
+       "logtaly /C NIGHT.CFG writes NIGHT.CFG: make the file writable, or its folder when there "
+       "is no file yet"},
       {"an error line no sysop can mend",
        TrapAction::LogErrorLine,
        {ERR_DEVICE_IO, Step::WriteRows, "Input/output error", "/bbs/OUT.BUL", EIO},
@@ -128,11 +128,11 @@ TEST(FailureHint, ACfgFileThatDidNotLoadIsToldWhatItLacks) {
        "(Include BBS Errors? [Y/N/E]) are missing"},
       {"two values on a line say why it is short", "A\r\nB, C\r\nD\r\n", ERR_INPUT_PAST_END,
        "NIGHT.CFG line 2 holds two values (a comma ends a value): put the value in double "
-       "quotes, or write the file anew with logtaly /C"},
+       "quotes, or write the file anew with logtaly /C NIGHT.CFG"},
       {"text after a closing quote", "A\r\n\"B\" C\r\nD\r\nE\r\nY\r\nN\r\nD\r\nN\r\nY\r\n",
        ERR_INVALID_ARGUMENT,
        "NIGHT.CFG line 2 holds two values (a value in double quotes ends at its closing quote): "
-       "put the whole value in double quotes, or write the file anew with logtaly /C"},
+       "put the whole value in double quotes, or write the file anew with logtaly /C NIGHT.CFG"},
   };
   for (const auto& c : cases) {
     MemoryFileSystem files;
@@ -158,7 +158,7 @@ TEST(FailureHint, AnOutputThatIsAnInputNamesTheInput) {
       {{.activityLog = "ACT.RIP", .output = "ACT.BUL", .rip = "Y"},
        "the RIP file of line 4, ACT.RIP, is the ACTIVITY log; choose another name"},
       {{.output = "TODAY.RIP", .rip = "Y"},
-       "line 4 names a .RIP file, which would be its own RIP file; choose another name"},
+       "the RIP file of line 4, TODAY.RIP, is the bulletin itself; choose another name"},
   };
   for (const auto& c : cases) {
     MemoryFileSystem files;

@@ -123,11 +123,14 @@ TEST(BuiltInRipPreamble, SevenLinesAfterWhatWasCopiedNamingTheReportPeriod) {
   }
 }
 
-TEST(CopyRipTemplate, TemplateStaysOpenUntilTheBuiltInPreambleOrTheEndOfTheRun) {
+// Its descriptor is free for the outputs as soon as it is read through (a
+// run needs few: see the README's Files).
+TEST(CopyRipTemplate, TemplateIsClosedOnceCopiedOrGivenUp) {
   RipFiles copied("!|A\r\n");
   openRipFile(copied.test.files, copied.config, copied.files);
   copyRipTemplate(copied.test.files, copied.files);
-  EXPECT_NE(copied.files.ripTemplate, nullptr);
+  EXPECT_EQ(copied.files.ripTemplate, nullptr);
+  EXPECT_EQ(copied.ripFile(), "!|A\r\n");
 
   RipFiles builtIn("!|A,  ");
   openRipFile(builtIn.test.files, builtIn.config, builtIn.files);

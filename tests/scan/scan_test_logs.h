@@ -13,6 +13,7 @@
 
 #include "platform/buffered_files.h"
 #include "platform/files.h"
+#include "support/log_builder.h"
 #include "support/memory_files.h"
 
 namespace logtaly::testing {
@@ -22,10 +23,10 @@ using LogLines = std::vector<std::string>;
 inline const std::string LOG_PATH = "ACTIVITY.LOG";
 inline const std::string TODAY_KEY = "12/25/95";
 
-// A header line of the usual form.
+// A header line of the usual form, from ANYTOWN.
 inline std::string callHeader(const std::string& time, const std::string& name,
                               const std::string& speed, const std::string& date) {
-  return time + " " + name + " [1] - ANYTOWN at " + speed + " baud " + date;
+  return headerLine({.time = time, .name = name, .from = "ANYTOWN", .speed = speed, .date = date});
 }
 
 // Stores `text` as the log and opens it.
@@ -36,9 +37,7 @@ inline std::unique_ptr<InputFile> openLogText(MemoryFileSystem& files, const std
 
 // Stores the lines, each ended by CR LF, as the log and opens it.
 inline std::unique_ptr<InputFile> openLog(MemoryFileSystem& files, const LogLines& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return openLogText(files, text);
+  return openLogText(files, crlfText(lines));
 }
 
 // Opens the log with its first line already read and set aside.
@@ -51,9 +50,7 @@ inline std::unique_ptr<InputFile> openDailyLogText(MemoryFileSystem& files,
 }
 
 inline std::unique_ptr<InputFile> openDailyLog(MemoryFileSystem& files, const LogLines& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return openDailyLogText(files, text);
+  return openDailyLogText(files, crlfText(lines));
 }
 
 // The logs keep one log line per line.

@@ -57,6 +57,15 @@ int waitForChild(pid_t child, double seconds) {
   }
 }
 
+bool runAsUser(uid_t uid, const std::function<bool()>& action) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const bool done = ::setgid(uid) == 0 && ::setuid(uid) == 0 && action();
+    ::_exit(done ? 0 : 1);
+  }
+  return child > 0 && waitForChild(child, 10) == 0;
+}
+
 void limitResource(int resource, unsigned long bytes) {
   rlimit limit{};
   ::getrlimit(resource, &limit);

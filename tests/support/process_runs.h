@@ -24,6 +24,13 @@ pid_t startLogtaly(const std::string& directory, const std::vector<std::string>&
 // `seconds` the child is killed and -1 returned.
 int waitForChild(pid_t child, double seconds = 30);
 
+// The other user of the tests that need two ("nobody").
+constexpr uid_t ANOTHER_USER = 65534;
+
+// Runs `action` in a child process as the user and group `uid`; true when
+// it returned true there. REQUIRES: root (the caller skips without it).
+bool runAsUser(uid_t uid, const std::function<bool()>& action);
+
 // Sets a resource limit in the child (RLIMIT_FSIZE, RLIMIT_AS, ...).
 void limitResource(int resource, unsigned long bytes);
 

@@ -14,7 +14,25 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "support/process_runs.h"
+
 namespace logtaly::testing {
+
+namespace {
+
+// The undo records of runs made by the tests go to a folder of the tests'
+// own, never to the machine's (root's is /var/lib/logtaly); a test that
+// looks at records gives its runs a folder of its own.
+const bool STATE_FOLDER_SET = [] {
+  const std::string folder = (std::filesystem::temp_directory_path() /
+                              ("logtaly-test-state-" + std::to_string(::geteuid())))
+                                 .string();
+  ::unsetenv("STATE_DIRECTORY");
+  ::setenv("XDG_STATE_HOME", folder.c_str(), 1);
+  return true;
+}();
+
+}  // namespace
 
 std::string trimmedRow(const Screen& screen, int row) {
   std::string text = screen.rowText(row);
@@ -93,10 +111,10 @@ RunResult runLogtaly(const std::string& directory, const std::vector<std::string
     ::execv(binary.c_str(), argv.data());
     ::_exit(127);
   }
-  int wstatus = 0;
-  ::waitpid(child, &wstatus, 0);
+  // A run that hangs (waiting on a FIFO, say) is killed after half a minute.
+  const int status = waitForChild(child, 30);
   RunResult result;
-  result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+  result.status = status >= 1000 ? -1 : status;
   result.output = readFile(outputPath);
   result.errors = readFile(errorsPath);
   std::remove(inputPath.c_str());
@@ -127,16 +145,6 @@ RunResult runLogtaly(const std::string& directory, const std::vector<std::string
            << "not the error line of code " << code << " in step " << step << ": " << line;
   }
   return ::testing::AssertionSuccess();
-}
-
-std::string todayKeyNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char key[32];
-  std::snprintf(key, sizeof key, "%02d/%02d/%02d", local.tm_mon + 1, local.tm_mday,
-                local.tm_year % 100);
-  return key;
 }
 
 }  // namespace logtaly::testing

@@ -75,7 +75,4 @@ RunResult runLogtaly(const std::string& directory, const std::vector<std::string
 // runs of the executable, which read the machine's clock).
 ::testing::AssertionResult isErrorLine(const std::string& line, int code, int step);
 
-// Today's date as the DAILY search key MM/DD/YY, from the machine's clock.
-std::string todayKeyNow();
-
 }  // namespace logtaly::testing

@@ -223,11 +223,17 @@ TEST(TerminalWriter, RipSummaryInGreyAndTheColourKept) {
   commands.buttons = {"Go\x1b"};
   writer.ripCommands(commands);
   writer.textLine("x");
+  writer.ripCommands(commands);
   writer.startFile();
   writer.textLine("y");
+  writer.ripCommands(commands);
   writer.finish();
-  EXPECT_EQ(out.text, "\n" + GREY + "[RIPscrip: 2 commands; buttons: Go←]" + RESET + "\n" + WHITE +
-                          "x" + RESET + "\n" + GREY + "y" + RESET + "\n");
+  // The first summary of each file says how to see the commands drawn.
+  const std::string summary = GREY + "[RIPscrip: 2 commands; buttons: Go←]" + RESET + "\n";
+  const std::string hint =
+      GREY + "[logtaly-view --svg FILE > PICTURE.svg draws them]" + RESET + "\n";
+  EXPECT_EQ(out.text, "\n" + summary + hint + WHITE + "x" + RESET + "\n" + summary + GREY + "y" +
+                          RESET + "\n" + summary + hint);
 }
 
 }  // namespace

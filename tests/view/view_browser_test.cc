@@ -2,7 +2,8 @@
 // The HTML page in a real browser: headless Chromium draws the page made from
 // the example bulletin and from blocks of every colour, and the screenshot's
 // pixels are counted per VGA colour; its DOM shows that a caller's name full
-// of markup stayed text.
+// of markup stayed text. The RIP file's picture, in the page and as an SVG
+// file, shows each command at its pixels.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "support/png_image.h"
+#include "view/rip_every_command.h"
 #include "view/view_test_util.h"
 
 namespace logtaly {
@@ -49,11 +51,15 @@ class Browser : public ::testing::Test {
   }
 
   testing::PngImage screenshot(const std::string& page) const {
+    return screenshot(page, "900,900");
+  }
+
+  testing::PngImage screenshot(const std::string& page, const std::string& size) const {
     TempDir profile;
     std::vector<std::string> arguments = command(profile);
     const std::string png = profile.file("shot.png");
     arguments.insert(arguments.end(),
-                     {"--window-size=900,900", "--screenshot=" + png, "file://" + page});
+                     {"--window-size=" + size, "--screenshot=" + png, "file://" + page});
     testing::runQuietly(arguments);
     return testing::readPng(png);
   }
@@ -203,6 +209,83 @@ TEST_F(Browser, MarkupInACallerNameIsText) {
   EXPECT_EQ(tree.find("<img"), std::string::npos);
   EXPECT_NE(tree.find("<title>EVIL.BUL</title>"), std::string::npos);
   EXPECT_NE(tree.find("-- more --"), std::string::npos);
+}
+
+// The picture's pixels in a screenshot whose picture starts at (left, top).
+void expectPicture(const testing::PngImage& image, const std::vector<testing::PicturePixel>& pixels,
+                   int left, int top, const std::string& where) {
+  for (const testing::PicturePixel& pixel : pixels) {
+    char shown[8];
+    std::snprintf(shown, sizeof shown, "%06X",
+                  static_cast<unsigned>(image.at(left + pixel.x, top + pixel.y)));
+    char wanted[8];
+    std::snprintf(wanted, sizeof wanted, "%06X", static_cast<unsigned>(pixel.rgb));
+    EXPECT_STREQ(shown, wanted) << where << ": " << pixel.what << " at (" << pixel.x << ", "
+                                << pixel.y << ")";
+  }
+}
+
+// The page's picture stands above its text at the body's margin, 16 pixels
+// in; an SVG file of its own is drawn from the window's corner.
+constexpr int PAGE_MARGIN = 16;
+
+TEST_F(Browser, TheExampleRipFileDrawn) {
+  TempDir work;
+  ASSERT_TRUE(testing::makeExampleBulletin(work));
+  const std::string ripFile = work.read("TODAY.RIP");
+  const std::string start = "!|1U0Z0IGO1H0000<>";
+  const std::size_t at = ripFile.find(start) + start.size();
+  const std::vector<testing::PicturePixel> pixels = testing::preamblePixels(
+      ripFile.substr(at, ripFile.find("<>", at) - at), work.read("TODAY.BUL"));
+
+  const testing::PngImage page = screenshot(pageOf(work, "TODAY.RIP", false));
+  ASSERT_EQ(page.error, "");
+  expectPicture(page, pixels, PAGE_MARGIN, PAGE_MARGIN, "page");
+  // The text follows below the picture: its first block's black, right of
+  // the summary line, below the page's dark grey.
+  EXPECT_EQ(page.at(PAGE_MARGIN + 700, PAGE_MARGIN + 350 + 16 + 8), 0x000000u);
+  EXPECT_EQ(page.at(PAGE_MARGIN + 700, PAGE_MARGIN + 350 + 8), 0x202020u);
+
+  const testing::ViewResult svg = testing::runView(work.path(), {"--svg", "TODAY.RIP"});
+  ASSERT_EQ(svg.status, 0) << svg.errors;
+  work.write("TODAY.svg", svg.output);
+  const testing::PngImage file = screenshot(work.file("TODAY.svg"), "640,350");
+  ASSERT_EQ(file.error, "");
+  ASSERT_EQ(file.width, 640);
+  expectPicture(file, pixels, 0, 0, "SVG file");
+}
+
+TEST_F(Browser, ATemplateOfEveryCommandDrawn) {
+  TempDir work;
+  ASSERT_TRUE(testing::makeExampleBulletin(work));
+  work.write("LOGTALY.RIP", testing::everyCommandTemplate());
+  ASSERT_EQ(testing::runLogtaly(work.path(), {}).status, 0);
+  std::vector<testing::PicturePixel> pixels = testing::everyCommandPixels();
+  pixels.push_back(testing::firstGlyphPixel(
+      testing::topLineOf(work.read("TODAY.BUL"), testing::TEMPLATE_TEXT_ROWS), 0,
+      testing::TEMPLATE_TEXT_TOP, 8));
+  const testing::PngImage page = screenshot(pageOf(work, "TODAY.RIP", false));
+  ASSERT_EQ(page.error, "");
+  expectPicture(page, pixels, PAGE_MARGIN, PAGE_MARGIN, "page");
+}
+
+// A button labelled with markup: in the page's DOM its label and what it
+// sends are text of the picture's tooltip, never an element.
+TEST_F(Browser, MarkupInAButtonIsText) {
+  TempDir work;
+  work.write("EVIL.RIP",
+             "!|1B0000020S9I020F000F080700020407000000|"
+             "1U0A0A1E1E0000<><script>alert(1)</script><><img src=x onerror=alert(2)>\r\n"
+             "@CLS@text\r\n");
+  const std::string tree = dom(pageOf(work, "EVIL.RIP", false));
+  ASSERT_NE(tree.find("<body>"), std::string::npos) << "no DOM from the browser";
+  EXPECT_NE(tree.find("<title>&lt;script&gt;alert(1)&lt;/script&gt;: &lt;img src=x "
+                      "onerror=alert(2)&gt;</title>"),
+            std::string::npos)
+      << tree;
+  EXPECT_EQ(tree.find("<script"), std::string::npos);
+  EXPECT_EQ(tree.find("<img"), std::string::npos);
+  EXPECT_NE(tree.find("<image "), std::string::npos);
 }
 
 }  // namespace

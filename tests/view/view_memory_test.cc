@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The viewer's memory stays flat for any input, through the real program: a
 // RIP file of tens of MB of button commands is summed up in a line of two
-// screen rows at most, and a line over the line bound is marked where it was
-// cut, in every form of the view.
+// screen rows at most, or drawn, and a line over the line bound is marked
+// where it was cut, in every form of the view.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -57,17 +57,23 @@ void expectFlat(const TempDir& work, const std::string& mode, const testing::Vie
 #endif
 }
 
+constexpr int BUTTONS_PER_LINE = 20;
+
+// A command line of twenty buttons, each over most of the screen.
+std::string manyButtonsLine() {
+  std::string line = "!|";
+  for (int i = 0; i < BUTTONS_PER_LINE; ++i) line += "1U0E0AHB910000<>Go<>G^M|";
+  return line + "\r\n";
+}
+
 TEST(ViewMemory, ManyButtonsGiveABoundedSummaryInFlatMemory) {
   TempDir work;
   work.write("TINY.BUL", "@0F@Hi\r\n");
   // 30 MB of button commands, twenty to a line, then a text line.
-  constexpr int PER_LINE = 20;
-  std::string line = "!|";
-  for (int i = 0; i < PER_LINE; ++i) line += "1U0E0AHB910000<>Go<>G^M|";
-  line += "\r\n";
+  const std::string line = manyButtonsLine();
   const long lines = 30'000'000 / static_cast<long>(line.size());
   writeRepeated(work.file("MANY.RIP"), "", line, lines, "after\r\n");
-  const long buttons = lines * PER_LINE;
+  const long buttons = lines * BUTTONS_PER_LINE;
 
   for (const std::string mode : {"", "--html", "--ans"}) {
     std::vector<std::string> arguments;
@@ -91,6 +97,25 @@ TEST(ViewMemory, ManyButtonsGiveABoundedSummaryInFlatMemory) {
     EXPECT_TRUE(summary.ends_with(", and " + std::to_string(buttons - listed) + " more]"))
         << summary;
     EXPECT_NE(run.output.find("after"), std::string::npos) << mode;
+  }
+}
+
+// Drawn, the buttons are as many full-screen buttons as the drawing's limit
+// of work allows; the rest are left out, said in one line.
+TEST(ViewMemory, ManyButtonsDrawnInFlatMemory) {
+  TempDir work;
+  work.write("TINY.BUL", "@0F@Hi\r\n");
+  const std::string line = manyButtonsLine();
+  writeRepeated(work.file("MANY.RIP"), "", line, 30'000'000 / static_cast<long>(line.size()),
+                "after\r\n");
+  for (const std::string mode : {"--svg", "--png"}) {
+    const testing::ViewResult run = testing::runView(work.path(), {mode, "MANY.RIP"});
+    ASSERT_EQ(run.status, 0) << mode << run.errors;
+    EXPECT_LT(run.output.size(), 64u * 1024) << mode;
+    expectFlat(work, mode, run, 8 * 1024);
+    EXPECT_TRUE(run.errors.starts_with("logtaly-view: MANY.RIP: ")) << run.errors;
+    EXPECT_TRUE(run.errors.ends_with(" RIPscrip commands not drawn (--verbose lists them)\n"))
+        << run.errors;
   }
 }
 

@@ -73,13 +73,43 @@ TEST(ViewOptions, UsageErrors) {
            Case{{"--ice=yes", "A"}, "option '--ice' doesn't allow an argument"},
            Case{{"--html", "--ans", "A"}, "--html and --ans cannot be used together"},
            Case{{"--html", "A", "--title"}, "option '--title' requires an argument"},
-           Case{{"--title", "T", "A"}, "--title goes with --html or --ans"},
+           Case{{"--title", "T", "A"}, "--title goes with --html, --ans, --svg or --png"},
            Case{{"--html", "--no-pause", "A"}, "--no-pause goes with the terminal view only"},
            Case{{"--ans", "A", "B"}, "--html and --ans take one file"},
+           // Two modes are named in the usage's order, whichever came first.
+           Case{{"--ans", "--html", "A"}, "--html and --ans cannot be used together"},
+           Case{{"--png", "--svg", "A"}, "--svg and --png cannot be used together"},
+           Case{{"--svg", "--html", "A"}, "--html and --svg cannot be used together"},
+           Case{{"--svg", "A", "B"}, "--svg and --png take one file"},
+           Case{{"--png", "--no-pause", "A"}, "--no-pause goes with the terminal view only"},
+           Case{{"--verbose", "A"}, "--verbose goes with --html, --svg or --png"},
+           Case{{"--ans", "--verbose", "A"}, "--verbose goes with --html, --svg or --png"},
        }) {
     const ViewCommand command = parseViewCommand(c.arguments);
     EXPECT_EQ(command.action, Action::UsageError) << c.error;
     EXPECT_EQ(command.error, c.error);
+  }
+}
+
+// The picture modes take a title and --verbose, as the page does.
+TEST(ViewOptions, PictureModes) {
+  struct Case {
+    std::vector<std::string> arguments;
+    ViewMode mode;
+    bool verbose;
+    std::string title;  // "-" when none was given
+  };
+  for (const Case& c : {
+           Case{{"--svg", "A.RIP"}, ViewMode::Svg, false, "-"},
+           Case{{"A.RIP", "--png", "--verbose", "--title", "Today"}, ViewMode::Png, true, "Today"},
+           Case{{"--verbose", "--html", "A.RIP"}, ViewMode::Html, true, "-"},
+       }) {
+    const ViewCommand command = parseViewCommand(c.arguments);
+    ASSERT_EQ(command.action, Action::View) << command.error;
+    EXPECT_EQ(command.options.mode, c.mode);
+    EXPECT_EQ(command.options.verbose, c.verbose);
+    EXPECT_EQ(command.options.titleGiven ? command.options.title : "-", c.title);
+    EXPECT_EQ(command.options.files, std::vector<std::string>{"A.RIP"});
   }
 }
 

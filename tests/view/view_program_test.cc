@@ -175,9 +175,85 @@ TEST(ViewProgram, PageAndArtOfAFile) {
   EXPECT_EQ(titled.output.substr(body.size() + 1 + 7, 8), "Caf\x82 ?  ");
 }
 
+// The preamble Logtaly writes when there is no template, then a bulletin.
+const std::string RIP_FILE =
+    "!|1K|*|w05082C0Z11|1B0000020PVO040F000F080100000F07000000|Y00000100\r\n"
+    "!|1B0000020S9I020F000F080700020407000000|1U2X8A6T8U1V00<>Continue<>C^M\r\n"
+    "@CLS@@0F@Hi\r\n";
+
+TEST(ViewProgram, PicturesOfARipFile) {
+  Machine machine;
+  machine.files.files["T.RIP"] = RIP_FILE;
+  const ViewerRun svg = machine.run({"--svg", "T.RIP"});
+  EXPECT_EQ(svg.status, 0);
+  EXPECT_EQ(svg.errors, "");
+  EXPECT_TRUE(svg.output.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg "));
+  EXPECT_NE(svg.output.find("<title>T.RIP</title>"), std::string::npos);
+  EXPECT_NE(svg.output.find("<title>Continue (C): C^M</title>"), std::string::npos);
+
+  const ViewerRun png = machine.run({"--png", "--title", "Today", "T.RIP"});
+  EXPECT_EQ(png.status, 0);
+  EXPECT_TRUE(png.output.starts_with("\x89PNG\r\n\x1a\n"));
+  EXPECT_NE(png.output.find("Today"), std::string::npos);
+  // Standard input is drawn as well; a PNG file is no text for a terminal.
+  machine.standardInput = RIP_FILE;
+  EXPECT_EQ(machine.run({"--png", "-"}).output,
+            machine.run({"--png", "--title", "-", "T.RIP"}).output);
+  const ViewerRun onTerminal = machine.run({"--png", "T.RIP"}, nullptr, true);
+  EXPECT_EQ(onTerminal.status, 2);
+  EXPECT_EQ(onTerminal.output, "");
+  EXPECT_EQ(onTerminal.errors,
+            "logtaly-view: --png writes a PNG file, not text: send it to a file (> PICTURE.png)\n");
+}
+
+TEST(ViewProgram, CommandsNotDrawnAreSaidOnTheErrorOutput) {
+  Machine machine;
+  machine.files.files["T.RIP"] = "!|1R00000000SCENE.RIP|c0F\r\n!|1I0000ICON.ICN|L00\r\n";
+  ViewerRun run = machine.run({"--svg", "T.RIP"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.errors,
+            "logtaly-view: T.RIP: 3 RIPscrip commands not drawn (--verbose lists them)\n");
+  run = machine.run({"--verbose", "--html", "T.RIP"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.errors,
+            "logtaly-view: T.RIP: line 1: 1R not drawn\n"
+            "logtaly-view: T.RIP: line 2: 1I not drawn\n"
+            "logtaly-view: T.RIP: line 2: L not drawn: arguments missing\n"
+            "logtaly-view: T.RIP: 3 RIPscrip commands not drawn\n");
+  machine.standardInput = "!|1Rx\r\n";
+  EXPECT_EQ(machine.run({"--png", "-"}).errors,
+            "logtaly-view: standard input: 1 RIPscrip command not drawn (--verbose lists them)\n");
+}
+
+// A RIP file's page shows its picture above its text, and lets the page's
+// own image in; a bulletin's page has neither.
+TEST(ViewProgram, ThePageOfARipFileHasItsPicture) {
+  Machine machine;
+  machine.files.files["T.RIP"] = RIP_FILE;
+  machine.files.files["T.BUL"] = "@CLS@@0F@Hi\r\n!|X0000\r\n";
+  const ViewerRun rip = machine.run({"--html", "T.RIP"});
+  EXPECT_EQ(rip.status, 0);
+  EXPECT_NE(rip.output.find("img-src data:"), std::string::npos);
+  EXPECT_NE(rip.output.find("svg.rip{order:-1"), std::string::npos);
+  const std::size_t text = rip.output.find("[RIPscrip: ");
+  const std::size_t picture =
+      rip.output.find("<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"rip\"");
+  ASSERT_NE(text, std::string::npos);
+  ASSERT_NE(picture, std::string::npos);
+  EXPECT_LT(text, picture);
+  EXPECT_TRUE(rip.output.ends_with("</svg>\n</body>\n</html>\n"));
+  const ViewerRun bulletin = machine.run({"--html", "T.BUL"});
+  EXPECT_EQ(bulletin.output.find("<svg"), std::string::npos);
+  EXPECT_EQ(bulletin.output.find("img-src"), std::string::npos);
+  // The terminal view sums the commands up and says how to see them.
+  const ViewerRun terminal = machine.run({"T.RIP"});
+  EXPECT_NE(terminal.output.find("[logtaly-view --svg FILE > PICTURE.svg draws them]"),
+            std::string::npos);
+}
+
 TEST(ViewProgram, PageOfAMissingFileIsNothing) {
   Machine machine;
-  for (const char* mode : {"--html", "--ans"}) {
+  for (const char* mode : {"--html", "--ans", "--svg", "--png"}) {
     const ViewerRun run = machine.run({mode, "NONE.BUL"});
     EXPECT_EQ(run.status, 1) << mode;
     EXPECT_EQ(run.output, "") << mode;

@@ -27,12 +27,39 @@ constexpr long RETRY_NANOSECONDS = 20'000'000;
 
 struct HeldName {
   UniqueFd fd;
-  UniqueFd directory;
-  std::string name;   // the lock file's name in the directory, or the output's
+  std::string name;   // the lock file's name in its directory, or the output's
   bool lockFileMade;  // a lock file beside the output, removed on release
   dev_t device;       // what is locked
   ino_t inode;
+  // Where the lock file lies: its directory's path, or, where the system
+  // gives none, the directory itself.
+  std::string directoryPath;
+  DirectoryHandle directory;
+
+  std::string lockFilePath() const { return directoryPath + "/" + name; }
 };
+
+// Removes the lock file `held` made, if its name still leads to it.
+void removeLockFile(const HeldName& held) noexcept {
+  if (!held.lockFileMade) return;
+  UniqueFd opened;
+  int directory = held.directory.get();
+  if (!held.directory.valid()) {
+    opened = UniqueFd(
+        openAtRetried(AT_FDCWD, held.directoryPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    directory = opened.get();
+  }
+  struct stat info {};
+  if (directory >= 0 && ::fstatat(directory, held.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+      info.st_dev == held.device && info.st_ino == held.inode) {
+    ::unlinkat(directory, held.name.c_str(), 0);
+  }
+  if (held.directory.valid()) {
+    unregisterPendingFile(directory, held.name);
+  } else {
+    unregisterPendingPath(held.lockFilePath());
+  }
+}
 
 class PosixFileLock : public FileLock {
  public:
@@ -40,10 +67,7 @@ class PosixFileLock : public FileLock {
     const StopSignalsHeld held;
     for (auto it = held_.rbegin(); it != held_.rend(); ++it) {
       // Removed while still held, so that no taker locks a file that is gone.
-      if (it->lockFileMade) {
-        ::unlinkat(it->directory.get(), it->name.c_str(), 0);
-        unregisterPendingFile(it->directory.get(), it->name);
-      }
+      removeLockFile(*it);
       it->fd.reset();
     }
   }
@@ -54,8 +78,14 @@ class PosixFileLock : public FileLock {
     return false;
   }
   // REQUIRES: the stop signals are held (the file is registered here).
-  void add(HeldName name) {
-    if (name.lockFileMade) registerPendingFile(name.directory.get(), name.name);
+  void add(HeldName name, const struct stat& info) {
+    if (name.lockFileMade) {
+      if (name.directory.valid()) {
+        registerPendingFile(name.directory.get(), name.name);
+      } else {
+        registerPendingPath(name.lockFilePath(), info);
+      }
+    }
     held_.push_back(std::move(name));
   }
 
@@ -68,12 +98,6 @@ bool stillNamed(const struct stat& held, int directory, const std::string& name)
   struct stat named {};
   if (!statAtPlace(directory, name, named)) return false;
   return held.st_dev == named.st_dev && held.st_ino == named.st_ino;
-}
-
-UniqueFd duplicate(int fd) {
-  const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-  if (copy < 0) failWithOsError();
-  return UniqueFd(copy);
 }
 
 // Opens what is to be locked for the output at `place`: its lock file, made
@@ -141,8 +165,12 @@ Try tryLock(const OutputPlace& place, bool targetExists, PosixFileLock& lock) {
       throw;
     }
     if (named) {
-      lock.add({std::move(fd), duplicate(place.directory.get()), name, lockFileMade, info.st_dev,
-                info.st_ino});
+      HeldName taken{std::move(fd), name, lockFileMade, info.st_dev, info.st_ino, {}, {}};
+      if (lockFileMade) {
+        taken.directoryPath = pathOfDirectory(place.directory.get());
+        if (taken.directoryPath.empty()) taken.directory = place.directory;
+      }
+      lock.add(std::move(taken), info);
       return Try::Taken;
     }
   }
@@ -177,23 +205,10 @@ bool nameAtFault(const Failure& failure) {
   }
 }
 
-// A killed run's unfinished copy into the output at `place` is put back.
-void rollBackAt(const OutputPlace& place) {
-  UniqueFd target(openAtRetried(place.directory.get(), place.name.c_str(),
-                                O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (!target.valid()) {
-    if (outOfDescriptors(errno)) failWithOsError();
-    return;  // not writable by this run: it cannot have copied into it
-  }
-  struct stat info {};
-  if (::fstat(target.get(), &info) != 0) failWithOsError();
-  if (S_ISREG(info.st_mode)) rollBackUnfinishedCopy(target.get());
-}
-
 }  // namespace
 
 void removeStaleTemporaries(const OutputPlace& place) {
-  const std::string prefix = "." + place.name + std::string(TEMPORARY_MARKER);
+  const std::string prefix = temporaryPrefixFor(place.name);
   constexpr std::size_t UNIQUE_PART = 6;  // the XXXXXX of the pattern
   const int directory = place.directory.get();
   const int listed = openAtRetried(directory, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -219,7 +234,8 @@ void removeStaleTemporaries(const OutputPlace& place) {
 }
 
 std::unique_ptr<FileLock> lockOutputNames(const std::vector<std::string>& paths,
-                                          std::chrono::milliseconds wait) {
+                                          std::chrono::milliseconds wait, RecordFolders& folders,
+                                          FileNotices* notices) {
   auto lock = std::make_unique<PosixFileLock>();
   const auto deadline = std::chrono::steady_clock::now() + wait;
   for (const std::string& path : paths) {
@@ -230,17 +246,29 @@ std::unique_ptr<FileLock> lockOutputNames(const std::vector<std::string>& paths,
       if (nameAtFault(failure)) continue;  // opening the name reports what is wrong with it
       throw;
     }
+    const std::string shownName = absolutePath(resolveDosPath(path).path);
     struct stat info {};
     const bool exists = statAtPlace(place.directory.get(), place.name, info);
+    if (exists) {
+      // Nothing another user may have put at the name in a shared directory
+      // is written, a FIFO no more than a file.
+      try {
+        checkOutputInSharedDirectory(place.directory.get(), info);
+      } catch (const Failure&) {
+        rethrowNamingFile(shownName);
+      }
+    }
     if (exists && !S_ISREG(info.st_mode)) continue;
     const Taken taken = takeLock(place, exists, deadline, *lock);
     if (taken == Taken::TimedOut) {
-      throw Failure{ERR_FILE_ALREADY_OPEN, lastStep(), "locked by another run",
-                    absolutePath(resolveDosPath(path).path)};
+      throw Failure{ERR_FILE_ALREADY_OPEN, lastStep(), "locked by another run", shownName};
     }
     if (taken != Taken::Yes) continue;
     // Before anything else, what killed runs left is cleared.
-    if (exists) rollBackAt(place);
+    if (exists) {
+      rollBackUnfinishedCopies(folders, notices, place.directory.get(), place.name, info,
+                               shownName);
+    }
     removeStaleTemporaries(place);
   }
   return lock;

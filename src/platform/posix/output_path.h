@@ -18,6 +18,7 @@
 
 #include <sys/stat.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -25,9 +26,26 @@
 
 namespace logtaly {
 
+// An opened directory (O_PATH), shared by everything of this process that
+// works in it at the same time (the outputs' sinks): one descriptor, however
+// many hold it. A run's bulletin and RIP file lie in one directory.
+class DirectoryHandle {
+ public:
+  DirectoryHandle() = default;
+  // The handle of the directory `fd` is open on: one already held for it, or
+  // `fd` itself.
+  static DirectoryHandle share(UniqueFd fd);
+
+  int get() const { return fd_ ? fd_->get() : -1; }
+  bool valid() const { return fd_ != nullptr; }
+
+ private:
+  std::shared_ptr<UniqueFd> fd_;
+};
+
 struct OutputPlace {
-  UniqueFd directory;  // the directory the output lies in (O_PATH)
-  std::string name;    // its name there, without "/"
+  DirectoryHandle directory;  // the directory the output lies in
+  std::string name;           // its name there, without "/"
 };
 
 // The place of `path`. Fails with 64 (bad file name) for an empty name, a
@@ -43,12 +61,26 @@ bool statAtPlace(int directory, const std::string& name, struct stat& info);
 std::string directoryOf(const std::string& path);
 std::string nameOf(const std::string& path);
 
+// The absolute path the opened directory `directory` has now, or "" where the
+// system does not say (no /proc).
+std::string pathOfDirectory(int directory);
+
 // The marker in every temporary file's name: ".NAME.logtaly-XXXXXX" beside
 // the file NAME, so leftovers of a killed run are known for what they are.
 constexpr std::string_view TEMPORARY_MARKER = ".logtaly-";
 
+// The names made beside an output NAME are ".NAME" and a suffix. Where that
+// would be longer than a name may be (an output name of 240 to 255 bytes),
+// NAME stands shortened: its first bytes (cut at a character's start), "~"
+// and sixteen hex digits of a checksum of the whole name, so the name made
+// is the same for every run and tells one long output from another.
+
 // A fresh name for a temporary file of `name`, ".NAME.logtaly-XXXXXX".
 std::string temporaryNameFor(const std::string& name);
+
+// What every temporary file's name of `name` starts with, ".NAME.logtaly-",
+// followed by the six characters of the XXXXXX.
+std::string temporaryPrefixFor(const std::string& name);
 
 // The lock file of `name`: ".NAME.lock" beside it.
 std::string lockNameFor(const std::string& name);
@@ -56,5 +88,17 @@ std::string lockNameFor(const std::string& name);
 // Whether the directory takes new files: it has a write permission bit
 // (none counts as read-only, even for root) and this process may write it.
 bool takesNewFiles(int directory);
+
+// Whether `directory` (its fstat) is one that anyone may add names to and
+// only their owners remove (sticky and world-writable, as /tmp).
+bool isSharedDirectory(const struct stat& directory);
+
+// The rule of the kernel's protected_regular and protected_fifos, applied
+// whatever the system's settings say, to what is at an output's name in the
+// opened directory `directory`: in a shared directory (see above) an existing
+// output that another user owns, or a regular file with other hard links
+// (anyone there may have made them, to a file of this user's), is refused
+// with code 70 and a reason that says so. Nothing is opened.
+void checkOutputInSharedDirectory(int directory, const struct stat& info);
 
 }  // namespace logtaly

@@ -46,7 +46,7 @@ class InPlaceSink : public ByteSink {
 
 class NewLogSink : public ByteSink {
  public:
-  NewLogSink(UniqueFd directory, std::string name, int fd)
+  NewLogSink(DirectoryHandle directory, std::string name, int fd)
       : directory_(std::move(directory)), name_(std::move(name)), fd_(fd) {
     struct stat info {};
     if (::fstat(fd_, &info) == 0) {
@@ -86,7 +86,7 @@ class NewLogSink : public ByteSink {
     ::unlinkat(directory_.get(), name_.c_str(), 0);
   }
 
-  UniqueFd directory_;
+  DirectoryHandle directory_;
   std::string name_;
   int fd_;
   dev_t device_ = 0;
@@ -94,80 +94,77 @@ class NewLogSink : public ByteSink {
   bool known_ = false;
 };
 
-// A complete new content copied into the file itself. Nothing of the target
-// is touched until its new length is known to fit (under the file size
-// limit, its disk blocks reserved) and its undo record is synced; a failure
-// while copying puts the old file back. The target is written from `base`
-// on (the old length of an append) and cut where the new content ends.
+// A complete new content, waiting in the undo record, copied into the file
+// itself. Nothing of the target is touched until its new length is known to
+// fit (under the file size limit, its disk blocks reserved) and the record
+// is sealed; a failure while copying puts the old file back. The target is
+// written from `base` on (the old length of an append) and cut where the
+// new content ends.
 class InPlaceCopy {
  public:
-  InPlaceCopy(int target, const struct stat& info, std::uint64_t base)
-      : target_(target), info_(info), base_(base) {}
+  InPlaceCopy(int target, const struct stat& info, RecordFolders& folders, std::uint64_t base)
+      : target_(target), info_(info), base_(base), folders_(folders) {}
   ~InPlaceCopy() { abandon(); }
 
-  void prepare(std::uint64_t size) {
+  // The record the new content waits in, made when the first bytes come (so
+  // that a folder that cannot take it fails as the writing does).
+  UndoRecord& record() {
+    if (!record_.active()) record_ = UndoRecord::start(folders_, info_);
+    return record_;
+  }
+
+  void prepare() {
+    const std::uint64_t size = record().newLength();
     const std::uint64_t length = base_ + size;
     rlimit limit{};
     if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
         length > limit.rlim_cur) {
       failAsOsError(ERR_DISK_FULL, EFBIG);
     }
-    if (size > 0 &&
-        ::fallocate(target_, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(base_),
-                    static_cast<off_t>(size)) != 0 &&
+    if (size > 0 && fallocateRetried(target_, FALLOC_FL_KEEP_SIZE, base_, size) != 0 &&
         errno != EOPNOTSUPP && errno != ENOSYS && errno != EINVAL) {
       failWithOsError();
     }
-    undo_ = UndoRecord::save(target_, info_, base_ > 0);
+    record_.seal(target_, info_, base_);
   }
 
-  // Copies `size` bytes of `source` (from its start) into the target.
-  void copy(int source, std::uint64_t size) {
+  void copy() {
     touched_ = true;
     try {
-      copyBytes(source, size);
+      // The new file takes the old one's permission bits without set-id or
+      // sticky bits, as a replacement does; the record has them all.
+      if ((info_.st_mode & 07000) != 0 && ::fchmod(target_, info_.st_mode & 0777) != 0) {
+        failWithOsError();
+      }
+      record_.copyInto(target_);
     } catch (const Failure&) {
       // Put back now; when even that fails, the record stays for the next run.
-      undo_.rollBack(target_);
+      rollBack();
       throw;
     }
   }
 
-  void rollBack() noexcept {
-    if (touched_) undo_.rollBack(target_);
+  // The copy stands: the record goes for good, or this fails.
+  void confirm() {
+    if (touched_) record_.retire();
   }
-  void settle() noexcept { undo_.remove(); }
+  void rollBack() noexcept {
+    if (touched_ && record_.rollBack(target_)) {
+      record_.discard();
+      touched_ = false;
+    }
+  }
   // Given up before the copy: the target is as it was.
   void abandon() noexcept {
-    if (!touched_) undo_.remove();
+    if (!touched_) record_.discard();
   }
 
  private:
-  void copyBytes(int source, std::uint64_t size) {
-    // The new file takes the old one's permission bits without set-id or
-    // sticky bits, as a replacement does; the record has them all.
-    if ((info_.st_mode & 07000) != 0 && ::fchmod(target_, info_.st_mode & 0777) != 0) {
-      failWithOsError();
-    }
-    std::vector<char> chunk(BufferedOutputFile::BUFFER_SIZE);
-    for (std::uint64_t done = 0; done < size;) {
-      const std::size_t want =
-          static_cast<std::size_t>(std::min<std::uint64_t>(chunk.size(), size - done));
-      const ssize_t got = preadAll(source, chunk.data(), want, done);
-      if (got <= 0) failWithOsError(got < 0 ? errno : EIO);
-      if (pwriteAll(target_, chunk.data(), static_cast<std::size_t>(got), base_ + done) < 0) {
-        failWithOsError();
-      }
-      done += static_cast<std::uint64_t>(got);
-    }
-    if (::ftruncate(target_, static_cast<off_t>(base_ + size)) != 0) failWithOsError();
-    if (!syncedToDisk(target_)) failWithOsError();
-  }
-
   int target_;
   struct stat info_;
   std::uint64_t base_;
-  UndoRecord undo_;
+  RecordFolders& folders_;
+  UndoRecord record_;
   bool touched_ = false;
 };
 
@@ -222,6 +219,9 @@ class ReplacingSink : public ByteSink {
     }
     committed_ = true;
   }
+  void confirm() override {
+    if (copy_ != nullptr && committed_) copy_->confirm();
+  }
   void takeBack() noexcept override {
     if (!committed_) return;
     committed_ = false;
@@ -242,7 +242,6 @@ class ReplacingSink : public ByteSink {
     settle();
   }
   void settle() noexcept override {
-    if (copy_ != nullptr && committed_) copy_->settle();
     copy_.reset();
     removeName(kept_);
     kept_.clear();
@@ -285,10 +284,20 @@ class ReplacingSink : public ByteSink {
     struct stat info {};
     if (::fstat(target_.get(), &info) != 0) failWithOsError();
     if (!S_ISREG(info.st_mode)) fail(ERR_PATH_FILE_ACCESS);
+    copy_ = std::make_unique<InPlaceCopy>(target_.get(), info, *r_.folders, 0);
+    // The content waits in the record, as every copy-in's does.
     const std::uint64_t length = r_.initialLength + written_;
-    copy_ = std::make_unique<InPlaceCopy>(target_.get(), info, 0);
-    copy_->prepare(length);
-    copy_->copy(r_.fd.get(), length);
+    std::vector<char> chunk(BufferedOutputFile::BUFFER_SIZE);
+    for (std::uint64_t done = 0; done < length;) {
+      const auto want =
+          static_cast<std::size_t>(std::min<std::uint64_t>(chunk.size(), length - done));
+      const ssize_t got = preadAll(r_.fd.get(), chunk.data(), want, done);
+      if (got <= 0) failWithOsError(got < 0 ? errno : EIO);
+      copy_->record().write(chunk.data(), static_cast<std::size_t>(got));
+      done += static_cast<std::uint64_t>(got);
+    }
+    copy_->prepare();
+    copy_->copy();
   }
 
   void removeName(const std::string& name) noexcept {
@@ -309,33 +318,27 @@ class ReplacingSink : public ByteSink {
 
 class CopyInSink : public ByteSink {
  public:
-  CopyInSink(UniqueFd target, const struct stat& info, UniqueFd temporary, std::uint64_t base)
-      : target_(std::move(target)),
-        temporary_(std::move(temporary)),
-        base_(base),
-        copy_(target_.get(), info, base) {}
+  CopyInSink(UniqueFd target, const struct stat& info, RecordFolders& folders, std::uint64_t base)
+      : target_(std::move(target)), base_(base), copy_(target_.get(), info, folders, base) {}
   ~CopyInSink() override { discard(); }
-  void write(const char* data, std::size_t size) override {
-    writeAll(temporary_.get(), data, size);
-    written_ += size;
-  }
+  void write(const char* data, std::size_t size) override { copy_.record().write(data, size); }
   void prepare() override {
     if (prepared_) return;
-    copy_.prepare(written_);
+    copy_.prepare();
     prepared_ = true;
   }
   void commit() override {
     prepare();
-    copy_.copy(temporary_.get(), written_);
+    copy_.copy();
     committed_ = true;
+  }
+  void confirm() override {
+    if (committed_) copy_.confirm();
   }
   void takeBack() noexcept override {
     // A record that could not be applied stays for the next run.
     if (committed_) copy_.rollBack();
     committed_ = false;
-  }
-  void settle() noexcept override {
-    if (committed_) copy_.settle();
   }
   void discard() noexcept override {
     if (!committed_) copy_.abandon();
@@ -344,10 +347,8 @@ class CopyInSink : public ByteSink {
 
  private:
   UniqueFd target_;
-  UniqueFd temporary_;
   std::uint64_t base_;
   InPlaceCopy copy_;
-  std::uint64_t written_ = 0;
   bool prepared_ = false;
   bool committed_ = false;
 };
@@ -356,7 +357,7 @@ class CopyInSink : public ByteSink {
 
 std::unique_ptr<ByteSink> inPlaceSink(int fd) { return std::make_unique<InPlaceSink>(fd); }
 
-std::unique_ptr<ByteSink> newLogSink(UniqueFd directory, std::string name, int fd) {
+std::unique_ptr<ByteSink> newLogSink(DirectoryHandle directory, std::string name, int fd) {
   return std::make_unique<NewLogSink>(std::move(directory), std::move(name), fd);
 }
 
@@ -364,22 +365,9 @@ std::unique_ptr<ByteSink> replacingSink(Replacement replacement) {
   return std::make_unique<ReplacingSink>(std::move(replacement));
 }
 
-std::unique_ptr<ByteSink> copyInSink(UniqueFd target, const struct stat& info, UniqueFd temporary,
-                                     std::uint64_t base) {
-  return std::make_unique<CopyInSink>(std::move(target), info, std::move(temporary), base);
-}
-
-int openUnnamedTemporary() {
-  const std::string directory = temporaryDirectory();
-  int fd = openAtRetried(AT_FDCWD, directory.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-  if (fd >= 0) return fd;
-  if (outOfDescriptors(errno)) failWithOsError();
-  // A file system without unnamed files: a named one, unlinked at once.
-  std::string name = directory + "/logtaly-XXXXXX";
-  fd = ::mkostemp(name.data(), O_CLOEXEC);
-  if (fd < 0) failWithOsError();
-  ::unlink(name.c_str());
-  return fd;
+std::unique_ptr<ByteSink> copyInSink(UniqueFd target, const struct stat& info,
+                                     RecordFolders& folders, std::uint64_t base) {
+  return std::make_unique<CopyInSink>(std::move(target), info, folders, base);
 }
 
 }  // namespace logtaly

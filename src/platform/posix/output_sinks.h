@@ -8,9 +8,10 @@
 //   the old file or the new one; the old file is kept under a temporary name
 //   until the sink settles, so that it can be put back;
 // - where the directory takes no temporary file, or the file has other hard
-//   links (or the rename is refused, EBUSY or EXDEV): the complete content
-//   is copied into the file itself, with its room reserved and its undo
-//   record (undo_record.h) synced first.
+//   links (or the rename is refused, EBUSY or EXDEV): the content waits in
+//   the file's undo record (undo_record.h) in the user's own folder and is
+//   copied into the file itself once complete, with its room reserved and
+//   the record sealed and synced first.
 #pragma once
 
 #include <sys/stat.h>
@@ -20,6 +21,8 @@
 #include <string>
 
 #include "platform/buffered_files.h"
+#include "platform/posix/output_path.h"
+#include "platform/posix/record_folders.h"
 #include "platform/posix/system_calls.h"
 
 namespace logtaly {
@@ -33,31 +36,31 @@ std::unique_ptr<ByteSink> inPlaceSink(int fd);
 // The same for a log that its opening created, `name` in `directory`: given
 // up, or failing to close, while nothing is in it (a full disk refused the
 // first line), the log is removed again, so no empty log is left behind.
-std::unique_ptr<ByteSink> newLogSink(UniqueFd directory, std::string name, int fd);
+std::unique_ptr<ByteSink> newLogSink(DirectoryHandle directory, std::string name, int fd);
 
 // What a replacing sink is given: the temporary file `fd`, named `temporary`
 // in `directory` (registered as pending by its maker; the sink unregisters
 // it), to be renamed over `target` there. `initialLength` is what the
 // temporary file held when handed over (the old content of an append);
-// `oldExists` whether there is an old file at `target`.
+// `oldExists` whether there is an old file at `target`; `folders` where the
+// undo record of a copy-in goes when the rename is refused.
 struct Replacement {
-  UniqueFd directory;
+  DirectoryHandle directory;
   std::string temporary;
   std::string target;
   UniqueFd fd;
   std::uint64_t initialLength = 0;
   bool oldExists = false;
+  RecordFolders* folders = nullptr;
 };
 std::unique_ptr<ByteSink> replacingSink(Replacement replacement);
 
-// Writes the unnamed temporary file `temporaryFd`; committing copies it into
-// the target (open for reading and writing; `info` its fstat) from `base`
-// on (0 to replace, the old length to append) and cuts the target there.
-std::unique_ptr<ByteSink> copyInSink(UniqueFd target, const struct stat& info, UniqueFd temporary,
-                                     std::uint64_t base);
-
-// An unnamed temporary file in the system's temporary directory ($TMPDIR or
-// /tmp), removed by the OS when closed.
-int openUnnamedTemporary();
+// Writes the new content into an undo record of the target (open for
+// writing, and for reading where the process may; `info` its fstat), made in
+// `folders` when the first bytes come; committing copies it into the target
+// from `base` on (0 to replace, the old length to append) and cuts the
+// target there.
+std::unique_ptr<ByteSink> copyInSink(UniqueFd target, const struct stat& info,
+                                     RecordFolders& folders, std::uint64_t base);
 
 }  // namespace logtaly

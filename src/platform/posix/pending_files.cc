@@ -26,6 +26,17 @@ struct Slot {
 
 std::array<Slot, PENDING_SLOTS> g_pending{};
 
+// Two lock files and two undo records in a report run, with room to spare.
+constexpr int PATH_SLOTS = 6;
+
+struct PathSlot {
+  dev_t device = 0;
+  ino_t inode = 0;
+  char path[PATH_MAX] = {};
+};
+
+std::array<PathSlot, PATH_SLOTS> g_pendingPaths{};
+
 bool sameDirectory(const Slot& slot, int directory) {
   struct stat info {};
   return ::fstat(directory, &info) == 0 && info.st_dev == slot.device && info.st_ino == slot.inode;
@@ -75,9 +86,34 @@ bool isPendingFile(int directory, const std::string& name) {
   return false;
 }
 
+void registerPendingPath(const std::string& path, const struct stat& info) {
+  if (path.size() >= PATH_MAX) return;
+  for (PathSlot& slot : g_pendingPaths) {
+    if (slot.path[0] == '\0') {
+      slot.device = info.st_dev;
+      slot.inode = info.st_ino;
+      std::memcpy(slot.path, path.c_str(), path.size() + 1);
+      return;
+    }
+  }
+}
+
+void unregisterPendingPath(const std::string& path) {
+  for (PathSlot& slot : g_pendingPaths) {
+    if (std::strcmp(slot.path, path.c_str()) == 0) slot.path[0] = '\0';
+  }
+}
+
 void removePendingTemporaryFiles() noexcept {
   for (const Slot& slot : g_pending) {
     if (slot.name[0] != '\0') ::unlinkat(slot.directory, slot.name, 0);
+  }
+  for (const PathSlot& slot : g_pendingPaths) {
+    struct stat info {};
+    if (slot.path[0] != '\0' && ::lstat(slot.path, &info) == 0 && info.st_dev == slot.device &&
+        info.st_ino == slot.inode) {
+      ::unlink(slot.path);
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <string>
 
@@ -31,6 +32,12 @@ void unregisterPendingFile(int directory, const std::string& name);
 // Whether `name` in the directory `directory` is registered (under any
 // descriptor of that directory).
 bool isPendingFile(int directory, const std::string& name);
+
+// The same for a file named by its absolute path, removed only while that
+// path still leads to the file `info` (its device and inode): for files whose
+// directory this process does not keep open (lock files, undo records).
+void registerPendingPath(const std::string& path, const struct stat& info);
+void unregisterPendingPath(const std::string& path);
 
 // Removes every registered file; safe in a signal handler.
 void removePendingTemporaryFiles() noexcept;

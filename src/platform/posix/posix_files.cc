@@ -124,6 +124,34 @@ UniqueFd makeTemporaryBeside(const OutputPlace& place, std::string& name) {
   }
 }
 
+// Opens the name at `place` with `flags` (O_WRONLY and more) in a way that
+// never waits: a FIFO without a reader is refused (code 68) instead of
+// waited on. Once open, the descriptor waits as usual again (a slow reader
+// holds the writes back). `fifo`: what is there is known to be a FIFO.
+UniqueFd openNeverWaiting(const OutputPlace& place, int flags, bool fifo) {
+  UniqueFd fd(openAtRetried(place.directory.get(), place.name.c_str(),
+                            flags | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666));
+  if (!fd.valid()) {
+    if (errno == ENXIO && fifo) {
+      failWithReason(ERR_DEVICE_UNAVAILABLE, "a FIFO that nothing reads: not written");
+    }
+    failWithOsError();
+  }
+  const int status = ::fcntl(fd.get(), F_GETFL);
+  if (status < 0 || ::fcntl(fd.get(), F_SETFL, status & ~O_NONBLOCK) != 0) failWithOsError();
+  return fd;
+}
+
+// Opens the device or pipe `info` at `place` to be written in place.
+int openInPlace(const OutputPlace& place, const struct stat& info, bool append) {
+  UniqueFd fd = openNeverWaiting(place, O_WRONLY | (append ? O_APPEND : 0), S_ISFIFO(info.st_mode));
+  struct stat opened {};
+  if (::fstat(fd.get(), &opened) != 0) failWithOsError();
+  if (S_ISREG(opened.st_mode) || S_ISDIR(opened.st_mode)) fail(ERR_PATH_FILE_ACCESS);
+  checkOutputInSharedDirectory(place.directory.get(), opened);
+  return fd.release();
+}
+
 // Removes the registered temporary file `name` of `place`.
 void removeTemporary(const OutputPlace& place, const std::string& name) {
   const StopSignalsHeld held;
@@ -152,7 +180,7 @@ std::unique_ptr<InputFile> openInput(std::string_view path) {
       std::make_unique<FdSource>(fd), BufferedInputFile::BUFFER_SIZE, absolutePath(resolved.path));
 }
 
-std::unique_ptr<OutputFile> openOutput(std::string_view path, bool append) {
+std::unique_ptr<OutputFile> openOutput(std::string_view path, bool append, RecordFolders& folders) {
   OutputPlace place = resolveOutputPlace(path);
   const std::string name = usedName(path);
   const int directory = place.directory.get();
@@ -160,23 +188,17 @@ std::unique_ptr<OutputFile> openOutput(std::string_view path, bool append) {
   const bool exists = statAtPlace(directory, place.name, info);
   if (exists && S_ISLNK(info.st_mode)) failAsOsError(ERR_BAD_FILE_NAME, ELOOP);
   if (exists && S_ISDIR(info.st_mode)) failAsOsError(ERR_PATH_FILE_ACCESS, EISDIR);
+  if (exists) checkOutputInSharedDirectory(directory, info);
   if (exists && !S_ISREG(info.st_mode)) {
-    // A device or a pipe, written in place (a pipe waits for its reader).
-    const int fd =
-        openAtRetried(directory, place.name.c_str(),
-                      O_WRONLY | (append ? O_APPEND : 0) | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) failWithOsError();
-    struct stat opened {};
-    if (::fstat(fd, &opened) != 0) closeAndFail(fd);
-    if (S_ISREG(opened.st_mode) || S_ISDIR(opened.st_mode)) {
-      ::close(fd);
-      fail(ERR_PATH_FILE_ACCESS);
-    }
-    return buffered(inPlaceSink(fd), name);
+    // A device or a pipe, written in place.
+    return buffered(inPlaceSink(openInPlace(place, info, append)), name);
   }
   if (exists && !hasWriteBit(info)) failAsOsError(ERR_PERMISSION_DENIED, EACCES);
   UniqueFd old;
-  if (exists) old = openExistingOutput(place, info);
+  if (exists) {
+    old = openExistingOutput(place, info);
+    checkOutputInSharedDirectory(directory, info);
+  }
 
   // A file with other names must stay the file they name.
   const bool otherNames = exists && info.st_nlink > 1;
@@ -194,19 +216,18 @@ std::unique_ptr<OutputFile> openOutput(std::string_view path, bool append) {
         removeTemporary(place, temporary);
         throw;
       }
-      return buffered(
-          replacingSink(Replacement{std::move(place.directory), std::move(temporary),
-                                    std::move(place.name), std::move(fd), oldLength, exists}),
-          name);
+      return buffered(replacingSink(Replacement{std::move(place.directory), std::move(temporary),
+                                                std::move(place.name), std::move(fd), oldLength,
+                                                exists, &folders}),
+                      name);
     }
     if (!exists) failWithOsError();
   }
   if (!exists) failAsOsError(ERR_PERMISSION_DENIED, EACCES);
-  // No temporary name beside it: the new content waits elsewhere, and is
-  // copied in when complete.
-  UniqueFd waiting(openUnnamedTemporary());
+  // No temporary name beside it: the new content waits in the file's undo
+  // record, and is copied in when complete.
   const std::uint64_t base = append ? static_cast<std::uint64_t>(info.st_size) : 0;
-  return buffered(copyInSink(std::move(old), info, std::move(waiting), base), name);
+  return buffered(copyInSink(std::move(old), info, folders, base), name);
 }
 
 std::unique_ptr<OutputFile> openLog(std::string_view path) {
@@ -215,6 +236,7 @@ std::unique_ptr<OutputFile> openLog(std::string_view path) {
   const bool exists = statAtPlace(place.directory.get(), place.name, info);
   if (exists && S_ISLNK(info.st_mode)) failAsOsError(ERR_BAD_FILE_NAME, ELOOP);
   if (exists && S_ISDIR(info.st_mode)) failAsOsError(ERR_PATH_FILE_ACCESS, EISDIR);
+  if (exists) checkOutputInSharedDirectory(place.directory.get(), info);
   if (exists && S_ISREG(info.st_mode) && !hasWriteBit(info)) {
     failAsOsError(ERR_PERMISSION_DENIED, EACCES);
   }
@@ -223,19 +245,24 @@ std::unique_ptr<OutputFile> openLog(std::string_view path) {
     if (::fstat(place.directory.get(), &dirInfo) != 0) failWithOsError();
     if (!hasWriteBit(dirInfo)) failAsOsError(ERR_PERMISSION_DENIED, EACCES);
   }
-  constexpr int FLAGS = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
+  constexpr int FLAGS = O_WRONLY | O_APPEND | O_CREAT;
   if (!exists) {
     // Made by this open, so that a first line the disk refuses takes the
     // empty log away again; made by another run meanwhile, it is appended to.
-    const int fd = openAtRetried(place.directory.get(), place.name.c_str(), FLAGS | O_EXCL, 0666);
-    if (fd >= 0) {
-      return buffered(newLogSink(std::move(place.directory), place.name, fd), usedName(path));
+    // A file made here is this process's own, with no other name.
+    UniqueFd made(openAtRetried(place.directory.get(), place.name.c_str(),
+                                FLAGS | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666));
+    if (made.valid()) {
+      return buffered(newLogSink(std::move(place.directory), place.name, made.release()),
+                      usedName(path));
     }
     if (errno != EEXIST) failWithOsError();
   }
-  const int fd = openAtRetried(place.directory.get(), place.name.c_str(), FLAGS, 0666);
-  if (fd < 0) failWithOsError();
-  return buffered(inPlaceSink(fd), usedName(path));
+  UniqueFd fd = openNeverWaiting(place, FLAGS, exists && S_ISFIFO(info.st_mode));
+  struct stat opened {};
+  if (::fstat(fd.get(), &opened) != 0) failWithOsError();
+  checkOutputInSharedDirectory(place.directory.get(), opened);
+  return buffered(inPlaceSink(fd.release()), usedName(path));
 }
 
 void deletePath(std::string_view path) {
@@ -251,6 +278,7 @@ ProbeResult probe(std::string_view path) {
   if (statAtPlace(directory, place.name, info)) {
     if (S_ISLNK(info.st_mode)) failAsOsError(ERR_BAD_FILE_NAME, ELOOP);
     if (!S_ISREG(info.st_mode)) fail(ERR_PATH_FILE_ACCESS);
+    checkOutputInSharedDirectory(directory, info);
     if (!hasWriteBit(info)) failAsOsError(ERR_PERMISSION_DENIED, EACCES);
     // Non-blocking, and refused when the name was changed into something else.
     const int fd = openAtRetried(directory, place.name.c_str(),
@@ -290,11 +318,11 @@ std::unique_ptr<InputFile> PosixFileSystem::openForReading(std::string_view path
 }
 
 std::unique_ptr<OutputFile> PosixFileSystem::openForWriting(std::string_view path) {
-  return aboutPath(path, [&] { return openOutput(path, false); });
+  return aboutPath(path, [&] { return openOutput(path, false, recordFolders_); });
 }
 
 std::unique_ptr<OutputFile> PosixFileSystem::openForAppending(std::string_view path) {
-  return aboutPath(path, [&] { return openOutput(path, true); });
+  return aboutPath(path, [&] { return openOutput(path, true, recordFolders_); });
 }
 
 std::unique_ptr<OutputFile> PosixFileSystem::openLogForAppending(std::string_view path) {
@@ -339,6 +367,7 @@ void PosixFileSystem::closeTogether(std::initializer_list<OutputFile*> files) {
       file->finishClose();
       inPlace.push_back(file);
     }
+    for (OutputFile* file : inPlace) file->confirmClose();
   } catch (...) {
     // The files already in place give way to their old ones again.
     for (auto it = inPlace.rbegin(); it != inPlace.rend(); ++it) (*it)->takeBack();
@@ -349,7 +378,7 @@ void PosixFileSystem::closeTogether(std::initializer_list<OutputFile*> files) {
 }
 
 std::unique_ptr<FileLock> PosixFileSystem::lockForWriting(const std::vector<std::string>& paths) {
-  return lockOutputNames(paths, lockWait_);
+  return lockOutputNames(paths, lockWait_, recordFolders_, notices_);
 }
 
 bool PosixFileSystem::sameFile(std::string_view first, std::string_view second) {

@@ -41,6 +41,20 @@ int flockRetried(int fd, int operation) {
   }
 }
 
+int ftruncateRetried(int fd, std::uint64_t length) {
+  for (;;) {
+    const int result = ::ftruncate(fd, static_cast<off_t>(length));
+    if (result == 0 || errno != EINTR) return result;
+  }
+}
+
+int fallocateRetried(int fd, int mode, std::uint64_t at, std::uint64_t length) {
+  for (;;) {
+    const int result = ::fallocate(fd, mode, static_cast<off_t>(at), static_cast<off_t>(length));
+    if (result == 0 || errno != EINTR) return result;
+  }
+}
+
 ssize_t preadAll(int fd, char* data, std::size_t size, std::uint64_t at) {
   std::size_t done = 0;
   while (done < size) {

@@ -53,6 +53,9 @@ bool closeChecked(int fd);
 bool syncedToDisk(int fd);
 // flock(2), tried again on EINTR.
 int flockRetried(int fd, int operation);
+// ftruncate(2) and fallocate(2), tried again on EINTR.
+int ftruncateRetried(int fd, std::uint64_t length);
+int fallocateRetried(int fd, int mode, std::uint64_t at, std::uint64_t length);
 // pread(2) and pwrite(2) of all `size` bytes (pread stops early at the end
 // of the file); -1 on failure.
 ssize_t preadAll(int fd, char* data, std::size_t size, std::uint64_t at);

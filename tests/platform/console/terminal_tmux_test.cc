@@ -34,7 +34,9 @@ void expectMissingCfgScreen(TmuxPane& pane, const std::string& directory, int sc
   const std::vector<PaneRow> rows = pane.screen(false);
   const auto row = [&](int number) { return rows[static_cast<std::size_t>(number - scrolled)]; };
   ASSERT_GE(rows.size(), static_cast<std::size_t>(25 - scrolled));
-  if (scrolled == 0) EXPECT_EQ(glyphsOf(row(0), 1, 80), TOP_EDGE);
+  if (scrolled == 0) {
+    EXPECT_EQ(glyphsOf(row(0), 1, 80), TOP_EDGE);
+  }
   EXPECT_EQ(glyphsOf(row(1), 1, 80), SIDE_ROW);
   EXPECT_EQ(glyphsOf(row(3), 29, 22), "Checking CONFIG File..");
   EXPECT_EQ(glyphsOf(row(4), 1, 32), "Bad input filename: LOGTALY.CFG!");
