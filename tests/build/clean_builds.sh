@@ -64,11 +64,13 @@ configure zlib-hidden -DCMAKE_DISABLE_FIND_PACKAGE_ZLIB=ON
 if ! grep -q "GoogleTest not found" "$work/zlib-hidden.log"; then
   grep -q "zlib not found: the viewer's picture-reading tests are off" "$work/zlib-hidden.log" ||
     { cat "$work/zlib-hidden.log"; fail "no word that zlib is missing"; }
-  # The view tests' objects, as the build rules of Ninja or Make name them.
+  # The view and system tests' objects, as the build rules of Ninja or Make
+  # name them.
   rules=$(cat "$work/zlib-hidden/build.ninja" \
-    "$work/zlib-hidden/tests/CMakeFiles/view_tests.dir/build.make" 2>/dev/null || true)
-  ! grep -qE 'view_tests\.dir/(view/view_(ansilove|browser)_test|support/png_image)\.cc\.o' \
-    <<<"$rules" || fail "picture tests in the view tests without zlib"
+    "$work/zlib-hidden/tests/CMakeFiles/view_tests.dir/build.make" \
+    "$work/zlib-hidden/tests/CMakeFiles/system_tests.dir/build.make" 2>/dev/null || true)
+  ! grep -qE '(view|system)_tests\.dir/((system/view_(ansilove|browser)|view/rip_picture)_test|support/png_image)\.cc\.o' \
+    <<<"$rules" || fail "picture tests built without zlib"
   grep -q 'view_tests\.dir/view/view_program_test\.cc\.o' <<<"$rules" ||
     fail "the other view tests are missing without zlib"
   echo "ok: zlib-hidden: the picture tests are off, the other view tests stay"

@@ -112,32 +112,30 @@ TEST(HeaderBuilder, LongSysopNamesFitTheLine) {
   }
 }
 
-TEST(HeaderBuilder, DailyPeriodLines) {
-  const BulletinHeader header = buildDailyHeader(configNamed("BBS"), CHRISTMAS);
-  EXPECT_EQ(header.reportForPlain, "REP0RT F0R: 12-25-1995");
-  EXPECT_EQ(header.reportForLine, repeated(28, ' ') +
-                                      "@0B@@02@R@0A@E@07@P@08@0RT @02@F@0A@0@07@R@08@: @02@"
-                                      "12-25-1995" +
-                                      repeated(28, ' '));
-  EXPECT_EQ(header.statsForLine, repeated(18, ' ') + "@06@" + repeated(10, '\xCD') +
-                                     " @0E@STATS F0R 12-25-1995 @06@" + repeated(10, '\xCD') +
-                                     repeated(18, ' '));
-  EXPECT_EQ(header.columnHeaderLine.substr(header.columnHeaderLine.size() - 15),
-            "@0F@MiNS  @07@\xAF");
-}
-
-TEST(HeaderBuilder, EntirePeriodLines) {
-  const BulletinHeader header = buildEntireHeader(configNamed("BBS"), "01/05/95", CHRISTMAS);
-  EXPECT_EQ(header.reportForPlain, "REP0RT F0R: 01/05/1995 to 12/25/1995");
-  EXPECT_EQ(header.reportForLine, repeated(22, ' ') +
-                                      "@0B@@02@R@0A@E@07@P@08@0RT @02@F@0A@0@07@R@08@: @02@"
-                                      "01/05/1995 to 12/25/1995" +
-                                      repeated(22, ' '));
-  EXPECT_EQ(header.statsForLine, repeated(18, ' ') + "@06@" + repeated(10, '\xCD') +
-                                     " @0E@STATS SiNCE 01/05/1995 @06@" + repeated(10, '\xCD') +
-                                     repeated(18, ' '));
-  EXPECT_EQ(header.columnHeaderLine.substr(header.columnHeaderLine.size() - 15),
-            "@0F@DATE  @07@\xAF");
+TEST(HeaderBuilder, PeriodLinesOfBothScopes) {
+  struct Case {
+    Scope scope;
+    const char* period;  // what the report is for
+    int reportPad;       // blanks at each end of the "REP0RT F0R" line
+    const char* statsFor;
+    const char* lastTitle;
+  } const cases[] = {
+      {Scope::Daily, "12-25-1995", 28, "STATS F0R 12-25-1995", "@0F@MiNS  @07@\xAF"},
+      {Scope::Entire, "01/05/1995 to 12/25/1995", 22, "STATS SiNCE 01/05/1995",
+       "@0F@DATE  @07@\xAF"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.period);
+    const BulletinHeader header = headerFor(c.scope, configNamed("BBS"));
+    EXPECT_EQ(header.reportForPlain, std::string("REP0RT F0R: ") + c.period);
+    EXPECT_EQ(header.reportForLine, repeated(c.reportPad, ' ') +
+                                        "@0B@@02@R@0A@E@07@P@08@0RT @02@F@0A@0@07@R@08@: @02@" +
+                                        c.period + repeated(c.reportPad, ' '));
+    EXPECT_EQ(header.statsForLine, repeated(18, ' ') + "@06@" + repeated(10, '\xCD') + " @0E@" +
+                                       c.statsFor + " @06@" + repeated(10, '\xCD') +
+                                       repeated(18, ' '));
+    EXPECT_EQ(header.columnHeaderLine.substr(header.columnHeaderLine.size() - 15), c.lastTitle);
+  }
 }
 
 TEST(HeaderBuilder, FirstDateTakesTheCenturyOfItsYear) {

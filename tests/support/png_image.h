@@ -5,6 +5,7 @@
 // 1 to 8 bits, not interlaced; alpha is ignored.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,5 +25,11 @@ struct PngImage {
 };
 
 PngImage readPng(const std::string& path);
+
+// The 16 colours of the PC's text mode as a picture of the screen shows
+// them, by colour number (0 black to 15 bright white), 0xRRGGBB.
+constexpr std::array<std::uint32_t, 16> VGA = {
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
 
 }  // namespace logtaly::testing

@@ -10,13 +10,13 @@
 namespace logtaly {
 namespace {
 
-const std::string kShade(10, '\xB1');
+const std::string SHADE(10, '\xB1');
 // The first four lines of a bulletin as the header is documented: the box
 // top after the screen clear, the name bar, the box bottom, the sysop line.
 const std::string BOX_TOP = "@CLS@@0F@\xDA\xC4@05@\xC4\xC4 and the rest of the box top";
 const std::string BOX_BOTTOM = "@0F@\xC0\xC4@05@\xC4\xC4 and the rest";
 std::string nameBar(const std::string& middle) {
-  return "@0F@\xB3" + kShade + middle + kShade + "\xB3";
+  return "@0F@\xB3" + SHADE + middle + SHADE + "\xB3";
 }
 std::string sysopLine(const std::string& name) {
   return std::string(29, ' ') + "@0F@@09@Y@0B@0@07@U@08@R @09@S@0B@Y@07@S@08@0P: @09@" + name +

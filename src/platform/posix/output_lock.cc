@@ -49,10 +49,16 @@ void removeLockFile(const HeldName& held) noexcept {
         openAtRetried(AT_FDCWD, held.directoryPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     directory = opened.get();
   }
+  // A directory that cannot be opened again (out of descriptors, say) still
+  // has its path: the lock file is removed by it, after the same check that
+  // the name leads to the file locked, so no lock file stays behind.
+  const std::string path = held.lockFilePath();
+  const char* name = directory >= 0 ? held.name.c_str() : path.c_str();
+  const int at = directory >= 0 ? directory : AT_FDCWD;
   struct stat info {};
-  if (directory >= 0 && ::fstatat(directory, held.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
-      info.st_dev == held.device && info.st_ino == held.inode) {
-    ::unlinkat(directory, held.name.c_str(), 0);
+  if (::fstatat(at, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && info.st_dev == held.device &&
+      info.st_ino == held.inode) {
+    ::unlinkat(at, name, 0);
   }
   if (held.directory.valid()) {
     unregisterPendingFile(directory, held.name);

@@ -5,14 +5,13 @@
 // expects.
 #include "platform/console/line_display.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <string>
 
 #include "platform/screen.h"
 #include "platform/screen_frame.h"
+#include "support/capture_pipe.h"
 
 namespace logtaly {
 namespace {
@@ -20,23 +19,14 @@ namespace {
 class LineDisplayTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(::pipe2(fds_, O_NONBLOCK), 0);
-    display_ = std::make_unique<LineDisplay>(screen_, fds_[1]);
+    display_ = std::make_unique<LineDisplay>(screen_, pipe_.writeEnd());
     screen_.setObserver(display_.get());
   }
   void TearDown() override {
     screen_.setObserver(nullptr);
     display_.reset();
-    ::close(fds_[0]);
-    ::close(fds_[1]);
   }
-  std::string sent() {
-    std::string text;
-    char buffer[4096];
-    ssize_t got;
-    while ((got = ::read(fds_[0], buffer, sizeof buffer)) > 0) text.append(buffer, got);
-    return text;
-  }
+  std::string sent() { return pipe_.sent(); }
   // A question at (row, 3) as the editor writes it, its answer marker after.
   void ask(int row, const std::string& label) {
     screen_.locate(row, 3);
@@ -52,7 +42,7 @@ class LineDisplayTest : public ::testing::Test {
     screen_.writeLine();
   }
 
-  int fds_[2] = {-1, -1};
+  testing::CapturePipe pipe_;
   Screen screen_;
   std::unique_ptr<LineDisplay> display_;
 };

@@ -3,9 +3,7 @@
 // and finish() always draw, the bell is rung once per frame.
 #include "platform/console/terminal_display.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <string>
@@ -15,32 +13,26 @@
 #include "platform/console/terminal_renderer.h"
 #include "platform/console/terminal_size.h"
 #include "platform/screen.h"
+#include "support/capture_pipe.h"
 
 namespace logtaly {
 namespace {
 
 class TerminalDisplayTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(::pipe2(fds_, O_NONBLOCK), 0);
-    display_ = std::make_unique<TerminalDisplay>(screen_, fds_[1]);
+  void SetUp() override { start(); }
+  // A display on the pipe, with `windowSize` for the window's size; the test
+  // decides when a frame is due.
+  void start(TerminalDisplay::WindowSize windowSize = terminalSize) {
+    display_ = std::make_unique<TerminalDisplay>(screen_, pipe_.writeEnd(), windowSize);
     screen_.setObserver(display_.get());
-    // The test decides when a frame is due.
     stopFrameTimer();
   }
   void TearDown() override {
     screen_.setObserver(nullptr);
     display_.reset();
-    ::close(fds_[0]);
-    ::close(fds_[1]);
   }
-  std::string sent() {
-    std::string text;
-    char buffer[4096];
-    ssize_t got;
-    while ((got = ::read(fds_[0], buffer, sizeof buffer)) > 0) text.append(buffer, got);
-    return text;
-  }
+  std::string sent() { return pipe_.sent(); }
   // Draws the first frame (clear and every cell) and shows the cursor.
   void drawFirstFrame() {
     display_->present();
@@ -48,7 +40,7 @@ class TerminalDisplayTest : public ::testing::Test {
     sent();
   }
 
-  int fds_[2] = {-1, -1};
+  testing::CapturePipe pipe_;
   Screen screen_;
   std::unique_ptr<TerminalDisplay> display_;
 };
@@ -126,10 +118,7 @@ class ResizedDisplayTest : public TerminalDisplayTest {
  protected:
   void SetUp() override {
     g_windowSize = TerminalSize{80, 25};
-    ASSERT_EQ(::pipe2(fds_, O_NONBLOCK), 0);
-    display_ = std::make_unique<TerminalDisplay>(screen_, fds_[1], windowSize);
-    screen_.setObserver(display_.get());
-    stopFrameTimer();
+    start(windowSize);
   }
   void resize(int columns, int rows) {
     g_windowSize = TerminalSize{columns, rows};

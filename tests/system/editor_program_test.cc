@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "editor_test_util.h"
+#include "editor/editor_test_util.h"
 #include "support/process_runs.h"
 
 namespace logtaly::testing {

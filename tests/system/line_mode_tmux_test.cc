@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "editor_test_util.h"
+#include "editor/editor_test_util.h"
 #include "support/cfg_builder.h"
 #include "support/tmux_pane.h"
 

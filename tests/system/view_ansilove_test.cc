@@ -26,10 +26,8 @@ namespace logtaly {
 namespace {
 
 using testing::TempDir;
+using testing::VGA;
 
-constexpr std::array<std::uint32_t, 16> VGA = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
 constexpr int CELL_WIDTH = 8;
 constexpr int CELL_HEIGHT = 16;
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "editor_test_util.h"
+#include "editor/editor_test_util.h"
 #include "support/tmux_pane.h"
 
 namespace logtaly::testing {
