@@ -107,7 +107,8 @@ void ReportRun::prepare() {
     return;
   }
   passStep(Step::DailyFirstLine);
-  // The first line is set aside: the date search begins at the second.
+  // The first line, read for the empty-log test, is the first the date
+  // search looks at.
   std::span<char> firstLine;
   if (!files_.log->readLine(firstLine)) fail(ERR_INPUT_PAST_END);
   scan_.lineNumber = 1;
@@ -116,18 +117,19 @@ void ReportRun::prepare() {
   const DateTime now = platform_.clock.now();
   const DateTime day = reportDateFor(options_.reportDay, now);
   const bool dayIsToday = day.year == now.year && day.month == now.month && day.day == now.day;
+  scan_.todayKey = logDateOf(day);
+  dailyEntry_ = dailyScanEntry(std::string_view(firstLine.data(), firstLine.size()), scan_);
   header_ = buildDailyHeader(config_, day, dayIsToday);
   passStep(Step::StartDateSearch);
-  if (!dayIsToday) status_.reportAnotherDay(logDateOf(day));
+  if (!dayIsToday) status_.reportAnotherDay(scan_.todayKey);
   status_.showDateSearchStarted();
-  scan_.todayKey = logDateOf(day);
   phase_ = RunPhase::SearchingToday;
 }
 
 // The scan, from where the run stands, up to the next writing.
 void ReportRun::read() {
   ScanEntry entry = ScanEntry::AfterBatch;
-  if (phase_ == RunPhase::SearchingToday) entry = ScanEntry::DateSearch;
+  if (phase_ == RunPhase::SearchingToday) entry = dailyEntry_;
   if (phase_ == RunPhase::ReadingFromFirstDate) entry = ScanEntry::FirstHeader;
   ScanInput input{*files_.log, config_, stats_, call_, scan_};
   const ScanStop stop = scanLog(input, entry, status_, collector_);

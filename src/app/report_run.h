@@ -16,6 +16,7 @@
 #include "report/row_buffer.h"
 #include "report/row_collector.h"
 #include "scan/call_record.h"
+#include "scan/log_scanner.h"
 #include "scan/log_statistics.h"
 #include "scan/scan_state.h"
 
@@ -64,6 +65,8 @@ class ReportRun final {
   RunPhase phase_ = RunPhase::Preparing;
   // Set when reading stops for the last time.
   ReadingEnd readingEnd_ = ReadingEnd::EndOfLog;
+  // DAILY: where the scan begins, at the search or at the first line.
+  ScanEntry dailyEntry_ = ScanEntry::DateSearch;
   Config config_;
   BulletinHeader header_;
   LogStatistics stats_;

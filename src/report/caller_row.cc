@@ -85,8 +85,8 @@ struct RowFiller {
   // Text a caller typed (name, city) or the log gave (speed): a control
   // byte or an "@" becomes "?", so no caller can send escape sequences to
   // the terminals of the callers who read the bulletin, or display codes
-  // that clear, pause or recolour their screens. (The speed is always one
-  // of the recognised speeds or "?????", so it never changes.)
+  // that clear, pause or recolour their screens. (The speed is always
+  // digits, "L0CAL" or "?????", so it never changes.)
   void putFromLog(std::string_view text) {
     std::memcpy(at, text.data(), text.size());
     if (holdsMasked(text)) {
@@ -100,9 +100,9 @@ struct RowFiller {
   void blanks(std::size_t count) { at += count; }
 };
 
-// A text wider than its column ("115200", four-digit minutes) gets no leading
-// blanks and gives its surplus back from the blanks after it, so the row
-// stays 79 wide.
+// A text wider than its column ("115200" or "0009600", four-digit minutes)
+// gets no leading blanks and gives its surplus back from the blanks after
+// it, so the row stays 79 wide.
 template <typename Sink>
 void putFitted(Sink& row, std::string_view colour, std::string_view text, std::size_t width,
                std::size_t trailing, bool blanksBeforeColour, bool fromLog) {

@@ -132,9 +132,10 @@ void classifySpeed(CallRecord& call, LogStatistics& stats) {
     if (entry.counter != nullptr) countOne(stats.*entry.counter);
     return;
   }
-  // A modem speed the table does not list (21600, 26400, 31200, 33600, ...)
-  // stays as written and counts where the largest listed speed at or below
-  // it does.
+  // A modem speed the table does not list as written (21600, 26400, 31200,
+  // 33600, ..., or a listed one with leading zeros: 0009600) stays as
+  // written and counts where the largest listed speed at or below its value
+  // does.
   const long value = modemSpeedValue(call.connectSpeed);
   if (value == 0) {
     call.connectSpeed = UNKNOWN_SPEED;

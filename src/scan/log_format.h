@@ -177,9 +177,12 @@ inline constexpr KnownSpeed KNOWN_SPEEDS[] = {
     {LOCAL_SPEED, &LogStatistics::localLogons},
 };
 
-// A modem speed the table does not list: digits only, at most six of them,
-// from 300 to 115200.
-constexpr std::size_t MODEM_SPEED_DIGITS = 6;
+// A modem speed written only in digits, with a value from 300 to 115200:
+// at most seven of them ("0009600" is 9600), as many as the row's speed
+// column and the two blanks after it hold, so the flag cells keep their
+// columns. A listed speed with leading zeros counts in its own line; one the
+// table does not list, in the line below it.
+constexpr std::size_t MODEM_SPEED_DIGITS = 7;
 constexpr long SLOWEST_MODEM_SPEED = 300;
 constexpr long FASTEST_MODEM_SPEED = 115200;
 

@@ -5,6 +5,12 @@
 
 namespace logtaly {
 
+ScanEntry dailyScanEntry(std::string_view firstLine, ScanState& state) {
+  if (!endsInDate(firstLine, state.todayKey)) return ScanEntry::DateSearch;
+  state.firstHeaderLine = firstLine;
+  return ScanEntry::FirstHeader;
+}
+
 bool isExcludedLocal(std::string_view line, const Config& config) {
   if (config.switches.localLogons != LocalLogons::LeftOut) return false;
   return line.find(LOCALLY) != std::string_view::npos || hasLocalForm(line);

@@ -39,7 +39,8 @@ enum class ScanStop {
 // Where the scan begins when it is entered; the run says which.
 enum class ScanEntry {
   DateSearch,   // DAILY: search from the second line for today's date
-  FirstHeader,  // ENTIRE: header work on the first dated line
+  FirstHeader,  // the line the run kept: ENTIRE's first dated line, or a
+                // DAILY log's first line when it ends in the day's date
   AfterBatch,   // "/O": between calls after a batch was written
 };
 
@@ -53,10 +54,11 @@ struct ScanInput {
 };
 
 // Runs the scan from `entry` until the writing stage is due. DateSearch
-// starts the DAILY date search at the log's second line and works the line
-// it finds as the first header when it is one; FirstHeader does the same
-// with state.firstHeaderLine (ENTIRE); AfterBatch goes on between calls after
-// a batch was written, with header work on a header held over it.
+// starts the DAILY date search at the log's second line (the run has looked
+// at the first) and works the line it finds as the first header when it is
+// one; FirstHeader does the same with state.firstHeaderLine; AfterBatch goes
+// on between calls after a batch was written, with header work on a header
+// held over it.
 //
 // The scan is a state machine: date search, header work, in call (whose end
 // hands the call over), between calls. Each state is one function of
@@ -64,6 +66,14 @@ struct ScanInput {
 // state that follows.
 template <ScanProgress Progress, CallSink Calls>
 ScanStop scanLog(ScanInput& in, ScanEntry entry, Progress& progress, Calls& calls);
+
+// Where a DAILY scan begins, given the log's first line (which the run
+// reads for its empty-log test, before the search key is known): FirstHeader,
+// with the line kept in state.firstHeaderLine, when it ends in
+// state.todayKey, since it is the line the search is after (a log rotated at
+// midnight begins with the day's first call); otherwise DateSearch, from the
+// second line.
+ScanEntry dailyScanEntry(std::string_view firstLine, ScanState& state);
 
 // A local logon left out (LocalLogons::LeftOut): "locally" anywhere, or a
 // header whose origin ends at " on ".
@@ -171,10 +181,15 @@ class Scan {
       case ScanEntry::DateSearch:
         return dateSearch();
       case ScanEntry::FirstHeader: {
-        // The first dated line gave the first log date; it opens the first
-        // call only if it is a header.
+        // ENTIRE: the first dated line gave the first log date. DAILY: the
+        // log's first line ends in the day's date, the line the search
+        // would have found. Either opens the first call only if it is a
+        // header, by the test of the run's search (DAILY's, whatever the
+        // scope, when there is a search).
         std::string& first = in_.state.firstHeaderLine;
-        const bool header = isCallHeader(first, LogScope::Entire, in_.state.todayKey);
+        const LogScope test =
+            in_.config.switches.entireScope() ? LogScope::Entire : LogScope::Daily;
+        const bool header = isCallHeader(first, test, in_.state.todayKey);
         return workKeptLine(first, header ? State::HeaderWork : State::BetweenCalls);
       }
       case ScanEntry::AfterBatch:
@@ -225,10 +240,13 @@ class Scan {
     return State::InCall;
   }
 
-  // In call: each line upper-cased and classified until
-  // one ends the call. The next call's header ends it too: this call lost
-  // its end line and ends as at a dash line, and the header is worked as
-  // read between calls.
+  // In call: each line upper-cased and classified until one ends the call.
+  // A call header of any date ends it too (the ENTIRE test, whatever the
+  // scope): this call lost its end line, as at a crash, and ends as at a
+  // dash line. A header of the run's calls is then worked as read; any
+  // other (the next day's first call, after a crash before midnight) is
+  // passed over as between calls, so its caller and events stay out of the
+  // day.
   State inCall() {
     InputFile& log = in_.log;
     for (;;) {
@@ -242,9 +260,10 @@ class Scan {
       log.readLine(line_);
       lineTaken(in_.state, line_);
       progress_.lineRead();
-      if (isCallHeader(viewOf(line_), in_.config.switches.scope, in_.state.todayKey)) {
+      if (isCallHeader(viewOf(line_), LogScope::Entire, in_.state.todayKey)) {
         endWithoutEndLine(in_.call);
-        return callEnded(true);
+        return callEnded(
+            isCallHeader(viewOf(line_), in_.config.switches.scope, in_.state.todayKey));
       }
       upperCaseInPlace(line_);
       if (classifyEventLine(viewOf(line_), in_.stats, in_.call)) return callEnded(false);
@@ -254,8 +273,8 @@ class Scan {
   // The call ended (the line that ended it gave its time off and minutes):
   // its row goes to the sink with its call number, and the sink says how
   // the scan goes on. An excluded local logon gets no row. `atHeader`: the
-  // next call's header ended it, and is worked next (after the batch, when
-  // this row completes one).
+  // next call's header ended it, a header of the run's calls, which is
+  // worked next (after the batch, when this row completes one).
   State callEnded(bool atHeader) {
     CallRecord& call = in_.call;
     AfterCall after = AfterCall::Continue;

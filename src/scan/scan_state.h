@@ -35,8 +35,10 @@ struct CallsWithoutRow {
 };
 
 struct ScanState {
-  std::string todayKey;         // DAILY: MM/DD/YY
-  std::string firstHeaderLine;  // ENTIRE: the first dated line, where the scan begins
+  std::string todayKey;  // DAILY: MM/DD/YY
+  // The line the scan begins with, read by the run before it: ENTIRE's
+  // first dated line, or a DAILY log's first line that ends in the day's date.
+  std::string firstHeaderLine;
   // A header that ended the call before it as the batch of that call's row
   // filled: header work on it is where the scan goes on after the batch.
   std::string heldHeaderLine;

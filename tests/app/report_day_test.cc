@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/bulletin_lines.h"
 #include "support/log_builder.h"
 #include "support/test_support.h"
 
@@ -164,6 +165,98 @@ TEST(ReportDayRun, YesterdayReportsTheDayBeforeTheClocks) {
     EXPECT_FALSE(holds(bulletin, "THIRD CALLER"));
     EXPECT_TRUE(holds(bulletin, "STATS F0R " + yesterday.header));
     EXPECT_TRUE(holds(bulletin, "@02@" + yesterday.header));
+    return;
+  }
+  FAIL() << "the day changed twice during the test";
+}
+
+// The BBS crashed during the day's last call, before midnight: the call has
+// no end line, and the log goes on with the next day's first call. Each day's
+// bulletin holds its own caller, with that caller's own events and end.
+std::string crashBeforeMidnightLog(const std::string& first, const std::string& second) {
+  return testing::LogText()
+      .line("BBS up                                   " + first)
+      .call({.time = "23:50",
+             .name = "LATE CALLER",
+             .date = first,
+             .events = {"23:55   Paged sysop"},
+             .end = ""})
+      .call({.time = "00:05",
+             .name = "EARLY CALLER",
+             .field = "2",
+             .from = "SHELBYVILLE",
+             .speed = "14400",
+             .date = second,
+             .events = {"00:07   New user added"},
+             .end = testing::endLine("00:45", "Off by carrier", "40 min")})
+      .text();
+}
+
+// The statistics line that holds `label`, colour codes taken out.
+std::string statisticsLine(const std::string& bulletin, const std::string& label) {
+  for (const std::string& line : testing::crlfLines(bulletin)) {
+    const std::string shown = testing::visibleText(line);
+    if (holds(shown, label)) return shown;
+  }
+  return {};
+}
+
+void expectBothDaysApart(const std::string& firstDay, const std::string& secondDay,
+                         const std::string& shown) {
+  const std::vector<std::string> first = testing::tableOf(firstDay);
+  ASSERT_EQ(first.size(), 1u) << shown;
+  // The cut-off call ends as at a dash line: no time off, no minutes.
+  EXPECT_TRUE(holds(testing::visibleText(first[0]),
+                    "23:50 LATE CALLER         SPRINGFIELD          ??:??  2400  ***    ???"))
+      << shown << "\n"
+      << first[0];
+  EXPECT_FALSE(holds(firstDay, "EARLY CALLER")) << shown;
+  EXPECT_TRUE(holds(statisticsLine(firstDay, "NUMBER 0F CALLS"),
+                    "NUMBER 0F CALLS.:      1DR0PPED CARRiERS:      0"))
+      << shown;
+  EXPECT_TRUE(holds(statisticsLine(firstDay, "NEW USERS"), "NEW USERS.......:      0")) << shown;
+  EXPECT_TRUE(holds(statisticsLine(firstDay, "SYS0P PAGED"), "SYS0P PAGED.....:      1")) << shown;
+
+  const std::vector<std::string> second = testing::tableOf(secondDay);
+  ASSERT_EQ(second.size(), 1u) << shown;
+  EXPECT_TRUE(holds(testing::visibleText(second[0]),
+                    "00:05 EARLY CALLER        SHELBYVILLE          00:45 14400  CN*     40"))
+      << shown << "\n"
+      << second[0];
+  EXPECT_TRUE(holds(statisticsLine(secondDay, "NUMBER 0F CALLS"),
+                    "NUMBER 0F CALLS.:      1DR0PPED CARRiERS:      1"))
+      << shown;
+  EXPECT_TRUE(holds(statisticsLine(secondDay, "NEW USERS"), "NEW USERS.......:      1")) << shown;
+}
+
+TEST(ReportDayRun, CrashBeforeMidnightLeavesBothCallersOnTheirOwnDays) {
+  TempDir dir;
+  dir.write("LOGTALY.CFG", cfgFor("D"));
+  dir.write("ACT.LOG", crashBeforeMidnightLog("12/21/95", "12/22/95"));
+  const RunResult first = testing::runLogtaly(dir.path(), {"-q", "--date", "1995-12-21"});
+  ASSERT_EQ(first.status, 0) << first.errors;
+  EXPECT_EQ(first.errors, "");
+  const std::string firstDay = dir.read("OUT.BUL");
+  const RunResult second = testing::runLogtaly(dir.path(), {"-q", "--date", "1995-12-22"});
+  ASSERT_EQ(second.status, 0) << second.errors;
+  expectBothDaysApart(firstDay, dir.read("OUT.BUL"), "--date");
+}
+
+TEST(ReportDayRun, CrashBeforeMidnightYesterdayAndToday) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const LocalDay yesterday = localDay(1);
+    const LocalDay today = localDay(0);
+    TempDir dir;
+    dir.write("LOGTALY.CFG", cfgFor("D"));
+    dir.write("ACT.LOG", crashBeforeMidnightLog(yesterday.key, today.key));
+    const RunResult before = testing::runLogtaly(dir.path(), {"-q", "--yesterday"});
+    const std::string yesterdays = dir.read("OUT.BUL");
+    const RunResult now = testing::runLogtaly(dir.path(), {"-q"});
+    // The day changed while the test ran: try again on the new day.
+    if (localDay(0).key != today.key) continue;
+    ASSERT_EQ(before.status, 0) << before.errors;
+    ASSERT_EQ(now.status, 0) << now.errors;
+    expectBothDaysApart(yesterdays, dir.read("OUT.BUL"), "--yesterday");
     return;
   }
   FAIL() << "the day changed twice during the test";

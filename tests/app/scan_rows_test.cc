@@ -25,11 +25,12 @@ TEST(ScanIntoRows, DailyRowsOfTodaysCalls) {
   EXPECT_TRUE(r.run.rows[3].empty());
 }
 
-TEST(ScanIntoRows, FirstLineNeverGivesARow) {
+TEST(ScanIntoRows, FirstLineOfTodayGivesTheFirstRow) {
   ScanRun r;
   r.openDaily(testing::todayOnTheFirstLine());
   r.scan();
-  EXPECT_TRUE(r.has(1, "@0C@SECOND "));
+  EXPECT_TRUE(r.has(1, "@0C@FIRST "));
+  EXPECT_TRUE(r.has(2, "@0C@SECOND "));
 }
 
 TEST(ScanIntoRows, GivenUpHeaderTakesNoSlot) {

@@ -20,14 +20,12 @@ struct ScanRun {
     run.scan.todayKey = TODAY_KEY;
   }
 
-  // A DAILY log with its first line set aside.
+  // A DAILY log with its first line read, as the run reads it.
   void openDaily(const LogLines& lines) {
-    run.files.log = openDailyLog(test.files, lines);
-    entry = ScanEntry::DateSearch;
+    run.files.log = openDailyLog(test.files, lines, run.scan, entry);
   }
   void openDailyText(const std::string& text) {
-    run.files.log = openDailyLogText(test.files, text);
-    entry = ScanEntry::DateSearch;
+    run.files.log = openDailyLogText(test.files, text, run.scan, entry);
   }
 
   // An ENTIRE log with its first dated line already read.

@@ -105,10 +105,7 @@ struct ScanFixture : ::testing::Test {
 
   void SetUp() override { state.todayKey = testing::TODAY_KEY; }
 
-  void openDaily(const LogLines& lines) {
-    log = testing::openDailyLog(files, lines);
-    entry = ScanEntry::DateSearch;
-  }
+  void openDaily(const LogLines& lines) { log = testing::openDailyLog(files, lines, state, entry); }
 
   void openEntire(const EntireLog& entire) {
     cfg.scope = "E";
@@ -174,11 +171,13 @@ TEST_F(ScanFixture, DailyWithoutTodayEndsAsNotFound) {
   EXPECT_TRUE(calls.received.empty());
 }
 
-TEST_F(ScanFixture, DailyNeverMatchesTheFirstLine) {
+TEST_F(ScanFixture, DailyFirstLineOfTodayOpensTheFirstCall) {
   openDaily(testing::todayOnTheFirstLine());
+  EXPECT_EQ(entry, ScanEntry::FirstHeader);
   scan();
-  EXPECT_EQ(stats.callCount, 1);
-  EXPECT_EQ(calls.names(), (std::vector<std::string>{"#1 SECOND"}));
+  EXPECT_EQ(stats.callCount, 2);
+  EXPECT_EQ(calls.names(), (std::vector<std::string>{"#1 FIRST", "#2 SECOND"}));
+  EXPECT_EQ(progress.linesSearched, 0u);
 }
 
 TEST_F(ScanFixture, DailySearchLineThatIsNoHeaderOpensNoCall) {
@@ -221,8 +220,7 @@ class DailySearch : public ScanFixture,
 TEST_P(DailySearch, FindsTodayAcrossBuffersAndCountsTheLinesPassed) {
   const auto& [c, bufferSize] = GetParam();
   files.readBufferSize = bufferSize;
-  log = testing::openDailyLogText(files, "log opened\r\n" + c.afterFirstLine);
-  entry = ScanEntry::DateSearch;
+  log = testing::openDailyLogText(files, "log opened\r\n" + c.afterFirstLine, state, entry);
 
   EXPECT_EQ(scan(), c.found ? ScanStop::EndOfLog : ScanStop::TodayNotFound);
   EXPECT_EQ(progress.linesSearched, c.linesPassed);

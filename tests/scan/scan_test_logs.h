@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // ACTIVITY logs for tests of the scan, shared by the scan's own tests and by
 // the tests that run it with the status screen and the caller table. DAILY
-// logs are searched for today, 12/25/95; their first line is set aside, as
-// the run leaves it before the search.
+// logs are searched for today, 12/25/95; their first line is read before
+// the search, as the run reads it.
 #pragma once
 
 #include <memory>
@@ -13,6 +13,8 @@
 
 #include "platform/buffered_files.h"
 #include "platform/files.h"
+#include "scan/log_scanner.h"
+#include "scan/scan_state.h"
 #include "support/log_builder.h"
 #include "support/memory_files.h"
 
@@ -40,17 +42,22 @@ inline std::unique_ptr<InputFile> openLog(MemoryFileSystem& files, const LogLine
   return openLogText(files, crlfText(lines));
 }
 
-// Opens the log with its first line already read and set aside.
-inline std::unique_ptr<InputFile> openDailyLogText(MemoryFileSystem& files,
-                                                   const std::string& text) {
+// Opens the log with its first line already read, as the run reads it, and
+// sets where the scan begins: at the search, or at the first line when it
+// ends in today's date (kept in `state`).
+inline std::unique_ptr<InputFile> openDailyLogText(MemoryFileSystem& files, const std::string& text,
+                                                   ScanState& state, ScanEntry& entry) {
   std::unique_ptr<InputFile> log = openLogText(files, text);
   std::span<char> first;
   log->readLine(first);
+  state.lineNumber = 1;
+  entry = dailyScanEntry(std::string_view(first.data(), first.size()), state);
   return log;
 }
 
-inline std::unique_ptr<InputFile> openDailyLog(MemoryFileSystem& files, const LogLines& lines) {
-  return openDailyLogText(files, crlfText(lines));
+inline std::unique_ptr<InputFile> openDailyLog(MemoryFileSystem& files, const LogLines& lines,
+                                               ScanState& state, ScanEntry& entry) {
+  return openDailyLogText(files, crlfText(lines), state, entry);
 }
 
 // The logs keep one log line per line.
@@ -78,7 +85,7 @@ inline LogLines noCallToday() {
           "23:30 SIGNED OFF"};
 }
 
-// Today's header on the first line, which the search never looks at.
+// Today's header on the first line: a log rotated at midnight.
 inline LogLines todayOnTheFirstLine() {
   return {
       callHeader("14:00", "FIRST", "2400", "12/25/95"),

@@ -170,6 +170,63 @@ TEST(CallWithoutEndLine, EndsAtTheNextHeaderWhichIsAlsoReported) {
   }
 }
 
+// The BBS crashed during the day's last call: the log goes on with the next
+// day's first call. That header ends the cut-off call as a dash line would,
+// and in a DAILY run its caller, events and end stay out of the day (a scope
+// other than D and E reports the first call found, and no other). ENTIRE
+// reports both calls.
+TEST(CallWithoutEndLine, CutOffBeforeMidnightEndsAtTheNextDaysFirstCall) {
+  const std::string log = testing::LogText()
+                              .line("BBS up")
+                              .call({.time = "23:50",
+                                     .name = "ANN SMITH",
+                                     .date = "12/24/95",
+                                     .events = {"23:55   Paged sysop"},
+                                     .end = ""})
+                              .call({.time = "00:05",
+                                     .name = "BOB JONES",
+                                     .field = "2",
+                                     .from = "SHELBYVILLE",
+                                     .speed = "14400",
+                                     .events = {"00:07   New user added"},
+                                     .end = testing::endLine("00:45", "Off by carrier", "40 min")})
+                              .call(testing::CAROL_KING)
+                              .text();
+  const DateTime christmasEve{1995, 12, 24, 23, 59, 0};
+  for (const char* scope : {"D", "X"}) {
+    SCOPED_TRACE(scope);
+    const RunResult run = runOn(log, {.scope = scope}, christmasEve);
+    ASSERT_EQ(run.status, 0);
+    const std::vector<std::string> table = tableOf(run.bulletin);
+    ASSERT_EQ(table.size(), 1u);
+    EXPECT_TRUE(contains(table[0],
+                         "   @0F@23:50 @0C@ANN SMITH           @0D@SPRINGFIELD          "
+                         "@0A@??:??  @0D@2400  @08@*@07@*@08@*    @0F@@07@???    "))
+        << table[0];
+    EXPECT_FALSE(contains(run.bulletin, "BOB JONES"));
+    EXPECT_FALSE(contains(run.bulletin, "CAROL KING"));
+    EXPECT_TRUE(contains(statisticsLine(run.bulletin, "NUMBER 0F CALLS"),
+                         "NUMBER 0F CALLS.:      1DR0PPED CARRiERS:      0"));
+    EXPECT_TRUE(contains(statisticsLine(run.bulletin, "NEW USERS"), "NEW USERS.......:      0"));
+    EXPECT_TRUE(contains(statisticsLine(run.bulletin, "SYS0P PAGED"), "SYS0P PAGED.....:      1"));
+    EXPECT_TRUE(
+        contains(statisticsLine(run.bulletin, "14400 BAUD CALLS"), "14400 BAUD CALLS:      0"));
+  }
+  // The next day's run, and ENTIRE, report the second caller as the log has it.
+  const RunResult nextDay = runOn(log, {.scope = "D"});
+  const RunResult entire = runOn(log, {.scope = "E"}, christmasEve);
+  for (const RunResult* run : {&nextDay, &entire}) {
+    ASSERT_EQ(run->status, 0);
+    const std::vector<std::string> table = tableOf(run->bulletin);
+    ASSERT_EQ(table.size(), run == &entire ? 3u : 2u);
+    const std::string& bob = table[run == &entire ? 1 : 0];
+    EXPECT_TRUE(contains(bob, "@0C@BOB JONES "));
+    EXPECT_TRUE(contains(bob, "@0A@00:45 "));
+    EXPECT_TRUE(contains(bob, "@CF@C@0A@N@08@*"));
+  }
+  EXPECT_TRUE(contains(entire.bulletin, "@0A@??:??  @0D@2400  @08@*@07@*@08@*"));
+}
+
 // With "/O", the header that ends the call of a batch's last row opens the
 // first call after the batch: every call is written once, in order.
 TEST(CallWithoutEndLine, HeaderEndingABatchsLastCallOpensTheNextBatch) {
@@ -194,6 +251,50 @@ TEST(CallWithoutEndLine, HeaderEndingABatchsLastCallOpensTheNextBatch) {
     ASSERT_EQ(order.size(), 260u);
     for (int i = 0; i < 260; ++i) EXPECT_EQ(order[static_cast<std::size_t>(i)], i + 1);
     EXPECT_TRUE(contains(statisticsLine(run.bulletin, "NUMBER 0F CALLS"), "CALLS.:    260"));
+  }
+}
+
+// --- A log whose first line is a call
+
+// A log rotated at midnight begins with the day's first call: the DAILY date
+// search looks at the first line too, and ENTIRE starts from it as from any
+// first dated line. A first line in today's date that is no header opens no
+// call, as any such line the search finds.
+TEST(FirstLine, ACallOnTheFirstLineGivesItsRow) {
+  const std::string rest = testing::LogText().call(testing::BOB_JONES).text();
+  const std::string call = testing::LogText().call(testing::ANN_SMITH).text();
+  const std::string noCall =
+      testing::LogText().line("BBS up at 08:00                          12/25/95").text();
+  struct Case {
+    const char* scope;
+    bool firstIsACall;
+    std::vector<std::string> callers;  // the rows, in order
+    const char* calls;
+  };
+  const Case cases[] = {
+      {"D", true, {"ANN SMITH", "BOB JONES"}, "CALLS.:      2"},
+      {"X", true, {"ANN SMITH"}, "CALLS.:      1"},
+      {"E", true, {"ANN SMITH", "BOB JONES"}, "CALLS.:      2"},
+      {"D", false, {"BOB JONES"}, "CALLS.:      1"},
+      {"X", false, {}, "CALLS.:      0"},
+      {"E", false, {"BOB JONES"}, "CALLS.:      1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.scope) + (c.firstIsACall ? " call" : " no call"));
+    const RunResult run = runOn((c.firstIsACall ? call : noCall) + rest, {.scope = c.scope});
+    ASSERT_EQ(run.status, 0);
+    EXPECT_TRUE(run.standardError.empty());
+    std::vector<std::string> callers;
+    for (const std::string& row : tableOf(run.bulletin)) {
+      for (const char* name : {"ANN SMITH", "BOB JONES"}) {
+        if (contains(row, "@0C@" + std::string(name) + " ")) callers.push_back(name);
+      }
+    }
+    EXPECT_EQ(callers, c.callers);
+    if (c.firstIsACall) {
+      EXPECT_TRUE(contains(run.bulletin, "@0A@10:20 ")) << "ANN SMITH's end line";
+    }
+    EXPECT_TRUE(contains(statisticsLine(run.bulletin, "NUMBER 0F CALLS"), c.calls));
   }
 }
 
@@ -261,6 +362,36 @@ TEST(UnlistedSpeed, IsWrittenAsItStandsAndCountedInTheLineBelow) {
       contains(statisticsLine(run.bulletin, "19200 BAUD CALLS"), "19200 BAUD CALLS:      2"));
   EXPECT_TRUE(
       contains(statisticsLine(run.bulletin, "38400+ BAUD CALLS"), "38400+ BAUD CALLS......: 2"));
+}
+
+// A speed of seven digits, leading zeros and all, is a modem speed as well:
+// written as the log has it, in the speed's five columns and the two blanks
+// after them, so the flag cells keep their columns; counted in its value's
+// line. Eight characters would push the flag cells on: "?????".
+TEST(UnlistedSpeed, SevenDigitsAreWrittenAsTheyStandAndCounted) {
+  testing::LogText log;
+  log.line("BBS up");
+  for (const char* speed : {"2400", "0009600", "0033600", "0000300", "00009600"}) {
+    log.call({.name = "ANN", .speed = speed});
+  }
+  const RunResult run = runOn(log.text());
+  ASSERT_EQ(run.status, 0);
+  const std::vector<std::string> table = tableOf(run.bulletin);
+  ASSERT_EQ(table.size(), 5u);
+  const char* shown[] = {" @0D@2400  @CF@C", "@0D@0009600@CF@C", "@0D@0033600@CF@C",
+                         "@0D@0000300@CF@C", "@0D@?????  @CF@C"};
+  const std::string plain = visible(table[0]);
+  for (std::size_t i = 0; i < 5; ++i) {
+    EXPECT_TRUE(contains(table[i], shown[i])) << table[i];
+    const std::string row = visible(table[i]);
+    EXPECT_EQ(row.size(), plain.size()) << row;
+    EXPECT_EQ(row.find("C*"), plain.find("C*")) << row;
+  }
+  EXPECT_TRUE(contains(statisticsLine(run.bulletin, "2400 BAUD CALLS"),
+                       "2400 BAUD CALLS:       19600  BAUD CALLS......: 1"));
+  EXPECT_TRUE(
+      contains(statisticsLine(run.bulletin, "38400+ BAUD CALLS"), "38400+ BAUD CALLS......: 1"));
+  EXPECT_TRUE(contains(statisticsLine(run.bulletin, "NUMBER 0F CALLS"), "CALLS.:      5"));
 }
 
 // --- CFG files with LF line ends

@@ -25,6 +25,7 @@ SPEEDS = [
     (2, "300"), (4, "1200"), (2, "4800"), (2, "7200"), (2, "12000"), (2, "16800"),
     (4, "19200"), (2, "24000"), (4, "38400"), (2, "31200"), (3, "33600"), (1, "64000"),
     (1, "2400/ARQ"), (1, "14.4K"), (1, "L0CAL"), (1, "locally"),
+    (1, "0009600"), (1, "0028800"), (1, "00014400"),
 ]
 # The speeds of the speed table, and texts that are no modem speed at all.
 LISTED_SPEEDS = [(w, v) for w, v in SPEEDS if not v.isdigit() or v in (
@@ -280,6 +281,9 @@ def make_log(rng, today, prof, scope, notes):
          % (hhmm(rng), date_key(today))),
         (20, hhmm(rng) + " Event: Nightly maintenance done"),
     ])]
+    if settings.CLEAN_LOGS and scope != "E" and lines[0].endswith(date_key(today)):
+        # The DAILY search looks at the first line too: it starts no call.
+        lines[0] = "BBS log started"
     if settings.CLEAN_LOGS and "JANE DOE" in lines[0]:
         # A call of its own (ENTIRE starts with it): it gets its end line.
         lines.append("%s Signed off normally.  Time logged: 3 minutes" % hhmm(rng))

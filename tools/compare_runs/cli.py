@@ -26,7 +26,8 @@ Usage:
                    every call has a line that ends it (an end line or a dash
                    line of at least 18 dashes), no line inside a call passes
                    the header test, the first dated line a run starts from is
-                   a header, every header can be taken apart (none is given
+                   a header, a DAILY log's first line does not end in the
+                   day's date, every header can be taken apart (none is given
                    up for want of its bracket field), every modem
                    speed is listed (or not made of digits), no count passes
                    32767, CFG files have CR LF line ends and their nine values

@@ -4,6 +4,7 @@
 // dropped; a full terminal frame is far below the capacity.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -18,10 +19,9 @@ class FixedBuffer {
   FixedBuffer& operator=(const FixedBuffer&) = delete;
 
   void append(std::string_view text) {
-    for (char c : text) {
-      if (size_ == CAPACITY) return;
-      data_[size_++] = c;
-    }
+    const std::size_t taken = std::min(text.size(), CAPACITY - size_);
+    std::copy_n(text.data(), taken, data_ + size_);
+    size_ += taken;
   }
   void append(char c) {
     if (size_ < CAPACITY) data_[size_++] = c;

@@ -55,11 +55,16 @@ void removeLockFile(const HeldName& held) noexcept {
   const std::string path = held.lockFilePath();
   const char* name = directory >= 0 ? held.name.c_str() : path.c_str();
   const int at = directory >= 0 ? directory : AT_FDCWD;
+  // A name that leads to another file is left alone; one that cannot be
+  // looked at (EIO) is still removed, as it was before the check: while the
+  // lock is held no other run can have put its own file there.
   struct stat info {};
-  if (::fstatat(at, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && info.st_dev == held.device &&
-      info.st_ino == held.inode) {
-    ::unlinkat(at, name, 0);
-  }
+  int looked;
+  do {
+    looked = ::fstatat(at, name, &info, AT_SYMLINK_NOFOLLOW);
+  } while (looked != 0 && errno == EINTR);
+  const bool ours = looked == 0 && info.st_dev == held.device && info.st_ino == held.inode;
+  if (ours || (looked != 0 && errno != ENOENT)) ::unlinkat(at, name, 0);
   if (held.directory.valid()) {
     unregisterPendingFile(directory, held.name);
   } else {
