@@ -476,52 +476,48 @@ TEST(StandardOutputLines, AFailedWriteIsSaidAndTheStatusKept) {
   EXPECT_TRUE(dir.exists("OUT.BUL"));
 }
 
+// "D" writes the CFG file, which the disk refuses: the editor beeps, asks for
+// the bulletin's name again, names the file, and its input ends. A full disk
+// gets the hint to free space; a file size limit is no full disk.
 TEST(EditorProblemLines, ACfgFileThatCannotBeWrittenIsNamed) {
-  TempDir dir;
-  dir.write("LOGTALY.CFG", CFG);
-  const std::string old = dir.read("LOGTALY.CFG");
-  // "D" writes the file, which the file size limit stops; the editor beeps,
-  // asks for the bulletin's name again, and its input ends.
-  dir.write(".keys", "D");
-  const PipedRun run = runPiped(dir.path(), {"/C"}, [&] {
-    const int keys = ::open(".keys", O_RDONLY);
-    ::dup2(keys, STDIN_FILENO);
-    testing::limitResource(RLIMIT_FSIZE, 100);
-  });
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.errors,
-            "logtaly: " + dir.path() +
-                "/LOGTALY.CFG: File too large\n"
-                "logtaly: the input ended before the form was complete; nothing was written\n"
-                "logtaly: hint: standard input is not a terminal: run logtaly /C in a terminal, "
-                "or give it every answer on standard input\n");
-  EXPECT_EQ(dir.read("LOGTALY.CFG"), old);
-}
-
-// A full disk when the editor writes the CFG file: it beeps and asks for the
-// bulletin's name again, names the file, and says to free space.
-TEST(EditorProblemLines, ACfgFileOnAFullDiskIsToldToFreeSpace) {
-  TempDir dir;
-  dir.write("LOGTALY.CFG", CFG);
-  dir.write(".keys", "D");
-  const PipedRun run = runPiped(dir.path(), {"/C"}, [&] {
-    const int keys = ::open(".keys", O_RDONLY);
-    ::dup2(keys, STDIN_FILENO);
-    testing::injectSystemFault({.calls = "write,pwrite,fallocate,fsync",
-                                .path = "LOGTALY.CFG.logtaly-",
-                                .at = "every",
-                                .error = ENOSPC,
-                                .report = ""});
-  });
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.errors,
-            "logtaly: " + dir.path() + "/LOGTALY.CFG: No space left on device\n" +
-                "logtaly: hint: free space on the file system of " + dir.path() +
-                "/LOGTALY.CFG\n"
-                "logtaly: the input ended before the form was complete; nothing was written\n"
-                "logtaly: hint: standard input is not a terminal: run logtaly /C in a terminal, "
-                "or give it every answer on standard input\n");
-  EXPECT_EQ(dir.read("LOGTALY.CFG"), CFG);
+  const struct {
+    const char* reason;
+    std::function<void()> refuse;
+    std::string hint;
+  } cases[] = {
+      {"File too large", [] { testing::limitResource(RLIMIT_FSIZE, 100); }, ""},
+      {"No space left on device",
+       [] {
+         testing::injectSystemFault({.calls = "write,pwrite,fallocate,fsync",
+                                     .path = "LOGTALY.CFG.logtaly-",
+                                     .at = "every",
+                                     .error = ENOSPC,
+                                     .report = ""});
+       },
+       "logtaly: hint: free space on the file system of DIR/LOGTALY.CFG\n"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    dir.write("LOGTALY.CFG", CFG);
+    dir.write(".keys", "D");
+    const PipedRun run = runPiped(dir.path(), {"/C"}, [&] {
+      const int keys = ::open(".keys", O_RDONLY);
+      ::dup2(keys, STDIN_FILENO);
+      c.refuse();
+    });
+    EXPECT_EQ(run.status, 1) << c.reason;
+    std::string hint = c.hint;
+    if (const auto at = hint.find("DIR/"); at != std::string::npos) {
+      hint.replace(at, 3, dir.path());
+    }
+    EXPECT_EQ(run.errors,
+              "logtaly: " + dir.path() + "/LOGTALY.CFG: " + c.reason + "\n" + hint +
+                  "logtaly: the input ended before the form was complete; nothing was written\n"
+                  "logtaly: hint: standard input is not a terminal: run logtaly /C in a "
+                  "terminal, or give it every answer on standard input\n")
+        << c.reason;
+    EXPECT_EQ(dir.read("LOGTALY.CFG"), CFG) << c.reason;
+  }
 }
 
 TEST(EditorProblemLines, AReadOnlyCfgFileEndsWithItsErrorLineAndTheReason) {
