@@ -64,8 +64,9 @@ int main(int argc, char** argv) {
   logtaly::Platform platform{screen, *console.keyboard, clock, memory, files, errors};
   int status = 1;
   bool interrupted = false;
+  logtaly::RunSummary summary;
   try {
-    status = logtaly::runProgram(options.commandTail, platform, options.reportDay);
+    status = logtaly::runProgram(options.commandTail, platform, options.reportDay, &summary);
   } catch (const logtaly::InputEnded& ended) {
     // The input ended or the user pressed Ctrl-C: nothing more is written.
     status = 1;
@@ -80,8 +81,15 @@ int main(int argc, char** argv) {
     }
   }
   console.display->finish(status);
+  if (console.summaryColumns > 0 && !interrupted) {
+    // A terminal too narrow for the final screen: what the run did.
+    for (const std::string& line : logtaly::runSummaryLines(summary, console.summaryColumns)) {
+      out.writeLine(line);
+    }
+  }
   // The exit status still says whether the job was done.
   logtaly::reportOutputFailure(console.display->outputError(), errors);
+  logtaly::reportOutputFailure(out.failure(), errors);
   errors.release();
   // Ctrl-C read as a key ends the program as the signal would have, so a
   // shell loop stops too.

@@ -8,12 +8,13 @@
 
 namespace logtaly {
 
-int runProgram(std::string_view commandTail, Platform& platform, const ReportDay& reportDay) {
+int runProgram(std::string_view commandTail, Platform& platform, const ReportDay& reportDay,
+               RunSummary* summary) {
   passStep(Step::Start);
   RunOptions options = parseCommandLine(commandTail);
   options.reportDay = reportDay;
   if (options.editor) return runConfigEditor(platform, options.newConfig, options.cfgPath);
-  return runReport(platform, options);
+  return runReport(platform, options, summary);
 }
 
 }  // namespace logtaly

@@ -5,11 +5,14 @@
 #include <string_view>
 
 #include "app/report_day.h"
+#include "app/run_summary.h"
 #include "platform/platform.h"
 
 namespace logtaly {
 
-// Returns the exit status. `reportDay` is the day a DAILY run reports.
-int runProgram(std::string_view commandTail, Platform& platform, const ReportDay& reportDay = {});
+// Returns the exit status. `reportDay` is the day a DAILY run reports;
+// `summary`, when given, gets what a report run did.
+int runProgram(std::string_view commandTail, Platform& platform, const ReportDay& reportDay = {},
+               RunSummary* summary = nullptr);
 
 }  // namespace logtaly

@@ -227,8 +227,21 @@ void ReportRun::reportWhatIsMissing() const {
   if (readingEnd_ == ReadingEnd::CutShort) errors.writeLine(StatusScreen::logTooLongWarning());
 }
 
-int runReport(Platform& platform, const RunOptions& options) {
-  return ReportRun(platform, options).run();
+RunSummary ReportRun::summary() const {
+  RunSummary summary;
+  summary.bulletinWritten = phase_ == RunPhase::Ended;
+  summary.bulletinPath = config_.outputPath;
+  if (config_.switches.writeRip) summary.ripPath = ripFileName(config_.outputPath);
+  summary.calls = stats_.callCount;
+  if (stats_.callCount == 0) summary.noDataNotice = status_.noDataNotice();
+  return summary;
+}
+
+int runReport(Platform& platform, const RunOptions& options, RunSummary* summary) {
+  ReportRun run(platform, options);
+  const int status = run.run();
+  if (summary != nullptr && status == 0) *summary = run.summary();
+  return status;
 }
 
 }  // namespace logtaly

@@ -7,6 +7,7 @@
 
 #include "app/open_files.h"
 #include "app/run_options.h"
+#include "app/run_summary.h"
 #include "app/status_screen.h"
 #include "app/writing_stage.h"
 #include "config/config.h"
@@ -49,6 +50,8 @@ class ReportRun final {
   // status: 0 when the bulletin was written, 1 when the run ended on a
   // failure message or an error line.
   int run();
+  // What a run that wrote its bulletin did (after run() gave 0).
+  RunSummary summary() const;
 
  private:
   void prepare();
@@ -78,7 +81,8 @@ class ReportRun final {
   OpenFiles files_;
 };
 
-// Runs a report: ReportRun(platform, options).run().
-int runReport(Platform& platform, const RunOptions& options);
+// Runs a report: ReportRun(platform, options).run(). `summary`, when given,
+// gets what the run did.
+int runReport(Platform& platform, const RunOptions& options, RunSummary* summary = nullptr);
 
 }  // namespace logtaly

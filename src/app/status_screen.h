@@ -59,6 +59,8 @@ class StatusScreen final {
   // search label and the no-data notice name that day, `logDate` as the log
   // writes it (MM/DD/YY), in place of "Today's Date" and "today".
   void reportAnotherDay(std::string_view logDate);
+  // The closing notice of a run that found no call, for today or that day.
+  const std::string& noDataNotice() const { return noDataNotice_; }
   // DAILY, before the date search: the CONFIG label done, the search label and its
   // spinner "|" in yellow.
   void showDateSearchStarted();

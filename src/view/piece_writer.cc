@@ -29,14 +29,27 @@ bool PieceWriter::textLine(std::string_view line) {
 bool PieceWriter::cutLine(std::string_view line, std::size_t cutAt, std::uint64_t leftOut) {
   if (!beginLine(line)) return false;
   // A code is read on one side of the cut only.
-  if (!walk(line.substr(0, cutAt))) return false;
+  if (!walk(line.substr(0, cutAt), true)) return false;
   putGrey(lineCutMark(leftOut));
   if (!walk(line.substr(cutAt))) return false;
   endTextLine();
   return true;
 }
 
-bool PieceWriter::walk(std::string_view text) {
+namespace {
+
+// True when nothing but colour codes is left in `rest`.
+bool onlyColoursLeft(LinePieces rest) {
+  LinePiece piece;
+  while (rest.next(piece)) {
+    if (piece.kind != PieceKind::Colour) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool PieceWriter::walk(std::string_view text, bool moreFollows) {
   LinePieces pieces(text);
   LinePiece piece;
   while (pieces.next(piece)) {
@@ -51,7 +64,7 @@ bool PieceWriter::walk(std::string_view text) {
         clearScreen();
         break;
       case PieceKind::Pause:
-        if (!pause()) return false;
+        if (!(!moreFollows && onlyColoursLeft(pieces) ? pauseAtLineEnd() : pause())) return false;
         break;
     }
   }

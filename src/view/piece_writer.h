@@ -38,6 +38,9 @@ class PieceWriter : public ViewWriter {
   virtual void clearScreen() = 0;
   // False when the view is to stop at the pause.
   virtual bool pause() = 0;
+  // A pause that nothing to be seen follows in its line (at most colour
+  // codes): a form may hold it until there is more to show.
+  virtual bool pauseAtLineEnd() { return pause(); }
   // Ends a row of text: the RIPscrip summary's, and a text line's unless
   // endTextLine() says otherwise.
   virtual void endLine() = 0;
@@ -51,7 +54,8 @@ class PieceWriter : public ViewWriter {
 
  private:
   // The pieces of `text`; false when the view is to stop at a pause.
-  bool walk(std::string_view text);
+  // `moreFollows`: the line goes on after `text` (a cut line's mark).
+  bool walk(std::string_view text, bool moreFollows = false);
 };
 
 }  // namespace logtaly

@@ -50,7 +50,7 @@ void TerminalWriter::startFile() {
 }
 
 void TerminalWriter::putText(std::string_view text) {
-  if (!coloured_ || shownAttribute_ != attribute_) {
+  if (options_.colours && (!coloured_ || shownAttribute_ != attribute_)) {
     appendSgr(pending_, attribute_, options_.iceColours);
     shownAttribute_ = attribute_;
     coloured_ = true;
@@ -67,6 +67,10 @@ void TerminalWriter::resetColours() {
 
 void TerminalWriter::endLine() {
   resetColours();
+  if (pauseHeld_) {
+    lineEndHeld_ = true;
+    return;
+  }
   pending_ += '\n';
   lineOpen_ = false;
   // A line takes a row, and one more for every time it wraps.
@@ -78,22 +82,29 @@ void TerminalWriter::endLine() {
 
 void TerminalWriter::clearScreen() {
   resetColours();
-  if (options_.onTerminal) {
-    pending_ += CLEAR_SCREEN;
-    lineOpen_ = false;
-    lineColumns_ = 0;
-    pageRowsShown_ = 0;
-    return;
+  switch (options_.target) {
+    case ViewTarget::Terminal:
+      pending_ += CLEAR_SCREEN;
+      lineOpen_ = false;
+      lineColumns_ = 0;
+      pageRowsShown_ = 0;
+      return;
+    case ViewTarget::Pager:
+      // The pager shows one long page: what follows starts a line.
+      if (lineOpen_) endLine();
+      return;
+    case ViewTarget::Pipe:
+      if (lineOpen_) endLine();
+      pending_ += "\f\n";
+      return;
   }
-  if (lineOpen_) endLine();
-  pending_ += "\f\n";
 }
 
 int TerminalWriter::morePrompt() {
   resetColours();
-  appendSgr(pending_, MORE_ATTRIBUTE, options_.iceColours);
+  if (options_.colours) appendSgr(pending_, MORE_ATTRIBUTE, options_.iceColours);
   pending_ += MORE_PROMPT;
-  pending_ += RESET_COLOURS;
+  if (options_.colours) pending_ += RESET_COLOURS;
   send();
   out_.flush();
   try {
@@ -120,15 +131,33 @@ int TerminalWriter::morePrompt() {
 }
 
 bool TerminalWriter::pause() {
-  if (!options_.onTerminal || options_.pauseKeys == nullptr) return true;
+  if (options_.target != ViewTarget::Terminal || options_.pauseKeys == nullptr) return true;
   const bool goOn = morePrompt() != 'q';
   // What the window shows has been read.
   pageRowsShown_ = 0;
   return goOn;
 }
 
+bool TerminalWriter::pauseAtLineEnd() {
+  if (options_.target != ViewTarget::Terminal || options_.pauseKeys == nullptr) return true;
+  pauseHeld_ = true;
+  return true;
+}
+
+bool TerminalWriter::showHeldPause() {
+  if (!pauseHeld_) return true;
+  pauseHeld_ = false;
+  const bool endHeld = lineEndHeld_;
+  lineEndHeld_ = false;
+  // The prompt stands where the pause was, as if it had waited there.
+  if (!pause()) return false;
+  if (endHeld) endLine();
+  return true;
+}
+
 bool TerminalWriter::pages() const {
-  return options_.onTerminal && options_.pauseKeys != nullptr && options_.pageRows > 1;
+  return options_.target == ViewTarget::Terminal && options_.pauseKeys != nullptr &&
+         options_.pageRows > 1;
 }
 
 bool TerminalWriter::nextPageRow() {
@@ -146,12 +175,14 @@ bool TerminalWriter::nextPageRow() {
   }
 }
 
-bool TerminalWriter::beginLine(std::string_view /*line*/) { return !stopped_ && nextPageRow(); }
+bool TerminalWriter::beginLine(std::string_view /*line*/) {
+  return !stopped_ && showHeldPause() && nextPageRow();
+}
 
 void TerminalWriter::ripCommands(const RipCommands& commands) {
   // The summary has no way to stop the view: a q here stops it at the next
   // text line.
-  if (stopped_ || !nextPageRow()) {
+  if (stopped_ || !showHeldPause() || !nextPageRow()) {
     stopped_ = true;
     return;
   }
@@ -168,6 +199,14 @@ void TerminalWriter::ripCommands(const RipCommands& commands) {
 }
 
 void TerminalWriter::finish() {
+  // A pause held waits for the next file's first line, if one comes; with
+  // nothing after it, it waits for nothing. Its line end is written now.
+  if (lineEndHeld_) {
+    lineEndHeld_ = false;
+    pauseHeld_ = false;
+    endLine();
+    pauseHeld_ = true;
+  }
   resetColours();
   if (lineOpen_) pending_ += '\n';
   lineOpen_ = false;

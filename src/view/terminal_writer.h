@@ -2,15 +2,19 @@
 // The view for a terminal: the files written as the BBS would show them, the
 // CP437 bytes as their Unicode glyphs in UTF-8 (the control bytes as the PC's
 // pictures of them, so no byte of a file reaches the terminal as a control
-// character) and the colour codes as SGR escapes in the 16 ANSI colours.
+// character) and the colour codes as SGR escapes in the 16 ANSI colours (or
+// no escape at all without colours).
 //
 // A background digit of 8 or more (the attribute's top bit) blinks, or with
 // iCE colours is a bright background. Colours are reset at the end of every
-// line and the attribute carries on to the next, as on the BBS. "@CLS@" clears
-// the screen on a terminal; elsewhere it is a form feed on a line of its own.
-// "@PAUSE@" on a terminal, when keys can be read, shows "-- more --" and
-// waits: Enter or space goes on, q stops; the prompt then erases itself.
-// Elsewhere a pause is left out and its line end kept.
+// line and the attribute carries on to the next, as on the BBS. "@CLS@"
+// clears the screen on a terminal; into a pager it only ends the line it
+// stands in; elsewhere it is a form feed on a line of its own. "@PAUSE@" on
+// a terminal, when keys can be read, shows "-- more --" and waits: Enter or
+// space goes on, q stops; the prompt then erases itself. A pause that only
+// colour codes follow in its line waits when the next line comes, so a file
+// that ends with one ends without a prompt for nothing. Elsewhere a pause is
+// left out and its line end kept.
 //
 // With a page size, the view pages: once a screenful (the window's rows less
 // one, a line as many rows as it wraps to) has been shown since the screen
@@ -26,9 +30,19 @@
 
 namespace logtaly {
 
+// Where the view goes.
+enum class ViewTarget {
+  Terminal,  // the terminal itself: the screen cleared, pauses and pages kept
+  Pager,     // the user's pager, which does the paging
+  Pipe,      // a pipe or a file
+};
+
 struct TerminalViewOptions {
   bool iceColours = false;
-  bool onTerminal = false;
+  ViewTarget target = ViewTarget::Pipe;
+  // The colour codes as SGR escapes; without, no escape is written but the
+  // screen clear and the prompt's erasing on a terminal.
+  bool colours = true;
   // Keys for "-- more --"; null when no one can answer (pauses left out).
   Keyboard* pauseKeys = nullptr;
   // The window's rows and columns; with 0 rows (or no keys) it does not page.
@@ -60,6 +74,10 @@ class TerminalWriter final : public PieceWriter {
   bool beginLine(std::string_view line) override;
   // False when the user answered q.
   bool pause() override;
+  // Holds the pause (and the line end after it) until the next line.
+  bool pauseAtLineEnd() override;
+  // Shows the prompt of a pause held; false for q.
+  bool showHeldPause();
   // Shows "-- more --" and waits for one of its keys; returns ' ', 'q' or
   // KEY_CR (for CR or LF).
   int morePrompt();
@@ -79,6 +97,8 @@ class TerminalWriter final : public PieceWriter {
   int pageRowsShown_ = 0;       // rows shown since the screen was cleared or a prompt
   bool stopped_ = false;        // q at a prompt before a RIP summary
   bool pictureHinted_ = false;  // the file's first RIP summary has been shown
+  bool pauseHeld_ = false;      // a pause at a line's end waits for the next line
+  bool lineEndHeld_ = false;    // that line's end, written after the prompt
 };
 
 }  // namespace logtaly

@@ -2,10 +2,12 @@
 // logtaly-view: the executable. Builds the real platform and runs the viewer.
 #include <unistd.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "platform/console/exit_text.h"
+#include "platform/console/pager_process.h"
 #include "platform/console/prompt_keyboard.h"
 #include "platform/console/terminal_signals.h"
 #include "platform/console/terminal_size.h"
@@ -39,6 +41,11 @@ int main(int argc, char** argv) {
     services.windowRows = size->rows;
     services.windowColumns = size->columns;
   }
+  // The pager reads its keys from the terminal, whatever standard input is.
+  logtaly::PagerProcess pager;
+  if (onTerminal) services.pager = &pager;
+  const char* noColour = std::getenv("NO_COLOR");
+  services.noColour = noColour != nullptr && *noColour != '\0';
   try {
     return logtaly::runViewer(arguments, services);
   } catch (const logtaly::InputEnded&) {

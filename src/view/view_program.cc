@@ -8,6 +8,7 @@
 #include "base/error_codes.h"
 #include "base/failure.h"
 #include "base/version_text.h"
+#include "platform/pager.h"
 #include "view/ansi_writer.h"
 #include "view/both_writers.h"
 #include "view/html_writer.h"
@@ -110,9 +111,14 @@ class Viewer {
       }
       output_.close();
     } catch (const Failure& failure) {
-      // Resume point: the output failed; nothing more can be shown.
-      report("standard output", failure.errorCode);
-      return EXIT_NOT_SHOWN;
+      // Resume point: the output failed; nothing more can be shown. Into a
+      // pager that means the user has quit it, as q at a prompt would.
+      if (!paging_) {
+        report("standard output", failure);
+        return EXIT_NOT_SHOWN;
+      }
+      // What is still buffered would reach the terminal after the pager.
+      output_.abandon();
     } catch (const InputEnded& ended) {
       // Resume point: the end of the keys, or Ctrl-C, at a prompt; the
       // terminal is already restored. Ctrl-C goes on to the caller, which
@@ -121,15 +127,72 @@ class Viewer {
       if (ended.interrupted) throw;
       return EXIT_NOT_SHOWN;
     }
+    endPaging();
     return status_;
   }
 
  private:
-  void report(const std::string& file, int code) {
+  // "logtaly-view: FILE: REASON", in the system's words where it gave them.
+  void report(const std::string& file, const Failure& failure) {
     const std::string name = file == STANDARD_INPUT_NAME ? STANDARD_INPUT : file;
-    services_.errors.write(std::string(PROGRAM_NAME) + ": " + name + ": " + reasonFor(code) +
-                           " (error " + std::to_string(code) + ")\n");
+    const std::string reason =
+        failure.reason.empty() ? reasonFor(failure.errorCode) : failure.reason;
     status_ = EXIT_NOT_SHOWN;
+    reportLine(name + ": " + reason);
+  }
+
+  // "logtaly-view: TEXT" on the error output.
+  void reportLine(const std::string& text) {
+    const std::string line = std::string(PROGRAM_NAME) + ": " + text + "\n";
+    // Written while the pager has the terminal, it would land in the middle
+    // of its page: it waits until the pager has ended.
+    if (paging_) {
+      heldErrors_ += line;
+    } else {
+      services_.errors.write(line);
+    }
+  }
+
+  // The pager's input ends and the user quits it; then the lines held.
+  void endPaging() {
+    if (!paging_) return;
+    services_.pager->finish();
+    paging_ = false;
+    if (!heldErrors_.empty()) services_.errors.write(heldErrors_);
+  }
+
+  // The terminal view's settings, once the first file is open: through the
+  // pager when one can be started (the pager pages), straight to the
+  // terminal with --no-pager or a $PAGER that wants none, or with the
+  // view's own "-- more --" prompts where no pager can be started.
+  TerminalViewOptions terminalOptions() {
+    TerminalViewOptions terminal;
+    terminal.iceColours = options_.iceColours;
+    terminal.colours = options_.colour == ColourChoice::Always ||
+                       (options_.colour == ColourChoice::Auto && services_.outputIsTerminal &&
+                        !services_.noColour);
+    terminal.target = services_.outputIsTerminal ? ViewTarget::Terminal : ViewTarget::Pipe;
+    if (!services_.outputIsTerminal || options_.noPager) return terminal;
+    Pager::Start start = Pager::Start::NotFound;
+    if (services_.pager != nullptr) {
+      std::string problem;
+      start = services_.pager->start(problem);
+      if (!problem.empty()) reportLine(problem);
+    }
+    switch (start) {
+      case Pager::Start::Started:
+        terminal.target = ViewTarget::Pager;
+        paging_ = true;
+        break;
+      case Pager::Start::NotWanted:
+        break;
+      case Pager::Start::NotFound:
+        terminal.pauseKeys = options_.noPause ? nullptr : services_.pauseKeys;
+        terminal.pageRows = services_.windowRows;
+        terminal.pageColumns = services_.windowColumns;
+        break;
+    }
+    return terminal;
   }
 
   std::unique_ptr<InputFile> open(const std::string& name) {
@@ -142,7 +205,7 @@ class Viewer {
       return services_.files.openForReading(name);
     } catch (const Failure& failure) {
       // Resume point: a file that cannot be opened is reported and skipped.
-      report(name, failure.errorCode);
+      report(name, failure);
       return nullptr;
     }
   }
@@ -154,30 +217,27 @@ class Viewer {
     } catch (const Failure& failure) {
       // Resume point: a read failure ends this file; an output failure all.
       if (output_.failed()) throw;
-      report(name, failure.errorCode);
+      report(name, failure);
       return true;
     }
   }
 
+  // The writer is made (and the pager started) at the first file that
+  // opens, so a view of files that cannot be read starts no pager.
   void showOnTerminal() {
-    TerminalViewOptions terminal;
-    terminal.iceColours = options_.iceColours;
-    terminal.onTerminal = services_.outputIsTerminal;
-    terminal.pauseKeys = options_.noPause ? nullptr : services_.pauseKeys;
-    terminal.pageRows = services_.windowRows;
-    terminal.pageColumns = services_.windowColumns;
-    TerminalWriter writer(output_, terminal);
+    std::optional<TerminalWriter> writer;
     try {
       for (const std::string& name : options_.files) {
         const std::unique_ptr<InputFile> file = open(name);
         if (file == nullptr) continue;
-        writer.startFile();
-        const bool goOn = show(name, *file, writer);
-        writer.finish();
+        if (!writer) writer.emplace(output_, terminalOptions());
+        writer->startFile();
+        const bool goOn = show(name, *file, *writer);
+        writer->finish();
         if (!goOn) break;
       }
     } catch (const InputEnded&) {
-      writer.finish();
+      if (writer) writer->finish();
       throw;
     }
   }
@@ -224,7 +284,7 @@ class Viewer {
       return startsWithRipCommandLine(file);
     } catch (const Failure& failure) {
       // Resume point: a read failure ends this file.
-      report(name, failure.errorCode);
+      report(name, failure);
       return std::nullopt;
     }
   }
@@ -259,6 +319,8 @@ class Viewer {
   WatchedOutput output_;
   int status_ = EXIT_SHOWN;
   bool standardInputTaken_ = false;  // a second "-" shows nothing: its input is read
+  bool paging_ = false;              // the output goes to the pager
+  std::string heldErrors_;           // failure lines written once the pager has ended
 };
 
 }  // namespace

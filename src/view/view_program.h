@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
+#include "platform/pager.h"
 
 namespace logtaly {
 
@@ -32,6 +33,11 @@ struct ViewServices {
   int windowColumns = 0;
   // Standard input as a file, for the FILE "-"; may be opened once.
   std::function<std::unique_ptr<InputFile>()> standardInput;
+  // The user's pager for the terminal view on a terminal; null when none
+  // can be asked for.
+  Pager* pager = nullptr;
+  // NO_COLOR is set (and not empty): --color=auto gives no colours.
+  bool noColour = false;
 };
 
 int runViewer(const std::vector<std::string>& arguments, ViewServices& services);

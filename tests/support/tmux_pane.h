@@ -26,6 +26,7 @@ struct PaneCell {
   int foreground = 39;  // 39 and 49: the terminal's default colours
   int background = 49;
   bool blink = false;
+  bool reverse = false;
 };
 
 using PaneRow = std::vector<PaneCell>;
@@ -47,8 +48,11 @@ inline void applySgr(const std::string& parameters, PaneCell& style) {
       style.foreground = 39;
       style.background = 49;
       style.blink = false;
+      style.reverse = false;
     } else if (code == 5 || code == 25) {
       style.blink = code == 5;
+    } else if (code == 7 || code == 27) {
+      style.reverse = code == 7;
     } else if ((code >= 30 && code <= 39) || (code >= 90 && code <= 97)) {
       style.foreground = code;
     } else if ((code >= 40 && code <= 49) || (code >= 100 && code <= 107)) {

@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,8 +26,12 @@ namespace logtaly::testing {
 namespace {
 
 // A slow machine (a sanitizer build) stops a case here, with the calls
-// after it untried; the figures say how far it came.
-constexpr auto CASE_TIME = std::chrono::seconds(12);
+// after it untried; the figures say how far it came. LOGTALY_INJECT_SECONDS
+// gives a case longer, to try every call.
+std::chrono::duration<double> caseTime() {
+  const char* seconds = std::getenv("LOGTALY_INJECT_SECONDS");
+  return std::chrono::duration<double>(seconds != nullptr ? std::atof(seconds) : 12);
+}
 
 const std::set<std::string> TRIED_AGAIN = {"open", "close", "fsync", "read", "write", "flock"};
 
@@ -72,7 +77,9 @@ void injectLoop(Way way) {
     int putRight = 0;
     int recordsLeft = 0;
     const ChildSetup otherTmpdir = scene.inOtherFolders("tmp2");
-    const auto caseEnd = std::chrono::steady_clock::now() + CASE_TIME;
+    const auto caseEnd =
+        std::chrono::steady_clock::now() +
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(caseTime());
     long call = 1;
     for (; call <= calls && std::chrono::steady_clock::now() < caseEnd; ++call) {
       // EINTR at every call; the other errors in turn.

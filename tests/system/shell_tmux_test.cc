@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
@@ -179,7 +180,14 @@ TEST_F(ShellInTmux, ReportRunKilledBySigtermEndsByIt) {
   ASSERT_EQ(::mkfifo(work.file("ACT.LOG").c_str(), 0600), 0);
   TmuxPane& pane = startShell(80, 25);
   ASSERT_TRUE(pane.waitForPrompt());
-  pane.type("stty -g > stty.before; '" + std::string(LOGTALY_BINARY) + "'");
+  // The settings first, on a line of their own: the run is then the only
+  // child of the shell.
+  pane.type("stty -g > stty.before");
+  pane.press("Enter");
+  for (int i = 0; i < 100 && !work.exists("stty.before"); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  pane.type("'" + std::string(LOGTALY_BINARY) + "'");
   pane.press("Enter");
   const pid_t run = pane.shellChild();
   ASSERT_GT(run, 0);
@@ -207,15 +215,47 @@ TEST_F(ShellInTmux, ReportRunKilledBySigtermEndsByIt) {
   EXPECT_FALSE(work.exists("LOGTALY.ERR"));
 }
 
-TEST_F(ShellInTmux, SmallTerminalGetsANoteAndThePlainScreenAtExit) {
-  TmuxPane& pane = startShell(60, 20);
+// A window narrower than the screen's 80 columns gets what the run did in
+// lines that fit, on standard output, without a box or an escape; the
+// failure's own lines are on standard error as always.
+TEST_F(ShellInTmux, NarrowTerminalGetsTheOutcomeInLinesThatFit) {
+  work.write("LOGTALY.CFG", testing::cfgText({.scope = "E", .rip = "Y"}));
+  work.write("ACT.LOG", LOG);
+  TmuxPane& pane = startShell(40, 20);
+  pane.runInShell({});
+  ASSERT_EQ(pane.waitForExit(), 0);
+  std::remove(work.file(".pane-status").c_str());
+  pane.runInShell({"NONE.CFG"});
+  ASSERT_EQ(pane.waitForExit(), 1);
+  const std::string history = pane.history();
+  const std::string expected =
+      "Bulletin written: OUT.BUL\n"
+      "RIP file written: OUT.RIP\n"
+      "Calls: 1\n"
+      "$ ";
+  EXPECT_NE(history.find(expected), std::string::npos) << history;
+  // Standard error's lines as they were, then the outcome.
+  const std::string failure = "Bad input filename: NONE.CFG!\nlogtaly: " + work.path() +
+                              "/NONE.CFG: No such file or directory\n";
+  EXPECT_NE(history.find(failure + "No bulletin written.\n"), std::string::npos) << history;
+  EXPECT_EQ(history.find("smaller than"), std::string::npos) << history;
+  EXPECT_EQ(history.find("Logtaly v2.0"), std::string::npos) << history;
+  EXPECT_EQ(history.find("\x1b"), std::string::npos);
+  // No line wrapped: each fits the 40 columns.
+  for (const PaneRow& row : pane.screen(false)) EXPECT_LE(row.size(), 40u);
+}
+
+// Wide enough but short, the window gets the note and the same plain text
+// as standard output in a file.
+TEST_F(ShellInTmux, ShortTerminalGetsANoteAndThePlainScreenAtExit) {
+  TmuxPane& pane = startShell(80, 20);
   pane.runInShell({});
   ASSERT_EQ(pane.waitForExit(), 1);
   const testing::RunResult plain = testing::runLogtaly(work.path(), {});
   ASSERT_EQ(plain.status, 1);
   const std::string history = pane.history();
   const std::string note =
-      "logtaly: the terminal is 60x20, smaller than 80x24; the final screen is "
+      "logtaly: the terminal is 80x20, smaller than 80x24; the final screen is "
       "printed as plain text at exit\n";
   const std::size_t at = history.find(note);
   ASSERT_NE(at, std::string::npos) << history;

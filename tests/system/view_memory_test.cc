@@ -128,9 +128,9 @@ TEST(ViewMemory, ALineOverTheBoundIsMarkedWhereItWasCut) {
   // The CR counts towards the bound.
   const std::string mark = lineCutMark(longLine.size() + 1 - LINE_BOUND);
 
-  for (const std::string mode : {"", "--html", "--ans"}) {
-    std::vector<std::string> arguments;
-    if (!mode.empty()) arguments.push_back(mode);
+  // The terminal view's colours into a pipe only when asked for.
+  for (const std::string mode : {"--color=always", "--html", "--ans"}) {
+    std::vector<std::string> arguments = {mode};
     arguments.push_back("LONG.BUL");
     testing::ViewResult run = testing::runView(work.path(), arguments);
     ASSERT_EQ(run.status, 0) << mode << run.errors;
@@ -142,7 +142,7 @@ TEST(ViewMemory, ALineOverTheBoundIsMarkedWhereItWasCut) {
     // Where it stands: after the kept start of the line, and in light grey
     // before the line's own colour goes on.
     const std::size_t at = run.output.find(mark);
-    if (mode.empty()) {
+    if (mode == "--color=always") {
       EXPECT_EQ(run.output.substr(at - 10, 10), "\x1b[0;37;40m") << mode;
       EXPECT_EQ(run.output.substr(at + mark.size(), 11), "\x1b[0;93;44ma") << mode;
     } else if (mode == "--ans") {

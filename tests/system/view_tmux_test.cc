@@ -2,6 +2,7 @@
 // The terminal view in a real terminal: logtaly-view in a tmux pane, the pane
 // read back cell by cell with its colours.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <chrono>
 #include <cstdio>
@@ -47,6 +48,15 @@ void expectCells(const std::vector<PaneRow>& rows, const std::vector<ExpectedCel
   }
 }
 
+// The viewer's arguments for a pane where no pager can be started: no
+// $PAGER, and no less or more on PATH. The view then pages itself.
+std::vector<std::string> withoutPager(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(),
+                   {"-u", "PAGER", "PATH=/nonexistent-folder", LOGTALY_VIEW_BINARY});
+  return arguments;
+}
+constexpr const char* ENV = "/usr/bin/env";
+
 // The example bulletin shown without pauses, with ICE colours or without:
 // the screen cleared, then its lines from row 1 on (it has fewer lines than
 // the pane).
@@ -55,7 +65,7 @@ class ExampleInTmux : public testing::TmuxTest, public ::testing::WithParamInter
 TEST_P(ExampleInTmux, ShowsTheBulletinInItsColours) {
   const bool ice = GetParam();
   ASSERT_TRUE(testing::makeExampleBulletin(work));
-  std::vector<std::string> arguments = {"--no-pause", "TODAY.BUL"};
+  std::vector<std::string> arguments = {"--no-pager", "TODAY.BUL"};
   if (ice) arguments.insert(arguments.begin(), "--ice");
   TmuxPane& pane = startPane(80, 40, arguments, LOGTALY_VIEW_BINARY);
   ASSERT_EQ(pane.waitForExit(), 0);
@@ -120,7 +130,7 @@ class PauseInTmux : public testing::TmuxTest, public ::testing::WithParamInterfa
 TEST_P(PauseInTmux, PromptWaitsForAKeyAndErasesItself) {
   const PauseCase& c = GetParam();
   work.write("P.BUL", PAUSED_FILE);
-  TmuxPane& pane = startPane(80, 10, {"P.BUL"}, LOGTALY_VIEW_BINARY);
+  TmuxPane& pane = startPane(80, 10, withoutPager({"P.BUL"}), ENV);
   ASSERT_TRUE(pane.waitForText(2, 1, "-- more --")) << c.key;
   const std::vector<PaneRow> rows = pane.screen(true);
   expectCells(rows, {{1, 1, "b", FG_BRIGHT_WHITE, BG_BLACK, false},
@@ -153,11 +163,20 @@ class StopInTmux : public testing::TmuxTest, public ::testing::WithParamInterfac
 TEST_P(StopInTmux, AtThePromptLeavesTheTerminalAsItWasAndEndsByTheSignal) {
   const bool bySignal = GetParam();
   work.write("P.BUL", PAUSED_FILE);
-  TmuxPane& pane = startShell(80, 10);
+  // Wide enough for the command on one row.
+  TmuxPane& pane = startShell(200, 10);
   ASSERT_TRUE(pane.waitForPrompt());
-  pane.type(std::string("stty -a > stty.before; '") + LOGTALY_VIEW_BINARY + "' P.BUL");
+  // The settings first, on a line of their own: the viewer is then the only
+  // child of the shell.
+  pane.type("stty -a > stty.before");
   pane.press("Enter");
-  ASSERT_TRUE(pane.waitForText(3, 1, "-- more --"));
+  for (int i = 0; i < 100 && !work.exists("stty.before"); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  pane.type(std::string("env -u PAGER PATH=/nonexistent-folder '") + LOGTALY_VIEW_BINARY +
+            "' P.BUL");
+  pane.press("Enter");
+  ASSERT_TRUE(pane.waitForText(4, 1, "-- more --"));
   if (bySignal) {
     const pid_t viewer = pane.shellChild();
     ASSERT_GT(viewer, 0);
@@ -176,12 +195,12 @@ TEST_P(StopInTmux, AtThePromptLeavesTheTerminalAsItWasAndEndsByTheSignal) {
   EXPECT_EQ(work.read("stty.after"), work.read("stty.before")) << bySignal;
   const std::vector<PaneRow> after = pane.screen(true);
   ASSERT_GE(after.size(), 5u);
-  EXPECT_EQ(glyphsOf(after[1], 1, 80), "before");
+  EXPECT_EQ(glyphsOf(after[2], 1, 80), "before");
   if (!bySignal) {
-    EXPECT_EQ(glyphsOf(after[2], 1, 80), "");  // the prompt erased
+    EXPECT_EQ(glyphsOf(after[3], 1, 80), "");  // the prompt erased
   }
   // The colours are the terminal's own again for what the shell wrote next.
-  for (std::size_t row = 3; row < after.size(); ++row) {
+  for (std::size_t row = 4; row < after.size(); ++row) {
     for (const testing::PaneCell& cell : after[row]) {
       EXPECT_EQ(cell.foreground, 39) << "row " << row + 1;
       EXPECT_EQ(cell.background, 49) << "row " << row + 1;
@@ -194,14 +213,15 @@ INSTANTIATE_TEST_SUITE_P(ViewInTmux, StopInTmux, ::testing::Bool(),
                            return how.param ? "BySigterm" : "ByCtrlC";
                          });
 
-using PagerInTmux = testing::TmuxTest;
+using OwnPromptInTmux = testing::TmuxTest;
 
-// At 80x24 the example bulletin stops after 23 rows with its title box on
-// the screen; Enter shows one line more, space the next screenful, and the
-// bulletin's own pause at its end still stops.
-TEST_F(PagerInTmux, ExampleBulletinStopsAfterEachScreenful) {
+// Where no pager can be started, at 80x24 the example bulletin stops after
+// 23 rows with its title box on the screen; Enter shows one line more,
+// space the next screenful. Its closing @PAUSE@, with nothing after it,
+// waits for nothing.
+TEST_F(OwnPromptInTmux, ExampleBulletinStopsAfterEachScreenful) {
   ASSERT_TRUE(testing::makeExampleBulletin(work));
-  TmuxPane& pane = startPane(80, 24, {"TODAY.BUL"}, LOGTALY_VIEW_BINARY);
+  TmuxPane& pane = startPane(80, 24, withoutPager({"TODAY.BUL"}), ENV);
   ASSERT_TRUE(pane.waitForText(24, 1, "-- more --"));
   std::vector<PaneRow> rows = pane.screen(false);
   ASSERT_EQ(rows.size(), 24u);
@@ -215,40 +235,140 @@ TEST_F(PagerInTmux, ExampleBulletinStopsAfterEachScreenful) {
   EXPECT_EQ(glyphsOf(rows[23], 1, 10), "-- more --");
   EXPECT_EQ(glyphsOf(rows[21], 2, 15), "wcCHAT EXECUTED") << "one line more";
   pane.press("Space");
-  // The rest of the bulletin, then its closing @PAUSE@.
-  ASSERT_TRUE(pane.waitForText(21, 9, "Logtaly v2.0"));
-  ASSERT_TRUE(pane.waitForText(24, 1, "-- more --"));
-  pane.press("q");
+  // The rest of the bulletin, and the end.
   EXPECT_EQ(pane.waitForExit(), 0);
+  const std::string history = pane.history();
+  EXPECT_NE(history.find("Logtaly v2.0 - (C) 1995"), std::string::npos);
+  for (const PaneRow& row : pane.screen(false)) EXPECT_NE(glyphsOf(row, 1, 10), "-- more --");
 }
 
 // With --no-pause nothing stops; q at a screenful's prompt ends the view.
-TEST_F(PagerInTmux, NoPauseShowsAllAndQStops) {
+// A $PAGER that cannot be run is said so, and the view pages itself.
+TEST_F(OwnPromptInTmux, NoPauseShowsAllAndQStops) {
   ASSERT_TRUE(testing::makeExampleBulletin(work));
-  TmuxPane& all = startPane(80, 24, {"--no-pause", "TODAY.BUL"}, LOGTALY_VIEW_BINARY);
+  TmuxPane& all = startPane(80, 24, withoutPager({"--no-pause", "TODAY.BUL"}), ENV);
   EXPECT_EQ(all.waitForExit(), 0);
   EXPECT_EQ(all.history().find("-- more --"), std::string::npos);
   std::remove((work.path() + "/.pane-status").c_str());
-  TmuxPane& stopped = startPane(80, 24, {"TODAY.BUL", "TODAY.BUL"}, LOGTALY_VIEW_BINARY);
+  TmuxPane& stopped = startPane(
+      80, 24, {"PAGER=no-such-pager", LOGTALY_VIEW_BINARY, "TODAY.BUL", "TODAY.BUL"}, ENV);
   ASSERT_TRUE(stopped.waitForText(24, 1, "-- more --"));
   EXPECT_EQ(glyphsOf(stopped.screen(false)[1], 34, 14), "The Sample BBS") << "the first screenful";
   stopped.press("q");
   EXPECT_EQ(stopped.waitForExit(), 0);
   EXPECT_EQ(glyphsOf(stopped.screen(false)[23], 1, 80), "") << "the prompt erased";
+  EXPECT_NE(stopped.history().find("logtaly-view: cannot run the pager 'no-such-pager': No such "
+                                   "file or directory"),
+            std::string::npos);
 }
 
-// "-" reads the bulletin from standard input (here a pipe, so nothing
-// stops); --version, abbreviated, prints the version lines.
-TEST_F(PagerInTmux, DashReadsStandardInputAndVersionPrintsTheVersion) {
+using PagerInTmux = testing::TmuxTest;
+
+// Less is the pager where $PAGER is not set: a bulletin piped in is paged
+// (less reads its keys from the terminal), in its glyphs and colours even
+// in the C locale, and "/" searches; q ends the pager and the view.
+TEST_F(PagerInTmux, BulletinFromAPipeOpensLessAndSlashSearches) {
+  if (testing::runCommand({"less", "--version"}).status != 0) GTEST_SKIP() << "no less";
   ASSERT_TRUE(testing::makeExampleBulletin(work));
-  const std::string view = std::string("'") + LOGTALY_VIEW_BINARY + "'";
-  TmuxPane& piped = startPane(80, 24, {"-c", "cat TODAY.BUL | " + view + " -"}, "/bin/sh");
-  EXPECT_EQ(piped.waitForExit(), 0);
-  const std::string history = piped.history();
-  EXPECT_NE(history.find("The Sample BBS"), std::string::npos) << history;
-  EXPECT_NE(history.find("Logtaly v2.0 - (C) 1995"), std::string::npos) << history;
-  EXPECT_EQ(history.find("-- more --"), std::string::npos);
-  std::remove((work.path() + "/.pane-status").c_str());
+  TmuxPane& pane = startShell(80, 24);
+  ASSERT_TRUE(pane.waitForPrompt());
+  pane.type(std::string("cat TODAY.BUL | env -u PAGER -u LESS LC_ALL=C '") + LOGTALY_VIEW_BINARY +
+            "' -");
+  pane.press("Enter");
+  // The bulletin has more lines than the window: less waits at its prompt.
+  ASSERT_TRUE(pane.waitForText(24, 1, ":"));
+  std::vector<PaneRow> rows = pane.screen(true);
+  ASSERT_EQ(rows.size(), 24u);
+  // Less has scrolled the command line away: the bulletin from row 1.
+  EXPECT_EQ(glyphsOf(rows[0], 1, 1), "┌");
+  EXPECT_EQ(glyphsOf(rows[1], 34, 14), "The Sample BBS");
+  expectCells(rows, {{1, 1, "┌", FG_BRIGHT_WHITE, BG_BLACK, false},
+                     {1, 3, "─", FG_MAGENTA, BG_BLACK, false},
+                     {11, 65, "C", FG_BRIGHT_WHITE, BG_RED, true}});
+  pane.type("/JANE");
+  pane.press("Enter");
+  // The match is shown in reverse video where less found it.
+  bool found = false;
+  for (int i = 0; i < 100 && !found; ++i) {
+    for (const PaneRow& row : pane.screen(true)) {
+      for (std::size_t at = 0; at + 4 <= row.size(); ++at) {
+        found = found || (glyphsOf(row, at + 1, 4) == "JANE" && row[at].reverse);
+      }
+    }
+    if (!found) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_TRUE(found) << "no match shown";
+  pane.type("q");
+  ASSERT_TRUE(pane.waitForPrompt());
+  pane.type("echo $? > .pane-status");
+  pane.press("Enter");
+  EXPECT_EQ(pane.waitForExit(), 0);
+}
+
+// The pager gets what it needs: what the view writes (its glyphs in UTF-8
+// and its colours), LESSCHARSET=utf-8, LESS=FRX or -R before the user's
+// LESS, LV=-c; standard output is a terminal again afterwards.
+TEST_F(PagerInTmux, ThePagerGetsTheViewAndItsSettings) {
+  ASSERT_TRUE(testing::makeExampleBulletin(work));
+  struct Case {
+    std::vector<std::string> environment;
+    const char* less;
+  };
+  for (const Case& c : {Case{{"-u", "LESS"}, "LESS=FRX"}, Case{{"LESS=-i"}, "LESS=-R -i"},
+                        Case{{"LESS=-SR"}, "LESS=-SR"}}) {
+    // env's options, then its assignments.
+    std::vector<std::string> arguments = {"-u", "LV"};
+    arguments.insert(arguments.end(), c.environment.begin(), c.environment.end());
+    arguments.insert(arguments.end(),
+                     {"PAGER=cat > paged.txt; env > pager.env", LOGTALY_VIEW_BINARY, "TODAY.BUL"});
+    std::remove((work.path() + "/.pane-status").c_str());
+    TmuxPane& pane = startPane(80, 24, arguments, ENV);
+    ASSERT_EQ(pane.waitForExit(), 0) << c.less;
+    const std::string paged = work.read("paged.txt");
+    EXPECT_NE(paged.find("\x1b[0;97;40m┌"), std::string::npos) << c.less;
+    EXPECT_NE(paged.find("The Sample BBS"), std::string::npos) << c.less;
+    EXPECT_EQ(paged.find("-- more --"), std::string::npos) << c.less;
+    EXPECT_EQ(paged.find("\x1b[2J"), std::string::npos) << "no screen clear" << c.less;
+    const std::string environment = work.read("pager.env");
+    for (const std::string& wanted :
+         {std::string("LESSCHARSET=utf-8\n"), std::string(c.less) + "\n", std::string("LV=-c\n")}) {
+      EXPECT_NE(environment.find(wanted), std::string::npos) << wanted;
+    }
+  }
+}
+
+// Ctrl-C is the pager's while it runs: the view goes on and ends when the
+// user quits the pager. A SIGTERM meanwhile waits for the pager too, then
+// ends the view by that signal.
+TEST_F(PagerInTmux, CtrlCBelongsToThePagerAndSigtermWaitsForIt) {
+  if (testing::runCommand({"less", "--version"}).status != 0) GTEST_SKIP() << "no less";
+  ASSERT_TRUE(testing::makeExampleBulletin(work));
+  for (const bool terminate : {false, true}) {
+    TmuxPane& pane = startShell(80, 24);
+    ASSERT_TRUE(pane.waitForPrompt());
+    pane.type(std::string("env -u PAGER -u LESS '") + LOGTALY_VIEW_BINARY + "' TODAY.BUL");
+    pane.press("Enter");
+    ASSERT_TRUE(pane.waitForText(24, 1, ":"));
+    const pid_t viewer = pane.shellChild();
+    ASSERT_GT(viewer, 0);
+    if (terminate) {
+      ASSERT_EQ(::kill(viewer, SIGTERM), 0);
+    } else {
+      pane.press("C-c");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(::kill(viewer, 0), 0) << "the viewer waits for the pager";
+    pane.type("q");
+    ASSERT_TRUE(pane.waitForPrompt());
+    pane.type("echo $? > .pane-status");
+    pane.press("Enter");
+    EXPECT_EQ(pane.waitForExit(), terminate ? 128 + SIGTERM : 0);
+    std::remove((work.path() + "/.pane-status").c_str());
+  }
+}
+
+// --version, abbreviated, prints the version lines.
+TEST_F(PagerInTmux, VersionPrintsTheVersion) {
   TmuxPane& version = startPane(80, 24, {"--vers"}, LOGTALY_VIEW_BINARY);
   EXPECT_EQ(version.waitForExit(), 0);
   const std::vector<PaneRow> lines = version.screen(false);

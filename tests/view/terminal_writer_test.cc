@@ -104,9 +104,37 @@ TEST(TerminalWriter, ScreenClearAndPauseInAPipe) {
 
 TEST(TerminalWriter, ScreenClearOnATerminal) {
   TerminalViewOptions terminal;
-  terminal.onTerminal = true;
+  terminal.target = ViewTarget::Terminal;
   EXPECT_EQ(view({"@0F@a@CLS@b"}, terminal).output,
             WHITE + "a" + RESET + "\x1b[H\x1b[2J" + WHITE + "b" + RESET + "\n");
+}
+
+// Into the user's pager, which pages: a screen clear only ends the line it
+// stands in, and a pause is left out, whatever keys there are.
+TEST(TerminalWriter, IntoAPager) {
+  ScriptKeyboard noKeys;  // a prompt would end the input
+  TerminalViewOptions pager;
+  pager.target = ViewTarget::Pager;
+  pager.pauseKeys = &noKeys;
+  pager.pageRows = 2;
+  EXPECT_EQ(view({"@CLS@@0F@x", "a@CLS@b@PAUSE@c", "@PAUSE@", "d"}, pager).output,
+            WHITE + "x" + RESET + "\n" + WHITE + "a" + RESET + "\n" + WHITE + "bc" + RESET +
+                "\n\n" + WHITE + "d" + RESET + "\n");
+}
+
+// Without colours no escape at all is written, but on a terminal the
+// screen clear and the prompt's erasing.
+TEST(TerminalWriter, WithoutColours) {
+  TerminalViewOptions plain;
+  plain.colours = false;
+  EXPECT_EQ(view({"@0F@a@CLS@b", "@CF@c"}, plain).output, "a\n\f\nb\nc\n");
+  ScriptKeyboard keys(" ");
+  TerminalViewOptions terminal;
+  terminal.colours = false;
+  terminal.target = ViewTarget::Terminal;
+  terminal.pauseKeys = &keys;
+  EXPECT_EQ(view({"@0F@a@CLS@b@PAUSE@c"}, terminal).output,
+            "a\x1b[H\x1b[2Jb-- more --" + ERASE + "c\n");
 }
 
 TEST(TerminalWriter, PausePrompts) {
@@ -126,14 +154,26 @@ TEST(TerminalWriter, PausePrompts) {
                 PROMPT + ERASE + "\n" + GREY + "z" + RESET + "\n",
                 {true, true}},
            // Other keys, and a cursor key (0 and its scan code), wait on.
-           Case{std::string("a\0H\n", 4), {"@PAUSE@"}, PROMPT + ERASE + "\n", {true}},
+           Case{std::string("a\0H\n", 4),
+                {"@PAUSE@", "z"},
+                PROMPT + ERASE + "\n" + GREY + "z" + RESET + "\n",
+                {true, true}},
            // q stops: the prompt goes, the line is ended, nothing more shown.
            Case{"q", {"x@PAUSE@y", "z"}, GREY + "x" + RESET + PROMPT + ERASE + "\n", {false}},
-           Case{"xQ", {"@PAUSE@", "z"}, PROMPT + ERASE, {false}},
+           // A pause at a line's end waits when the next line comes, where
+           // it stood.
+           Case{"xQ", {"@PAUSE@", "z"}, PROMPT + ERASE, {true, false}},
+           Case{" ",
+                {"a@PAUSE@@0F@", "b"},
+                GREY + "a" + RESET + PROMPT + ERASE + "\n" + WHITE + "b" + RESET + "\n",
+                {true, true}},
+           // With nothing after it, it waits for nothing.
+           Case{"", {"a", "@PAUSE@"}, GREY + "a" + RESET + "\n\n", {true, true}},
+           Case{"", {"a@PAUSE@@0C@"}, GREY + "a" + RESET + "\n", {true}},
        }) {
     ScriptKeyboard keys(c.keys);
     TerminalViewOptions terminal;
-    terminal.onTerminal = true;
+    terminal.target = ViewTarget::Terminal;
     terminal.pauseKeys = &keys;
     const ViewRun run = view(c.lines, terminal);
     EXPECT_EQ(run.output, c.output) << c.lines.front();
@@ -144,7 +184,7 @@ TEST(TerminalWriter, PausePrompts) {
 TEST(TerminalWriter, CtrlCAtThePromptErasesIt) {
   ScriptKeyboard noKeys;  // the input ends at once, as after Ctrl-C
   TerminalViewOptions terminal;
-  terminal.onTerminal = true;
+  terminal.target = ViewTarget::Terminal;
   terminal.pauseKeys = &noKeys;
   StringOutput out;
   TerminalWriter writer(out, terminal);
@@ -156,7 +196,7 @@ TEST(TerminalWriter, CtrlCAtThePromptErasesIt) {
 
 TEST(TerminalWriter, NoPromptWithoutKeys) {
   TerminalViewOptions terminal;
-  terminal.onTerminal = true;
+  terminal.target = ViewTarget::Terminal;
   EXPECT_EQ(view({"a@PAUSE@b"}, terminal).output, GREY + "ab" + RESET + "\n");
 }
 
@@ -200,7 +240,7 @@ TEST(TerminalWriter, PagesAScreenfulAtATime) {
        }) {
     ScriptKeyboard keys(c.keys);
     TerminalViewOptions terminal;
-    terminal.onTerminal = true;
+    terminal.target = ViewTarget::Terminal;
     terminal.pauseKeys = &keys;
     terminal.pageRows = 4;
     terminal.pageColumns = 10;
@@ -208,7 +248,7 @@ TEST(TerminalWriter, PagesAScreenfulAtATime) {
   }
   // Without keys (a pipe, or --no-pause) nothing stops.
   TerminalViewOptions unpaged;
-  unpaged.onTerminal = true;
+  unpaged.target = ViewTarget::Terminal;
   unpaged.pageRows = 4;
   EXPECT_EQ(pagesOf(view(nine, unpaged).output), "1\n2\n3\n4\n5\n6\n7\n8\n9\n");
 }

@@ -42,6 +42,9 @@ TEST(ViewOptions, CommandLines) {
            Case{{"-"}, Action::View, T, false, false, "-", {"-"}},
            Case{{"--help"}, Action::Help, T, false, false, "-", {}},
            Case{{"A", "-h", "--bogus"}, Action::Help, T, false, false, "-", {}},
+           // --html and --ans read standard input when no file is named.
+           Case{{"--html"}, Action::View, H, false, false, "-", {"-"}},
+           Case{{"--ans", "--title", "T"}, Action::View, A, false, false, "T", {"-"}},
            // Abbreviated as GNU tools take them.
            Case{{"--vers"}, Action::Version, T, false, false, "-", {}},
            Case{{"--an", "--t=T", "--i", "A"}, Action::View, A, true, false, "T", {"A"}},
@@ -56,6 +59,30 @@ TEST(ViewOptions, CommandLines) {
     EXPECT_EQ(command.options.noPause, c.noPause) << name;
     EXPECT_EQ(command.options.titleGiven ? command.options.title : "-", c.title) << name;
     EXPECT_EQ(command.options.files, c.files) << name;
+  }
+}
+
+TEST(ViewOptions, PagerAndColours) {
+  struct Case {
+    std::vector<std::string> arguments;
+    bool noPager;
+    ColourChoice colour;
+  };
+  for (const Case& c : {
+           Case{{"A"}, false, ColourChoice::Auto},
+           Case{{"--no-pager", "A"}, true, ColourChoice::Auto},
+           Case{{"A", "--no-pag"}, true, ColourChoice::Auto},
+           // "--color" alone is always, as ls takes it; its value only after "=".
+           Case{{"--color", "A"}, false, ColourChoice::Always},
+           Case{{"--color=always", "A"}, false, ColourChoice::Always},
+           Case{{"--col=never", "A"}, false, ColourChoice::Never},
+           Case{{"--color=none", "--color=tty", "A"}, false, ColourChoice::Auto},
+       }) {
+    const ViewCommand command = parseViewCommand(c.arguments);
+    ASSERT_EQ(command.action, Action::View) << c.arguments.front() << command.error;
+    EXPECT_EQ(command.options.noPager, c.noPager) << c.arguments.front();
+    EXPECT_EQ(command.options.colour, c.colour) << c.arguments.front();
+    EXPECT_EQ(command.options.files, std::vector<std::string>{"A"}) << c.arguments.front();
   }
 }
 
@@ -76,6 +103,11 @@ TEST(ViewOptions, UsageErrors) {
            Case{{"--title", "T", "A"}, "--title goes with --html, --ans, --svg or --png"},
            Case{{"--html", "--no-pause", "A"}, "--no-pause goes with the terminal view only"},
            Case{{"--ans", "A", "B"}, "--html and --ans take one file"},
+           Case{{"--color=sometimes", "A"},
+                "invalid argument 'sometimes' for '--color'; give always, never or auto"},
+           Case{{"--color", "always", "--html"}, "--color goes with the terminal view only"},
+           Case{{"--no-pa", "A"},
+                "option '--no-pa' is ambiguous; possibilities: '--no-pause' '--no-pager'"},
            // Two modes are named in the usage's order, whichever came first.
            Case{{"--ans", "--html", "A"}, "--html and --ans cannot be used together"},
            Case{{"--png", "--svg", "A"}, "--svg and --png cannot be used together"},

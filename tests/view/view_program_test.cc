@@ -12,6 +12,7 @@
 #include "base/error_codes.h"
 #include "base/failure.h"
 #include "platform/console/script_keyboard.h"
+#include "support/fake_pager.h"
 #include "support/fixed_clock.h"
 #include "support/memory_files.h"
 #include "support/string_output.h"
@@ -19,6 +20,7 @@
 namespace logtaly {
 namespace {
 
+using testing::FakePager;
 using testing::StringOutput;
 
 struct ViewerRun {
@@ -34,10 +36,16 @@ struct Machine {
   // What standard input holds; nothing when it cannot be read.
   std::optional<std::string> standardInput;
 
+  // On a terminal: the pager the viewer may start, and NO_COLOR.
+  Pager* pager = nullptr;
+  bool noColour = false;
+
   ViewerRun run(const std::vector<std::string>& arguments, Keyboard* keys = nullptr,
                 bool onTerminal = false) {
     StringOutput output, errors;
     ViewServices services{files, output, errors, clock, onTerminal, keys, 0, 0, {}};
+    services.pager = pager;
+    services.noColour = noColour;
     services.standardInput = [this]() -> std::unique_ptr<InputFile> {
       if (!standardInput) throw Failure{ERR_DEVICE_IO, Step::Start};
       files.files["standard input"] = *standardInput;
@@ -52,13 +60,14 @@ struct Machine {
 };
 
 const std::string GREY = "\x1b[0;37;40m";
+const std::string WHITE = "\x1b[0;97;40m";
 const std::string RESET = "\x1b[0m";
 
 TEST(ViewProgram, EveryFileShown) {
   Machine machine;
   machine.files.files["A.BUL"] = "one\r\n";
   machine.files.files["B.BUL"] = "two\r\n";
-  const ViewerRun run = machine.run({"A.BUL", "B.BUL"});
+  const ViewerRun run = machine.run({"--color=always", "A.BUL", "B.BUL"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.output, GREY + "one" + RESET + "\n" + GREY + "two" + RESET + "\n");
   EXPECT_EQ(run.errors, "");
@@ -70,16 +79,20 @@ TEST(ViewProgram, DashReadsStandardInput) {
   Machine machine;
   machine.files.files["A.BUL"] = "one\r\n";
   machine.standardInput = "@0E@piped\r\n";
-  ViewerRun run = machine.run({"A.BUL", "-", "-"});
+  ViewerRun run = machine.run({"A.BUL", "-", "-", "--color=always"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.output, GREY + "one" + RESET + "\n\x1b[0;93;40mpiped" + RESET + "\n");
-  run = machine.run({"--ans", "-"});
-  EXPECT_EQ(run.status, 0);
-  EXPECT_NE(run.output.find("piped"), std::string::npos);
+  // --html and --ans read it when no file is named, too.
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--ans", "-"}, {"--ans"}, {"--html"}}) {
+    run = machine.run(arguments);
+    EXPECT_EQ(run.status, 0) << arguments.size();
+    EXPECT_NE(run.output.find("piped"), std::string::npos) << arguments.size();
+  }
   machine.standardInput.reset();
   run = machine.run({"-"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.errors, "logtaly-view: standard input: I/O error (error 57)\n");
+  EXPECT_EQ(run.errors, "logtaly-view: standard input: I/O error\n");
 }
 
 TEST(ViewProgram, VersionIsPrintedWhateverFollows) {
@@ -102,12 +115,16 @@ TEST(ViewProgram, AFileThatCannotBeReadIsNamedAndTheOthersShown) {
   machine.files.files["A.BUL"] = "one";
   machine.files.files["C.BUL"] = "three";
   machine.files.failOpen["D.BUL"] = ERR_PERMISSION_DENIED;
-  const ViewerRun run = machine.run({"A.BUL", "B.BUL", "C.BUL", "D.BUL"});
+  machine.files.failOpen["E.BUL"] = ERR_PERMISSION_DENIED;
+  machine.files.failReason["E.BUL"] = "Permission denied";
+  const ViewerRun run = machine.run({"A.BUL", "B.BUL", "C.BUL", "D.BUL", "E.BUL"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.output, GREY + "one" + RESET + "\n" + GREY + "three" + RESET + "\n");
+  EXPECT_EQ(run.output, "one\nthree\n");
+  // The system's words where it gave them, as typed names: FILE: REASON.
   EXPECT_EQ(run.errors,
-            "logtaly-view: B.BUL: not found (error 53)\n"
-            "logtaly-view: D.BUL: permission denied (error 70)\n");
+            "logtaly-view: B.BUL: not found\n"
+            "logtaly-view: D.BUL: permission denied\n"
+            "logtaly-view: E.BUL: Permission denied\n");
 }
 
 TEST(ViewProgram, UsageAndHelp) {
@@ -149,6 +166,85 @@ TEST(ViewProgram, CtrlCAtAPromptEndsWithStatusOne) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.output.find("shown"), std::string::npos);
   EXPECT_TRUE(run.output.ends_with("\x1b[10D\x1b[K")) << run.output;
+}
+
+// On a terminal the view goes through the pager, which pages: no prompt,
+// a screen clear only ends its line, and a failure line waits until the
+// user has quit the pager.
+TEST(ViewProgram, OnATerminalThroughThePager) {
+  Machine machine;
+  machine.files.files["A.BUL"] = "@CLS@@0F@one@PAUSE@\r\ntwo@CLS@three\r\n@PAUSE@\r\n";
+  FakePager pager(Pager::Start::Started);
+  machine.pager = &pager;
+  ScriptKeyboard keys("  ");
+  ViewerRun run = machine.run({"NONE.BUL", "A.BUL", "B.BUL"}, &keys, true);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.output, WHITE + "one" + RESET + "\n" + WHITE + "two" + RESET + "\n" + WHITE +
+                            "three" + RESET + "\n\n");
+  EXPECT_EQ(run.errors, "logtaly-view: NONE.BUL: not found\nlogtaly-view: B.BUL: not found\n");
+  EXPECT_EQ(pager.starts, 1);
+  EXPECT_EQ(pager.finishes, 1);
+  // No file that opens: no pager.
+  FakePager unused(Pager::Start::Started);
+  machine.pager = &unused;
+  EXPECT_EQ(machine.run({"NONE.BUL"}, &keys, true).status, 1);
+  EXPECT_EQ(unused.starts, 0);
+  // --no-pager, and a $PAGER that wants none: straight to the terminal,
+  // nothing stops.
+  for (const bool noPagerOption : {true, false}) {
+    FakePager none(Pager::Start::NotWanted);
+    machine.pager = &none;
+    ScriptKeyboard noKeys;  // a prompt would end the input
+    const std::vector<std::string> arguments = noPagerOption
+                                                   ? std::vector<std::string>{"--no-pager", "A.BUL"}
+                                                   : std::vector<std::string>{"A.BUL"};
+    run = machine.run(arguments, &noKeys, true);
+    EXPECT_EQ(run.status, 0) << noPagerOption;
+    EXPECT_EQ(run.output.find("-- more --"), std::string::npos) << noPagerOption;
+    EXPECT_NE(run.output.find("\x1b[H\x1b[2J"), std::string::npos) << noPagerOption;
+    EXPECT_EQ(none.starts, noPagerOption ? 0 : 1);
+  }
+}
+
+TEST(ViewProgram, WithoutAPagerTheViewStopsAtItsOwnPrompts) {
+  Machine machine;
+  machine.files.files["A.BUL"] = "one@PAUSE@\r\ntwo\r\n";
+  FakePager missing(Pager::Start::NotFound,
+                    "cannot run the pager 'lss': No such file or directory");
+  machine.pager = &missing;
+  ScriptKeyboard keys("q");
+  const ViewerRun run = machine.run({"A.BUL"}, &keys, true);
+  EXPECT_EQ(run.status, 0);  // a warning, not a file that could not be shown
+  EXPECT_NE(run.output.find("-- more --"), std::string::npos);
+  EXPECT_EQ(run.output.find("two"), std::string::npos);
+  EXPECT_EQ(run.errors, "logtaly-view: cannot run the pager 'lss': No such file or directory\n");
+}
+
+// Colours: only to a terminal unless asked for, and not with NO_COLOR
+// unless --color=always.
+TEST(ViewProgram, ColoursWhereAskedFor) {
+  Machine machine;
+  machine.files.files["A.BUL"] = "@0F@one\r\n";
+  const std::string coloured = WHITE + "one" + RESET + "\n";
+  struct Case {
+    std::vector<std::string> arguments;
+    bool onTerminal, noColour;
+    std::string output;
+  };
+  for (const Case& c : {
+           Case{{"A.BUL"}, false, false, "one\n"},
+           Case{{"A.BUL"}, true, false, coloured},
+           Case{{"--color=always", "A.BUL"}, false, false, coloured},
+           Case{{"--color", "A.BUL"}, false, true, coloured},
+           Case{{"--color=never", "A.BUL"}, true, false, "one\n"},
+           Case{{"--color=auto", "A.BUL"}, true, true, "one\n"},
+           Case{{"A.BUL"}, true, true, "one\n"},
+           Case{{"--color=always", "A.BUL"}, true, true, coloured},
+       }) {
+    machine.noColour = c.noColour;
+    const ViewerRun run = machine.run(c.arguments, nullptr, c.onTerminal);
+    EXPECT_EQ(run.output, c.output) << c.arguments.front() << c.onTerminal << c.noColour;
+  }
 }
 
 TEST(ViewProgram, PageAndArtOfAFile) {
@@ -257,7 +353,7 @@ TEST(ViewProgram, PageOfAMissingFileIsNothing) {
     const ViewerRun run = machine.run({mode, "NONE.BUL"});
     EXPECT_EQ(run.status, 1) << mode;
     EXPECT_EQ(run.output, "") << mode;
-    EXPECT_EQ(run.errors, "logtaly-view: NONE.BUL: not found (error 53)\n") << mode;
+    EXPECT_EQ(run.errors, "logtaly-view: NONE.BUL: not found\n") << mode;
   }
 }
 
@@ -270,6 +366,22 @@ class FailingOutput : public StringOutput {
   }
 };
 
+// Into a pager, a write that fails means the user has quit it: the view
+// stops as after q at a prompt, status 0, nothing said.
+TEST(ViewProgram, APagerQuitEarlyStopsTheView) {
+  MemoryFileSystem files;
+  files.files["A.BUL"] = "a long enough line\r\n";
+  FixedClock clock{DateTime{}};
+  FailingOutput output;
+  StringOutput errors;
+  FakePager pager(Pager::Start::Started);
+  ViewServices services{files, output, errors, clock, true, nullptr, 0, 0, {}};
+  services.pager = &pager;
+  EXPECT_EQ(runViewer({"A.BUL", "NONE.BUL"}, services), 0);
+  EXPECT_EQ(errors.text, "");
+  EXPECT_EQ(pager.finishes, 1);
+}
+
 TEST(ViewProgram, AnOutputFailureEndsTheRun) {
   MemoryFileSystem files;
   files.files["A.BUL"] = "a long enough line\r\n";
@@ -279,7 +391,7 @@ TEST(ViewProgram, AnOutputFailureEndsTheRun) {
   StringOutput errors;
   ViewServices services{files, output, errors, clock, false, nullptr, 0, 0, {}};
   EXPECT_EQ(runViewer({"A.BUL", "B.BUL"}, services), 1);
-  EXPECT_EQ(errors.text, "logtaly-view: standard output: disk full (error 61)\n");
+  EXPECT_EQ(errors.text, "logtaly-view: standard output: disk full\n");
 }
 
 }  // namespace

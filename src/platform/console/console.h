@@ -31,6 +31,11 @@ struct Console {
   // The screen is drawn on the terminal that standard error writes to: lines
   // for standard error wait until the display is finished (see HeldLines).
   bool drawnBesideStandardError = false;
+  // A report run (not interactive, not quiet) on a terminal narrower than
+  // the screen: nothing of the screen is printed, at exit or at a stop, and
+  // the program prints its outcome in lines of this many columns instead.
+  // 0 otherwise.
+  int summaryColumns = 0;
   // Standard input is no terminal: the keys are its bytes, a script's.
   bool keysFromScript = false;
 };
@@ -38,8 +43,10 @@ struct Console {
 // Picks the devices for the program's standard input and output and attaches
 // the display to `screen`. The screen is drawn on standard output when that is
 // a terminal of at least 80x24 (and the run is not quiet or is interactive);
-// otherwise the final screen is printed as plain text at exit. A terminal too
-// small for the screen is said so on `errors`, in one line.
+// otherwise the final screen is printed as plain text at exit, but for a
+// report run on a terminal narrower than 80 columns (summaryColumns). A
+// terminal too small for the screen is otherwise said so on `errors`, in one
+// line.
 Console openConsole(Screen& screen, LineOutput& errors, const ConsoleOptions& options = {});
 
 // The screen as plain UTF-8 text: one line per row up to the last row that

@@ -3,7 +3,8 @@
 // terminal that holds the whole screen, a terminal keyboard when standard
 // input is one, the line display and keyboard for the editor on a terminal
 // that cannot hold the screen, and the plain display and script keyboard
-// otherwise.
+// otherwise (printing nothing for a report run on a narrow terminal, whose
+// program prints its outcome itself).
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -36,9 +37,10 @@ void keepStandardStreamsOpen() {
 }
 
 enum class ConsoleKind {
-  Screen,  // the screen drawn on the terminal
-  Lines,   // the editor's questions one per line on the terminal
-  Plain,   // nothing drawn; the final screen printed as plain text at exit
+  Screen,   // the screen drawn on the terminal
+  Lines,    // the editor's questions one per line on the terminal
+  Plain,    // nothing drawn; the final screen printed as plain text at exit
+  Summary,  // nothing drawn or printed; the program prints its own lines
 };
 
 // How standard output shows the program. A terminal smaller than 80x24 would
@@ -52,6 +54,9 @@ ConsoleKind chooseConsole(Screen& screen, LineOutput& errors, const ConsoleOptio
   const char* term = std::getenv("TERM");
   const bool dumb = term != nullptr && std::string_view(term) == "dumb";
   const std::optional<TerminalSize> size = terminalSize(STDOUT_FILENO);
+  // Lines of 80 columns would wrap into a mess: a report run says what it
+  // did in lines that fit.
+  if (!options.interactive && size && size->columns < Screen::COLUMNS) return ConsoleKind::Summary;
   if (!dumb && (!size || screenFits(*size))) {
     if (size) screen.setRows(size->rows);
     return ConsoleKind::Screen;
@@ -88,6 +93,10 @@ Console openConsole(Screen& screen, LineOutput& errors, const ConsoleOptions& op
     }
     case ConsoleKind::Plain:
       console.display = makePlainDisplay(screen, options.quiet);
+      break;
+    case ConsoleKind::Summary:
+      console.display = makePlainDisplay(screen, true);
+      console.summaryColumns = terminalSize(STDOUT_FILENO)->columns;
       break;
   }
   if (console.keyboard) {

@@ -41,7 +41,11 @@ void onTerminate() {
 
 }  // namespace
 
-void setFinalDraw(FinalDraw draw) { g_finalDraw = draw; }
+FinalDraw setFinalDraw(FinalDraw draw) {
+  const FinalDraw before = g_finalDraw;
+  g_finalDraw = draw;
+  return before;
+}
 
 void installExitHandlers() {
   // The glyph table is built on first use; build it now, not in a handler.

@@ -16,8 +16,9 @@ namespace logtaly {
 // async-signal-safe calls and must not allocate.
 using FinalDraw = void (*)();
 
-// The display registers how its final screen is drawn.
-void setFinalDraw(FinalDraw draw);
+// The display registers how its final screen is drawn; returns the one
+// registered before.
+FinalDraw setFinalDraw(FinalDraw draw);
 
 // Installs the handlers, and ignores SIGPIPE and SIGXFSZ so that such writes
 // fail as writes. Call once the console is open.
