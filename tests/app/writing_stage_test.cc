@@ -12,9 +12,9 @@
 
 #include "app/run_options.h"
 #include "base/error_codes.h"
-#include "base/failure.h"
 #include "report/header_builder.h"
 #include "report/report_test_text.h"
+#include "support/failure_of.h"
 #include "support/test_support.h"
 
 namespace logtaly {
@@ -22,16 +22,15 @@ namespace {
 
 using testing::bottomCorners;
 using testing::CfgValues;
-using testing::closingLines;
 using testing::crlfLines;
-using testing::joined;
+using testing::failsWith;
 using testing::Lines;
 using testing::NO_CALLERS_LINE;
 using testing::repeated;
 using testing::ROW_MIDDLE;
-using testing::statisticsLines;
 using testing::storedRow;
 using testing::SwitchedOff;
+using testing::testRunBulletin;
 using testing::testRunHeaderLines;
 using testing::testRunTableEndLines;
 using testing::textAt;
@@ -90,22 +89,12 @@ const CfgValues WITH_RIP = [] {
 TEST(WritingStage, DailyRunWithTwoRowsCutIntoTwoBoxes) {
   WritingRun w;
   w.fillRows(2);
-  w.stats.newUsers = 1;
-  w.stats.droppedCarriers = 1;
-  w.stats.calls2400 = 1;
-  w.stats.calls14400 = 1;
-  w.stats.localLogons = 3;
+  w.stats = testing::twoCallsCounted();
 
   w.writeToTheEnd();
 
-  const Lines expected = joined({
-      testRunHeaderLines(),
-      {bottomCorners(ROW_MIDDLE), topCorners(ROW_MIDDLE)},
-      testRunTableEndLines(),
-      statisticsLines(w.stats),
-      closingLines(),
-  });
-  EXPECT_EQ(w.bulletin(), expected);
+  EXPECT_EQ(w.bulletin(),
+            testRunBulletin({bottomCorners(ROW_MIDDLE), topCorners(ROW_MIDDLE)}, w.stats));
   EXPECT_FALSE(w.test.files.exists("OUT.RIP"));
 }
 
@@ -118,14 +107,8 @@ TEST(WritingStage, RunWithoutCallsGetsTheNoCallersLineAndTheNoDataNotice) {
 
   w.writeToTheEnd();
 
-  const Lines expected = joined({
-      testRunHeaderLines(),
-      {NO_CALLERS_LINE},
-      testRunTableEndLines(),
-      statisticsLines(w.stats, SwitchedOff{.localLogons = true, .bbsErrors = true}),
-      closingLines(),
-  });
-  EXPECT_EQ(w.bulletin(), expected);
+  EXPECT_EQ(w.bulletin(), testRunBulletin({NO_CALLERS_LINE}, w.stats,
+                                          SwitchedOff{.localLogons = true, .bbsErrors = true}));
 
   // The closing screen: no "Reading through the data" line, the notice in
   // yellow, the cursor below it.
@@ -236,13 +219,7 @@ TEST(WritingStage, BulletinThatCannotBeOpenedOrRipFileThatWouldBeTheBulletinFail
     cfg.rip = c.createRip;
     WritingRun w(cfg);
     w.test.files.failOpen["OUT.BUL"] = ERR_PATH_NOT_FOUND;
-    try {
-      w.writeToTheEnd();
-      ADD_FAILURE() << c.outputPath;
-    } catch (const Failure& failure) {
-      EXPECT_EQ(failure.errorCode, c.code) << c.outputPath;
-      EXPECT_EQ(failure.step, c.step) << c.outputPath;
-    }
+    EXPECT_TRUE(failsWith([&] { w.writeToTheEnd(); }, c.code, c.step)) << c.outputPath;
     EXPECT_TRUE(w.test.files.files.empty()) << c.outputPath;
   }
 }

@@ -9,6 +9,8 @@
 #include "base/error_codes.h"
 #include "base/failure.h"
 #include "config/cfg_layout.h"
+#include "support/cfg_builder.h"
+#include "support/failure_of.h"
 #include "support/memory_files.h"
 
 namespace logtaly {
@@ -26,12 +28,8 @@ Config load(const std::string& bytes) {
 }
 
 Step failingStep(const std::string& bytes) {
-  try {
-    load(bytes);
-  } catch (const Failure& failure) {
-    return failure.step;
-  }
-  return Step::Start;
+  const std::optional<Failure> failure = testing::failureOf([&] { load(bytes); });
+  return failure ? failure->step : Step::Start;
 }
 
 TEST(LoadConfig, ReadsNineValuesInFileOrder) {
@@ -149,13 +147,8 @@ TEST(LoadConfig, EmptyLineGivesEmptyValue) {
 
 TEST(LoadConfig, FailuresCarryTheOpeningOrTheReadingStep) {
   MemoryFileSystem fs;
-  try {
-    loadConfig(fs, "MISSING.CFG");
-    FAIL() << "a missing file must fail";
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.step, Step::OpenCfgFile);
-    EXPECT_EQ(failure.errorCode, ERR_FILE_NOT_FOUND);
-  }
+  EXPECT_TRUE(testing::failsWith([&] { loadConfig(fs, "MISSING.CFG"); }, ERR_FILE_NOT_FOUND,
+                                 Step::OpenCfgFile));
   EXPECT_EQ(failingStep("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n"), Step::ReadCfgFile);
   // Bare line feeds end lines as CR LF does: eight of them are too few.
   EXPECT_EQ(failingStep("1\n2\n3\n4\n5\n6\n7\n8\n"), Step::ReadCfgFile);
@@ -178,12 +171,7 @@ TEST(LoadConfig, LfLineEndsLoadAsTheirCrLfCopy) {
     crlfFiles.files["MY.CFG"] = crlf;
     const Config fromLf = loadConfig(lfFiles, "MY.CFG");
     const Config fromCrLf = loadConfig(crlfFiles, "MY.CFG");
-    EXPECT_EQ(fromLf.activityLogPath, fromCrLf.activityLogPath) << lf;
-    EXPECT_EQ(fromLf.bbsName, fromCrLf.bbsName) << lf;
-    EXPECT_EQ(fromLf.sysopName, fromCrLf.sysopName) << lf;
-    EXPECT_EQ(fromLf.outputPath, fromCrLf.outputPath) << lf;
-    EXPECT_EQ(fromLf.includeLocal, fromCrLf.includeLocal) << lf;
-    EXPECT_EQ(fromLf.bbsErrors, fromCrLf.bbsErrors) << lf;
+    EXPECT_EQ(testing::valuesOf(fromLf), testing::valuesOf(fromCrLf)) << lf;
   }
 }
 

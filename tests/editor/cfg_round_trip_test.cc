@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "base/failure.h"
 #include "base/text.h"
 #include "config/load_config.h"
 #include "editor/editor_questions.h"
 #include "editor/line_input.h"
 #include "editor_test_util.h"
+#include "support/failure_of.h"
 
 namespace logtaly::testing {
 namespace {
@@ -87,28 +87,20 @@ TEST(CfgRoundTrip, EveryLoadedCfgIsWrittenBackWithTheSameNineValues) {
     TestPlatform t;
     t.files.files["LOGTALY.CFG"] = cfg;
     Config before;
-    try {
-      before = loadConfig(t.files, "LOGTALY.CFG");
-    } catch (const Failure&) {
+    if (failureOf([&] { before = loadConfig(t.files, "LOGTALY.CFG"); })) {
       continue;  // fewer than nine fields, or two on a line: the editor refuses it too
     }
     ASSERT_EQ(runEditor(t, "D"), 0) << ::testing::PrintToString(cfg);
     ++loaded;
     const Config after = loadConfig(t.files, "LOGTALY.CFG");
     const std::string shown = ::testing::PrintToString(cfg);
-    ASSERT_EQ(after.activityLogPath, before.activityLogPath) << shown;
-    ASSERT_EQ(after.bbsName, before.bbsName) << shown;
-    ASSERT_EQ(after.sysopName, before.sysopName) << shown;
-    ASSERT_EQ(after.outputPath, before.outputPath) << shown;
     // A switch of one letter comes back in upper case, with the same meaning.
-    const auto asWritten = [](const std::string& value) {
-      return value.size() == 1 ? upperCase(value) : value;
-    };
-    ASSERT_EQ(after.includeLocal, asWritten(before.includeLocal)) << shown;
-    ASSERT_EQ(after.appendOutput, asWritten(before.appendOutput)) << shown;
-    ASSERT_EQ(after.logScope, asWritten(before.logScope)) << shown;
-    ASSERT_EQ(after.createRip, asWritten(before.createRip)) << shown;
-    ASSERT_EQ(after.bbsErrors, asWritten(before.bbsErrors)) << shown;
+    CfgValues expected = valuesOf(before);
+    for (std::string* value : {&expected.includeLocal, &expected.append, &expected.scope,
+                               &expected.rip, &expected.bbsErrors}) {
+      if (value->size() == 1) *value = upperCase(*value);
+    }
+    ASSERT_EQ(valuesOf(after), expected) << shown;
     ASSERT_EQ(after.switches.scope, before.switches.scope) << shown;
   }
   // Most random files put two values on a line somewhere and are refused.

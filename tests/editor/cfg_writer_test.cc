@@ -10,18 +10,23 @@
 namespace logtaly::testing {
 namespace {
 
-EditorValues sampleValues() {
+// The nine values of the sample session.
+const CfgValues SAMPLE{
+    "C:\\BBS\\ACTIVITY.LOG", "the pit", "Joe Sysop", "C:\\BBS\\TODAY.BBS", "N", "Y", "D", "Y", "E"};
+
+// A session that writes MY.CFG with `cfg`'s nine values.
+EditorValues sampleValues(const CfgValues& cfg = SAMPLE) {
   EditorValues values;
   values.cfgFileName = "MY.CFG";
-  values.activityLogPath = "C:\\BBS\\ACTIVITY.LOG";
-  values.bbsName = "the pit";
-  values.sysopName = "Joe Sysop";
-  values.outputPath = "C:\\BBS\\TODAY.BBS";
-  values.includeLocal = "N";
-  values.appendOutput = "Y";
-  values.logScope = "D";
-  values.createRip = "Y";
-  values.bbsErrors = "E";
+  values.activityLogPath = cfg.activityLog;
+  values.bbsName = cfg.bbsName;
+  values.sysopName = cfg.sysopName;
+  values.outputPath = cfg.output;
+  values.includeLocal = cfg.includeLocal;
+  values.appendOutput = cfg.append;
+  values.logScope = cfg.scope;
+  values.createRip = cfg.rip;
+  values.bbsErrors = cfg.bbsErrors;
   values.logScopeWord = "DAILY";
   return values;
 }
@@ -32,8 +37,7 @@ TEST(WriteCfgFile, WritesTheExactTwentyOneLinesAndShowsNineDots) {
   EditorSession session(t.platform);
   session.values = sampleValues();
   writeCfgFile(session);
-  const std::string expected = editorCfgText({"C:\\BBS\\ACTIVITY.LOG", "the pit", "Joe Sysop",
-                                              "C:\\BBS\\TODAY.BBS", "N", "Y", "D", "Y", "E"});
+  const std::string expected = editorCfgText(SAMPLE);
   EXPECT_EQ(t.files.files["MY.CFG"], expected);
   EXPECT_EQ(crlfLines(expected).size(), 21u);
   EXPECT_EQ(textFrom(t.screen, 21, 2), " Writing File..........");
@@ -53,18 +57,9 @@ Config writeAndLoad(const EditorValues& values) {
 
 TEST(WriteCfgFile, LoadsBackIntoTheSameNineValues) {
   for (const std::string bbsName : {"the pit", "Joe \"The\" Pit", "#1 BBS; 24h"}) {
-    EditorValues values = sampleValues();
+    CfgValues values = SAMPLE;
     values.bbsName = bbsName;
-    const Config config = writeAndLoad(values);
-    EXPECT_EQ(config.activityLogPath, values.activityLogPath) << bbsName;
-    EXPECT_EQ(config.bbsName, values.bbsName) << bbsName;
-    EXPECT_EQ(config.sysopName, values.sysopName) << bbsName;
-    EXPECT_EQ(config.outputPath, values.outputPath) << bbsName;
-    EXPECT_EQ(config.includeLocal, values.includeLocal) << bbsName;
-    EXPECT_EQ(config.appendOutput, values.appendOutput) << bbsName;
-    EXPECT_EQ(config.logScope, values.logScope) << bbsName;
-    EXPECT_EQ(config.createRip, values.createRip) << bbsName;
-    EXPECT_EQ(config.bbsErrors, values.bbsErrors) << bbsName;
+    EXPECT_EQ(valuesOf(writeAndLoad(sampleValues(values))), values) << bbsName;
   }
 }
 

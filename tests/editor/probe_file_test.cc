@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "base/failure.h"
 #include "editor_test_util.h"
+#include "support/failure_of.h"
 
 namespace logtaly::testing {
 namespace {
@@ -39,13 +39,7 @@ TEST(ProbeFile, DeviceIsRefusedAndKept) {
   files.files["NUL"] = "";
   files.devices.insert("NUL");
   passStep(Step::ProbeOutputFile);
-  try {
-    probeFile(files, "NUL");
-    FAIL() << "the probe took a device";
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.errorCode, 75);
-    EXPECT_EQ(failure.step, Step::ProbeOutputFile);
-  }
+  EXPECT_TRUE(failsWith([&] { probeFile(files, "NUL"); }, 75, Step::ProbeOutputFile));
   EXPECT_TRUE(files.exists("NUL"));
 }
 
@@ -53,13 +47,7 @@ TEST(ProbeFile, NameThatCannotBeOpenedFailsInTheStepLastPassed) {
   MemoryFileSystem files;
   files.failOpen["NODIR\\OUT.TXT"] = 76;
   passStep(Step::ProbeOutputFile);
-  try {
-    probeFile(files, "NODIR\\OUT.TXT");
-    FAIL() << "the probe did not fail";
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.errorCode, 76);
-    EXPECT_EQ(failure.step, Step::ProbeOutputFile);
-  }
+  EXPECT_TRUE(failsWith([&] { probeFile(files, "NODIR\\OUT.TXT"); }, 76, Step::ProbeOutputFile));
 }
 
 }  // namespace

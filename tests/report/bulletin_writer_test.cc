@@ -7,26 +7,24 @@
 #include <string>
 
 #include "base/error_codes.h"
-#include "base/failure.h"
 #include "report/header_builder.h"
 #include "report/report_test_text.h"
+#include "support/failure_of.h"
 #include "support/test_support.h"
 
 namespace logtaly {
 namespace {
 
 using testing::CfgValues;
-using testing::closingLines;
 using testing::crlfLines;
-using testing::joined;
+using testing::failsWith;
 using testing::Lines;
 using testing::NO_CALLERS_LINE;
 using testing::OLD_BULLETIN;
-using testing::statisticsLines;
 using testing::storedRow;
 using testing::SwitchedOff;
+using testing::testRunBulletin;
 using testing::testRunHeaderLines;
-using testing::testRunTableEndLines;
 
 // The test run's bulletin, written step by step onto the in-memory disk,
 // with the settings loaded from `cfg`.
@@ -64,24 +62,13 @@ struct Writer {
 TEST(BulletinWriter, HeaderRowsAndFooterOfADailyRun) {
   Writer w;
   w.fillRows(2);
-  w.stats.newUsers = 1;
-  w.stats.droppedCarriers = 1;
-  w.stats.calls2400 = 1;
-  w.stats.calls14400 = 1;
-  w.stats.localLogons = 3;
+  w.stats = testing::twoCallsCounted();
 
   w.writeAll(2);
 
   // The rows as they were stored: cutting the table into boxes is not the
   // writer's.
-  const Lines expected = joined({
-      testRunHeaderLines(),
-      {storedRow(), storedRow()},
-      testRunTableEndLines(),
-      statisticsLines(w.stats),
-      closingLines(),
-  });
-  EXPECT_EQ(w.bulletin(), expected);
+  EXPECT_EQ(w.bulletin(), testRunBulletin({storedRow(), storedRow()}, w.stats));
   EXPECT_FALSE(w.test.files.exists("OUT.RIP"));
 }
 
@@ -96,14 +83,8 @@ TEST(BulletinWriter, NoCallersLineEndsTheHeaderBlockOfARunWithoutCalls) {
   writeFooter(w.header, w.stats, w.config, w.files);
   w.complete();
 
-  const Lines expected = joined({
-      testRunHeaderLines(),
-      {NO_CALLERS_LINE},
-      testRunTableEndLines(),
-      statisticsLines(w.stats, SwitchedOff{.localLogons = true, .bbsErrors = true}),
-      closingLines(),
-  });
-  EXPECT_EQ(w.bulletin(), expected);
+  EXPECT_EQ(w.bulletin(), testRunBulletin({NO_CALLERS_LINE}, w.stats,
+                                          SwitchedOff{.localLogons = true, .bbsErrors = true}));
 }
 
 TEST(BulletinWriter, RowsInSlotOrderAnEmptySlotAsAnEmptyLineThenEverySlotEmptied) {
@@ -176,13 +157,8 @@ TEST(BulletinWriter, FullDiskFailsInTheStepThatWroteAndKeepsTheOldFile) {
     w.fillRows(3);
     w.test.files.files["OUT.BUL"] = OLD_BULLETIN;
     w.test.files.diskSpace = c.diskSpace;
-    try {
-      w.writeAll(3);
-      ADD_FAILURE() << "no failure with " << c.diskSpace << " bytes free";
-    } catch (const Failure& failure) {
-      EXPECT_EQ(failure.errorCode, ERR_DISK_FULL) << c.diskSpace;
-      EXPECT_EQ(failure.step, c.step) << c.diskSpace;
-    }
+    EXPECT_TRUE(failsWith([&] { w.writeAll(3); }, ERR_DISK_FULL, c.step))
+        << c.diskSpace << " bytes free";
     w.files.closeAll();  // as the run does after a failure
     EXPECT_EQ(w.test.files.files["OUT.BUL"], OLD_BULLETIN);
   }
@@ -191,13 +167,8 @@ TEST(BulletinWriter, FullDiskFailsInTheStepThatWroteAndKeepsTheOldFile) {
 TEST(BulletinWriter, BulletinThatCannotBeOpenedFailsInItsStep) {
   Writer w;
   w.test.files.failOpen["OUT.BUL"] = ERR_PATH_NOT_FOUND;
-  try {
-    openBulletin(w.test.files, w.config, w.files);
-    ADD_FAILURE() << "no failure";
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.errorCode, ERR_PATH_NOT_FOUND);
-    EXPECT_EQ(failure.step, Step::OpenBulletin);
-  }
+  EXPECT_TRUE(failsWith([&] { openBulletin(w.test.files, w.config, w.files); }, ERR_PATH_NOT_FOUND,
+                        Step::OpenBulletin));
   EXPECT_TRUE(w.test.files.files.empty());
 }
 

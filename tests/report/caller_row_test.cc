@@ -7,28 +7,16 @@
 #include <string>
 
 #include "base/step.h"
+#include "report/report_test_text.h"
 
 namespace logtaly {
 namespace {
 
+using testing::sampleCall;
+
 // The row's length without its @XX@ colour codes.
 std::size_t visibleWidth(const std::string& row) {
   return std::regex_replace(row, std::regex("@[0-9A-F]{2}@"), "").size();
-}
-
-// The worked example: a new user of the daily table.
-CallRecord sampleCall() {
-  CallRecord call;
-  call.timeOn = "14:02";
-  call.callerName = "SAMPLE USER";
-  call.callerFrom = "ANYTOWN, ST";
-  call.timeOff = "14:20";
-  call.connectSpeed = "2400";
-  call.minutesOnline = "18";
-  call.callDate = "12/21";
-  call.flagNewUser = true;
-  call.flagText = "@08@*@0A@N@08@*";
-  return call;
 }
 
 const std::string SAMPLE_FRONT = std::string("@07@\xB3   ") + "@0F@14:02 " + "@0C@SAMPLE USER" +

@@ -4,13 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "base/error_codes.h"
-#include "base/failure.h"
 #include "report/report_test_text.h"
+#include "support/failure_of.h"
 #include "support/test_support.h"
 
 namespace logtaly {
 namespace {
 
+using testing::failsWith;
 using testing::repeated;
 using testing::visibleText;
 
@@ -213,13 +214,9 @@ TEST(FindFirstLogDate, LogWithoutADatedLineFailsInItsStep) {
   for (const std::string text : {"", "NO DATES HERE\r\n12:00 NOTHING\r\n"}) {
     testing::TestPlatform test;
     auto log = logOf(test, text);
-    try {
-      findFirstLogDate(*log);
-      ADD_FAILURE() << "no failure for " << text;
-    } catch (const Failure& failure) {
-      EXPECT_EQ(failure.errorCode, ERR_INPUT_PAST_END);
-      EXPECT_EQ(failure.step, Step::EntireFirstDate);
-    }
+    EXPECT_TRUE(
+        failsWith([&] { findFirstLogDate(*log); }, ERR_INPUT_PAST_END, Step::EntireFirstDate))
+        << text;
   }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "scan/call_record.h"
 #include "scan/log_statistics.h"
 #include "support/bulletin_lines.h"
 #include "support/cfg_builder.h"
@@ -36,8 +37,22 @@ inline const std::string& OLD_BULLETIN = OLD_BULLETIN_TEXT;
 inline const CfgValues TEST_RUN_CFG{
     .activityLog = "", .bbsName = "ACE BBS", .sysopName = "JOHN Q. SYSOP"};
 
-// A row as stored (the caller-row example: a new user at 2400 baud) without
-// its two side borders.
+// The caller-row example: a new user of the daily table, at 2400 baud.
+inline CallRecord sampleCall() {
+  CallRecord call;
+  call.timeOn = "14:02";
+  call.callerName = "SAMPLE USER";
+  call.callerFrom = "ANYTOWN, ST";
+  call.timeOff = "14:20";
+  call.connectSpeed = "2400";
+  call.minutesOnline = "18";
+  call.callDate = "12/21";
+  call.flagNewUser = true;
+  call.flagText = "@08@*@0A@N@08@*";
+  return call;
+}
+
+// The example's row as stored, without its two side borders.
 inline const std::string ROW_MIDDLE = "   @0F@14:02 @0C@SAMPLE USER" + repeated(9, ' ') +
                                       "@0D@ANYTOWN, ST" + repeated(10, ' ') +
                                       "@0A@14:20  @0D@2400  @08@*@0A@N@08@*    @0F@@07@ 18    ";
@@ -177,6 +192,27 @@ inline Lines closingLines() {
       "",
       "@PAUSE@",
   };
+}
+
+// The test run's whole bulletin: its header block, `table` (the rows, or the
+// line of a table without callers), the table's end, the statistics of `s`
+// and the closing lines.
+inline Lines testRunBulletin(const Lines& table, const LogStatistics& s, SwitchedOff off = {}) {
+  return joined({testRunHeaderLines(), table, testRunTableEndLines(), statisticsLines(s, off),
+                 closingLines()});
+}
+
+// The counters of the test run's day of two calls: a new user, a dropped
+// carrier, one call at 2400 and one at 14400 baud, and three local logons.
+inline LogStatistics twoCallsCounted() {
+  LogStatistics s;
+  s.callCount = 2;
+  s.newUsers = 1;
+  s.droppedCarriers = 1;
+  s.calls2400 = 1;
+  s.calls14400 = 1;
+  s.localLogons = 3;
+  return s;
 }
 
 }  // namespace logtaly::testing

@@ -9,10 +9,13 @@
 #include "base/error_codes.h"
 #include "base/failure.h"
 #include "report/report_test_text.h"
+#include "support/failure_of.h"
 #include "support/test_support.h"
 
 namespace logtaly {
 namespace {
+
+using testing::failsWith;
 
 TEST(RipFileName, ReplacesAShortExtensionOrAddsOne) {
   struct Case {
@@ -102,13 +105,9 @@ TEST(CopyRipTemplate, TemplateThatCannotBeOpenedOrReadFailsInItsStepAfterTheItem
   for (const Case& c : cases) {
     RipFiles rip(c.ripTemplate);
     openRipFile(rip.test.files, rip.config, rip.files);
-    try {
-      copyRipTemplate(rip.test.files, rip.files);
-      ADD_FAILURE() << c.what << ": no failure";
-    } catch (const Failure& failure) {
-      EXPECT_EQ(failure.errorCode, c.code) << c.what;
-      EXPECT_EQ(failure.step, Step::CopyRipTemplate) << c.what;
-    }
+    EXPECT_TRUE(failsWith([&] { copyRipTemplate(rip.test.files, rip.files); }, c.code,
+                          Step::CopyRipTemplate))
+        << c.what;
     EXPECT_EQ(rip.ripFile(), c.copied) << c.what;
   }
 }
@@ -152,13 +151,8 @@ TEST(OpenRipFile, AppendsAfterTheOldContent) {
 TEST(OpenRipFile, FileThatCannotBeOpenedFailsInItsStep) {
   RipFiles rip(std::nullopt);
   rip.test.files.failOpen["OUT.RIP"] = ERR_PATH_NOT_FOUND;
-  try {
-    openRipFile(rip.test.files, rip.config, rip.files);
-    FAIL() << "no failure";
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.errorCode, ERR_PATH_NOT_FOUND);
-    EXPECT_EQ(failure.step, Step::OpenRipFile);
-  }
+  EXPECT_TRUE(failsWith([&] { openRipFile(rip.test.files, rip.config, rip.files); },
+                        ERR_PATH_NOT_FOUND, Step::OpenRipFile));
 }
 
 }  // namespace

@@ -5,27 +5,16 @@
 
 #include <string>
 
-#include "base/failure.h"
 #include "base/step.h"
 #include "report/caller_row.h"
+#include "report/report_test_text.h"
 #include "scan/log_statistics.h"
 #include "support/cfg_builder.h"
+#include "support/failure_of.h"
 #include "support/fixed_memory.h"
 
 namespace logtaly {
 namespace {
-
-CallRecord endedCall() {
-  CallRecord call;
-  call.timeOn = "14:02";
-  call.callerName = "SAMPLE USER";
-  call.callerFrom = "ANYTOWN, ST";
-  call.timeOff = "14:20";
-  call.connectSpeed = "2400";
-  call.minutesOnline = "18";
-  call.callDate = "12/21";
-  return call;
-}
 
 struct Collector {
   explicit Collector(const char* scope, bool longLogMode = false,
@@ -44,7 +33,7 @@ struct Collector {
   LogStatistics stats;  // the scan's count of calls
   Config config;
   FixedMemory memory;
-  CallRecord call = endedCall();
+  CallRecord call = testing::sampleCall();
   RowCollector collector;
 };
 
@@ -119,12 +108,7 @@ TEST(RowCollector, LongLogModeHandsOverBatchesAndCountsFromSlotOneAfter) {
 
 TEST(RowCollector, TextMemoryRunningOutFailsWithCode14) {
   Collector c("D", false, /*textBudget=*/100);  // less than one row
-  try {
-    c.next();
-    ADD_FAILURE() << "no failure";
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.errorCode, 14);
-  }
+  EXPECT_EQ(testing::failureCode([&] { c.next(); }), 14);
   EXPECT_TRUE(c.rows[1].empty());
 }
 

@@ -5,13 +5,14 @@
 
 #include <string>
 
-#include "base/failure.h"
 #include "scan/counters_text.h"
+#include "support/failure_of.h"
 
 namespace logtaly {
 namespace {
 
 using testing::countersText;
+using testing::failsWith;
 
 struct ParseCase {
   const char* what;
@@ -198,13 +199,7 @@ TEST(ClassifySpeed, OverflowFailsInItsStep) {
   call.connectSpeed = "2400";
   LogStatistics stats;
   stats.calls2400 = INT32_MAX;
-  try {
-    classifySpeed(call, stats);
-    ADD_FAILURE() << "no failure";
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.errorCode, 6);
-    EXPECT_EQ(failure.step, Step::CountSpeed);
-  }
+  EXPECT_TRUE(failsWith([&] { classifySpeed(call, stats); }, 6, Step::CountSpeed));
 }
 
 struct MinutesCase {

@@ -5,25 +5,16 @@
 
 #include <string>
 
-#include "base/failure.h"
 #include "scan/counters_text.h"
+#include "support/failure_of.h"
+#include "support/flag_letters.h"
 
 namespace logtaly {
 namespace {
 
 using testing::countersText;
-
-// The call's flags as letters in the order C N X S F, and P for a preset.
-std::string flagLetters(const CallRecord& call) {
-  std::string letters;
-  if (call.flagCarrierDrop) letters += 'C';
-  if (call.flagNewUser) letters += 'N';
-  if (call.flagTimeExceeded) letters += 'X';
-  if (call.flagSleep) letters += 'S';
-  if (call.flagForcedOff) letters += 'F';
-  if (call.flagsPreset) letters += 'P';
-  return letters;
-}
+using testing::failsWith;
+using testing::flagLetters;
 
 struct ClassifyCase {
   const char* what;
@@ -174,13 +165,7 @@ TEST(ClassifyEventLine, CounterOverflowCarriesItsStep) {
     LogStatistics stats;
     stats.*c.counter = INT32_MAX;
     CallRecord call;
-    try {
-      classifyEventLine(c.line, stats, call);
-      ADD_FAILURE() << "no failure for " << c.line;
-    } catch (const Failure& failure) {
-      EXPECT_EQ(failure.errorCode, 6) << c.line;
-      EXPECT_EQ(failure.step, c.step) << c.line;
-    }
+    EXPECT_TRUE(failsWith([&] { classifyEventLine(c.line, stats, call); }, 6, c.step)) << c.line;
   }
 }
 

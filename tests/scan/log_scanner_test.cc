@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "base/error_codes.h"
-#include "base/failure.h"
 #include "scan/counters_text.h"
 #include "scan/scan_test_logs.h"
 #include "support/cfg_builder.h"
+#include "support/failure_of.h"
+#include "support/flag_letters.h"
 #include "support/memory_files.h"
 
 namespace logtaly {
@@ -21,6 +22,7 @@ namespace {
 using testing::callHeader;
 using testing::countersText;
 using testing::EntireLog;
+using testing::flagLetters;
 using testing::LogLines;
 using testing::SearchCase;
 
@@ -77,19 +79,6 @@ struct RecordingCalls {
 
 static_assert(ScanProgress<RecordingProgress>);
 static_assert(CallSink<RecordingCalls>);
-
-// The flags of a call as letters: C carrier drop, N new user, X time
-// exceeded, S sleep, F forced off, P flag text preset by a dash line.
-std::string flagLetters(const CallRecord& call) {
-  std::string letters;
-  if (call.flagCarrierDrop) letters += 'C';
-  if (call.flagNewUser) letters += 'N';
-  if (call.flagTimeExceeded) letters += 'X';
-  if (call.flagSleep) letters += 'S';
-  if (call.flagForcedOff) letters += 'F';
-  if (call.flagsPreset) letters += 'P';
-  return letters;
-}
 
 struct ScanFixture : ::testing::Test {
   MemoryFileSystem files;
@@ -430,13 +419,7 @@ TEST_F(ScanFixture, EntireAcceptsEveryDatedHeader) {
 TEST_F(ScanFixture, CallCountOverflowFailsAtTheCallsStart) {
   stats.callCount = INT32_MAX;
   openDaily({"first", callHeader("14:00", "A", "2400", "12/25/95")});
-  try {
-    scan();
-    ADD_FAILURE() << "no failure";
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.errorCode, ERR_OVERFLOW);
-    EXPECT_EQ(failure.step, Step::CallStart);
-  }
+  EXPECT_TRUE(testing::failsWith([&] { scan(); }, ERR_OVERFLOW, Step::CallStart));
 }
 
 }  // namespace

@@ -1,19 +1,39 @@
 // SPDX-License-Identifier: MIT
 #include "support/cfg_builder.h"
 
+#include <gtest/gtest.h>
+
+#include <array>
+
 #include "base/step.h"
 #include "config/load_config.h"
 #include "support/memory_files.h"
 
 namespace logtaly::testing {
 
+namespace {
+
+// The nine values in CFG order.
+std::array<const std::string*, 9> inOrder(const CfgValues& values) {
+  return {&values.activityLog, &values.bbsName,      &values.sysopName,
+          &values.output,      &values.includeLocal, &values.append,
+          &values.scope,       &values.rip,          &values.bbsErrors};
+}
+
+}  // namespace
+
+void PrintTo(const CfgValues& values, std::ostream* out) {
+  const char* separator = "{";
+  for (const std::string* value : inOrder(values)) {
+    *out << separator << ::testing::PrintToString(*value);
+    separator = ", ";
+  }
+  *out << "}";
+}
+
 std::string cfgText(const CfgValues& values) {
   std::string text;
-  for (const std::string* value :
-       {&values.activityLog, &values.bbsName, &values.sysopName, &values.output,
-        &values.includeLocal, &values.append, &values.scope, &values.rip, &values.bbsErrors}) {
-    text += *value + "\r\n";
-  }
+  for (const std::string* value : inOrder(values)) text += *value + "\r\n";
   return text;
 }
 
@@ -37,6 +57,12 @@ Config settingsOf(const CfgValues& values) {
   MemoryFileSystem files;
   files.files["LOGTALY.CFG"] = cfgText(values);
   return loadConfig(files, "LOGTALY.CFG");
+}
+
+CfgValues valuesOf(const Config& config) {
+  return {config.activityLogPath, config.bbsName,      config.sysopName,
+          config.outputPath,      config.includeLocal, config.appendOutput,
+          config.logScope,        config.createRip,    config.bbsErrors};
 }
 
 }  // namespace logtaly::testing

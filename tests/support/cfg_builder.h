@@ -5,6 +5,7 @@
 // own loader.
 #pragma once
 
+#include <ostream>
 #include <string>
 
 #include "config/config.h"
@@ -26,7 +27,12 @@ struct CfgValues {
   std::string scope = "D";
   std::string rip = "N";
   std::string bbsErrors = "Y";
+
+  bool operator==(const CfgValues&) const = default;
 };
+
+// The nine values in CFG order, each in C++ quotes, for test messages.
+void PrintTo(const CfgValues& values, std::ostream* out);
 
 // The nine values, one per CR LF line: a CFG file as a sysop may write it.
 std::string cfgText(const CfgValues& values = {});
@@ -38,5 +44,9 @@ std::string editorCfgText(const CfgValues& values);
 // The settings the program loads from cfgText(values), through its loader;
 // the step register is left as it was.
 Config settingsOf(const CfgValues& values = {});
+
+// The nine values of loaded settings (a value read from quotes stands
+// without them), so two loads are compared in one check.
+CfgValues valuesOf(const Config& config);
 
 }  // namespace logtaly::testing

@@ -81,6 +81,13 @@ bool TempDir::exists(const std::string& name) const {
   return ::stat(file(name).c_str(), &info) == 0;
 }
 
+std::vector<std::string> outputRows(const std::string& output) {
+  std::vector<std::string> rows;
+  std::istringstream in(output);
+  for (std::string row; std::getline(in, row);) rows.push_back(row);
+  return rows;
+}
+
 RunResult runLogtaly(const std::string& directory, const std::vector<std::string>& arguments,
                      const std::string& input) {
   const std::string inputPath = directory + "/.stdin";

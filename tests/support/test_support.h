@@ -64,6 +64,11 @@ struct RunResult {
   std::string errors;  // and on standard error
 };
 
+// The rows a run printed: its standard output cut at each LF (on standard
+// output that is no terminal the status screen comes one row a line); a last
+// piece without LF is a row too.
+std::vector<std::string> outputRows(const std::string& output);
+
 // Runs the logtaly executable in `directory` with `arguments`, standard input
 // fed from `input` and standard output and error captured (so not a
 // terminal).

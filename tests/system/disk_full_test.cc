@@ -25,6 +25,7 @@ namespace {
 using testing::cfgText;
 using testing::crlfLines;
 using testing::isErrorLine;
+using testing::outputRows;
 using testing::RunResult;
 using testing::TempDir;
 
@@ -152,15 +153,6 @@ TEST(DiskFull, InMemoryEachWritingStepIsLoggedAndTheOldBulletinKept) {
   return isErrorLine(log.substr(earlier.size(), log.size() - earlier.size() - 2), code, step);
 }
 
-std::vector<std::string> rowsOf(const std::string& output) {
-  std::vector<std::string> rows;
-  std::size_t start = 0;
-  for (std::size_t end; (end = output.find('\n', start)) != std::string::npos; start = end + 1) {
-    rows.push_back(output.substr(start, end - start));
-  }
-  return rows;
-}
-
 TEST(DiskFull, DeviceFullFailsInTheHeaderStep) {
   for (const std::string append : {"N", "Y"}) {
     SCOPED_TRACE("append " + append);
@@ -172,7 +164,7 @@ TEST(DiskFull, DeviceFullFailsInTheHeaderStep) {
     EXPECT_EQ(result.status, 1);
     const std::string log = dir.read("LOGTALY.ERR");
     EXPECT_TRUE(loggedOnce(log, 61, 46));
-    const std::vector<std::string> rows = rowsOf(result.output);
+    const std::vector<std::string> rows = outputRows(result.output);
     ASSERT_GE(rows.size(), 12u);
     EXPECT_EQ(rows[11].rfind(log.substr(17, log.size() - 19), 0), 0u) << rows[11];
   }

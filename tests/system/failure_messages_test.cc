@@ -3,7 +3,6 @@
 // final screen comes out as plain text because standard output is a file.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,15 +13,9 @@
 namespace logtaly {
 namespace {
 
+using testing::outputRows;
 using testing::RunResult;
 using testing::TempDir;
-
-std::vector<std::string> rowsOf(const std::string& output) {
-  std::vector<std::string> rows;
-  std::istringstream in(output);
-  for (std::string row; std::getline(in, row);) rows.push_back(row);
-  return rows;
-}
 
 std::string repeat(const std::string& glyph, int times) {
   std::string s;
@@ -56,7 +49,7 @@ TEST(FailureMessages, MissingCfgFile) {
   TempDir dir;
   const RunResult result = testing::runLogtaly(dir.path(), {});
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(rowsOf(result.output),
+  EXPECT_EQ(outputRows(result.output),
             frameWith({{5, "Bad input filename: LOGTALY.CFG!" + std::string(47, ' ') + "│"}}));
   EXPECT_FALSE(dir.exists("LOGTALY.ERR"));
 }
@@ -64,7 +57,8 @@ TEST(FailureMessages, MissingCfgFile) {
 TEST(FailureMessages, CfgNameIsUpperCasedAndLongLogOptionCut) {
   TempDir dir;
   const RunResult result = testing::runLogtaly(dir.path(), {"my.cfg", "/o"});
-  EXPECT_EQ(rowsOf(result.output)[4], "Bad input filename: MY.CFG!" + std::string(52, ' ') + "│");
+  EXPECT_EQ(outputRows(result.output)[4],
+            "Bad input filename: MY.CFG!" + std::string(52, ' ') + "│");
 }
 
 TEST(FailureMessages, EightLineCfgFile) {
@@ -73,7 +67,7 @@ TEST(FailureMessages, EightLineCfgFile) {
   const RunResult result = testing::runLogtaly(dir.path(), {});
   EXPECT_EQ(result.status, 1);
   const std::string message = "Config file problems. Re-run \"LOGTALY.EXE /C\"";
-  EXPECT_EQ(rowsOf(result.output),
+  EXPECT_EQ(outputRows(result.output),
             frameWith({{5, message + std::string(79 - message.size(), ' ') + "│"}}));
   EXPECT_FALSE(dir.exists("LOGTALY.ERR"));
 }
@@ -83,7 +77,7 @@ TEST(FailureMessages, MissingActivityLog) {
   dir.write("LOGTALY.CFG", testing::cfgText());
   const RunResult result = testing::runLogtaly(dir.path(), {});
   EXPECT_EQ(result.status, 1);
-  const std::vector<std::string> rows = rowsOf(result.output);
+  const std::vector<std::string> rows = outputRows(result.output);
   ASSERT_EQ(rows.size(), 22u);
   EXPECT_EQ(rows[6], padded(15, "No ACTIVITY log found (Line 1): ACT.LOG!"));
   EXPECT_FALSE(dir.exists("LOGTALY.ERR"));
@@ -97,7 +91,7 @@ TEST(FailureMessages, EmptyActivityLogInBothScopes) {
     dir.write("ACT.LOG", "");
     const RunResult result = testing::runLogtaly(dir.path(), {});
     EXPECT_EQ(result.status, 1);
-    const std::vector<std::string> rows = rowsOf(result.output);
+    const std::vector<std::string> rows = outputRows(result.output);
     ASSERT_EQ(rows.size(), 22u);
     EXPECT_EQ(rows[6], padded(15, "Your specified ACTIVITY log is EMPTY: ACT.LOG!"));
     EXPECT_FALSE(dir.exists("LOGTALY.ERR"));
@@ -109,7 +103,8 @@ TEST(FailureMessages, EntireLogWithoutDatedLineIsEmpty) {
   dir.write("LOGTALY.CFG", testing::cfgText({.scope = "E"}));
   dir.write("ACT.LOG", "BBS started\r\n08:00 Event: maintenance\r\n");
   const RunResult result = testing::runLogtaly(dir.path(), {});
-  EXPECT_EQ(rowsOf(result.output)[6], padded(15, "Your specified ACTIVITY log is EMPTY: ACT.LOG!"));
+  EXPECT_EQ(outputRows(result.output)[6],
+            padded(15, "Your specified ACTIVITY log is EMPTY: ACT.LOG!"));
 }
 
 }  // namespace

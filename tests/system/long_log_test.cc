@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/bulletin_lines.h"
 #include "support/cfg_builder.h"
 #include "support/log_builder.h"
 #include "support/test_support.h"
@@ -15,6 +15,7 @@
 namespace logtaly {
 namespace {
 
+using testing::crlfLines;
 using testing::TempDir;
 
 std::string callerName(int n) {
@@ -38,15 +39,6 @@ std::string todaysLog(int calls) {
   return log.text();
 }
 
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
-    lines.push_back(text.substr(start, end - start));
-  }
-  return lines;
-}
-
 // The caller rows of a bulletin: the lines that name a caller, in file order,
 // with how each begins: '|' a plain row, 'c' bottom corners, 'o' top corners.
 struct Rows {
@@ -56,7 +48,7 @@ struct Rows {
 
 Rows rowsOf(const std::string& bulletin) {
   Rows rows;
-  for (const std::string& line : linesOf(bulletin)) {
+  for (const std::string& line : crlfLines(bulletin)) {
     const auto at = line.find("@0C@CALLER ");
     if (at == std::string::npos) continue;
     rows.names.push_back(line.substr(at + 4, 10));

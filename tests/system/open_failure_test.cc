@@ -26,6 +26,7 @@ using testing::CfgValues;
 using testing::crlfLines;
 using testing::ENTIRE_RUN;
 using testing::isErrorLine;
+using testing::outputRows;
 using testing::RunResult;
 using testing::TempDir;
 
@@ -33,15 +34,6 @@ const std::string& OLD_BULLETIN = testing::OLD_BULLETIN_TEXT;
 const std::string& EARLIER_ERROR = testing::EARLIER_ERROR_LINE;
 
 const std::string LOG = testing::LogText().call(testing::ANN_SMITH).call(testing::BOB_JONES).text();
-
-std::vector<std::string> rowsOf(const std::string& output) {
-  std::vector<std::string> rows;
-  std::size_t start = 0;
-  for (std::size_t end; (end = output.find('\n', start)) != std::string::npos; start = end + 1) {
-    rows.push_back(output.substr(start, end - start));
-  }
-  return rows;
-}
 
 // A status-frame row holding `text` from `column`, blank up to the border.
 std::string framed(int column, const std::string& text) {
@@ -132,7 +124,7 @@ TEST(OpenFailure, FixedMessageEndsTheRunWithoutLogging) {
     if (!dir.exists(c.settings.activityLog)) dir.write(c.settings.activityLog, LOG);
     const RunResult result = testing::runLogtaly(dir.path(), c.arguments);
     EXPECT_EQ(result.status, 1);
-    const std::vector<std::string> rows = rowsOf(result.output);
+    const std::vector<std::string> rows = outputRows(result.output);
     ASSERT_GE(rows.size(), static_cast<std::size_t>(c.row));
     EXPECT_EQ(rows[static_cast<std::size_t>(c.row - 1)], c.rowText);
     EXPECT_FALSE(dir.exists("LOGTALY.ERR"));
@@ -170,7 +162,7 @@ TEST(OpenFailure, RipFileThatCannotBeOpenedIsLoggedInStep1899) {
     const std::string line = log.substr(17, log.size() - 19);
     EXPECT_TRUE(isErrorLine(line, c.code, 1899));
     EXPECT_EQ(log.substr(log.size() - 2), "\r\n");
-    const std::vector<std::string> rows = rowsOf(result.output);
+    const std::vector<std::string> rows = outputRows(result.output);
     ASSERT_GE(rows.size(), 9u);
     EXPECT_EQ(rows[8].rfind(line, 0), 0u) << rows[8];
     EXPECT_EQ(dir.read("OUT.BUL"), OLD_BULLETIN);
@@ -197,7 +189,7 @@ TEST(OpenFailure, ErrorLogThatCannotBeWrittenStillShowsTheLine) {
     c.setUp(dir);
     const RunResult result = testing::runLogtaly(dir.path(), {});
     EXPECT_EQ(result.status, 1);
-    const std::vector<std::string> rows = rowsOf(result.output);
+    const std::vector<std::string> rows = outputRows(result.output);
     ASSERT_GE(rows.size(), 9u);
     EXPECT_TRUE(isErrorLine(rows[8].substr(0, rows[8].find("!!") + 2), 75, 1899)) << rows[8];
     if (std::string(c.what) == "read-only") {

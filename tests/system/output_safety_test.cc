@@ -46,25 +46,38 @@ std::string loggedLine(const TempDir& dir) {
              : log;
 }
 
-// Two runs append to one bulletin at once (two CFG files, two logs): the
-// bulletin ends up with both reports whole, one after the other.
-TEST(TwoRuns, AppendingAtOnceGiveBothReportsWholeInOrder) {
+// Two runs that append to one bulletin, A.CFG reading A.LOG and B.CFG B.LOG
+// (120 calls each, of ALPHA and of BRAVO), and the report each adds.
+struct TwoAppendingRuns {
   const CfgValues a{.activityLog = "A.LOG", .append = "Y", .scope = "E"};
   const CfgValues b{.activityLog = "B.LOG", .append = "Y", .scope = "E"};
   const std::string logA = logOfCalls(120, "ALPHA");
   const std::string logB = logOfCalls(120, "BRAVO");
   const std::string reportA = referenceReport(a, logA, {"/O"}).bulletin;
   const std::string reportB = referenceReport(b, logB, {"/O"}).bulletin;
-  ASSERT_NE(reportA, reportB);
-  const int TRIALS = 30;
-  int whole = 0;
-  for (int trial = 0; trial < TRIALS; ++trial) {
-    TempDir dir;
+
+  // Both CFG files, both logs and the old bulletin in `dir`.
+  void writeInto(const TempDir& dir) const {
     dir.write("A.CFG", cfgText(a));
     dir.write("B.CFG", cfgText(b));
     dir.write("A.LOG", logA);
     dir.write("B.LOG", logB);
     dir.write("OUT.BUL", OLD);
+  }
+};
+
+// Two runs append to one bulletin at once (two CFG files, two logs): the
+// bulletin ends up with both reports whole, one after the other.
+TEST(TwoRuns, AppendingAtOnceGiveBothReportsWholeInOrder) {
+  const TwoAppendingRuns runs;
+  const std::string& reportA = runs.reportA;
+  const std::string& reportB = runs.reportB;
+  ASSERT_NE(reportA, reportB);
+  const int TRIALS = 30;
+  int whole = 0;
+  for (int trial = 0; trial < TRIALS; ++trial) {
+    TempDir dir;
+    runs.writeInto(dir);
     const pid_t first = startLogtaly(dir.path(), {"A.CFG", "/O"});
     const pid_t second = startLogtaly(dir.path(), {"B.CFG", "/O"});
     EXPECT_EQ(waitForChild(first), 0);
@@ -80,21 +93,14 @@ TEST(TwoRuns, AppendingAtOnceGiveBothReportsWholeInOrder) {
 // One of the two fails part-way (a file size limit): it leaves the bulletin
 // as it found it, and never takes away the other's finished report.
 TEST(TwoRuns, AFailedAppendNeverCutsAwayTheOthersReport) {
-  const CfgValues a{.activityLog = "A.LOG", .append = "Y", .scope = "E"};
-  const CfgValues b{.activityLog = "B.LOG", .append = "Y", .scope = "E"};
-  const std::string logA = logOfCalls(120, "ALPHA");
-  const std::string logB = logOfCalls(120, "BRAVO");
-  const std::string reportA = referenceReport(a, logA, {"/O"}).bulletin;
-  const std::string reportB = referenceReport(b, logB, {"/O"}).bulletin;
+  const TwoAppendingRuns runs;
+  const std::string& reportA = runs.reportA;
+  const std::string& reportB = runs.reportB;
   const int TRIALS = 20;
   int kept = 0;
   for (int trial = 0; trial < TRIALS; ++trial) {
     TempDir dir;
-    dir.write("A.CFG", cfgText(a));
-    dir.write("B.CFG", cfgText(b));
-    dir.write("A.LOG", logA);
-    dir.write("B.LOG", logB);
-    dir.write("OUT.BUL", OLD);
+    runs.writeInto(dir);
     // Room for the old bulletin and half a report: too little in either order.
     const unsigned long limit = std::string(OLD).size() + reportA.size() / 2;
     const pid_t failing =

@@ -3,20 +3,20 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "base/error_codes.h"
-#include "base/failure.h"
 #include "platform/buffered_files.h"
 #include "platform/posix/posix_files.h"
+#include "support/failure_of.h"
 #include "support/memory_files.h"
 #include "support/test_support.h"
 
 namespace logtaly {
 namespace {
 
+using testing::failureCode;
 using testing::TempDir;
 
 std::vector<std::string> linesOf(InputFile& file) {
@@ -24,15 +24,6 @@ std::vector<std::string> linesOf(InputFile& file) {
   std::span<char> line;
   while (file.readLine(line)) lines.emplace_back(line.data(), line.size());
   return lines;
-}
-
-int failureCode(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Failure& failure) {
-    return failure.errorCode;
-  }
-  return 0;
 }
 
 TEST(LineReading, CrLfAndBareLfEndLinesLoneCrStays) {

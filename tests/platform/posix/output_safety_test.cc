@@ -18,27 +18,19 @@
 #include <vector>
 
 #include "base/error_codes.h"
-#include "base/failure.h"
 #include "platform/posix/posix_files.h"
+#include "support/failure_of.h"
 #include "support/process_runs.h"
 #include "support/test_support.h"
 
 namespace logtaly {
 namespace {
 
+using testing::failureCode;
 using testing::namesIn;
 using testing::TempDir;
 
 constexpr uid_t NOBODY = 65534;
-
-int failureCode(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Failure& failure) {
-    return failure.errorCode;
-  }
-  return 0;
-}
 
 struct stat statOf(const std::string& path) {
   struct stat info {};

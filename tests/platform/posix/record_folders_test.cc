@@ -7,11 +7,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/failure.h"
 #include "support/captured_notices.h"
+#include "support/failure_of.h"
 #include "support/test_support.h"
 
 namespace logtaly {
@@ -100,14 +102,11 @@ TEST(RecordFolders, AFolderOfAnotherUserIsNotUsed) {
   EXPECT_EQ(f.notices.lines,
             std::vector<std::string>{theirs + ": not used for undo records: owned by another user "
                                               "(uid 65534)"});
-  try {
-    folders.forNewRecords();
-    ADD_FAILURE() << "a folder was given";
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.path, theirs);
-    EXPECT_EQ(failure.reason,
-              "no folder of your own for the undo record: owned by another user (uid 65534)");
-  }
+  const std::optional<Failure> failure = testing::failureOf([&] { folders.forNewRecords(); });
+  ASSERT_TRUE(failure) << "a folder was given";
+  EXPECT_EQ(failure->path, theirs);
+  EXPECT_EQ(failure->reason,
+            "no folder of your own for the undo record: owned by another user (uid 65534)");
 }
 
 TEST(RecordFolders, AMissingFolderIsMadeForTheUserAlone) {

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -17,6 +18,7 @@
 #include "platform/posix/os_error.h"
 #include "platform/posix/output_sinks.h"
 #include "platform/posix/system_calls.h"
+#include "support/failure_of.h"
 
 namespace logtaly {
 namespace {
@@ -35,12 +37,9 @@ const Writer WRITERS[] = {
      }},
     {"writeAll",
      [](int fd, const std::string& text) {
-       try {
-         writeAll(fd, text.data(), text.size());
-       } catch (const Failure& failure) {
-         return failure.reason;
-       }
-       return std::string();
+       const std::optional<Failure> failure =
+           testing::failureOf([&] { writeAll(fd, text.data(), text.size()); });
+       return failure ? failure->reason : std::string();
      }},
 };
 
