@@ -90,7 +90,10 @@ expect "logtaly -q --date DAY offers the command text" \
   "$(offers "$completion/logtaly" logtaly -q --date "$today" '')" "$cfg_files"
 expect "logtaly --date=DAY offers the command text" \
   "$(offers "$completion/logtaly" logtaly --date = "$today" '')" "$cfg_files"
-expect "logtaly /c offers /C" "$(offers "$completion/logtaly" logtaly /c)" "/C"
+# Folders of the root that begin with /c are offered too, as for any word.
+expect "logtaly /c offers /C and the folders that begin so" \
+  "$(offers "$completion/logtaly" logtaly /c)" \
+  "$({ echo /C; compgen -d -- /c || true; } | LC_ALL=C sort)"
 expect "logtaly /C offers /N and the CFG files" "$(offers "$completion/logtaly" logtaly /C '')" \
   "$cfg_files"
 expect "logtaly my offers the CFG file with a blank whole" \
