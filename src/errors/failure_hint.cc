@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "errors/failure_hint.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include "base/error_codes.h"
@@ -40,17 +41,38 @@ bool nameAtFault(int code) {
 // An output's open that fails so: a folder on its way does not exist.
 bool folderMissing(int code) { return code == ERR_PATH_NOT_FOUND || code == ERR_FILE_NOT_FOUND; }
 
-// A CFG name that holds a word starting with "-" ("DAILY.CFG -Q"): options
-// given after it.
-std::optional<std::string> optionsFirst(std::string_view cfgPath) {
-  for (std::size_t at = 0; at < cfgPath.size(); ++at) {
-    if (cfgPath[at] != '-' || (at > 0 && cfgPath[at - 1] != ' ')) continue;
-    const std::size_t end = cfgPath.find(' ', at);
-    const std::string_view word =
-        cfgPath.substr(at, end == std::string_view::npos ? end : end - at);
-    return "\"" + std::string(word) +
-           "\" was read as part of the CFG file's name: options come first, as in logtaly -q "
-           "NIGHT.CFG /O";
+// A word of switches ("/N", "/N/O"): pairs of "/" and C, N or O.
+bool switchWord(std::string_view word) {
+  if (word.empty() || word.size() % 2 != 0) return false;
+  for (std::size_t at = 0; at < word.size(); at += 2) {
+    if (word[at] != '/' || std::string_view("CNO").find(word[at + 1]) == std::string_view::npos) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// A CFG name that holds a word the sysop meant as something else: one
+// starting with "-" ("DAILY.CFG -Q"), an option given after it; or a word of
+// switches that a report run does not take there ("/N", which goes with /C,
+// or "/O NIGHT.CFG", where /O does not come last).
+std::optional<std::string> misplacedWord(std::string_view cfgPath) {
+  std::size_t at = 0;
+  while (at < cfgPath.size()) {
+    const std::size_t end = std::min(cfgPath.find(' ', at), cfgPath.size());
+    const std::string_view word = cfgPath.substr(at, end - at);
+    const std::string quoted =
+        "\"" + std::string(word) + "\" was read as part of the CFG file's name: ";
+    if (word.starts_with('-')) {
+      return quoted + "options come first, as in logtaly -q NIGHT.CFG /O";
+    }
+    if (switchWord(word)) {
+      if (word.find('N') != std::string_view::npos) {
+        return quoted + "/N goes with /C, as in logtaly /C /N, which asks every question afresh";
+      }
+      return quoted + "/O comes last, as in logtaly NIGHT.CFG /O";
+    }
+    at = end + 1;
   }
   return std::nullopt;
 }
@@ -113,7 +135,7 @@ std::optional<std::string> messageHint(FileSystem& files, TrapAction action, con
                                        const HintContext& context) {
   switch (action) {
     case TrapAction::BadInputFilename:
-      if (std::optional<std::string> hint = optionsFirst(context.cfgPath)) return hint;
+      if (std::optional<std::string> hint = misplacedWord(context.cfgPath)) return hint;
       if (failure.errorCode == ERR_FILE_NOT_FOUND) {
         return "write one with " + editorCommand(context.cfgPath);
       }

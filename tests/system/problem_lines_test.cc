@@ -284,24 +284,39 @@ TEST(ScanProblemLines, TheRowLimitsWarningIsOneLineQuietToo) {
   EXPECT_EQ(all.errors, "");
 }
 
-TEST(HintLines, OptionsComeFirst) {
+// A word of the CFG name that was meant as an option or a switch: the hint
+// says where it goes, in place of writing a CFG file of that name.
+TEST(HintLines, AWordMeantAsAnOptionOrASwitchIsToldWhereItGoes) {
   TempDir dir;
   dir.write("DAILY.CFG", CFG);
-  const RunResult run = testing::runLogtaly(dir.path(), {"DAILY.CFG", "-q"});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(
-      run.errors,
-      "Bad input filename: DAILY.CFG -Q!\n"
-      "logtaly: " +
-          dir.path() +
-          "/DAILY.CFG -Q: No such file or directory\n"
-          "logtaly: hint: \"-Q\" was read as part of the CFG file's name: options come first, as "
-          "in logtaly -q NIGHT.CFG /O\n");
-  // A name with a dash inside a word is no option: the file is missing.
-  const RunResult dashed = testing::runLogtaly(dir.path(), {"MY-DAILY.CFG"});
-  EXPECT_EQ(dashed.errors, "Bad input filename: MY-DAILY.CFG!\nlogtaly: " + dir.path() +
-                               "/MY-DAILY.CFG: No such file or directory\n"
-                               "logtaly: hint: write one with logtaly /C MY-DAILY.CFG\n");
+  const std::string read = "\" was read as part of the CFG file's name: ";
+  const std::string withC =
+      "/N goes with /C, as in logtaly /C /N, which asks every question afresh";
+  const struct {
+    std::vector<std::string> arguments;
+    std::string name;
+    std::string hint;
+  } cases[] = {
+      {{"DAILY.CFG", "-q"},
+       "DAILY.CFG -Q",
+       "\"-Q" + read + "options come first, as in logtaly -q NIGHT.CFG /O"},
+      {{"/N"}, "/N", "\"/N" + read + withC},
+      {{"DAILY.CFG", "/n"}, "DAILY.CFG /N", "\"/N" + read + withC},
+      {{"/O", "DAILY.CFG"},
+       "/O DAILY.CFG",
+       "\"/O" + read + "/O comes last, as in logtaly NIGHT.CFG /O"},
+      // A name with a dash inside a word holds no option: the file is
+      // missing.
+      {{"MY-DAILY.CFG"}, "MY-DAILY.CFG", "write one with logtaly /C MY-DAILY.CFG"},
+  };
+  for (const auto& c : cases) {
+    const RunResult run = testing::runLogtaly(dir.path(), c.arguments);
+    EXPECT_EQ(run.status, 1) << c.name;
+    const std::string shown = c.name.starts_with('/') ? c.name : dir.path() + "/" + c.name;
+    EXPECT_EQ(run.errors, "Bad input filename: " + c.name + "!\nlogtaly: " + shown +
+                              ": No such file or directory\nlogtaly: hint: " + c.hint + "\n")
+        << c.name;
+  }
 }
 
 TEST(HintLines, TheEditorNamesTheCommandThatReplacesSlashR) {
