@@ -9,7 +9,6 @@
 
 set(LOGTALY_MAINTAINER "The Logtaly Authors <logtaly@example.org>"
     CACHE STRING "The package's Maintainer field")
-set(LOGTALY_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/logtaly)
 
 # The documents in share/doc/logtaly, gzipped as Debian has them: the
 # changelog in Debian's format (changelog.gz; its newest entry must be this
@@ -45,16 +44,14 @@ install(FILES ${CMAKE_SOURCE_DIR}/packaging/debian/copyright DESTINATION ${LOGTA
 # share/bash-completion/completions under any prefix; for zsh the folder of
 # the distribution's packages under /usr (vendor-completions), and
 # site-functions under any other prefix (/usr/local/share/zsh/site-functions
-# is on zsh's own path).
+# is on zsh's own path): logtaly_zsh_folder, decided by the install's first
+# rule (cmake/install_folders.cmake).
 install(FILES ${CMAKE_SOURCE_DIR}/completion/bash/logtaly
               ${CMAKE_SOURCE_DIR}/completion/bash/logtaly-view
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 install(CODE "
-  set(folder site-functions)
-  if(CMAKE_INSTALL_PREFIX STREQUAL \"/usr\")
-    set(folder vendor-completions)
-  endif()
-  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/zsh/\${folder}\"
+  file(INSTALL DESTINATION
+       \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/zsh/\${logtaly_zsh_folder}\"
        TYPE FILE FILES \"${CMAKE_SOURCE_DIR}/completion/zsh/_logtaly\")")
 
 # The systemd units, where systemd finds vendor units (lib/systemd/system

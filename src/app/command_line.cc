@@ -2,6 +2,8 @@
 #include "app/command_line.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/step.h"
 #include "base/text.h"
@@ -22,18 +24,26 @@ bool isSwitchWord(std::string_view word) {
   return true;
 }
 
-// True iff the switch "/" + `letter` stands in a switch word of `text`.
-bool hasSwitch(std::string_view text, char letter) {
+// The words of `text` between its blanks; two blanks in a row make an empty
+// word.
+std::vector<std::string_view> wordsOf(std::string_view text) {
+  std::vector<std::string_view> words;
   for (std::size_t start = 0; start < text.size();) {
     std::size_t end = text.find(' ', start);
     if (end == std::string_view::npos) end = text.size();
-    const std::string_view word = text.substr(start, end - start);
-    if (isSwitchWord(word)) {
-      for (std::size_t at = 0; at < word.size(); at += 2) {
-        if (word[at + 1] == letter) return true;
-      }
-    }
+    words.push_back(text.substr(start, end - start));
     start = end + 1;
+  }
+  return words;
+}
+
+// True iff the switch "/" + `letter` stands in a switch word of `text`.
+bool hasSwitch(std::string_view text, char letter) {
+  for (const std::string_view word : wordsOf(text)) {
+    if (!isSwitchWord(word)) continue;
+    for (std::size_t at = 0; at < word.size(); at += 2) {
+      if (word[at + 1] == letter) return true;
+    }
   }
   return false;
 }
@@ -42,15 +52,10 @@ bool hasSwitch(std::string_view text, char letter) {
 // file an editor session is to review ("/C NIGHT.CFG").
 std::string nameBesideSwitches(std::string_view text) {
   std::string name;
-  for (std::size_t start = 0; start < text.size();) {
-    std::size_t end = text.find(' ', start);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string_view word = text.substr(start, end - start);
-    if (!word.empty() && !isSwitchWord(word)) {
-      if (!name.empty()) name += ' ';
-      name += word;
-    }
-    start = end + 1;
+  for (const std::string_view word : wordsOf(text)) {
+    if (word.empty() || isSwitchWord(word)) continue;
+    if (!name.empty()) name += ' ';
+    name += word;
   }
   return name;
 }

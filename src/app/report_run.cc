@@ -66,8 +66,10 @@ int ReportRun::run() {
       }
     } catch (...) {
       // The report run's resume point: the trap decides, the run acts
-      // (memory running out comes to it as code 14).
+      // (memory running out comes to it as code 14). The screen is first
+      // made whole, as the failure's line may stand at its cursor.
       const Failure failure = caughtFailure();
+      status_.showPending();
       const TrapAction action = decideAfterFailure(failure, trapStageOf(phase_));
       if (action == TrapAction::StartWriting) {
         if (reading()) platform_.errors.writeLine(scanFailureLine());

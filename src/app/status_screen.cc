@@ -2,9 +2,11 @@
 #include "app/status_screen.h"
 
 #include <charconv>
+#include <cstring>
 #include <string>
 
 #include "base/number_text.h"
+#include "base/short_copy.h"
 #include "platform/screen_frame.h"
 
 namespace logtaly {
@@ -44,6 +46,29 @@ constexpr std::string_view NO_ACTIVITY_LOG = "No ACTIVITY log found (Line 1): ";
 constexpr std::string_view ACTIVITY_LOG_EMPTY = "Your specified ACTIVITY log is EMPTY: ";
 constexpr std::string_view BAD_OUTPUT_FILE = "Bad Output File (Line 4): ";
 
+// A line made up before it is written, so a call's caller and date lines
+// take one write each: the pieces put, as far as ROOM bytes hold them.
+template <std::size_t ROOM>
+class ScreenLine {
+ public:
+  void put(std::string_view piece) {
+    if (piece.size() > ROOM - length_) {
+      piece = piece.substr(0, ROOM - length_);
+      cut_ = true;
+    }
+    copyShort(text_ + length_, piece.data(), piece.size());
+    length_ += piece.size();
+  }
+  std::string_view text() const { return {text_, length_}; }
+  // True iff no piece was cut.
+  bool whole() const { return !cut_; }
+
+ private:
+  char text_[ROOM];
+  std::size_t length_ = 0;
+  bool cut_ = false;
+};
+
 std::string joined(std::string_view label, std::string_view name) {
   std::string text(label);
   text += name;
@@ -54,6 +79,7 @@ std::string joined(std::string_view label, std::string_view name) {
 }  // namespace
 
 void StatusScreen::reportAnotherDay(std::string_view logDate) {
+  forgetShown();
   searchLabel_ = "Searching for the Date ";
   searchLabel_ += logDate;
   searchLabel_ += " ( )";
@@ -64,6 +90,7 @@ void StatusScreen::reportAnotherDay(std::string_view logDate) {
 }
 
 void StatusScreen::setUp() {
+  forgetShown();
   screen_.clear();
   screen_.setColour(YELLOW, BLUE);
   drawScreenFrame(screen_, 22);
@@ -77,6 +104,7 @@ void StatusScreen::setUp() {
 }
 
 void StatusScreen::showDateSearchStarted() {
+  forgetShown();
   screen_.setColour(BRIGHT_WHITE, BLUE);
   screen_.locate(4, 29);
   screen_.writeLine(CHECKING_CONFIG_LABEL);
@@ -85,20 +113,22 @@ void StatusScreen::showDateSearchStarted() {
   screen_.writeLine(searchLabel_);
   spinnerGlyph_ = '|';
   screen_.locate(SEARCH_SPINNER_ROW, searchSpinnerColumn_);
-  screen_.writeLine(std::string_view(&spinnerGlyph_, 1));
+  screen_.writeLine(spinnerGlyph_);
 }
 
 void StatusScreen::advanceSpinnerBy(std::size_t steps, int row, int column) {
+  forgetShown();
   if (steps == 0) return;
   // The first step may bring a glyph from outside the cycle into it; after
   // that the cycle repeats every four.
   spinnerGlyph_ = nextSpinnerGlyph(spinnerGlyph_);
   for (std::size_t k = (steps - 1) % 4; k > 0; --k) spinnerGlyph_ = nextSpinnerGlyph(spinnerGlyph_);
   screen_.locate(row, column);
-  screen_.writeLine(std::string_view(&spinnerGlyph_, 1));
+  screen_.writeLine(spinnerGlyph_);
 }
 
 void StatusScreen::dateNotFound() {
+  forgetShown();
   // The search label done, its spinner overwritten by the empty parentheses.
   screen_.setColour(BRIGHT_WHITE, BLUE);
   screen_.locate(SEARCH_ROW, SEARCH_COLUMN);
@@ -106,6 +136,18 @@ void StatusScreen::dateNotFound() {
 }
 
 void StatusScreen::callStarted() {
+  // Both ways below write the spinner's glyph over what lineRead left.
+  spinnerPending_ = false;
+  forgetShownAfterScroll();
+  if (readingShown_) {
+    // The labels stand as the last header left them (only the spinner at
+    // row 8 changed since): the glyph in white, and the colours that follow.
+    screen_.setColour(BRIGHT_WHITE, BLUE);
+    screen_.locate(READ_SPINNER_ROW, READ_SPINNER_COLUMN);
+    screen_.writeLine(spinnerGlyph_);
+    screen_.setColour(YELLOW, BLUE);
+    return;
+  }
   screen_.setColour(BRIGHT_WHITE, BLUE);
   screen_.locate(4, 29);
   screen_.writeLine(CHECKING_CONFIG_LABEL);
@@ -119,12 +161,15 @@ void StatusScreen::callStarted() {
   screen_.writeLine(READING_DATA_LABEL);
   screen_.setColour(BRIGHT_WHITE, BLUE);
   screen_.locate(READ_SPINNER_ROW, READ_SPINNER_COLUMN);
-  screen_.writeLine(std::string_view(&spinnerGlyph_, 1));
+  screen_.writeLine(spinnerGlyph_);
   screen_.setColour(YELLOW, BLUE);
+  readingShown_ = true;
 }
 
 void StatusScreen::callerCounted(int callCount) {
   const std::int64_t freeBytes = memory_.freeBytes();
+  showPending();
+  forgetShownAfterScroll();
   screen_.setColour(BRIGHT_WHITE, BLUE);
   screen_.locate(20, 5);
   // The figures are written from buffers here: this runs at every call.
@@ -133,42 +178,55 @@ void StatusScreen::callerCounted(int callCount) {
   const char* const countEnd = std::to_chars(digits, digits + sizeof digits, callCount).ptr;
   screen_.writeLine(std::string_view(digits, static_cast<std::size_t>(countEnd - digits)));
   if (freeBytes != LOW_MEMORY_BYTES) {
-    screen_.setColour(freeBytes > LOW_MEMORY_BYTES ? BRIGHT_WHITE : BLINKING_RED, BLUE);
-    screen_.locate(21, 5);
-    screen_.write(FREE_MEMORY_LABEL);
-    screen_.writeLine(numberTextIn(digits, freeBytes));
+    if (memoryShown_ && freeBytes == shownFreeBytes_) {
+      // The same figure stands there already: the cursor goes where writing
+      // it would leave it.
+      screen_.locate(22, 1);
+    } else {
+      screen_.setColour(freeBytes > LOW_MEMORY_BYTES ? BRIGHT_WHITE : BLINKING_RED, BLUE);
+      screen_.locate(21, 5);
+      screen_.write(FREE_MEMORY_LABEL);
+      screen_.writeLine(numberTextIn(digits, freeBytes));
+      memoryShown_ = true;
+      shownFreeBytes_ = freeBytes;
+    }
   }
   screen_.setColour(BRIGHT_WHITE, BLUE);
 }
 
 void StatusScreen::callerShown(const CallRecord& call) {
+  showPending();
   const std::string_view name = call.callerName;
-  screen_.locate(20, CALLER_COLUMN);
-  std::size_t room = CALLER_LAST_COLUMN + 1 - CALLER_COLUMN;
-  // Writes as much of `piece` as the row still has room for.
-  const auto put = [this, &room](std::string_view piece) {
-    piece = piece.substr(0, room);
-    room -= piece.size();
-    screen_.write(piece);
-  };
+  // The caller line is cut at the column before the box's right border.
+  ScreenLine<CALLER_LAST_COLUMN + 1 - CALLER_COLUMN> caller;
   if (call.localCall) {
-    put(name.size() > LOCAL_NAME_START ? name.substr(LOCAL_NAME_START, CALLER_WIDTH)
-                                       : std::string_view());
-    put(LOCAL_CALLER_TAIL);
+    caller.put(name.size() > LOCAL_NAME_START ? name.substr(LOCAL_NAME_START, CALLER_WIDTH)
+                                              : std::string_view());
+    caller.put(LOCAL_CALLER_TAIL);
   } else {
-    put(name.substr(0, CALLER_WIDTH));
-    put(CALLER_SPEED_JOIN);
-    put(call.connectSpeed);
-    put(CALLER_TAIL);
+    caller.put(name.substr(0, CALLER_WIDTH));
+    caller.put(CALLER_SPEED_JOIN);
+    caller.put(call.connectSpeed);
+    caller.put(CALLER_TAIL);
   }
-  screen_.writeLine();
+  screen_.locate(20, CALLER_COLUMN);
+  screen_.writeLine(caller.text());
   screen_.locate(21, 45);
-  screen_.write(DATE_LABEL);
-  screen_.write(call.callDate);
-  screen_.writeLine(DATE_TAIL);
+  ScreenLine<Screen::COLUMNS> date;
+  date.put(DATE_LABEL);
+  date.put(call.callDate);
+  date.put(DATE_TAIL);
+  if (date.whole()) {
+    screen_.writeLine(date.text());
+  } else {
+    screen_.write(DATE_LABEL);
+    screen_.write(call.callDate);
+    screen_.writeLine(DATE_TAIL);
+  }
 }
 
 void StatusScreen::showWritingStarted(bool todayNotFound, std::string_view outputPath) {
+  forgetShown();
   if (!todayNotFound) {
     screen_.setColour(BRIGHT_WHITE, BLUE);
     screen_.locate(8, 25);
@@ -181,11 +239,13 @@ void StatusScreen::showWritingStarted(bool todayNotFound, std::string_view outpu
 }
 
 void StatusScreen::showBatchWritten() {
+  forgetShown();
   screen_.locate(11, 18);
   screen_.writeLine(std::string(WRITING_LINE_BLANKS, ' '));
 }
 
 void StatusScreen::showRunEnded(bool logTooLong, bool noCalls, std::string_view outputPath) {
+  forgetShown();
   screen_.setColour(BRIGHT_WHITE, BLUE);
   if (logTooLong) {
     for (int i = 0; i < 3; ++i) {
@@ -217,6 +277,7 @@ std::string StatusScreen::logTooLongWarning() {
 }
 
 std::string StatusScreen::showFailureMessage(TrapAction action, const FailureNames& names) {
+  forgetShown();
   std::string text;
   int row = 0;
   int column = 0;

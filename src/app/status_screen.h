@@ -70,10 +70,29 @@ class StatusScreen final {
     advanceSpinnerBy(lines, SEARCH_SPINNER_ROW, searchSpinnerColumn_);
   }
   void dateNotFound();
-  void lineRead() { advanceSpinner(READ_SPINNER_ROW, READ_SPINNER_COLUMN); }
+  // A line read: the spinner at row 8 turns. On a screen nobody watches the
+  // glyph is written when anything else is, or when the scan stops: the
+  // screen ends the same, without a write for every line.
+  void lineRead() {
+    if (screen_.watched()) {
+      advanceSpinner(READ_SPINNER_ROW, READ_SPINNER_COLUMN);
+      return;
+    }
+    spinnerGlyph_ = nextSpinnerGlyph(spinnerGlyph_);
+    spinnerPending_ = true;
+  }
   void callStarted();
   void callerCounted(int callCount);
   void callerShown(const CallRecord& call);
+  void scanStopped() { showPending(); }
+  // Writes what lineRead left to write; the run calls it before a failure
+  // is shown, whose line stands at the cursor.
+  void showPending() {
+    if (!spinnerPending_) return;
+    spinnerPending_ = false;
+    screen_.locate(READ_SPINNER_ROW, READ_SPINNER_COLUMN);
+    screen_.writeLine(spinnerGlyph_);
+  }
 
   // The writing stage: the reading label done (unless today was not found)
   // and "Now writing File: " in yellow.
@@ -103,14 +122,33 @@ class StatusScreen final {
   void advanceSpinner(int row, int column) {
     spinnerGlyph_ = nextSpinnerGlyph(spinnerGlyph_);
     screen_.locate(row, column);
-    screen_.writeLine(std::string_view(&spinnerGlyph_, 1));
+    screen_.writeLine(spinnerGlyph_);
   }
   // Leaves the spinner and the screen as `steps` advances would, with one
   // write (none for 0 steps): each covers the same cell and cursor.
   void advanceSpinnerBy(std::size_t steps, int row, int column);
 
+  // What the calls' labels and figures left on the screen, so the next call
+  // writes only what changed (a write made for every call, whoever looks).
+  // Any other drawing forgets it, and a scroll would move it.
+  void forgetShown() {
+    showPending();
+    readingShown_ = false;
+    memoryShown_ = false;
+  }
+  void forgetShownAfterScroll() {
+    if (screen_.scrollCount() == shownAtScroll_) return;
+    forgetShown();
+    shownAtScroll_ = screen_.scrollCount();
+  }
+
   Screen& screen_;
   MemoryInfo& memory_;
+  bool spinnerPending_ = false;  // the spinner's glyph is still to be written at row 8
+  bool readingShown_ = false;    // the labels of callStarted stand
+  bool memoryShown_ = false;     // shownFreeBytes_ stands on row 21
+  std::int64_t shownFreeBytes_ = 0;
+  unsigned long shownAtScroll_ = 0;
   char spinnerGlyph_ = '|';
   std::string searchLabel_{SEARCHING_TODAY_LABEL};
   // The spinner stands between the label's closing parentheses.

@@ -21,12 +21,9 @@ std::string shownName(std::string_view name) {
       ++at;
       continue;
     }
-    const auto length = static_cast<std::size_t>(utf8SequenceLength(byte));
-    bool whole = length > 0 && at + length <= name.size();
-    for (std::size_t next = 1; whole && next < length; ++next) {
-      whole = (static_cast<unsigned char>(name[at + next]) & 0xC0) == 0x80;
-    }
-    if (whole) {
+    char32_t code = 0;
+    const std::size_t length = utf8CodePointAt(name, at, code);
+    if (length != 0) {
       shown.append(name.substr(at, length));
       at += length;
     } else {

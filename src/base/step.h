@@ -20,8 +20,15 @@
 
 namespace logtaly {
 
-void passStep(Step step);
-Step lastStep();
+namespace step_detail {
+// One process, one thread: the register is the program's, like a program
+// counter. It is inline because the scan passes steps for every line it
+// reads. Tests reset it with passStep(Step::Start).
+inline Step g_lastStep = Step::Start;
+}  // namespace step_detail
+
+inline void passStep(Step step) { step_detail::g_lastStep = step; }
+inline Step lastStep() { return step_detail::g_lastStep; }
 
 // Passes `step` (or, made without one, keeps the step the program is in) and,
 // when the scope ends normally, passes again the step the program was in when

@@ -5,6 +5,7 @@
 
 #include "base/text.h"
 #include "config/field_text.h"
+#include "platform/typed_line.h"
 
 namespace logtaly {
 
@@ -39,15 +40,12 @@ class AnswerField {
   // and leaves no room unused while text is hidden on its left, so with the
   // cursor at the end it is the end of the line, as typing shows it.
   void show(std::string_view line, std::size_t cursor) {
-    if (cursor < first_) first_ = cursor;
-    if (cursor > first_ + room_) first_ = cursor - room_;
-    if (line.size() - first_ < room_) first_ = line.size() > room_ ? line.size() - room_ : 0;
-    const std::size_t visible = std::min(line.size() - first_, room_);
+    const std::size_t visible = window_.follow(line.size(), cursor, room_);
     screen_.locate(row_, firstColumn_);
-    screen_.write(line.substr(first_, visible));
+    screen_.write(line.substr(window_.first, visible));
     if (shown_ > visible) screen_.write(blanks(static_cast<long>(shown_ - visible)));
     shown_ = visible;
-    screen_.locate(row_, firstColumn_ + static_cast<int>(cursor - first_));
+    screen_.locate(row_, firstColumn_ + static_cast<int>(cursor - window_.first));
   }
 
  private:
@@ -55,7 +53,7 @@ class AnswerField {
   const int row_;
   const int firstColumn_;
   const std::size_t room_;
-  std::size_t first_ = 0;  // the index of the line's first character shown
+  TypedWindow window_;
   std::size_t shown_ = 0;
 };
 
@@ -92,35 +90,11 @@ std::string typeLine(Screen& screen, Keyboard& keyboard) {
         if (cursor != line.size()) field.show(line, line.size());
         screen.writeLine();
         return line;
-      case KEY_BACKSPACE:
-        if (cursor > 0) line.erase(--cursor, 1);
-        break;
-      case KEY_DELETE:
-        if (cursor < line.size()) line.erase(cursor, 1);
-        break;
-      case KEY_LEFT:
-        if (cursor > 0) --cursor;
-        break;
-      case KEY_RIGHT:
-        if (cursor < line.size()) ++cursor;
-        break;
-      case KEY_HOME:
-        cursor = 0;
-        break;
-      case KEY_END:
-        cursor = line.size();
-        break;
-      case KEY_ERASE_TO_START:
-        line.erase(0, cursor);
-        cursor = 0;
-        break;
-      case KEY_ERASE_TO_END:
-        line.erase(cursor);
-        break;
       case KEY_REFUSED:
         screen.beep();
         continue;
       default:
+        if (applyEditingKey(key, line, cursor)) break;
         if (!isCharacterKey(key)) continue;
         if (line.size() == MAX_ANSWER_LENGTH) {
           screen.beep();

@@ -2,7 +2,13 @@
 #include "platform/buffered_files.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "base/error_codes.h"
 #include "base/failure.h"
@@ -20,6 +26,28 @@ auto aboutFile(const std::string& path, Operation&& operation) {
   } catch (...) {
     rethrowAboutFile(path);
   }
+}
+
+// The first LF in [from, to), or null. A log line is short: where 64 bytes
+// follow, they are compared at once (the line feed of a line of up to 63
+// bytes is found in one go), which costs a line less than a call of memchr;
+// the last bytes of the buffer are memchr's.
+const char* findLineFeed(const char* from, const char* to) {
+#if defined(__SSE2__)
+  constexpr std::size_t BLOCK = 64;
+  const __m128i lf = _mm_set1_epi8('\n');
+  const auto bitsAt = [&lf](const char* at) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    return static_cast<std::uint64_t>(
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf))));
+  };
+  for (; static_cast<std::size_t>(to - from) >= BLOCK; from += BLOCK) {
+    const std::uint64_t bits = bitsAt(from) | (bitsAt(from + 16) << 16) |
+                               (bitsAt(from + 32) << 32) | (bitsAt(from + 48) << 48);
+    if (bits != 0) return from + std::countr_zero(bits);
+  }
+#endif
+  return static_cast<const char*>(std::memchr(from, '\n', static_cast<std::size_t>(to - from)));
 }
 
 }  // namespace
@@ -115,7 +143,7 @@ bool BufferedInputFile::readLine(std::span<char>& line) {
   for (;;) {
     char* start = buffer_.get() + begin_;
     const std::size_t available = end_ - begin_;
-    auto* lf = static_cast<char*>(std::memchr(start + scanned_, '\n', available - scanned_));
+    const char* lf = findLineFeed(start + scanned_, start + available);
     if (lf != nullptr) {
       std::size_t length = static_cast<std::size_t>(lf - start);
       lastCut_ = cutOfLineAt(begin_);

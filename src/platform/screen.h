@@ -18,6 +18,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/short_copy.h"
+
 namespace logtaly {
 
 // Colour numbers of the PC text console.
@@ -94,6 +96,20 @@ class Screen {
     newLine();
     changed();
   }
+  // writeLine of the one character `c`: the spinner's write, made for every
+  // line a scan reads.
+  void writeLine(char c) {
+    if (column_ > COLUMNS) {
+      writeLine(std::string_view(&c, 1));
+      return;
+    }
+    const int at = index(row_, column_);
+    chars_[static_cast<std::size_t>(at)] = static_cast<unsigned char>(c);
+    attributes_[static_cast<std::size_t>(at)] = attribute_;
+    ++column_;
+    newLine();
+    changed();
+  }
   void beep();
 
   int cursorRow() const { return row_; }
@@ -118,6 +134,9 @@ class Screen {
   std::string rowText(int row) const;
 
   void setObserver(ScreenObserver* observer) { observer_ = observer; }
+  // True iff a display is told of every change (it may draw any of them); a
+  // screen nobody watches is read only as it ends.
+  bool watched() const { return observer_ != nullptr; }
 
  private:
   using Plane = std::array<unsigned char, static_cast<std::size_t>(ROWS) * COLUMNS>;
@@ -135,8 +154,8 @@ class Screen {
   // `count` characters from the cursor on, all on the cursor's row.
   void putRun(const char* text, std::size_t count) {
     const int at = index(row_, column_);
-    std::memcpy(chars_.data() + at, text, count);
-    std::memset(attributes_.data() + at, attribute_, count);
+    copyShort(chars_.data() + at, text, count);
+    fillShort(attributes_.data() + at, attribute_, count);
     column_ += static_cast<int>(count);
   }
   void writeWrapping(std::string_view text);

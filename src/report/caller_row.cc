@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "base/short_copy.h"
 #include "base/step.h"
 
 namespace logtaly {
@@ -79,7 +80,7 @@ struct RowLength {
 struct RowFiller {
   char* at;
   void put(std::string_view text) {
-    std::memcpy(at, text.data(), text.size());
+    copyShort(at, text.data(), text.size());
     at += text.size();
   }
   // Text a caller typed (name, city) or the log gave (speed): a control
@@ -88,7 +89,7 @@ struct RowFiller {
   // that clear, pause or recolour their screens. (The speed is always
   // digits, "L0CAL" or "?????", so it never changes.)
   void putFromLog(std::string_view text) {
-    std::memcpy(at, text.data(), text.size());
+    copyShort(at, text.data(), text.size());
     if (holdsMasked(text)) {
       for (std::size_t i = 0; i < text.size(); ++i) {
         if (isMasked(at[i])) at[i] = '?';
@@ -150,43 +151,67 @@ void putCallerRow(Sink& row, const CallRecord& call, std::string_view flagText, 
   row.put(RIGHT_BORDER);
 }
 
-}  // namespace
+// The three info cells of five bytes each, made without a string.
+struct FlagCells {
+  static constexpr std::size_t CELL = 5;
+  char text[3 * CELL];
 
-std::string flagCellsFor(const CallRecord& call) {
-  std::string cells = call.flagCarrierDrop ? CARRIER_DROP_CELL : NO_FLAG_CELL1;
-  cells += call.flagNewUser ? NEW_USER_CELL : NO_FLAG_CELL2;
-  if (call.flagTimeExceeded) {
-    cells += EXCEEDED_CELL;
-  } else if (call.flagSleep) {
-    cells += SLEEP_CELL;
-  } else if (call.flagForcedOff) {
-    cells += FORCED_OFF_CELL;
-  } else {
-    cells += NO_FLAG_CELL3;
+  explicit FlagCells(const CallRecord& call) {
+    put(0, call.flagCarrierDrop ? CARRIER_DROP_CELL : NO_FLAG_CELL1);
+    put(1, call.flagNewUser ? NEW_USER_CELL : NO_FLAG_CELL2);
+    if (call.flagTimeExceeded) {
+      put(2, EXCEEDED_CELL);
+    } else if (call.flagSleep) {
+      put(2, SLEEP_CELL);
+    } else if (call.flagForcedOff) {
+      put(2, FORCED_OFF_CELL);
+    } else {
+      put(2, NO_FLAG_CELL3);
+    }
   }
-  return cells;
-}
+  void put(std::size_t cell, std::string_view text5) {
+    std::memcpy(text + cell * CELL, text5.data(), CELL);
+  }
+  std::string_view view() const { return {text, sizeof text}; }
+};
 
-std::string buildCallerRow(const CallRecord& call, std::string_view flagText, bool entireScope) {
+void buildCallerRowInto(const CallRecord& call, std::string_view flagText, bool entireScope,
+                        std::string& row) {
   RowLength length;
   putCallerRow(length, call, flagText, entireScope);
-  std::string row(length.size, ' ');
+  row.assign(length.size, ' ');
   RowFiller filler{row.data()};
   putCallerRow(filler, call, flagText, entireScope);
+}
+
+}  // namespace
+
+std::string flagCellsFor(const CallRecord& call) { return std::string(FlagCells(call).view()); }
+
+std::string buildCallerRow(const CallRecord& call, std::string_view flagText, bool entireScope) {
+  std::string row;
+  buildCallerRowInto(call, flagText, entireScope, row);
   return row;
 }
 
-std::string composeCallerRow(const CallRecord& call, bool entireScope) {
+void composeCallerRowInto(const CallRecord& call, bool entireScope, std::string& row) {
   passStep(Step::ComposeRow);
   const Step rowStep = entireScope ? Step::StoreEntireRow : Step::StoreRow;
   if (call.flagsPreset) {
     passStep(rowStep);
-    return buildCallerRow(call, call.flagText, entireScope);
+    buildCallerRowInto(call, call.flagText, entireScope, row);
+    return;
   }
   // The three cells are made at once, so all of them belong to the first step.
-  const std::string flagText = flagCellsFor(call);
+  const FlagCells cells(call);
   passStep(rowStep);
-  return buildCallerRow(call, flagText, entireScope);
+  buildCallerRowInto(call, cells.view(), entireScope, row);
+}
+
+std::string composeCallerRow(const CallRecord& call, bool entireScope) {
+  std::string row;
+  composeCallerRowInto(call, entireScope, row);
+  return row;
 }
 
 }  // namespace logtaly

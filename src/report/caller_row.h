@@ -22,5 +22,8 @@ std::string buildCallerRow(const CallRecord& call, std::string_view flagText, bo
 // dash line preset. Leaves the run in Step::StoreRow (Step::StoreEntireRow for
 // `entireScope`), where the row is stored.
 std::string composeCallerRow(const CallRecord& call, bool entireScope);
+// The same row made in `row`, whose room it reuses: the row collector makes
+// every row in its slot.
+void composeCallerRowInto(const CallRecord& call, bool entireScope, std::string& row);
 
 }  // namespace logtaly

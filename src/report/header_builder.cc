@@ -40,9 +40,6 @@ std::string cutNameBar(const std::string& left, const std::string& name, const s
          blanks(static_cast<long>(room) - static_cast<long>(name.size())) + right;
 }
 
-// The lines both scopes share: the box edges and the sysop line. A sysop
-// name too long for the line is cut, keeping its start, so the line fills
-// the 79 columns exactly with no pad blanks; a shorter name is centred.
 constexpr std::string_view NO_CALLERS_TEXT = "NO CALLERS YET!";
 
 // A table line of the caller box: `text` centred between its side bars.
@@ -53,6 +50,10 @@ std::string boxedLine(std::string_view text) {
          std::string(room - left - text.size(), ' ') + "\xB3";
 }
 
+// The lines both scopes share: the table's line without callers, the box
+// edges and the sysop line. A sysop name too long for the line is cut,
+// keeping its start, so the line fills the 79 columns exactly with no pad
+// blanks; a shorter name is centred.
 void fillCommonLines(const Config& config, BulletinHeader& header) {
   header.noCallersLine = boxedLine(NO_CALLERS_TEXT);
   header.boxTop = BOX_TOP;

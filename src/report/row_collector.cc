@@ -10,13 +10,20 @@ namespace logtaly {
 
 AfterCall RowCollector::callEnded(const CallRecord& call, int callNumber) {
   const bool entire = entireScope();
-  std::string row = composeCallerRow(call, entire);
-  memory_.reserveText(row.size());
   // The rows take the slots one after the other: a call counted without a
   // row (a header given up) takes no line of the table. The limit below
-  // hands the rows over before they pass slot 249.
+  // hands the rows over before they pass slot 249. The row is made in its
+  // slot, in the room the slot's last row left; without text memory for it
+  // the slot is left empty, as it was.
   const int slot = rowsInBatch_ + 1;
-  rows_[static_cast<std::size_t>(slot)] = std::move(row);
+  std::string& row = rows_[static_cast<std::size_t>(slot)];
+  composeCallerRowInto(call, entire, row);
+  try {
+    memory_.reserveText(row.size());
+  } catch (...) {
+    row.clear();
+    throw;
+  }
   ++rowsInBatch_;
 
   // The limit counts ENTIRE runs by their rows, DAILY ones by call number.

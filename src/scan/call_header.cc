@@ -127,26 +127,21 @@ bool hasLocalForm(std::string_view line) {
 
 void classifySpeed(CallRecord& call, LogStatistics& stats) {
   passStep(Step::CountSpeed);
-  for (const KnownSpeed& entry : KNOWN_SPEEDS) {
-    if (call.connectSpeed != entry.text) continue;
-    if (entry.counter != nullptr) countOne(stats.*entry.counter);
+  if (call.connectSpeed == LOCAL_SPEED) {
+    countOne(stats.localLogons);
     return;
   }
-  // A modem speed the table does not list as written (21600, 26400, 31200,
-  // 33600, ..., or a listed one with leading zeros: 0009600) stays as
-  // written and counts where the largest listed speed at or below its value
+  // Every speed of the table is digits, so a speed counts by its value: a
+  // listed one where the table puts it, an unlisted one (21600, 26400,
+  // 31200, 33600, ..., or a listed one with leading zeros: 0009600), which
+  // stays as written, where the largest listed speed at or below its value
   // does.
   const long value = modemSpeedValue(call.connectSpeed);
   if (value == 0) {
     call.connectSpeed = UNKNOWN_SPEED;
     return;
   }
-  SpeedCounter counter = nullptr;
-  for (const KnownSpeed& entry : KNOWN_SPEEDS) {
-    if (entry.text == LOCAL_SPEED) break;
-    if (modemSpeedValue(entry.text) > value) break;
-    counter = entry.counter;
-  }
+  const SpeedCounter counter = counterOfSpeed(value);
   if (counter != nullptr) countOne(stats.*counter);
 }
 

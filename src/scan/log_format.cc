@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "scan/log_format.h"
 
+#include <array>
 #include <cstdio>
+#include <iterator>
 
 namespace logtaly {
 
@@ -19,6 +21,57 @@ std::string withCentury(std::string_view date) {
   written += century;
   written += year;
   return written;
+}
+
+namespace {
+
+// The listed modem speeds by value, lowest first, and the counter of each.
+struct SpeedStep {
+  long value;
+  SpeedCounter counter;
+};
+
+constexpr long valueOfDigits(std::string_view digits) {
+  long value = 0;
+  for (const char c : digits) value = value * 10 + (c - '0');
+  return value;
+}
+
+constexpr bool listedInRisingOrder() {
+  long last = 0;
+  for (const KnownSpeed& entry : KNOWN_SPEEDS) {
+    if (entry.text == LOCAL_SPEED) continue;
+    for (const char c : entry.text) {
+      if (c < '0' || c > '9') return false;
+    }
+    if (valueOfDigits(entry.text) <= last) return false;
+    last = valueOfDigits(entry.text);
+  }
+  return true;
+}
+static_assert(listedInRisingOrder(), "the speed table lists digits only, lowest first");
+
+constexpr std::array<SpeedStep, std::size(KNOWN_SPEEDS) - 1> listedSteps() {
+  std::array<SpeedStep, std::size(KNOWN_SPEEDS) - 1> steps{};
+  std::size_t i = 0;
+  for (const KnownSpeed& entry : KNOWN_SPEEDS) {
+    if (entry.text == LOCAL_SPEED) continue;
+    steps[i++] = {valueOfDigits(entry.text), entry.counter};
+  }
+  return steps;
+}
+
+constexpr auto LISTED_STEPS = listedSteps();
+
+}  // namespace
+
+SpeedCounter counterOfSpeed(long value) {
+  SpeedCounter counter = nullptr;
+  for (const SpeedStep& step : LISTED_STEPS) {
+    if (step.value > value) break;
+    counter = step.counter;
+  }
+  return counter;
 }
 
 long modemSpeedValue(std::string_view speed) {

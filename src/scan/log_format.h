@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -53,9 +54,16 @@ inline bool endsInADate(std::string_view line) {
   return date[2] == '/' && date[5] == '/';
 }
 
-// True iff the line's last eight characters are `date`.
+// True iff the line's last eight characters are `date`. A date of eight
+// characters (every search key) is compared as one word.
 inline bool endsInDate(std::string_view line, std::string_view date) {
-  return line.size() >= DATE_LENGTH && dateAtEnd(line) == date;
+  if (line.size() < DATE_LENGTH) return false;
+  if (date.size() != DATE_LENGTH) return dateAtEnd(line) == date;
+  std::uint64_t end;
+  std::uint64_t wanted;
+  std::memcpy(&end, line.data() + line.size() - DATE_LENGTH, DATE_LENGTH);
+  std::memcpy(&wanted, date.data(), DATE_LENGTH);
+  return end == wanted;
 }
 
 // A dated line: the time at its start and some date at its end. The first
@@ -134,8 +142,11 @@ inline bool hasHeaderDate(std::string_view line, LogScope scope, std::string_vie
 
 // True iff `line`, as read, opens the next call of a run of `scope`: the time
 // at its start, no end word at column 7, and the date of the scope at its end.
+// The cheap parts come first: every event and end line of a call fails the
+// date at its end (two bytes, or one word), so the scan, which puts every
+// line of a call to this test, seldom looks further.
 inline bool isCallHeader(std::string_view line, LogScope scope, std::string_view todayKey) {
-  return hasTimeAtStart(line) && !hasNotHeaderWord(line) && hasHeaderDate(line, scope, todayKey);
+  return hasHeaderDate(line, scope, todayKey) && hasTimeAtStart(line) && !hasNotHeaderWord(line);
 }
 
 // --- The minutes of an end line: the text after "TIME LOGGED: ", at or after
@@ -188,5 +199,9 @@ constexpr long FASTEST_MODEM_SPEED = 115200;
 
 // The value of a modem speed as above; 0 for any other text.
 long modemSpeedValue(std::string_view speed);
+
+// The counter of a modem speed of `value` (300 to 115200): that of the
+// largest listed speed at or below it; null for 300 to 1199.
+SpeedCounter counterOfSpeed(long value);
 
 }  // namespace logtaly

@@ -158,6 +158,7 @@ class Scan {
           next = betweenCalls();
           break;
         case State::Stopped:
+          progress_.scanStopped();
           return stop_;
       }
     }
@@ -227,10 +228,10 @@ class Scan {
       return State::BetweenCalls;
     }
     countOne(in_.stats.callCount);
-    {
-      const StepScope numberText(Step::CallerNumberText);
-      progress_.callerCounted(in_.stats.callCount);
-    }
+    // The caller number in its own step; a failure there keeps it.
+    passStep(Step::CallerNumberText);
+    progress_.callerCounted(in_.stats.callCount);
+    passStep(Step::CallStart);
     if (!parseCallHeader(line, in_.config.switches.localLogons, in_.call)) {
       in_.state.withoutRow.note(in_.state.headerLine, NoRowReason::HeaderGivenUp);
       return State::BetweenCalls;
@@ -252,12 +253,11 @@ class Scan {
     for (;;) {
       passStep(Step::ReadCallLine);
       in_.state.lineText = {};
-      if (log.atEnd()) {
-        // The open call gets no row; its slot stays empty.
+      if (!log.readLine(line_)) {
+        // The log ended: the open call gets no row; its slot stays empty.
         in_.state.withoutRow.note(in_.state.headerLine, NoRowReason::LogEnded);
         return stop(ScanStop::EndOfLog);
       }
-      log.readLine(line_);
       lineTaken(in_.state, line_);
       progress_.lineRead();
       if (isCallHeader(viewOf(line_), LogScope::Entire, in_.state.todayKey)) {

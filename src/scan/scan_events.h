@@ -29,6 +29,7 @@ concept ScanProgress = requires(P& progress, const CallRecord& call, int callCou
   progress.callStarted();             // a header line is being worked on
   progress.callerCounted(callCount);  // the header counted as call number `callCount`
   progress.callerShown(call);         // the header was taken apart
+  progress.scanStopped();             // the scan hands over to the writing stage
 };
 
 // Where finished calls go: each with its call number, the callCount that

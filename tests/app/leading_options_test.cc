@@ -152,8 +152,11 @@ TEST(LeadingOptionsRun, HelpAndVersionOnStandardOutput) {
     const RunResult help = testing::runLogtaly(dir.path(), {option});
     EXPECT_EQ(help.status, 0) << option;
     EXPECT_EQ(help.output.rfind("Usage: logtaly [OPTION]... [CFGFILE] [/O]\n", 0), 0u) << option;
-    for (const char* word : {"/C", "/N", "/O", "--quiet", "--version", "--date YYYY-MM-DD",
-                             "--yesterday", "logtaly(1)"}) {
+    for (const char* word :
+         {"/C", "/N", "/O", "--version", "--date YYYY-MM-DD", "--yesterday", "logtaly(1)",
+          // As the README and the manual page have it: nothing on standard
+          // output, a failure too.
+          "-q, --quiet    print nothing on standard output, whatever the end"}) {
       EXPECT_NE(help.output.find(word), std::string::npos) << option << ": " << word;
     }
     EXPECT_EQ(help.errors, "") << option;

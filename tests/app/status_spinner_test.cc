@@ -3,6 +3,7 @@
 
 #include "app/status_screen.h"
 #include "support/fixed_memory.h"
+#include "support/row_recorder.h"
 
 namespace logtaly {
 namespace {
@@ -57,9 +58,49 @@ TEST(Spinner, WritesTheGlyphWithALineEndInTheColoursSetLast) {
   EXPECT_EQ(screen.cursorRow(), 7);
   EXPECT_EQ(screen.cursorColumn(), 1);
 
-  status.lineRead();
-  EXPECT_EQ(screen.cell(8, 51).ch, '\\');
-  EXPECT_EQ(screen.cursorRow(), 9);
+  {
+    // A watched screen shows every turn of the spinner at once.
+    testing::RowRecorder row8(screen, 8);
+    status.lineRead();
+    EXPECT_EQ(screen.cell(8, 51).ch, '\\');
+    EXPECT_EQ(screen.cursorRow(), 9);
+    ASSERT_FALSE(row8.states.empty());
+    EXPECT_EQ(row8.states.back()[50], '\\');
+  }
+}
+
+// Nobody watches a screen without an observer (standard output no terminal):
+// the turns a call's lines make come to it as one write, before anything
+// else is written and when the scan stops, so it ends as it would have.
+TEST(Spinner, AnUnwatchedScreenGetsTheTurnsAsOneWrite) {
+  FixedMemory memory(500000);
+  Screen watched;
+  Screen unwatched;
+  StatusScreen watchedStatus(watched, memory);
+  StatusScreen unwatchedStatus(unwatched, memory);
+  testing::RowRecorder recorder(watched, 8);
+  for (Screen* s : {&watched, &unwatched}) s->setColour(BRIGHT_WHITE, BLUE);
+  for (int i = 0; i < 3; ++i) {
+    watchedStatus.lineRead();
+    unwatchedStatus.lineRead();
+  }
+  EXPECT_EQ(unwatched.cell(8, 51).ch, ' ');
+  EXPECT_EQ(unwatchedStatus.spinnerGlyph(), watchedStatus.spinnerGlyph());
+  unwatchedStatus.scanStopped();
+  EXPECT_TRUE(sameScreen(watched, unwatched));
+
+  // A call's caller number comes after the glyph, which its line covers.
+  for (StatusScreen* s : {&watchedStatus, &unwatchedStatus}) {
+    s->lineRead();
+    s->callerCounted(7);
+  }
+  EXPECT_TRUE(sameScreen(watched, unwatched));
+  // A failure's line stands at the cursor the glyph left.
+  watchedStatus.lineRead();
+  unwatchedStatus.lineRead();
+  unwatchedStatus.showPending();
+  EXPECT_TRUE(sameScreen(watched, unwatched));
+  EXPECT_EQ(unwatched.cursorRow(), 9);
 }
 
 }  // namespace

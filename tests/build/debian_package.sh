@@ -5,16 +5,22 @@
 # its name, its files, its control fields; unpacked with dpkg-deb -x: its
 # stripped programs, linked against the system's C++ library and bound at
 # start, print the project's version and their help and make the example's
-# bulletin; the licence is Debian's machine-readable copyright file (and no
-# second licence file); the bash and zsh completions, the manual pages
+# bulletin with the README's quick start; the README names its Depends and,
+# before its Building from source part, no file of the sources; the licence
+# is Debian's machine-readable copyright file (and no second licence file);
+# the bash and zsh completions, the manual pages
 # (logtaly.cfg(5) among them), the README and NEWS gzipped, the changelog
 # with this version on top, the systemd units as vendor units, disabled (no
 # maintainer script, nothing in /etc); lintian -I -E --pedantic reports no
-# tag but those listed below. Exit status 77 (skipped) without dpkg-deb.
+# tag but those listed below. COMPILER is CMake's compiler id (GNU by
+# default). Exit status 77 (skipped) without dpkg-deb.
+#
+#   debian_package.sh SOURCE_DIR BUILD_DIR CPACK [COMPILER]
 set -euo pipefail
 source_dir=$1
 build_dir=$2
 cpack=$3
+compiler=${4:-GNU}
 command -v dpkg-deb >/dev/null 2>&1 || { echo "dpkg-deb is not installed"; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -127,24 +133,75 @@ control=$(dpkg-deb -I "$deb")
 [ ! -e "$root/etc" ] || fail "the package installs into /etc"
 echo "ok: the completions, and the systemd units in /usr/lib/systemd/system, disabled"
 
-# The example, as the README's quick start runs it.
-example=$work/example
-mkdir "$example"
-cp "$root/usr/share/doc/logtaly/examples/LOGTALY.CFG" \
-   "$root/usr/share/doc/logtaly/examples/ACTIVITY.LOG" "$example/"
-(cd "$example" && "$root/usr/bin/logtaly" -q) || fail "the example run"
-[ -s "$example/TODAY.BUL" ] || fail "no TODAY.BUL"
+# The example, as the README's quick start runs it on the installed package:
+# its first block of commands, read from the README, with the package's
+# /usr/share/doc/logtaly where it is unpacked, the unpacked programs first
+# on PATH, and a home of its own.
+example_lines=$(awk '/^## /{in_section = ($0 == "## Quick start")}
+  in_section && /^    [^ ]/ {print substr($0, 5); seen = 1; next}
+  in_section && seen && /^[^ ]/ {exit}' "$source_dir/README.md")
+grep -q '^cp /usr/share/doc/logtaly/examples/' <<<"$example_lines" ||
+  { echo "$example_lines"; fail "the quick start copies no example from /usr/share/doc/logtaly"; }
+quoted_doc=$(printf '%q' "$root/usr/share/doc/logtaly")
+example_script="set -e"
+while IFS= read -r line; do
+  example_script+=$'\n'"${line//\/usr\/share\/doc\/logtaly/"$quoted_doc"}"
+done <<<"$example_lines"
+home=$work/home
+mkdir "$home"
+shown=$(cd "$home" && HOME=$home PATH="$root/usr/bin:$PATH" bash -c "$example_script" 2>&1) ||
+  { echo "$example_script"; echo "$shown"; fail "the quick start's example"; }
+example=$(find "$home" -name TODAY.BUL -printf '%h\n' | head -n 1)
+[ -n "$example" ] || { echo "$example_script"; fail "the quick start's example left no TODAY.BUL"; }
 grep -q 'SAMPLE USER' "$example/TODAY.BUL" || fail "TODAY.BUL lacks the example's caller"
+[ -s "$example/TODAY.RIP" ] || fail "the quick start's example left no TODAY.RIP"
 shown=$("$root/usr/bin/logtaly-view" "$example/TODAY.BUL") || fail "logtaly-view"
 grep -q 'SAMPLE USER' <<<"$shown" || fail "logtaly-view does not show the example's caller"
-echo "ok: the unpacked logtaly makes the example's bulletin"
+echo "ok: the README's quick start makes and shows the example's bulletin with the package"
+
+# The dependencies the README names are the package's Depends, computed by
+# dpkg-shlibdeps (with LOGTALY_STATIC only the C library is left).
+# shellcheck disable=SC2016 # the backquotes are the README's, not the shell's
+named=$(awk -v RS= '{gsub(/\n/, " ")} /the Debian package depends on/' "$source_dir/README.md" |
+  grep -o '`lib[^`]*`' | tr -d '`' | LC_ALL=C sort)
+[ -n "$named" ] || fail "the README names no dependency of the package"
+wanted=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//' | LC_ALL=C sort)
+if [ "$static_runtime" = no ]; then
+  [ "$named" = "$wanted" ] ||
+    { diff <(echo "$named") <(echo "$wanted"); fail "the README's dependencies are not Depends: $depends"; }
+else
+  [ -z "$(LC_ALL=C comm -13 <(echo "$named") <(echo "$wanted"))" ] ||
+    fail "Depends has a package the README does not name: $depends"
+fi
+echo "ok: the README names the package's Depends: $depends"
+
+# The README the package installs is read where the sources are not: before
+# its last part, "Building from source", it names nothing that only the
+# source tree has (a script or tool of the tree, a manual page read with
+# man -l, a picture or other file of docs/, a link to a file of the tree).
+readme=$(gzip -dc "$doc/README.md.gz")
+[ "$(grep '^## ' <<<"$readme" | tail -n 1)" = "## Building from source" ] ||
+  fail "the README's last part is not \"Building from source\""
+source_only=$(awk '/^## Building from source$/ {exit} {print FNR ": " $0}' <<<"$readme" |
+  grep -E '(^|[^/[:alnum:]_.-])(examples/run|tools/|bench/|fuzz/|tests/|src/|man/|docs/)|man -l|\]\([^#)]' ||
+  true)
+[ -z "$source_only" ] ||
+  { echo "$source_only"; fail "the installed README names files of the sources outside Building from source"; }
+echo "ok: the installed README names files of the sources only in Building from source"
 
 # lintian at its strictest. The tags the project cannot mend, each with its
 # reason:
 # - spelling-error-in-binary mor more [usr/bin/logtaly-view]: no text of the
 #   program; four bytes of an instruction that stores "-- more --" a part
 #   at a time read as " mor".
+# - hardening-no-fortify-functions, in a build by clang only: the programs
+#   are compiled with _FORTIFY_SOURCE there too, but clang imports none of
+#   glibc's checked functions (__snprintf_chk, __realpath_chk) that g++'s
+#   build calls, and lintian looks for those.
 accepted='^I: logtaly: spelling-error-in-binary mor more \[usr/bin/logtaly-view\]$'
+if [ "$compiler" = Clang ]; then
+  accepted+='|^I: logtaly: hardening-no-fortify-functions \[usr/bin/logtaly(-view)?\]$'
+fi
 if command -v lintian >/dev/null 2>&1; then
   out=$(lintian -I -E --pedantic --fail-on error,warning "$deb" 2>&1) || { echo "$out"; fail "lintian"; }
   tags=$(grep -E '^[EWIPXO]: ' <<<"$out" || true)

@@ -6,7 +6,7 @@
 # are the same bytes, and every file in them carries the commit's date. The
 # same package made again from sources without their git history carries
 # the date of the changelog's newest entry, and with SOURCE_DATE_EPOCH set,
-# that date. The builds are the README's quick start (RelWithDebInfo, the
+# that date. The builds are the README's source build (RelWithDebInfo, the
 # tests off), on 6 jobs. Exit status 77 (skipped) without dpkg-deb or git.
 #
 #   reproducible_package.sh SOURCE_DIR
@@ -37,7 +37,7 @@ for copy in "${copies[@]}"; do
     fail "a commit in $copy"
 done
 
-# package COPY: the quick start's build and its package, in COPY/build,
+# package COPY: the README's build and its package, in COPY/build,
 # under the usual umask (CPack gives the archive's members the modes of its
 # temporary files, so another umask gives other bytes in their headers).
 package() {

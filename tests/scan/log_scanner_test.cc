@@ -39,6 +39,7 @@ struct RecordingProgress {
   void lineRead() { events.push_back("line"); }
   void callStarted() { events.push_back("header"); }
   void callerCounted(int callCount) { events.push_back("caller #" + std::to_string(callCount)); }
+  void scanStopped() {}  // what the status screen does then has its own tests
   void callerShown(const CallRecord& call) {
     events.push_back("shown " + call.callerName + " at " + call.connectSpeed + " on " +
                      call.callDate + (call.localCall ? " (local)" : ""));

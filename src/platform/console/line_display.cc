@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/console/line_display.h"
 
-#include <algorithm>
 #include <csignal>
 #include <optional>
 #include <string_view>
@@ -168,23 +167,20 @@ void LineDisplay::typing(std::string_view line, std::size_t cursor) {
   const std::size_t room = width > promptColumns + NARROWEST_TYPING_ROOM + 1
                                ? width - promptColumns - 1
                                : NARROWEST_TYPING_ROOM;
-  if (cursor < typedFirst_) typedFirst_ = cursor;
-  if (cursor > typedFirst_ + room) typedFirst_ = cursor - room;
-  if (line.size() - typedFirst_ < room) typedFirst_ = line.size() > room ? line.size() - room : 0;
-  const std::size_t visible = std::min(line.size() - typedFirst_, room);
+  const std::size_t visible = typed_.follow(line.size(), cursor, room);
   std::string out = "\r";
   if (midLine_) out += prompt_;
-  out += utf8FromCp437(line.substr(typedFirst_, visible));
+  out += utf8FromCp437(line.substr(typed_.first, visible));
   const std::size_t cleared = typedShown_ > visible ? typedShown_ - visible : 0;
   out.append(cleared, ' ');
-  out.append(cleared + visible - (cursor - typedFirst_), '\b');
+  out.append(cleared + visible - (cursor - typed_.first), '\b');
   typedShown_ = visible;
   writeQuietly(fd_, out);
 }
 
 void LineDisplay::lineEntered() {
   if (!finished_) writeQuietly(fd_, "\n");
-  typedFirst_ = 0;
+  typed_ = {};
   typedShown_ = 0;
   midLine_ = false;
   g_midLine = 0;

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "platform/console/display.h"
+#include "platform/typed_line.h"
 
 namespace logtaly {
 
@@ -63,9 +64,9 @@ class LineDisplay : public Display {
   bool midLine_ = false;  // a prompt stands on the terminal's line
   int promptRow_ = 0;
   std::string prompt_;
-  // The line being typed: the index of its first character shown, and how
-  // many columns of it the terminal shows.
-  std::size_t typedFirst_ = 0;
+  // The line being typed: the part of it shown, and how many columns of it
+  // the terminal shows.
+  TypedWindow typed_;
   std::size_t typedShown_ = 0;
   bool finished_ = false;
 };

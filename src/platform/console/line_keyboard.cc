@@ -2,6 +2,7 @@
 #include "platform/console/line_keyboard.h"
 
 #include "platform/console/terminal_mode.h"
+#include "platform/typed_line.h"
 
 namespace logtaly {
 
@@ -21,34 +22,10 @@ std::string LineKeyboard::editLine() {
         display_.typing(line, line.size());
         restoreTerminalMode();
         return line;
-      case KEY_BACKSPACE:
-        if (cursor > 0) line.erase(--cursor, 1);
-        break;
-      case KEY_DELETE:
-        if (cursor < line.size()) line.erase(cursor, 1);
-        break;
-      case KEY_LEFT:
-        if (cursor > 0) --cursor;
-        break;
-      case KEY_RIGHT:
-        if (cursor < line.size()) ++cursor;
-        break;
-      case KEY_HOME:
-        cursor = 0;
-        break;
-      case KEY_END:
-        cursor = line.size();
-        break;
-      case KEY_ERASE_TO_START:
-        line.erase(0, cursor);
-        cursor = 0;
-        break;
-      case KEY_ERASE_TO_END:
-        line.erase(cursor);
-        break;
       case KEY_NONE:
         continue;
       default:
+        if (applyEditingKey(key, line, cursor)) break;
         if (key == KEY_REFUSED || key > 0xFF || line.size() == MAX_TYPED_LINE) {
           display_.beeped();
           continue;

@@ -80,7 +80,8 @@ ConsoleKind chooseConsole(Screen& screen, LineOutput& errors, const ConsoleOptio
 Console openConsole(Screen& screen, LineOutput& errors, const ConsoleOptions& options) {
   keepStandardStreamsOpen();
   Console console;
-  switch (chooseConsole(screen, errors, options)) {
+  const ConsoleKind kind = chooseConsole(screen, errors, options);
+  switch (kind) {
     case ConsoleKind::Screen:
       console.display = std::make_unique<TerminalDisplay>(screen, STDOUT_FILENO);
       console.drawnBesideStandardError = ::isatty(STDERR_FILENO) != 0;
@@ -107,7 +108,10 @@ Console openConsole(Screen& screen, LineOutput& errors, const ConsoleOptions& op
     console.keyboard = makeScriptKeyboardOnStdin(*console.display);
     console.keysFromScript = true;
   }
-  screen.setObserver(console.display.get());
+  // A plain display draws nothing before the end (its final screen, at exit
+  // or from a signal, is read from the screen itself): the screen need not
+  // tell it of every change.
+  if (kind != ConsoleKind::Plain) screen.setObserver(console.display.get());
   installExitHandlers();
   return console;
 }
