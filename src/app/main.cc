@@ -9,6 +9,7 @@
 #include "app/leading_options.h"
 #include "app/program.h"
 #include "base/problem_line.h"
+#include "errors/failure_hint.h"
 #include "errors/notice_lines.h"
 #include "platform/console/console.h"
 #include "platform/console/terminal_signals.h"
@@ -75,11 +76,8 @@ int main(int argc, char** argv) {
     if (!interrupted) {
       errors.writeLine(
           "logtaly: the input ended before the form was complete; nothing was written");
-      if (console.keysFromScript) {
-        errors.writeLine(
-            "logtaly: hint: standard input is not a terminal: run logtaly /C in a terminal, or "
-            "give it every answer on standard input");
-      }
+      if (console.keysFromScript)
+        errors.writeLine(logtaly::hintLine(logtaly::SCRIPTED_EDITOR_HINT));
     }
   }
   console.display->finish(status);

@@ -189,21 +189,22 @@ std::string ReportRun::scanFailureLine() const {
 // A failure ends the run: its message, or the error line shown and logged.
 // The same line goes to standard error, followed by the lines that say why
 // and where: the file and the system's reason, the log's line when the scan
-// was reading, a hint for the cause the message does not name.
+// was reading, and the hint for what the sysop can do about the cause.
 void ReportRun::endAfterFailure(const Failure& failure, TrapAction action) {
   // Taken before the files are closed: the line's bytes are in the log's buffer.
   std::vector<std::string> whereLines;
   if (reading()) whereLines.push_back(scanFailureLine());
+  const HintContext context{options_.cfgPath, &config_};
   if (action == TrapAction::LogErrorLine) {
     endOnErrorLine(
-        platform_, failure, [this] { files_.closeAll(); }, whereLines,
+        platform_, failure, [this] { files_.closeAll(); }, context, whereLines,
         filesBesideTheErrorLog(config_, options_.cfgPath));
     return;
   }
   files_.closeAll();
   const std::string message = status_.showFailureMessage(
       action, FailureNames{options_.cfgPath, config_.activityLogPath, config_.outputPath});
-  writeFailureMessage(platform_, action, message, options_.cfgPath, failure, whereLines);
+  writeFailureMessage(platform_, action, message, failure, context, whereLines);
 }
 
 // A run that wrote its bulletin: what the bulletin lacks, on standard error

@@ -18,7 +18,18 @@ namespace {
 // in its own after them, after a template given up too.
 void startRipFile(const WritingStage& stage) {
   const StepScope writingGoesOn;
-  openRipFile(stage.fileSystem, stage.config, stage.files.report);
+  try {
+    openRipFile(stage.fileSystem, stage.config, stage.files.report);
+  } catch (...) {
+    // The RIP file lies beside the bulletin and is opened first: the
+    // bulletin's folder is looked for before its failure counts, so a folder
+    // that does not exist is the bulletin's failure, as without a RIP file.
+    {
+      const StepScope bulletinFolder(Step::FindBulletinFolder);
+      stage.fileSystem.checkFolderOf(stage.config.outputPath);
+    }
+    throw;
+  }
   try {
     copyRipTemplate(stage.fileSystem, stage.files.report);
   } catch (...) {

@@ -9,8 +9,8 @@ namespace logtaly {
 
 void fail(int code) { throw Failure{code, lastStep()}; }
 
-void failWithReason(int code, std::string_view reason) {
-  throw Failure{code, lastStep(), std::string(reason)};
+void failWithReason(int code, std::string_view reason, int systemError) {
+  throw Failure{code, lastStep(), std::string(reason), {}, systemError};
 }
 
 void rethrowAboutFile(std::string_view path) {

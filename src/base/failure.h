@@ -19,14 +19,17 @@ struct Failure {
   std::string reason = {};
   // The file it is about, as an absolute path, where one is known.
   std::string path = {};
+  // The system's number for the reason (errno), where the system reported
+  // it or would have; 0 for a failure the program found itself.
+  int systemError = 0;
 };
 
 // Throws a Failure with `code` in the step last passed.
 [[noreturn]] void fail(int code);
 
-// Throws a Failure with `code` and `reason` (see Failure::reason) in the step
-// last passed.
-[[noreturn]] void failWithReason(int code, std::string_view reason);
+// Throws a Failure with `code`, `reason` and `systemError` (see Failure) in
+// the step last passed.
+[[noreturn]] void failWithReason(int code, std::string_view reason, int systemError = 0);
 
 // For a catch around an operation on one file: rethrows the failure being
 // handled, first giving `path` to it when the system reported it and it

@@ -70,6 +70,7 @@ namespace logtaly {
   /* The writing stage. */                                                                         \
   STEP(StartWriting, 32, "the writing stage: its outputs locked, \"Now writing File: \"")          \
   STEP(RefuseOutputName, 48, "an output named like an input or the RIP file like the bulletin")    \
+  STEP(FindBulletinFolder, 48, "the bulletin's folder looked for, before the RIP file is opened")  \
   STEP(NameRipFile, 1800, "the RIP file named after the bulletin")                                 \
   STEP(OpenRipFile, 1899, "opening the RIP file")                                                  \
   STEP(CopyRipTemplate, 1900, "copying the RIP template")                                          \

@@ -55,6 +55,8 @@ std::string problemLine(std::string_view subject, std::string_view detail) {
   return "logtaly: " + shownName(subject) + ": " + shownName(detail);
 }
 
+std::string hintLine(std::string_view text) { return "logtaly: hint: " + shownName(text); }
+
 std::optional<std::string> fileProblemLine(const Failure& failure) {
   if (failure.path.empty() || failure.reason.empty()) return std::nullopt;
   return problemLine(failure.path, failure.reason);

@@ -2,7 +2,8 @@
 // The lines that say why and where beside a failure's own line:
 // "logtaly: SUBJECT: DETAIL", where the subject is a file (its absolute
 // path), a line of the ACTIVITY log or standard output, and the detail the
-// system's reason or what was found there.
+// system's reason or what was found there; and the hint that may end them,
+// "logtaly: hint: TEXT".
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,10 @@ namespace logtaly {
 // "logtaly: SUBJECT: DETAIL", both shown as text for a terminal: control
 // bytes as "?", a name that is not UTF-8 byte by byte in CP437.
 std::string problemLine(std::string_view subject, std::string_view detail);
+
+// "logtaly: hint: TEXT", what a sysop can do about a failure's cause, shown
+// as problemLine shows its parts.
+std::string hintLine(std::string_view text);
 
 // "logtaly: PATH: REASON" for a failure the system reported about a file;
 // nothing for any other.

@@ -2,6 +2,7 @@
 #include "config/run_files.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/text.h"
 
@@ -39,13 +40,38 @@ std::vector<std::string> outputNames(const Config& config) {
   return names;
 }
 
+std::optional<RunInput> inputNamedBy(FileSystem& files, std::string_view name,
+                                     std::string_view cfgPath, std::string_view activityLogPath) {
+  const std::pair<std::string_view, RunInput> inputs[] = {
+      {cfgPath, RunInput::CfgFile},
+      {activityLogPath, RunInput::ActivityLog},
+      {RIP_TEMPLATE_NAME, RunInput::RipTemplate},
+      {ERROR_LOG_NAME, RunInput::ErrorLog},
+  };
+  for (const auto& [input, which] : inputs) {
+    if (files.sameFile(name, input)) return which;
+  }
+  return std::nullopt;
+}
+
 bool namesAnInput(FileSystem& files, std::string_view name, std::string_view cfgPath,
                   std::string_view activityLogPath) {
-  for (std::string_view input : {cfgPath, activityLogPath, std::string_view(RIP_TEMPLATE_NAME),
-                                 std::string_view(ERROR_LOG_NAME)}) {
-    if (files.sameFile(name, input)) return true;
+  return inputNamedBy(files, name, cfgPath, activityLogPath).has_value();
+}
+
+std::optional<OutputRefusal> outputRefusal(FileSystem& files, const Config& config,
+                                           std::string_view cfgPath) {
+  const std::vector<std::string> names = outputNames(config);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (const std::optional<RunInput> input =
+            inputNamedBy(files, names[i], cfgPath, config.activityLogPath)) {
+      return OutputRefusal{i > 0, input};
+    }
   }
-  return false;
+  if (config.switches.writeRip && ripFileIsBulletin(files, config.outputPath)) {
+    return OutputRefusal{true, std::nullopt};
+  }
+  return std::nullopt;
 }
 
 bool anOutputIsAnInput(FileSystem& files, const Config& config, std::string_view cfgPath) {

@@ -6,6 +6,7 @@
 // this way.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,12 +52,29 @@ bool ripFileIsBulletin(FileSystem& files, std::string_view outputPath);
 // lock is taken on.
 std::vector<std::string> outputNames(const Config& config);
 
-// True when `name` is one of a run's inputs: the CFG file `cfgPath`, the
-// ACTIVITY log `activityLogPath`, the RIP template or the error log (the
-// same file, or the same name where it does not exist yet; see
-// FileSystem::sameFile).
+// The files a run reads, besides the RIP file it may append to.
+enum class RunInput { CfgFile, ActivityLog, RipTemplate, ErrorLog };
+
+// The input of a run that `name` is: the CFG file `cfgPath`, the ACTIVITY
+// log `activityLogPath`, the RIP template or the error log (the same file, or
+// the same name where it does not exist yet; see FileSystem::sameFile), in
+// that order; nothing when it is none of them.
+std::optional<RunInput> inputNamedBy(FileSystem& files, std::string_view name,
+                                     std::string_view cfgPath, std::string_view activityLogPath);
+
+// True when `name` is one of a run's inputs (inputNamedBy).
 bool namesAnInput(FileSystem& files, std::string_view name, std::string_view cfgPath,
                   std::string_view activityLogPath);
+
+// Why the outputs of `config` may not be written, the CFG file being
+// `cfgPath`: the first output (outputNames) that is one of the run's inputs,
+// or else the RIP file that would be the bulletin itself (ripFileIsBulletin).
+struct OutputRefusal {
+  bool ripFile;                   // the RIP file, not the bulletin, is refused
+  std::optional<RunInput> input;  // the input it is; nothing: it is the bulletin
+};
+std::optional<OutputRefusal> outputRefusal(FileSystem& files, const Config& config,
+                                           std::string_view cfgPath);
 
 // True when an output of `config` (outputNames) is one of the run's inputs,
 // the CFG file being `cfgPath`.

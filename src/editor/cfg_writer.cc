@@ -5,6 +5,7 @@
 
 #include "base/named_steps.h"
 #include "base/step.h"
+#include "config/cfg_comments.h"
 #include "config/field_text.h"
 
 namespace logtaly {
@@ -13,19 +14,6 @@ namespace {
 
 const std::string WRITING_FILE = "Writing File.";
 const std::string SETTING_WRITTEN_DOT = ".";
-
-constexpr const char* CFG_COMMENT_LINES[] = {
-    "; Line 1  -  Full path\\filename of your ACTIVITY log",
-    "; Line 2  -  Name of your BBS",
-    "; Line 3  -  Sysops full name",
-    "; Line 4  -  Full path\\filename of output file",
-    "; Line 5  -  Include local logons? [Y/N]",
-    "; Line 6  -  Append information to existing file? [Y/N]",
-    "; Line 7  -  [D]aily or [E]ntire log reading",
-    "; Line 8  -  Create RIP file? [Y/N]",
-    "; Line 9  -  Include BBS Errors? [Y/N/E]",
-    ";            (Enter E to exclude the BBS errors line altogether)",
-};
 
 }  // namespace
 
@@ -49,7 +37,8 @@ void writeCfgFile(EditorSession& session) {
   }
   file.writeLine("");
   file.writeLine("");
-  for (const char* comment : CFG_COMMENT_LINES) file.writeLine(comment);
+  for (int line = 1; line <= CFG_VALUE_COUNT; ++line) file.writeLine(cfgCommentLine(line));
+  file.writeLine(CFG_COMMENT_LAST_LINE);
   file.close();
   session.files.cfgWriter.reset();
   session.files.cfgLock.reset();

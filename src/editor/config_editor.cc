@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "base/problem_line.h"
 #include "config/run_files.h"
 #include "editor/cfg_writer.h"
 #include "editor/change_item.h"
@@ -61,10 +60,6 @@ std::string existingCfgErrors(std::string_view cfgName) {
          " file has errors! Delete or run with /R perimeter.";
 }
 
-void writeFileProblem(LineOutput& errors, const Failure& failure) {
-  if (const std::optional<std::string> line = fileProblemLine(failure)) errors.writeLine(*line);
-}
-
 // Acts on the trap's decision. Returns where the editor goes on, or nothing
 // when the program ends.
 std::optional<ResumePoint> actOn(TrapAction action, const Failure& failure,
@@ -84,21 +79,25 @@ std::optional<ResumePoint> actOn(TrapAction action, const Failure& failure,
       return ResumePoint::ReviewCfgName;
     case TrapAction::ReviewOutputAgain:
       refuseAnswer(screen, CHANGE_QUESTIONS.outputFile);
-      // The CFG file could not be written: which file and why, beside the
-      // beep. A typed name refused by its probe has only the beep.
-      if (writingCfgFile) writeFileProblem(session.platform.errors, failure);
+      // The CFG file could not be written: which file and why, and what to
+      // do, beside the beep. A typed name refused by its probe has only the
+      // beep.
+      if (writingCfgFile) {
+        writeResumedFailure(session.platform, action, failure, {session.values.cfgFileName});
+      }
       return ResumePoint::ReviewOutput;
     case TrapAction::ExistingCfgErrors: {
       session.files.closeAll();
       const std::string message = existingCfgErrors(session.existingCfgName);
       screen.writeLine(message);
-      writeFailureMessage(session.platform, action, message, session.existingCfgName, failure);
+      writeFailureMessage(session.platform, action, message, failure, {session.existingCfgName});
       return std::nullopt;
     }
     default:
       // Any other failure: the error line at the cursor and in LOGTALY.ERR.
       endOnErrorLine(
-          session.platform, failure, [&session] { session.files.closeAll(); }, {},
+          session.platform, failure, [&session] { session.files.closeAll(); },
+          {session.existingCfgName}, {},
           {{"the CFG file", session.values.cfgFileName}, {"the CFG file", DEFAULT_CFG_NAME}});
       return std::nullopt;
   }

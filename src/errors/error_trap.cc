@@ -30,6 +30,7 @@ constexpr FixedOutcome FIXED_OUTCOMES[] = {
     {Step::EntireFirstDate, TrapAction::ActivityLogEmpty, true, false},
     {Step::OpenBulletin, TrapAction::BadOutputFile, true, true},
     {Step::RefuseOutputName, TrapAction::BadOutputFile, true, true},
+    {Step::FindBulletinFolder, TrapAction::BadOutputFile, true, true},
     {Step::CopyRipTemplate, TrapAction::WriteRipPreamble, false, true},
     {Step::LoadExistingCfg, TrapAction::ExistingCfgErrors, true, false},
     {Step::ProbeCfgName, TrapAction::AskCfgNameAgain, false, true},

@@ -135,7 +135,9 @@ class FileSystem {
   virtual std::unique_ptr<OutputFile> openForAppending(std::string_view path) = 0;
   // Opens a log file to add lines at its end in place, creating it when it is
   // missing: each flush adds its bytes at the end in one write, so the lines
-  // of two writers never mix. A file given up keeps what was flushed.
+  // of two writers never mix. A file given up keeps what was flushed; one
+  // this open created that is given up empty (its first write failed) is
+  // removed again.
   virtual std::unique_ptr<OutputFile> openLogForAppending(std::string_view path) = 0;
   virtual void deleteFile(std::string_view path) = 0;
 
@@ -163,6 +165,12 @@ class FileSystem {
   // types it, letters compared ignoring case. Never fails: a name that
   // cannot be looked at counts as not existing.
   virtual bool sameFile(std::string_view first, std::string_view second) = 0;
+
+  // Fails as opening `path` for writing would when a folder on its way does
+  // not exist (code 76, or 53 where a link on the way leads nowhere); any
+  // other problem of the name is left for the open to report. Creates and
+  // changes nothing.
+  virtual void checkFolderOf(std::string_view path) = 0;
 
   // Tests that `path` can be written as a regular file without changing it,
   // creating it empty when it is missing. A name that is not a regular file

@@ -87,7 +87,7 @@ TEST(LoadConfig, ValuesThatDoNotComeOneToALineAreRefused) {
     EXPECT_EQ(failingStep(c.bytes), Step::ReadCfgFile);
     MemoryFileSystem fs;
     fs.files["LOGTALY.CFG"] = c.bytes;
-    const std::optional<CfgLayoutProblem> problem = cfgLayoutProblem(fs, "LOGTALY.CFG");
+    const std::optional<CfgLayoutProblem> problem = cfgFileShape(fs, "LOGTALY.CFG").layoutProblem;
     ASSERT_TRUE(problem.has_value());
     EXPECT_EQ(problem->line, c.line);
     EXPECT_EQ(problem->kind, c.kind);
@@ -100,17 +100,37 @@ TEST(LoadConfig, ValuesThatDoNotComeOneToALineAreRefused) {
   EXPECT_EQ(quoted.bbsErrors, "Y");
   MemoryFileSystem fs;
   fs.files["LOGTALY.CFG"] = "A\r\nB\r\nC\r\nD\r\nY\r\nN\r\nD\r\nN\r\nY\r\n\r\n; a, b\r\n";
-  EXPECT_FALSE(cfgLayoutProblem(fs, "LOGTALY.CFG").has_value());
+  EXPECT_FALSE(cfgFileShape(fs, "LOGTALY.CFG").layoutProblem.has_value());
 }
 
-TEST(CfgLayoutHint, NamesTheFileTheLineAndWhatToDo) {
-  EXPECT_EQ(cfgLayoutHint("LOGTALY.CFG", {2, CfgLayoutProblem::Kind::Comma}),
-            "logtaly: LOGTALY.CFG line 2 holds two values (a comma ends a value): put the value "
-            "in double quotes, or write the file anew with logtaly /C");
-  EXPECT_EQ(cfgLayoutHint("CFG/NIGHT.CFG", {4, CfgLayoutProblem::Kind::AfterQuote}),
-            "logtaly: CFG/NIGHT.CFG line 4 holds two values (a value in double quotes ends at its "
-            "closing quote): put the whole value in double quotes, or write the file anew with "
-            "logtaly /C");
+// A file that ends before its ninth value: how many it holds, counted as the
+// loaders count them (a bare LF ends a line, a comma a value); nothing for a
+// file with nine or one that cannot be read.
+TEST(CfgFileShape, CountsTheValuesOfAFileThatEndsEarly) {
+  const struct {
+    const char* what;
+    const char* bytes;  // nullptr: no file
+    std::optional<int> found;
+  } cases[] = {
+      {"eight lines", "A\r\nB\r\nC\r\nD\r\nY\r\nN\r\nD\r\nN\r\n", 8},
+      {"bare LF line ends", "A\nB\nC\n", 3},
+      {"a last line without its end", "A\r\nB", 2},
+      {"empty", "", 0},
+      {"nine", "A\r\nB\r\nC\r\nD\r\nY\r\nN\r\nD\r\nN\r\nY", std::nullopt},
+      {"none", nullptr, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    MemoryFileSystem fs;
+    if (c.bytes != nullptr) fs.files["MY.CFG"] = c.bytes;
+    EXPECT_EQ(cfgFileShape(fs, "MY.CFG").valuesFound, c.found) << c.what;
+  }
+  // Two values on a line and too few: both are said.
+  MemoryFileSystem fs;
+  fs.files["MY.CFG"] = "A\r\nB, C\r\n";
+  const CfgFileShape shape = cfgFileShape(fs, "MY.CFG");
+  EXPECT_EQ(shape.valuesFound, 3);
+  ASSERT_TRUE(shape.layoutProblem.has_value());
+  EXPECT_EQ(shape.layoutProblem->line, 2u);
 }
 
 TEST(LoadConfig, TenOrMoreValuesLoadTheFirstNine) {

@@ -45,7 +45,7 @@ class StringSink : public ByteSink {
     if (mode_ != SinkMode::Replace) {
       oldLength_ = it == fs_.files.end() ? 0 : it->second.size();
     }
-    if (mode_ == SinkMode::Log) fs_.files.try_emplace(path_);
+    if (mode_ == SinkMode::Log) createdLog_ = fs_.files.try_emplace(path_).second;
   }
   void write(const char* data, std::size_t size) override {
     if (size > fs_.diskSpace) {
@@ -64,7 +64,11 @@ class StringSink : public ByteSink {
     if (injected != fs_.failClose.end()) fs_.failInjected(path_, injected->second);
     if (mode_ != SinkMode::Log) fs_.files[path_] = pending_;
   }
-  void discard() noexcept override {}
+  // A log this sink created that got no byte goes again, as on the disk.
+  void discard() noexcept override {
+    const auto it = fs_.files.find(path_);
+    if (createdLog_ && it != fs_.files.end() && it->second.empty()) fs_.files.erase(it);
+  }
   std::uint64_t initialLength() const override { return oldLength_; }
 
  private:
@@ -73,6 +77,7 @@ class StringSink : public ByteSink {
   SinkMode mode_;
   std::string pending_;
   std::uint64_t oldLength_ = 0;
+  bool createdLog_ = false;
 };
 
 class MemoryLock : public FileLock {
@@ -163,6 +168,15 @@ std::unique_ptr<FileLock> MemoryFileSystem::lockForWriting(const std::vector<std
     taken.push_back(path);
   }
   return std::make_unique<MemoryLock>(locked, std::move(taken));
+}
+
+void MemoryFileSystem::checkFolderOf(std::string_view path) {
+  // A name whose open fails as a missing folder's would.
+  const auto it = failOpen.find(std::string(path));
+  if (it != failOpen.end() &&
+      (it->second == ERR_PATH_NOT_FOUND || it->second == ERR_FILE_NOT_FOUND)) {
+    failInjected(it->first, it->second);
+  }
 }
 
 ProbeResult MemoryFileSystem::probeForWriting(std::string_view path) {

@@ -45,6 +45,8 @@ class MemoryFileSystem : public FileSystem {
   void deleteFile(std::string_view path) override;
   void closeTogether(std::initializer_list<OutputFile*> outputs) override;
   std::unique_ptr<FileLock> lockForWriting(const std::vector<std::string>& paths) override;
+  // Fails as the open would where failOpen gives the name code 53 or 76.
+  void checkFolderOf(std::string_view path) override;
   ProbeResult probeForWriting(std::string_view path) override;
   bool sameFile(std::string_view first, std::string_view second) override;
 

@@ -63,6 +63,7 @@ class ErrorLogOnItsOwnDisk : public FileSystem {
   std::unique_ptr<FileLock> lockForWriting(const std::vector<std::string>& paths) override {
     return disk_.lockForWriting(paths);
   }
+  void checkFolderOf(std::string_view path) override { disk_.checkFolderOf(path); }
   ProbeResult probeForWriting(std::string_view path) override {
     return disk_.probeForWriting(path);
   }

@@ -19,6 +19,10 @@ namespace {
 
 using testing::cfgText;
 
+const std::string EIGHT_OF_NINE =
+    "logtaly: hint: LOGTALY.CFG has 8 of its 9 values; line 9 (Include BBS Errors? [Y/N/E]) is "
+    "missing";
+
 const std::string ONE_CALL = testing::LogText().line("BBS up").call(testing::ANN_SMITH).text();
 
 TEST(FailureOnStandardError, EveryEndingFailureWritesItsLine) {
@@ -29,30 +33,34 @@ TEST(FailureOnStandardError, EveryEndingFailureWritesItsLine) {
     std::size_t diskSpace;
     std::vector<std::string> lines;
   } cases[] = {
-      {"no CFG file", "", ONE_CALL, SIZE_MAX, {"Bad input filename: LOGTALY.CFG!"}},
+      {"no CFG file",
+       "",
+       ONE_CALL,
+       SIZE_MAX,
+       {"Bad input filename: LOGTALY.CFG!", "logtaly: hint: write one with logtaly /C"}},
       {"eight values",
        "A\r\nB\r\nC\r\nD\r\nE\r\nF\r\nG\r\nH\r\n",
        ONE_CALL,
        SIZE_MAX,
-       {"Config file problems. Re-run \"logtaly /C\""}},
+       {"Config file problems. Re-run \"logtaly /C\"", EIGHT_OF_NINE}},
       {"bare LF line ends, eight values",
        "ACT.LOG\nThe Pit\nJoe\nOUT.BUL\nY\nN\nD\nN\n",
        ONE_CALL,
        SIZE_MAX,
-       {"Config file problems. Re-run \"logtaly /C\"",
-        "logtaly: LOGTALY.CFG has lines that end in a bare LF, read as CR LF, and still fails "
-        "to load: write it anew with logtaly /C /N"}},
+       {"Config file problems. Re-run \"logtaly /C\"", EIGHT_OF_NINE}},
       {"no log",
        cfgText({.activityLog = "NONE.LOG"}),
        ONE_CALL,
        SIZE_MAX,
-       {"No ACTIVITY log found (Line 1): NONE.LOG!"}},
+       {"No ACTIVITY log found (Line 1): NONE.LOG!",
+        "logtaly: hint: line 1 of LOGTALY.CFG names it"}},
       {"empty log", cfgText(), "", SIZE_MAX, {"Your specified ACTIVITY log is EMPTY: ACT.LOG!"}},
       {"bad output",
        cfgText({.output = "NODIR\\OUT.BUL"}),
        ONE_CALL,
        SIZE_MAX,
-       {"Bad Output File (Line 4): NODIR\\OUT.BUL!"}},
+       {"Bad Output File (Line 4): NODIR\\OUT.BUL!",
+        "logtaly: hint: create the folder, or change line 4 with logtaly /C"}},
       {"disk full",
        cfgText(),
        ONE_CALL,
@@ -88,8 +96,8 @@ TEST(FailureOnStandardError, TheEditorsEndingsToo) {
       (std::vector<std::string>{
           "Your existing LOGTALY.CFG file has errors! Delete or run with /R perimeter. (there "
           "is no /R: run logtaly /C /N to answer every question afresh)",
-          "logtaly: LOGTALY.CFG has lines that end in a bare LF, read as CR LF, and still "
-          "fails to load: write it anew with logtaly /C /N"}));
+          "logtaly: hint: LOGTALY.CFG has 3 of its 9 values; lines 4 (Full path\\filename of "
+          "output file) to 9 (Include BBS Errors? [Y/N/E]) are missing"}));
 }
 
 // Failures only the system can make (an I/O error, descriptors running out),
@@ -122,7 +130,8 @@ TEST(FailureOnStandardError, AnUnreadableInputKeepsItsMessageAndSaysWhy) {
        "ACT.LOG",
        70,
        "Permission denied",
-       {"No ACTIVITY log found (Line 1): ACT.LOG!", "logtaly: /ACT.LOG: Permission denied"}},
+       {"No ACTIVITY log found (Line 1): ACT.LOG!", "logtaly: /ACT.LOG: Permission denied",
+        "logtaly: hint: line 1 of LOGTALY.CFG names it"}},
   };
   for (const auto& c : cases) {
     testing::TestPlatform test;
@@ -151,9 +160,9 @@ TEST(FailureOnStandardError, TheEditorNamesTheCfgFileItCouldNotWrite) {
     test.keyboard = ScriptKeyboard("D", [](std::string&) { return false; });
     EXPECT_THROW(runConfigEditor(test.platform, false), InputEnded) << reason;
     EXPECT_EQ(test.screen.beepCount(), 1u) << reason;
-    EXPECT_EQ(test.errors.lines,
-              std::vector<std::string>{"logtaly: /LOGTALY.CFG: " + std::string(reason)})
-        << reason;
+    std::vector<std::string> lines{"logtaly: /LOGTALY.CFG: " + std::string(reason)};
+    if (code == 61) lines.push_back("logtaly: hint: free space on the file system of /LOGTALY.CFG");
+    EXPECT_EQ(test.errors.lines, lines) << reason;
     EXPECT_EQ(test.files.files["LOGTALY.CFG"], old) << reason;
     EXPECT_FALSE(test.files.exists("LOGTALY.ERR")) << reason;
   }
@@ -178,7 +187,8 @@ TEST(FailureOnStandardError, ThroughTheProgram) {
   const testing::RunResult run = testing::runLogtaly(dir.path(), {"MISSING.CFG"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.errors, "Bad input filename: MISSING.CFG!\nlogtaly: " + dir.path() +
-                            "/MISSING.CFG: No such file or directory\n");
+                            "/MISSING.CFG: No such file or directory\n"
+                            "logtaly: hint: write one with logtaly /C MISSING.CFG\n");
   EXPECT_NE(run.output.find("Bad input filename: MISSING.CFG!"), std::string::npos);
 }
 

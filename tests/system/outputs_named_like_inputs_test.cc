@@ -4,8 +4,8 @@
 // that would be the bulletin, is refused as a bad output file, through the
 // real executable: by name, in another case, as a hard or symbolic link, and
 // where the input is not there yet. Nothing is written, created or left
-// behind, and every input keeps its bytes. Nor is the error log ever written
-// into an input.
+// behind, and every input keeps its bytes; the hint on standard error names
+// the input. Nor is the error log ever written into an input.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,6 +29,7 @@ struct InputCase {
   std::map<std::string, std::string> files{};                    // besides the CFG file and the log
   std::vector<std::pair<std::string, std::string>> hardLinks{};  // new name, existing file
   std::vector<std::pair<std::string, std::string>> symbolicLinks{};  // name, target
+  const char* hint = "";                                             // after "logtaly: hint: "
 };
 
 void PrintTo(const InputCase& c, std::ostream* out) { *out << c.what; }
@@ -58,7 +59,7 @@ TEST_P(OutputIsAnInput, IsRefusedAsABadOutputFileAndNothingChanges) {
   EXPECT_EQ(result.status, 1);
   const std::string message = "Bad Output File (Line 4): " + c.settings.output + "!";
   EXPECT_NE(result.output.find(message), std::string::npos) << result.output;
-  EXPECT_EQ(result.errors, message + "\n");
+  EXPECT_EQ(result.errors, message + "\nlogtaly: hint: " + c.hint + "\n");
   for (const auto& [name, bytes] : before) EXPECT_EQ(dir.read(name), bytes) << name;
   EXPECT_EQ(namesIn(dir.path()), namesBefore);
 }
@@ -75,48 +76,65 @@ INSTANTIATE_TEST_SUITE_P(
     Names, OutputIsAnInput,
     ::testing::Values(
         InputCase{.what = "bulletin named as the log",
-                  .settings = {.output = "ACT.LOG", .scope = "E"}},
+                  .settings = {.output = "ACT.LOG", .scope = "E"},
+                  .hint = "line 4 names the ACTIVITY log; choose another name"},
         InputCase{.what = "bulletin named as the log in lower case",
-                  .settings = {.output = "act.log", .scope = "E"}},
+                  .settings = {.output = "act.log", .scope = "E"},
+                  .hint = "line 4 names the ACTIVITY log; choose another name"},
         InputCase{.what = "bulletin that is a hard link of the log",
                   .settings = {.output = "OTHER.BUL", .append = "Y", .scope = "E"},
-                  .hardLinks = {{"OTHER.BUL", "ACT.LOG"}}},
+                  .hardLinks = {{"OTHER.BUL", "ACT.LOG"}},
+                  .hint = "line 4 names the ACTIVITY log; choose another name"},
         InputCase{.what = "bulletin that is a symbolic link to the log",
                   .settings = {.output = "OTHER.BUL", .scope = "E"},
-                  .symbolicLinks = {{"OTHER.BUL", "ACT.LOG"}}},
+                  .symbolicLinks = {{"OTHER.BUL", "ACT.LOG"}},
+                  .hint = "line 4 names the ACTIVITY log; choose another name"},
         InputCase{.what = "bulletin named as the CFG file given",
                   .settings = {.output = "night.cfg", .scope = "E"},
-                  .arguments = {"NIGHT.CFG"}},
+                  .arguments = {"NIGHT.CFG"},
+                  .hint = "line 4 names the CFG file; choose another name"},
         InputCase{.what = "bulletin that is the default CFG file",
-                  .settings = {.output = "LOGTALY.CFG", .append = "Y", .scope = "E"}},
+                  .settings = {.output = "LOGTALY.CFG", .append = "Y", .scope = "E"},
+                  .hint = "line 4 names the CFG file; choose another name"},
         InputCase{.what = "RIP file that is the template",
-                  .settings = RIP, .files = WITH_TEMPLATE},
+                  .settings = RIP, .files = WITH_TEMPLATE,
+                  .hint = "the RIP file of line 4, LOGTALY.RIP, is the RIP template LOGTALY.RIP; choose another name"},
         InputCase{.what = "appended RIP file that is the template",
-                  .settings = RIP_APPENDING, .files = WITH_TEMPLATE},
+                  .settings = RIP_APPENDING, .files = WITH_TEMPLATE,
+                  .hint = "the RIP file of line 4, LOGTALY.RIP, is the RIP template LOGTALY.RIP; choose another name"},
         InputCase{.what = "RIP file named as the template, which is not there yet",
-                  .settings = RIP},
+                  .settings = RIP,
+                  .hint = "the RIP file of line 4, LOGTALY.RIP, is the RIP template LOGTALY.RIP; choose another name"},
         InputCase{.what = "bulletin named as the template, no RIP file asked for",
-                  .settings = {.output = "logtaly.rip", .scope = "E"}, .files = WITH_TEMPLATE},
+                  .settings = {.output = "logtaly.rip", .scope = "E"}, .files = WITH_TEMPLATE,
+                  .hint = "line 4 names the RIP template LOGTALY.RIP; choose another name"},
         InputCase{.what = "RIP file named as the log",
                   .settings = {.activityLog = "CALLS.RIP", .output = "CALLS.BUL", .scope = "E",
-                               .rip = "Y"}},
+                               .rip = "Y"},
+                  .hint = "the RIP file of line 4, CALLS.RIP, is the ACTIVITY log; choose another name"},
         InputCase{.what = "bulletin that is the error log",
                   .settings = {.output = "LOGTALY.ERR", .append = "Y", .scope = "E"},
-                  .files = {{"LOGTALY.ERR", EARLIER_ERROR_LINE}}},
+                  .files = {{"LOGTALY.ERR", EARLIER_ERROR_LINE}},
+                  .hint = "line 4 names the error log LOGTALY.ERR; choose another name"},
         InputCase{.what = "bulletin named as the error log, which is not there yet",
-                  .settings = {.output = "logtaly.err", .scope = "E"}},
+                  .settings = {.output = "logtaly.err", .scope = "E"},
+                  .hint = "line 4 names the error log LOGTALY.ERR; choose another name"},
         InputCase{.what = "RIP file that is a hard link of the bulletin",
                   .settings = TODAY, .files = WITH_BULLETIN,
-                  .hardLinks = {{"TODAY.RIP", "TODAY.BUL"}}},
+                  .hardLinks = {{"TODAY.RIP", "TODAY.BUL"}},
+                  .hint = "the RIP file of line 4, TODAY.RIP, is the bulletin itself; choose another name"},
         InputCase{.what = "appended RIP file that is a hard link of the bulletin, in lower case",
                   .settings = TODAY_APPENDING, .files = WITH_BULLETIN,
-                  .hardLinks = {{"today.rip", "TODAY.BUL"}}},
+                  .hardLinks = {{"today.rip", "TODAY.BUL"}},
+                  .hint = "the RIP file of line 4, TODAY.RIP, is the bulletin itself; choose another name"},
         InputCase{.what = "RIP file that is a symbolic link to the bulletin",
                   .settings = TODAY, .files = WITH_BULLETIN,
-                  .symbolicLinks = {{"TODAY.RIP", "TODAY.BUL"}}},
+                  .symbolicLinks = {{"TODAY.RIP", "TODAY.BUL"}},
+                  .hint = "the RIP file of line 4, TODAY.RIP, is the bulletin itself; choose another name"},
         InputCase{.what = "appended RIP file, in lower case, a symbolic link to the bulletin",
                   .settings = TODAY_APPENDING, .files = WITH_BULLETIN,
-                  .symbolicLinks = {{"Today.Rip", "TODAY.BUL"}}}));
+                  .symbolicLinks = {{"Today.Rip", "TODAY.BUL"}},
+                  .hint = "the RIP file of line 4, TODAY.RIP, is the bulletin itself; choose another name"}));
 // clang-format on
 
 // The error log is a link to one of the run's inputs (or the CFG file names

@@ -7,6 +7,7 @@
 // output empty.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,7 +51,8 @@ struct PipedRun {
 };
 
 PipedRun runPiped(const std::string& directory, const std::vector<std::string>& arguments,
-                  const std::function<void()>& setup = {}, const char* output = "/dev/null") {
+                  const std::function<void()>& setup = {}, const char* output = "/dev/null",
+                  double seconds = 30) {
   int pipeEnds[2];
   EXPECT_EQ(::pipe(pipeEnds), 0);
   const pid_t child = testing::startLogtaly(directory, arguments, [&] {
@@ -62,7 +64,7 @@ PipedRun runPiped(const std::string& directory, const std::vector<std::string>& 
   });
   ::close(pipeEnds[1]);
   PipedRun run;
-  run.status = testing::waitForChild(child);
+  run.status = testing::waitForChild(child, seconds);
   char buffer[4096];
   for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
     run.errors.append(buffer, static_cast<std::size_t>(got));
@@ -76,14 +78,16 @@ TEST(FileProblemLines, EveryFailureAboutAFileNamesItAndTheReason) {
     const char* what;
     std::function<void(const TempDir&)> prepare;
     std::vector<std::string> arguments;
-    // The failure's own line, then the file's, with DIR for the directory.
+    // The failure's own line, then the file's, with DIR for the directory,
+    // then the hint where there is one.
     std::vector<std::string> lines;
   };
   const Case cases[] = {
       {"no CFG file",
        [](const TempDir&) {},
        {"NIGHT.CFG"},
-       {"Bad input filename: NIGHT.CFG!", "logtaly: DIR/NIGHT.CFG: No such file or directory"}},
+       {"Bad input filename: NIGHT.CFG!", "logtaly: DIR/NIGHT.CFG: No such file or directory",
+        "logtaly: hint: write one with logtaly /C NIGHT.CFG"}},
       {"a CFG file that may not be read, found whatever its case",
        [](const TempDir& dir) {
          dir.write("night.cfg", CFG);
@@ -99,7 +103,8 @@ TEST(FileProblemLines, EveryFailureAboutAFileNamesItAndTheReason) {
        [](const TempDir& dir) { dir.write("LOGTALY.CFG", CFG); },
        {},
        {"No ACTIVITY log found (Line 1): ACT.LOG!",
-        "logtaly: DIR/ACT.LOG: No such file or directory"}},
+        "logtaly: DIR/ACT.LOG: No such file or directory",
+        "logtaly: hint: line 1 of LOGTALY.CFG names it"}},
       {"a log that may not be read",
        [](const TempDir& dir) {
          dir.write("LOGTALY.CFG", CFG);
@@ -107,12 +112,14 @@ TEST(FileProblemLines, EveryFailureAboutAFileNamesItAndTheReason) {
          makeUnreadable(dir.file("act.log"));
        },
        {},
-       {"No ACTIVITY log found (Line 1): ACT.LOG!", "logtaly: DIR/act.log: Permission denied"}},
+       {"No ACTIVITY log found (Line 1): ACT.LOG!", "logtaly: DIR/act.log: Permission denied",
+        "logtaly: hint: line 1 of LOGTALY.CFG names it"}},
       {"a log in a directory that does not exist",
        [](const TempDir& dir) { dir.write("LOGTALY.CFG", cfgWith("LOGS\\ACT.LOG", "OUT.BUL")); },
        {},
        {"No ACTIVITY log found (Line 1): LOGS\\ACT.LOG!",
-        "logtaly: DIR/LOGS/ACT.LOG: No such file or directory"}},
+        "logtaly: DIR/LOGS/ACT.LOG: No such file or directory",
+        "logtaly: hint: line 1 of LOGTALY.CFG names it"}},
       {"a bulletin in a directory that does not exist",
        [](const TempDir& dir) {
          dir.write("LOGTALY.CFG", cfgWith("ACT.LOG", "NODIR\\OUT.BUL"));
@@ -120,7 +127,8 @@ TEST(FileProblemLines, EveryFailureAboutAFileNamesItAndTheReason) {
        },
        {"--date=1995-12-21"},
        {"Bad Output File (Line 4): NODIR\\OUT.BUL!",
-        "logtaly: DIR/NODIR/OUT.BUL: No such file or directory"}},
+        "logtaly: DIR/NODIR/OUT.BUL: No such file or directory",
+        "logtaly: hint: create the folder, or change line 4 with logtaly /C"}},
       {"a bulletin without a write bit",
        [](const TempDir& dir) {
          dir.write("LOGTALY.CFG", CFG);
@@ -162,6 +170,9 @@ TEST(FileProblemLines, AFullDiskNamesTheBulletinAndAFailedErrorLogToo) {
             "logtaly: " + dir.path() + "/OUT.BUL: File too large\n" + "logtaly: " + dir.path() +
                 "/LOGTALY.ERR: File too large\n");
   EXPECT_FALSE(dir.exists("OUT.BUL"));
+  // A file size limit is no full disk: no hint to free space; and the error
+  // log the append made is not left behind empty.
+  EXPECT_FALSE(dir.exists("LOGTALY.ERR"));
 }
 
 TEST(ScanProblemLines, AFailureDuringTheScanNamesTheLogLine) {
@@ -273,23 +284,39 @@ TEST(ScanProblemLines, TheRowLimitsWarningIsOneLineQuietToo) {
   EXPECT_EQ(all.errors, "");
 }
 
-TEST(HintLines, OptionsComeFirst) {
+// A word of the CFG name that was meant as an option or a switch: the hint
+// says where it goes, in place of writing a CFG file of that name.
+TEST(HintLines, AWordMeantAsAnOptionOrASwitchIsToldWhereItGoes) {
   TempDir dir;
   dir.write("DAILY.CFG", CFG);
-  const RunResult run = testing::runLogtaly(dir.path(), {"DAILY.CFG", "-q"});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(
-      run.errors,
-      "Bad input filename: DAILY.CFG -Q!\n"
-      "logtaly: " +
-          dir.path() +
-          "/DAILY.CFG -Q: No such file or directory\n"
-          "logtaly: \"-Q\" was read as part of the CFG file's name: options come first, as in "
-          "logtaly -q NIGHT.CFG /O\n");
-  // A name with a dash inside a word is no option.
-  const RunResult dashed = testing::runLogtaly(dir.path(), {"MY-DAILY.CFG"});
-  EXPECT_EQ(dashed.errors, "Bad input filename: MY-DAILY.CFG!\nlogtaly: " + dir.path() +
-                               "/MY-DAILY.CFG: No such file or directory\n");
+  const std::string read = "\" was read as part of the CFG file's name: ";
+  const std::string withC =
+      "/N goes with /C, as in logtaly /C /N, which asks every question afresh";
+  const struct {
+    std::vector<std::string> arguments;
+    std::string name;
+    std::string hint;
+  } cases[] = {
+      {{"DAILY.CFG", "-q"},
+       "DAILY.CFG -Q",
+       "\"-Q" + read + "options come first, as in logtaly -q NIGHT.CFG /O"},
+      {{"/N"}, "/N", "\"/N" + read + withC},
+      {{"DAILY.CFG", "/n"}, "DAILY.CFG /N", "\"/N" + read + withC},
+      {{"/O", "DAILY.CFG"},
+       "/O DAILY.CFG",
+       "\"/O" + read + "/O comes last, as in logtaly NIGHT.CFG /O"},
+      // A name with a dash inside a word holds no option: the file is
+      // missing.
+      {{"MY-DAILY.CFG"}, "MY-DAILY.CFG", "write one with logtaly /C MY-DAILY.CFG"},
+  };
+  for (const auto& c : cases) {
+    const RunResult run = testing::runLogtaly(dir.path(), c.arguments);
+    EXPECT_EQ(run.status, 1) << c.name;
+    const std::string shown = c.name.starts_with('/') ? c.name : dir.path() + "/" + c.name;
+    EXPECT_EQ(run.errors, "Bad input filename: " + c.name + "!\nlogtaly: " + shown +
+                              ": No such file or directory\nlogtaly: hint: " + c.hint + "\n")
+        << c.name;
+  }
 }
 
 TEST(HintLines, TheEditorNamesTheCommandThatReplacesSlashR) {
@@ -302,7 +329,136 @@ TEST(HintLines, TheEditorNamesTheCommandThatReplacesSlashR) {
   EXPECT_EQ(run.output.find("logtaly /C /N"), std::string::npos);
   EXPECT_EQ(run.errors,
             "Your existing LOGTALY.CFG file has errors! Delete or run with /R perimeter. (there is "
-            "no /R: run logtaly /C /N to answer every question afresh)\n");
+            "no /R: run logtaly /C /N to answer every question afresh)\n"
+            "logtaly: hint: LOGTALY.CFG has 2 of its 9 values; lines 3 (Sysops full name) to 9 "
+            "(Include BBS Errors? [Y/N/E]) are missing\n");
+}
+
+// A CFG file that does not load: the hint names the file as the run has it
+// (the command line upper-cased) and what it lacks, in the words of the
+// comment block the editor writes.
+TEST(HintLines, ACfgFileThatDoesNotLoadIsToldWhatItLacks) {
+  const std::string problems = "Config file problems. Re-run \"logtaly /C\"\n";
+  const struct {
+    const char* what;
+    std::string cfg;
+    std::vector<std::string> arguments;
+    std::string errors;
+  } cases[] = {
+      {"one value short",
+       "ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\nOUT.BUL\r\nY\r\nN\r\nD\r\nN\r\n",
+       {"night.cfg"},
+       problems + "logtaly: hint: NIGHT.CFG has 8 of its 9 values; line 9 (Include BBS Errors? "
+                  "[Y/N/E]) is missing\n"},
+      {"five values, bare LF line ends",
+       "ACT.LOG\nThe Pit\nJoe Sysop\nOUT.BUL\nY\n",
+       {"NIGHT.CFG"},
+       problems + "logtaly: hint: NIGHT.CFG has 5 of its 9 values; lines 6 (Append information "
+                  "to existing file? [Y/N]) to 9 (Include BBS Errors? [Y/N/E]) are missing\n"},
+      {"two values on a line",
+       "ACT.LOG\r\nNight Owl BBS, Springfield\r\nJoe Sysop\r\nOUT.BUL\r\nY\r\nN\r\nD\r\nN\r\nY\r\n",
+       {"NIGHT.CFG"},
+       problems + "logtaly: hint: NIGHT.CFG line 2 holds two values (a comma ends a value): put "
+                  "the value in double quotes, or write the file anew with logtaly /C NIGHT.CFG\n"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    dir.write("night.cfg", c.cfg);
+    const RunResult run = testing::runLogtaly(dir.path(), c.arguments);
+    EXPECT_EQ(run.status, 1) << c.what;
+    EXPECT_EQ(run.errors, c.errors) << c.what;
+  }
+  // The editor, which cannot load it either, says the same of LOGTALY.CFG.
+  TempDir dir;
+  dir.write("LOGTALY.CFG", "ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\nOUT.BUL\r\nY\r\nN\r\nD\r\nN\r\n");
+  const RunResult editor = testing::runLogtaly(dir.path(), {"/C"}, "");
+  EXPECT_EQ(editor.status, 1);
+  EXPECT_EQ(editor.errors,
+            "Your existing LOGTALY.CFG file has errors! Delete or run with /R perimeter. (there is "
+            "no /R: run logtaly /C /N to answer every question afresh)\n"
+            "logtaly: hint: LOGTALY.CFG has 8 of its 9 values; line 9 (Include BBS Errors? "
+            "[Y/N/E]) is missing\n");
+}
+
+// A RIP file asked for is opened before the bulletin, beside it: a bulletin
+// folder that does not exist is the bulletin's failure all the same, on the
+// screen, on standard error and in LOGTALY.ERR (which gets no line), not
+// the RIP file's error 76.
+TEST(HintLines, ABulletinFolderThatDoesNotExistIsTheBulletinsFailureWithARipFileToo) {
+  for (const char* append : {"N", "Y"}) {
+    TempDir dir;
+    dir.write("LOGTALY.CFG", "ACT.LOG\r\nThe Pit\r\nJoe Sysop\r\nNODIR\\OUT.BUL\r\nY\r\n" +
+                                 std::string(append) + "\r\nD\r\nY\r\nY\r\n");
+    dir.write("ACT.LOG", LOG);
+    const std::vector<std::string> before = testing::namesIn(dir.path());
+    const RunResult run = testing::runLogtaly(dir.path(), {"--date=1995-12-21"});
+    EXPECT_EQ(run.status, 1) << append;
+    EXPECT_EQ(run.errors, "Bad Output File (Line 4): NODIR\\OUT.BUL!\nlogtaly: " + dir.path() +
+                              "/NODIR/OUT.BUL: No such file or directory\n"
+                              "logtaly: hint: create the folder, or change line 4 with logtaly "
+                              "/C\n")
+        << append;
+    EXPECT_NE(run.output.find("Bad Output File (Line 4): NODIR\\OUT.BUL!"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("Error "), std::string::npos) << run.output;
+    EXPECT_EQ(testing::namesIn(dir.path()), before) << append;
+  }
+}
+
+// A working folder whose disk is full: the bulletin cannot be written, nor
+// the error line appended; the hint says to free space, and LOGTALY.ERR,
+// which the append made, is not left behind empty. One that was there keeps
+// its lines.
+TEST(HintLines, AFullWorkingFolderIsToldToFreeSpaceAndGetsNoEmptyErrorLog) {
+  for (const bool earlierLog : {false, true}) {
+    TempDir dir;
+    dir.write("LOGTALY.CFG", CFG);
+    dir.write("ACT.LOG", LOG);
+    const std::string earlier = "Error  53  occurred in line  15  on 12-20-1995 at 10:00:00!!\r\n";
+    if (earlierLog) dir.write("LOGTALY.ERR", earlier);
+    const std::vector<std::string> before = testing::namesIn(dir.path());
+    const std::string folder = dir.path();
+    const PipedRun run = runPiped(dir.path(), {"--date=1995-12-21"}, [&] {
+      testing::injectSystemFault({.calls = "write,pwrite,fallocate,fsync",
+                                  .path = folder,
+                                  .at = "every",
+                                  .error = ENOSPC,
+                                  .report = ""});
+    });
+    EXPECT_EQ(run.status, 1) << earlierLog;
+    const std::string firstLine = run.errors.substr(0, run.errors.find('\n'));
+    EXPECT_TRUE(testing::isErrorLine(firstLine, 61, 46)) << run.errors;
+    EXPECT_EQ(run.errors.substr(firstLine.size() + 1),
+              "logtaly: " + folder + "/OUT.BUL: No space left on device\nlogtaly: " + folder +
+                  "/LOGTALY.ERR: No space left on device\n"
+                  "logtaly: hint: free space on the file system of " +
+                  folder + "/OUT.BUL\n")
+        << earlierLog;
+    EXPECT_EQ(testing::namesIn(dir.path()), before) << earlierLog;
+    if (earlierLog) {
+      EXPECT_EQ(dir.read("LOGTALY.ERR"), earlier);
+    }
+  }
+}
+
+// Another run holds the bulletin's lock past the 30 seconds a run waits:
+// the hint names the file and says to try again.
+TEST(HintLines, ALockHeldByAnotherRunIsToldToTryAgain) {
+  TempDir dir;
+  dir.write("LOGTALY.CFG", CFG);
+  dir.write("ACT.LOG", LOG);
+  const int held = ::open(dir.file(".OUT.BUL.lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  const PipedRun run = runPiped(dir.path(), {"--date=1995-12-21"}, {}, "/dev/null", 50);
+  ::close(held);
+  EXPECT_EQ(run.status, 1);
+  const std::string firstLine = run.errors.substr(0, run.errors.find('\n'));
+  EXPECT_TRUE(testing::isErrorLine(firstLine, 55, 32)) << run.errors;
+  EXPECT_EQ(run.errors.substr(firstLine.size() + 1),
+            "logtaly: " + dir.path() + "/OUT.BUL: locked by another run\nlogtaly: hint: another " +
+                "logtaly run writes " + dir.path() + "/OUT.BUL; try again when it ends\n");
+  EXPECT_FALSE(dir.exists("OUT.BUL"));
 }
 
 TEST(StandardOutputLines, AFailedWriteIsSaidAndTheStatusKept) {
@@ -319,7 +475,9 @@ TEST(StandardOutputLines, AFailedWriteIsSaidAndTheStatusKept) {
       {{"NONE.CFG"},
        1,
        "Bad input filename: NONE.CFG!\nlogtaly: " + dir.path() +
-           "/NONE.CFG: No such file or directory\n" + line},
+           "/NONE.CFG: No such file or directory\nlogtaly: hint: write one with logtaly /C "
+           "NONE.CFG\n" +
+           line},
       {{"--help"}, 0, line},
       {{"--version"}, 0, line},
       // Quiet: nothing is written, so nothing fails.
@@ -333,26 +491,48 @@ TEST(StandardOutputLines, AFailedWriteIsSaidAndTheStatusKept) {
   EXPECT_TRUE(dir.exists("OUT.BUL"));
 }
 
+// "D" writes the CFG file, which the disk refuses: the editor beeps, asks for
+// the bulletin's name again, names the file, and its input ends. A full disk
+// gets the hint to free space; a file size limit is no full disk.
 TEST(EditorProblemLines, ACfgFileThatCannotBeWrittenIsNamed) {
-  TempDir dir;
-  dir.write("LOGTALY.CFG", CFG);
-  const std::string old = dir.read("LOGTALY.CFG");
-  // "D" writes the file, which the file size limit stops; the editor beeps,
-  // asks for the bulletin's name again, and its input ends.
-  dir.write(".keys", "D");
-  const PipedRun run = runPiped(dir.path(), {"/C"}, [&] {
-    const int keys = ::open(".keys", O_RDONLY);
-    ::dup2(keys, STDIN_FILENO);
-    testing::limitResource(RLIMIT_FSIZE, 100);
-  });
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.errors,
-            "logtaly: " + dir.path() +
-                "/LOGTALY.CFG: File too large\n"
-                "logtaly: the input ended before the form was complete; nothing was written\n"
-                "logtaly: hint: standard input is not a terminal: run logtaly /C in a terminal, "
-                "or give it every answer on standard input\n");
-  EXPECT_EQ(dir.read("LOGTALY.CFG"), old);
+  const struct {
+    const char* reason;
+    std::function<void()> refuse;
+    std::string hint;
+  } cases[] = {
+      {"File too large", [] { testing::limitResource(RLIMIT_FSIZE, 100); }, ""},
+      {"No space left on device",
+       [] {
+         testing::injectSystemFault({.calls = "write,pwrite,fallocate,fsync",
+                                     .path = "LOGTALY.CFG.logtaly-",
+                                     .at = "every",
+                                     .error = ENOSPC,
+                                     .report = ""});
+       },
+       "logtaly: hint: free space on the file system of DIR/LOGTALY.CFG\n"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    dir.write("LOGTALY.CFG", CFG);
+    dir.write(".keys", "D");
+    const PipedRun run = runPiped(dir.path(), {"/C"}, [&] {
+      const int keys = ::open(".keys", O_RDONLY);
+      ::dup2(keys, STDIN_FILENO);
+      c.refuse();
+    });
+    EXPECT_EQ(run.status, 1) << c.reason;
+    std::string hint = c.hint;
+    if (const auto at = hint.find("DIR/"); at != std::string::npos) {
+      hint.replace(at, 3, dir.path());
+    }
+    EXPECT_EQ(run.errors,
+              "logtaly: " + dir.path() + "/LOGTALY.CFG: " + c.reason + "\n" + hint +
+                  "logtaly: the input ended before the form was complete; nothing was written\n"
+                  "logtaly: hint: standard input is not a terminal: run logtaly /C in a "
+                  "terminal, or give it every answer on standard input\n")
+        << c.reason;
+    EXPECT_EQ(dir.read("LOGTALY.CFG"), CFG) << c.reason;
+  }
 }
 
 TEST(EditorProblemLines, AReadOnlyCfgFileEndsWithItsErrorLineAndTheReason) {
@@ -364,7 +544,10 @@ TEST(EditorProblemLines, AReadOnlyCfgFileEndsWithItsErrorLineAndTheReason) {
   const std::string firstLine = run.errors.substr(0, run.errors.find('\n'));
   EXPECT_TRUE(testing::isErrorLine(firstLine, 70, 95)) << run.errors;
   EXPECT_EQ(run.errors.substr(firstLine.size() + 1),
-            "logtaly: " + dir.path() + "/LOGTALY.CFG: Permission denied\n");
+            "logtaly: " + dir.path() +
+                "/LOGTALY.CFG: Permission denied\n"
+                "logtaly: hint: logtaly /C writes LOGTALY.CFG: make the file writable, or its "
+                "folder when there is no file yet\n");
 }
 
 }  // namespace

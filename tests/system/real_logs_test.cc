@@ -467,8 +467,8 @@ TEST(HandWrittenCfg, TwoValuesOnALineAreRefusedNamingTheLine) {
   EXPECT_FALSE(test.files.exists("LOGTALY.ERR"));
   const std::vector<std::string> expected = {
       "Config file problems. Re-run \"logtaly /C\"",
-      "logtaly: LOGTALY.CFG line 2 holds two values (a comma ends a value): put the value in "
-      "double quotes, or write the file anew with logtaly /C"};
+      "logtaly: hint: LOGTALY.CFG line 2 holds two values (a comma ends a value): put the value "
+      "in double quotes, or write the file anew with logtaly /C"};
   EXPECT_EQ(test.errors.lines, expected);
 
   // The editor refuses to load it with the same line.

@@ -236,7 +236,8 @@ TEST_F(ShellInTmux, NarrowTerminalGetsTheOutcomeInLinesThatFit) {
   EXPECT_NE(history.find(expected), std::string::npos) << history;
   // Standard error's lines as they were, then the outcome.
   const std::string failure = "Bad input filename: NONE.CFG!\nlogtaly: " + work.path() +
-                              "/NONE.CFG: No such file or directory\n";
+                              "/NONE.CFG: No such file or directory\n"
+                              "logtaly: hint: write one with logtaly /C NONE.CFG\n";
   EXPECT_NE(history.find(failure + "No bulletin written.\n"), std::string::npos) << history;
   EXPECT_EQ(history.find("smaller than"), std::string::npos) << history;
   EXPECT_EQ(history.find("Logtaly v2.0"), std::string::npos) << history;
@@ -262,7 +263,8 @@ TEST_F(ShellInTmux, ShortTerminalGetsANoteAndThePlainScreenAtExit) {
   // The note, the failure's lines (standard error, written when it happens),
   // then the same plain text as with standard output in a file.
   const std::string failure = "Bad input filename: LOGTALY.CFG!\nlogtaly: " + work.path() +
-                              "/LOGTALY.CFG: No such file or directory\n";
+                              "/LOGTALY.CFG: No such file or directory\n"
+                              "logtaly: hint: write one with logtaly /C\n";
   EXPECT_EQ(plain.errors, failure);
   EXPECT_EQ(history.substr(at + note.size(), failure.size() + plain.output.size()),
             failure + plain.output)

@@ -28,54 +28,59 @@ constexpr int ANSI_BLUE_BACKGROUND = 44;
 
 // The screen of a run that found no CFG file: the box, the first label in
 // yellow, the message under it, and the cursor under the box and the lines
-// for standard error. `directory` is where the program ran.
-void expectMissingCfgScreen(TmuxPane& pane, const std::string& directory) {
+// for standard error. `directory` is where the program ran; `scrolled`, how
+// many rows those lines pushed the box up the pane.
+void expectMissingCfgScreen(TmuxPane& pane, const std::string& directory, int scrolled) {
   const std::vector<PaneRow> rows = pane.screen(false);
-  ASSERT_GE(rows.size(), 22u);
-  EXPECT_EQ(glyphsOf(rows[0], 1, 80), TOP_EDGE);
-  EXPECT_EQ(glyphsOf(rows[1], 1, 80), SIDE_ROW);
-  EXPECT_EQ(glyphsOf(rows[3], 29, 22), "Checking CONFIG File..");
-  EXPECT_EQ(glyphsOf(rows[4], 1, 32), "Bad input filename: LOGTALY.CFG!");
-  EXPECT_EQ(glyphsOf(rows[21], 1, 1), "╘");
-  EXPECT_EQ(glyphsOf(rows[21], 80, 1), "╛");
+  const auto row = [&](int number) { return rows[static_cast<std::size_t>(number - scrolled)]; };
+  ASSERT_GE(rows.size(), static_cast<std::size_t>(25 - scrolled));
+  if (scrolled == 0) {
+    EXPECT_EQ(glyphsOf(row(0), 1, 80), TOP_EDGE);
+  }
+  EXPECT_EQ(glyphsOf(row(1), 1, 80), SIDE_ROW);
+  EXPECT_EQ(glyphsOf(row(3), 29, 22), "Checking CONFIG File..");
+  EXPECT_EQ(glyphsOf(row(4), 1, 32), "Bad input filename: LOGTALY.CFG!");
+  EXPECT_EQ(glyphsOf(row(21), 1, 1), "╘");
+  EXPECT_EQ(glyphsOf(row(21), 80, 1), "╛");
 
   const std::vector<PaneRow> cells = pane.screen(true);
-  ASSERT_GE(cells.size(), 5u);
   struct Expected {
     int row, column, foreground;
   };
   for (const Expected& e : {Expected{1, 1, ANSI_YELLOW}, Expected{1, 31, ANSI_BRIGHT_WHITE},
                             Expected{4, 29, ANSI_YELLOW}, Expected{4, 50, ANSI_YELLOW},
                             Expected{5, 1, ANSI_YELLOW}, Expected{21, 80, ANSI_YELLOW}}) {
-    ASSERT_GE(cells[e.row - 1].size(), static_cast<std::size_t>(e.column));
-    const PaneCell& cell = cells[e.row - 1][e.column - 1];
+    if (e.row <= scrolled) continue;
+    const std::size_t at = static_cast<std::size_t>(e.row - 1 - scrolled);
+    ASSERT_GT(cells.size(), at);
+    ASSERT_GE(cells[at].size(), static_cast<std::size_t>(e.column));
+    const PaneCell& cell = cells[at][e.column - 1];
     EXPECT_EQ(cell.foreground, e.foreground) << "row " << e.row << ", column " << e.column;
     EXPECT_EQ(cell.background, ANSI_BLUE_BACKGROUND) << "row " << e.row << ", column " << e.column;
   }
   // The failure's lines for standard error wait for the screen to be
-  // finished and come below it, at rows 23 and 24 (the message, then the
-  // file and the system's reason); the cursor then stands under them.
-  EXPECT_EQ(glyphsOf(rows[22], 1, 80), "Bad input filename: LOGTALY.CFG!");
-  EXPECT_EQ(glyphsOf(rows[23], 1, 80),
+  // finished and come below it, from row 23 (the message, the file and the
+  // system's reason, the hint); the cursor then stands under them.
+  EXPECT_EQ(glyphsOf(row(22), 1, 80), "Bad input filename: LOGTALY.CFG!");
+  EXPECT_EQ(glyphsOf(row(23), 1, 80),
             "logtaly: " + directory + "/LOGTALY.CFG: No such file or directory");
-  EXPECT_EQ(pane.value("#{cursor_x},#{cursor_y}"), "0,24");  // row 25, column 1
+  EXPECT_EQ(glyphsOf(row(24), 1, 80), "logtaly: hint: write one with logtaly /C");
+  EXPECT_EQ(pane.value("#{cursor_x},#{cursor_y}"), "0," + std::to_string(25 - scrolled));
   EXPECT_EQ(pane.value("#{alternate_on}"), "0");
 }
 
+// At 80x25 the three lines under the box take the last two rows and one
+// more: the box's top edge scrolls away, as it does in any terminal.
 TEST_F(TerminalInTmux, MissingCfgScreen) {
   TmuxPane& pane = startPane(80, 25);
   ASSERT_EQ(pane.waitForExit(), 1);
-  expectMissingCfgScreen(pane, work.path());
-  const std::vector<PaneRow> rows = pane.screen(false);
-  for (std::size_t row = 24; row < rows.size(); ++row) {
-    EXPECT_EQ(glyphsOf(rows[row], 1, 80), "") << "row " << row + 1;
-  }
+  expectMissingCfgScreen(pane, work.path(), 1);
 }
 
 TEST_F(TerminalInTmux, LargerPaneKeepsTheLayoutTopLeft) {
   TmuxPane& pane = startPane(100, 30);
   ASSERT_EQ(pane.waitForExit(), 1);
-  expectMissingCfgScreen(pane, work.path());
+  expectMissingCfgScreen(pane, work.path(), 0);
   const std::vector<PaneRow> cells = pane.screen(true);
   for (std::size_t row = 0; row < cells.size(); ++row) {
     // Beyond the model the pane is blank in the terminal's own colours.
@@ -83,7 +88,7 @@ TEST_F(TerminalInTmux, LargerPaneKeepsTheLayoutTopLeft) {
       EXPECT_EQ(cells[row][column].glyph, " ") << row + 1 << "," << column + 1;
       EXPECT_EQ(cells[row][column].background, 49) << row + 1 << "," << column + 1;
     }
-    if (row >= 25) {
+    if (row >= 26) {
       EXPECT_TRUE(cells[row].empty()) << "row " << row + 1;
     }
   }
@@ -117,7 +122,8 @@ TEST_F(TerminalInTmux, ControlBytesOfTheCfgShowAsGlyphs) {
   while (firstRow.back() == ' ') firstRow.pop_back();  // as glyphsOf trims it
   EXPECT_EQ(glyphsOf(rows[23], 1, 80), firstRow);
   EXPECT_EQ(glyphsOf(rows[24], 1, 80), fileLine.substr(80));
-  EXPECT_EQ(pane.value("#{cursor_x},#{cursor_y}"), "0,25");  // row 26, column 1
+  EXPECT_EQ(glyphsOf(rows[25], 1, 80), "logtaly: hint: line 1 of LOGTALY.CFG names it");
+  EXPECT_EQ(pane.value("#{cursor_x},#{cursor_y}"), "0,26");  // row 27, column 1
   EXPECT_EQ(pane.value("#{alternate_on}"), "0");
   EXPECT_EQ(pane.value("#{pane_title}").find("PWNED"), std::string::npos);
 }

@@ -50,7 +50,7 @@ void failWithOsError(int osError) { failAsOsError(errorCodeFor(osError), osError
 
 void failWithOsError() { failWithOsError(errno); }
 
-void failAsOsError(int code, int osError) { failWithReason(code, osErrorText(osError)); }
+void failAsOsError(int code, int osError) { failWithReason(code, osErrorText(osError), osError); }
 
 std::string osErrorText(int osError) {
   char buffer[256];

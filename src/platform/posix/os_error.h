@@ -11,7 +11,7 @@ namespace logtaly {
 int errorCodeFor(int osError);
 
 // Throws a Failure with the code for `osError` in the step last passed; its
-// reason is the system's text for `osError`.
+// reason is the system's text for `osError`, its systemError `osError`.
 [[noreturn]] void failWithOsError(int osError);
 
 // The same for the current errno.
@@ -19,7 +19,8 @@ int errorCodeFor(int osError);
 
 // A failure the program found itself that the system would report as
 // `osError` (a file without a write bit as "Permission denied"): `code`,
-// with the system's text for `osError` as its reason.
+// with the system's text for `osError` as its reason and `osError` as its
+// systemError.
 [[noreturn]] void failAsOsError(int code, int osError);
 
 // The system's text for `osError` ("No such file or directory").

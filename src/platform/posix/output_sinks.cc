@@ -44,6 +44,56 @@ class InPlaceSink : public ByteSink {
   int fd_;
 };
 
+class NewLogSink : public ByteSink {
+ public:
+  NewLogSink(DirectoryHandle directory, std::string name, int fd)
+      : directory_(std::move(directory)), name_(std::move(name)), fd_(fd) {
+    struct stat info {};
+    if (::fstat(fd_, &info) == 0) {
+      device_ = info.st_dev;
+      inode_ = info.st_ino;
+      known_ = true;
+    }
+  }
+  ~NewLogSink() override { discard(); }
+  void write(const char* data, std::size_t size) override { writeAll(fd_, data, size); }
+  void commit() override {
+    const int fd = fd_;
+    fd_ = -1;
+    if (!closeChecked(fd)) {
+      const int error = errno;
+      removeWhileEmpty();
+      failWithOsError(error);
+    }
+  }
+  void discard() noexcept override {
+    if (fd_ < 0) return;
+    removeWhileEmpty();
+    ::close(fd_);
+    fd_ = -1;
+  }
+  std::uint64_t initialLength() const override { return 0; }
+
+ private:
+  // Removes the log while its name still names the file this sink made and
+  // the file is empty: a line another run added since keeps it.
+  void removeWhileEmpty() noexcept {
+    struct stat info {};
+    if (!known_ || ::fstatat(directory_.get(), name_.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+      return;
+    }
+    if (info.st_dev != device_ || info.st_ino != inode_ || info.st_size != 0) return;
+    ::unlinkat(directory_.get(), name_.c_str(), 0);
+  }
+
+  DirectoryHandle directory_;
+  std::string name_;
+  int fd_;
+  dev_t device_ = 0;
+  ino_t inode_ = 0;
+  bool known_ = false;
+};
+
 // A complete new content, waiting in the undo record, copied into the file
 // itself. Nothing of the target is touched until its new length is known to
 // fit (under the file size limit, its disk blocks reserved) and the record
@@ -306,6 +356,10 @@ class CopyInSink : public ByteSink {
 }  // namespace
 
 std::unique_ptr<ByteSink> inPlaceSink(int fd) { return std::make_unique<InPlaceSink>(fd); }
+
+std::unique_ptr<ByteSink> newLogSink(DirectoryHandle directory, std::string name, int fd) {
+  return std::make_unique<NewLogSink>(std::move(directory), std::move(name), fd);
+}
 
 std::unique_ptr<ByteSink> replacingSink(Replacement replacement) {
   return std::make_unique<ReplacingSink>(std::move(replacement));

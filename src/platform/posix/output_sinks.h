@@ -33,6 +33,11 @@ void writeAll(int fd, const char* data, std::size_t size);
 // Writes straight into an open file; completing closes it.
 std::unique_ptr<ByteSink> inPlaceSink(int fd);
 
+// The same for a log that its opening created, `name` in `directory`: given
+// up, or failing to close, while nothing is in it (a full disk refused the
+// first line), the log is removed again, so no empty log is left behind.
+std::unique_ptr<ByteSink> newLogSink(DirectoryHandle directory, std::string name, int fd);
+
 // What a replacing sink is given: the temporary file `fd`, named `temporary`
 // in `directory` (registered as pending by its maker; the sink unregisters
 // it), to be renamed over `target` there. `initialLength` is what the

@@ -231,7 +231,7 @@ std::unique_ptr<OutputFile> openOutput(std::string_view path, bool append, Recor
 }
 
 std::unique_ptr<OutputFile> openLog(std::string_view path) {
-  const OutputPlace place = resolveOutputPlace(path);
+  OutputPlace place = resolveOutputPlace(path);
   struct stat info {};
   const bool exists = statAtPlace(place.directory.get(), place.name, info);
   if (exists && S_ISLNK(info.st_mode)) failAsOsError(ERR_BAD_FILE_NAME, ELOOP);
@@ -245,8 +245,20 @@ std::unique_ptr<OutputFile> openLog(std::string_view path) {
     if (::fstat(place.directory.get(), &dirInfo) != 0) failWithOsError();
     if (!hasWriteBit(dirInfo)) failAsOsError(ERR_PERMISSION_DENIED, EACCES);
   }
-  UniqueFd fd =
-      openNeverWaiting(place, O_WRONLY | O_APPEND | O_CREAT, exists && S_ISFIFO(info.st_mode));
+  constexpr int FLAGS = O_WRONLY | O_APPEND | O_CREAT;
+  if (!exists) {
+    // Made by this open, so that a first line the disk refuses takes the
+    // empty log away again; made by another run meanwhile, it is appended to.
+    // A file made here is this process's own, with no other name.
+    UniqueFd made(openAtRetried(place.directory.get(), place.name.c_str(),
+                                FLAGS | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666));
+    if (made.valid()) {
+      return buffered(newLogSink(std::move(place.directory), place.name, made.release()),
+                      usedName(path));
+    }
+    if (errno != EEXIST) failWithOsError();
+  }
+  UniqueFd fd = openNeverWaiting(place, FLAGS, exists && S_ISFIFO(info.st_mode));
   struct stat opened {};
   if (::fstat(fd.get(), &opened) != 0) failWithOsError();
   checkOutputInSharedDirectory(place.directory.get(), opened);
@@ -319,6 +331,20 @@ std::unique_ptr<OutputFile> PosixFileSystem::openLogForAppending(std::string_vie
 
 void PosixFileSystem::deleteFile(std::string_view path) {
   aboutPath(path, [&] { deletePath(path); });
+}
+
+void PosixFileSystem::checkFolderOf(std::string_view path) {
+  aboutPath(path, [&] {
+    try {
+      resolveOutputPlace(path);
+    } catch (const Failure& failure) {
+      // A folder missing on the way, as the output's open would find it
+      // first; the name's other faults are the open's to report.
+      if (failure.errorCode == ERR_PATH_NOT_FOUND || failure.errorCode == ERR_FILE_NOT_FOUND) {
+        throw;
+      }
+    }
+  });
 }
 
 ProbeResult PosixFileSystem::probeForWriting(std::string_view path) {

@@ -50,6 +50,7 @@ class PosixFileSystem : public FileSystem {
   // when all went well (the program then ends by itself with its job done).
   void closeTogether(std::initializer_list<OutputFile*> files) override;
   std::unique_ptr<FileLock> lockForWriting(const std::vector<std::string>& paths) override;
+  void checkFolderOf(std::string_view path) override;
   ProbeResult probeForWriting(std::string_view path) override;
   bool sameFile(std::string_view first, std::string_view second) override;
 
