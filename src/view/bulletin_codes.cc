@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "view/bulletin_codes.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 namespace logtaly {
 
 namespace {
@@ -21,6 +25,27 @@ struct HexDigits {
 constexpr HexDigits HEX_DIGITS;
 
 int hexDigit(char c) { return HEX_DIGITS.value[static_cast<unsigned char>(c)]; }
+
+// The index of the first "@" in data[at, size), or size.
+std::size_t nextAt(const char* data, std::size_t at, std::size_t size) {
+  constexpr std::uint64_t ONES = 0x0101010101010101ULL;
+  constexpr std::uint64_t HIGHS = 0x8080808080808080ULL;
+  for (; size - at >= 8; at += 8) {
+    std::uint64_t x;
+    std::memcpy(&x, data + at, 8);
+    x ^= ONES * '@';
+    // The high bit of each byte that was "@" (and perhaps of bytes after
+    // the first: the lowest is exact).
+    const std::uint64_t found = (x - ONES) & ~x & HIGHS;
+    if (found == 0) continue;
+    if constexpr (std::endian::native == std::endian::little) {
+      return at + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+    }
+    break;
+  }
+  while (at < size && data[at] != '@') ++at;
+  return at;
+}
 
 }  // namespace
 
@@ -59,10 +84,11 @@ bool LinePieces::next(LinePiece& piece) {
   const char* const data = line_.data();
   const std::size_t size = line_.size();
   if (start >= size) return false;
-  // A bulletin's texts between codes are short: a byte at a time finds the
-  // next "@" sooner than a call would.
+  // A bulletin's texts between codes are short: eight bytes at a time, then
+  // one, find the next "@" sooner than a call would.
   for (std::size_t at = start; at < size; ++at) {
-    if (data[at] != '@') continue;
+    at = nextAt(data, at, size);
+    if (at == size) break;
     std::size_t length = 0;
     LinePiece code;
     if (!codeAt(at, code, length)) continue;  // an "@" that starts no code is text
