@@ -69,6 +69,14 @@ class ScreenLine {
   bool cut_ = false;
 };
 
+// "Caller #" and the count at the cursor.
+void writeCallerNumber(Screen& screen, int callCount) {
+  char digits[NUMBER_TEXT_SIZE];
+  screen.write(CALLER_LABEL);
+  const char* const end = std::to_chars(digits, digits + sizeof digits, callCount).ptr;
+  screen.write(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+}
+
 std::string joined(std::string_view label, std::string_view name) {
   std::string text(label);
   text += name;
@@ -168,15 +176,22 @@ void StatusScreen::callStarted() {
 
 void StatusScreen::callerCounted(int callCount) {
   const std::int64_t freeBytes = memory_.freeBytes();
-  showPending();
+  showSpinner();
   forgetShownAfterScroll();
   screen_.setColour(BRIGHT_WHITE, BLUE);
-  screen_.locate(20, 5);
   // The figures are written from buffers here: this runs at every call.
   char digits[NUMBER_TEXT_SIZE];
-  screen_.write(CALLER_LABEL);
-  const char* const countEnd = std::to_chars(digits, digits + sizeof digits, callCount).ptr;
-  screen_.writeLine(std::string_view(digits, static_cast<std::size_t>(countEnd - digits)));
+  if (screen_.watched()) {
+    screen_.locate(20, 5);
+    writeCallerNumber(screen_, callCount);
+    screen_.writeLine();
+  } else {
+    // A smaller count (never seen in one run) would not cover a pending one.
+    if (countPending_ && callCount < pendingCount_) showCallWrites();
+    countPending_ = true;
+    pendingCount_ = callCount;
+    screen_.locate(21, 1);  // where the count's line end leaves the cursor
+  }
   if (freeBytes != LOW_MEMORY_BYTES) {
     if (memoryShown_ && freeBytes == shownFreeBytes_) {
       // The same figure stands there already: the cursor goes where writing
@@ -195,7 +210,8 @@ void StatusScreen::callerCounted(int callCount) {
 }
 
 void StatusScreen::callerShown(const CallRecord& call) {
-  showPending();
+  showSpinner();
+  forgetShownAfterScroll();
   const std::string_view name = call.callerName;
   // The caller line is cut at the column before the box's right border.
   ScreenLine<CALLER_LAST_COLUMN + 1 - CALLER_COLUMN> caller;
@@ -209,20 +225,67 @@ void StatusScreen::callerShown(const CallRecord& call) {
     caller.put(call.connectSpeed);
     caller.put(CALLER_TAIL);
   }
-  screen_.locate(20, CALLER_COLUMN);
-  screen_.writeLine(caller.text());
+  if (screen_.watched()) {
+    screen_.locate(20, CALLER_COLUMN);
+    screen_.writeLine(caller.text());
+  } else {
+    const std::string_view text = caller.text();
+    // A shorter line leaves the end of the pending one standing.
+    if (callerPending_ && text.size() < pendingCaller_.length) showCallWrites();
+    copyShort(pendingCaller_.text, text.data(), text.size());
+    pendingCaller_.length = text.size();
+    callerPending_ = true;
+  }
   screen_.locate(21, 45);
+  const std::string_view callDate = call.callDate;
+  if (dateShown_ && callDate.size() == shownDateLength_ &&
+      equalShort(callDate.data(), shownDate_, shownDateLength_) &&
+      screen_.foreground() == shownDateForeground_ &&
+      screen_.background() == shownDateBackground_) {
+    // The same line stands there already (the calls of one day): the cursor
+    // goes where writing it would leave it.
+    screen_.locate(22, 1);
+    return;
+  }
   ScreenLine<Screen::COLUMNS> date;
   date.put(DATE_LABEL);
-  date.put(call.callDate);
+  date.put(callDate);
   date.put(DATE_TAIL);
   if (date.whole()) {
     screen_.writeLine(date.text());
+    if (callDate.size() <= sizeof shownDate_) {
+      copyShort(shownDate_, callDate.data(), callDate.size());
+      shownDateLength_ = callDate.size();
+      shownDateForeground_ = screen_.foreground();
+      shownDateBackground_ = screen_.background();
+      dateShown_ = true;
+    }
   } else {
     screen_.write(DATE_LABEL);
     screen_.write(call.callDate);
     screen_.writeLine(DATE_TAIL);
   }
+}
+
+void StatusScreen::showCallWrites() {
+  static_assert(CALLER_ROOM == CALLER_LAST_COLUMN + 1 - CALLER_COLUMN);
+  const Screen::CursorPlace cursor = screen_.cursorPlace();
+  const int foreground = screen_.foreground();
+  const int background = screen_.background();
+  // Both were written in bright white, set by the call's count.
+  screen_.setColour(BRIGHT_WHITE, BLUE);
+  if (countPending_) {
+    screen_.locate(20, 5);
+    writeCallerNumber(screen_, pendingCount_);
+    countPending_ = false;
+  }
+  if (callerPending_) {
+    screen_.locate(20, CALLER_COLUMN);
+    screen_.write(std::string_view(pendingCaller_.text, pendingCaller_.length));
+    callerPending_ = false;
+  }
+  screen_.setColour(foreground, background);
+  screen_.restoreCursor(cursor);
 }
 
 void StatusScreen::showWritingStarted(bool todayNotFound, std::string_view outputPath) {

@@ -85,13 +85,12 @@ class StatusScreen final {
   void callerCounted(int callCount);
   void callerShown(const CallRecord& call);
   void scanStopped() { showPending(); }
-  // Writes what lineRead left to write; the run calls it before a failure
-  // is shown, whose line stands at the cursor.
+  // Writes what a screen nobody watches was left to write (the calls' count
+  // and caller lines, the spinner's glyph); the run calls it before a
+  // failure is shown, whose line stands at the cursor.
   void showPending() {
-    if (!spinnerPending_) return;
-    spinnerPending_ = false;
-    screen_.locate(READ_SPINNER_ROW, READ_SPINNER_COLUMN);
-    screen_.writeLine(spinnerGlyph_);
+    if (countPending_ || callerPending_) showCallWrites();
+    showSpinner();
   }
 
   // The writing stage: the reading label done (unless today was not found)
@@ -128,6 +127,17 @@ class StatusScreen final {
   // write (none for 0 steps): each covers the same cell and cursor.
   void advanceSpinnerBy(std::size_t steps, int row, int column);
 
+  // The spinner's glyph that lineRead left to write.
+  void showSpinner() {
+    if (!spinnerPending_) return;
+    spinnerPending_ = false;
+    screen_.locate(READ_SPINNER_ROW, READ_SPINNER_COLUMN);
+    screen_.writeLine(spinnerGlyph_);
+  }
+  // Writes the pending count and caller line where and as the calls would
+  // have, leaving the cursor and colours as they stand.
+  void showCallWrites();
+
   // What the calls' labels and figures left on the screen, so the next call
   // writes only what changed (a write made for every call, whoever looks).
   // Any other drawing forgets it, and a scroll would move it.
@@ -135,6 +145,7 @@ class StatusScreen final {
     showPending();
     readingShown_ = false;
     memoryShown_ = false;
+    dateShown_ = false;
   }
   void forgetShownAfterScroll() {
     if (screen_.scrollCount() == shownAtScroll_) return;
@@ -145,9 +156,26 @@ class StatusScreen final {
   Screen& screen_;
   MemoryInfo& memory_;
   bool spinnerPending_ = false;  // the spinner's glyph is still to be written at row 8
-  bool readingShown_ = false;    // the labels of callStarted stand
-  bool memoryShown_ = false;     // shownFreeBytes_ stands on row 21
+  // On a screen nobody watches, the last call's count and caller line are
+  // written when anything else is: a later count covers an earlier one, and
+  // a caller line one as long or shorter (a longer one is written first).
+  static constexpr std::size_t CALLER_ROOM = 35;  // columns 45 to 79
+  struct CallerText {
+    char text[CALLER_ROOM];
+    std::size_t length = 0;
+  };
+  bool countPending_ = false;
+  int pendingCount_ = 0;
+  bool callerPending_ = false;
+  CallerText pendingCaller_{};
+  bool readingShown_ = false;  // the labels of callStarted stand
+  bool memoryShown_ = false;   // shownFreeBytes_ stands on row 21
   std::int64_t shownFreeBytes_ = 0;
+  bool dateShown_ = false;  // the date line of shownDate_ stands on row 21
+  char shownDate_[16] = {};
+  std::size_t shownDateLength_ = 0;
+  int shownDateForeground_ = 0;
+  int shownDateBackground_ = 0;
   unsigned long shownAtScroll_ = 0;
   char spinnerGlyph_ = '|';
   std::string searchLabel_{SEARCHING_TODAY_LABEL};

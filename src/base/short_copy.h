@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Copies and fills of a few bytes, for the pieces of a caller row and the
+// Copies, compares and fills of a few bytes, for the pieces of a caller row and the
 // texts of the status screen, which are made for every call: moves of eight
 // bytes that overlap cost less than a call of memcpy or memset, whose size is
 // known only when the program runs. A longer run goes to them.
@@ -35,6 +35,26 @@ inline void copyShort(void* to, const void* from, std::size_t count) {
   } else {
     for (std::size_t i = 0; i < count; ++i) out[i] = in[i];
   }
+}
+
+// True iff the `count` bytes at `a` and at `b` are the same.
+inline bool equalShort(const void* a, const void* b, std::size_t count) {
+  const auto* x = static_cast<const unsigned char*>(a);
+  const auto* y = static_cast<const unsigned char*>(b);
+  const auto differ = [x, y](std::size_t at, std::size_t size) {
+    std::uint64_t u = 0;
+    std::uint64_t v = 0;
+    std::memcpy(&u, x + at, size);
+    std::memcpy(&v, y + at, size);
+    return u ^ v;
+  };
+  if (count > SHORT_COPY_BYTES) return std::memcmp(x, y, count) == 0;
+  if (count >= 8) return (differ(0, 8) | differ(count - 8, 8)) == 0;
+  if (count >= 4) return (differ(0, 4) | differ(count - 4, 4)) == 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (x[i] != y[i]) return false;
+  }
+  return true;
 }
 
 // Sets `count` bytes from `to` on to `value`.

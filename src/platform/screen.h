@@ -112,6 +112,19 @@ class Screen {
   }
   void beep();
 
+  // The cursor as a whole, to be put back after writes made elsewhere.
+  struct CursorPlace {
+    int row;
+    int column;
+    int placedColumn;
+  };
+  CursorPlace cursorPlace() const { return {row_, column_, placedColumn_}; }
+  void restoreCursor(const CursorPlace& place) {
+    row_ = place.row;
+    column_ = place.column;
+    placedColumn_ = place.placedColumn;
+  }
+
   int cursorRow() const { return row_; }
   // 1 to 80; after a write that filled column 80 the cursor stays at 80 with
   // the wrap pending until the next character or line end.

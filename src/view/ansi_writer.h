@@ -15,6 +15,7 @@
 // line shows right on its own. RIPscrip command lines are not part of it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -36,13 +37,6 @@ class AnsiWriter final : public PieceWriter {
   void finish(SauceFields fields);
 
  private:
-  // A cell to write, or (clear) the screen cleared before the next one.
-  struct Cell {
-    unsigned char byte;
-    unsigned char attribute;
-    bool clear;
-  };
-
   bool beginLine(std::string_view line) override;
   void putText(std::string_view text) override;
   void clearScreen() override;
@@ -50,16 +44,36 @@ class AnsiWriter final : public PieceWriter {
   bool pause() override;
   void endLine() override;
   void writeCells(std::size_t count);
+  // Appends the escape from `from` to `to` (from the reset state when
+  // `fromReset`), made once and kept: a bulletin's rows change between the
+  // same few colours.
+  void appendEscape(unsigned char from, unsigned char to, bool fromReset);
   void send();
 
   OutputFile& out_;
-  std::vector<Cell> cells_;     // the line being read
+  // The cells of the line being read: their bytes, and their colours as runs
+  // of cells in one attribute. A cell that clears the screen (before the next
+  // one) is a run of its own.
+  struct Run {
+    std::size_t start;
+    unsigned char attribute;
+    bool clear;
+  };
+  std::string bytes_;
+  std::vector<Run> runs_;
   bool paused_ = false;         // it holds a pause
   std::string pending_;         // output not yet handed to `out_`
   unsigned char shown_ = 0x07;  // what a renderer shows after the bytes so far
   std::uint64_t written_ = 0;
   long lines_ = 0;
   BulletinNamesReader names_;
+  // The escapes made, by a hash of what they join; key 0 is no escape.
+  struct KeptEscape {
+    std::uint32_t key = 0;
+    std::string text;
+  };
+  static constexpr std::size_t KEPT_ESCAPES = 256;
+  std::array<KeptEscape, KEPT_ESCAPES> escapes_;
 };
 
 }  // namespace logtaly

@@ -36,6 +36,12 @@ class LinePieces {
 
   std::string_view line_;
   std::size_t position_ = 0;
+  // A code found after a text piece, handed out next without being read
+  // again: where it starts (NO_CODE for none), its piece and its length.
+  static constexpr std::size_t NO_CODE = static_cast<std::size_t>(-1);
+  std::size_t codeStart_ = NO_CODE;
+  std::size_t codeLength_ = 0;
+  LinePiece code_;
 };
 
 }  // namespace logtaly

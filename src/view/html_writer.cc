@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "view/html_writer.h"
 
+#include <algorithm>
 #include <array>
 
 #include "base/cp437.h"
@@ -80,21 +81,58 @@ std::string colourClasses() {
 }
 
 // What each byte of the file becomes in the page: printable ASCII as it is
-// (the five HTML specials escaped), every other byte its CP437 glyph.
-const std::array<std::string, 256>& pageGlyphs() {
-  static const std::array<std::string, 256> glyphs = [] {
-    std::array<std::string, 256> table;
+// (the five HTML specials escaped), every other byte its CP437 glyph. A byte
+// that stays itself is "plain": a run of them is copied at once.
+struct PageGlyphs {
+  std::array<std::string, 256> text;
+  std::array<bool, 256> plain{};
+};
+
+const PageGlyphs& pageGlyphs() {
+  static const PageGlyphs glyphs = [] {
+    PageGlyphs table;
     for (int b = 0; b < 256; ++b) {
       const unsigned char byte = static_cast<unsigned char>(b);
       if (byte >= 0x20 && byte < 0x7F) {
-        appendEscaped(table[byte], static_cast<char>(byte));
+        appendEscaped(table.text[byte], static_cast<char>(byte));
       } else {
-        table[byte] = cp437ToUtf8(byte);
+        table.text[byte] = cp437ToUtf8(byte);
       }
+      table.plain[byte] = table.text[byte] == std::string(1, static_cast<char>(byte));
     }
     return table;
   }();
   return glyphs;
+}
+
+// The opening tag of the <span> of `attribute`: its classes; empty for the
+// block's own colours.
+std::string spanTagOf(unsigned char attribute, bool iceColours) {
+  std::string tag;
+  const int foreground = foregroundOf(attribute);
+  int background = backgroundOf(attribute);
+  const bool blink = background >= 8 && !iceColours;
+  if (blink) background &= 7;
+  if (foreground == 7 && background == 0 && !blink) return tag;  // the block's own colours
+  tag += "<span class=\"";
+  const char* separator = "";
+  if (foreground != 7) {
+    tag += 'f';
+    tag += HEX_DIGITS[foreground];
+    separator = " ";
+  }
+  if (background != 0) {
+    tag += separator;
+    tag += 'b';
+    tag += HEX_DIGITS[background];
+    separator = " ";
+  }
+  if (blink) {
+    tag += separator;
+    tag += 'k';
+  }
+  tag += "\">";
+  return tag;
 }
 
 }  // namespace
@@ -127,30 +165,15 @@ void HtmlWriter::closePage() {
 }
 
 void HtmlWriter::openSpan() {
-  const int foreground = foregroundOf(attribute_);
-  int background = backgroundOf(attribute_);
-  const bool blink = background >= 8 && !iceColours_;
-  if (blink) background &= 7;
-  if (foreground == 7 && background == 0 && !blink) return;  // the block's own colours
-  pending_ += "<span class=\"";
-  const char* separator = "";
-  if (foreground != 7) {
-    pending_ += 'f';
-    pending_ += HEX_DIGITS[foreground];
-    separator = " ";
+  const unsigned char attribute = attribute_;
+  if (!spanTagMade_[attribute]) {
+    spanTags_[attribute] = spanTagOf(attribute, iceColours_);
+    spanTagMade_[attribute] = true;
   }
-  if (background != 0) {
-    pending_ += separator;
-    pending_ += 'b';
-    pending_ += HEX_DIGITS[background];
-    separator = " ";
-  }
-  if (blink) {
-    pending_ += separator;
-    pending_ += 'k';
-  }
-  pending_ += "\">";
-  spanAttribute_ = attribute_;
+  const std::string& tag = spanTags_[attribute];
+  if (tag.empty()) return;  // the block's own colours
+  pending_ += tag;
+  spanAttribute_ = attribute;
 }
 
 void HtmlWriter::closeSpan() {
@@ -165,14 +188,25 @@ void HtmlWriter::putText(std::string_view text) {
     openSpan();
   }
   afterMore_ = false;
-  const std::array<std::string, 256>& glyphs = pageGlyphs();
-  for (const char c : text) {
+  const PageGlyphs& glyphs = pageGlyphs();
+  const char* next = text.data();
+  const char* const end = next + text.size();
+  while (next != end) {
+    // The bytes that fit in the row; a full row goes on in the next one.
     if (column_ == SCREEN_COLUMNS) {
       pending_ += '\n';
       column_ = 0;
     }
-    pending_ += glyphs[static_cast<unsigned char>(c)];
-    ++column_;
+    const std::size_t room = static_cast<std::size_t>(SCREEN_COLUMNS - column_);
+    const char* const rowEnd = next + std::min(room, static_cast<std::size_t>(end - next));
+    column_ += static_cast<int>(rowEnd - next);
+    while (next != rowEnd) {
+      const char* plainEnd = next;
+      while (plainEnd != rowEnd && glyphs.plain[static_cast<unsigned char>(*plainEnd)]) ++plainEnd;
+      pending_.append(next, static_cast<std::size_t>(plainEnd - next));
+      next = plainEnd;
+      if (next != rowEnd) pending_ += glyphs.text[static_cast<unsigned char>(*next++)];
+    }
   }
 }
 

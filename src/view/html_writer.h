@@ -12,6 +12,7 @@
 // page's style puts it first.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -52,7 +53,11 @@ class HtmlWriter final : public PieceWriter {
   std::string pending_;     // output not yet handed to `out_`
   int spanAttribute_ = -1;  // the attribute of the open <span>, -1 for none
   bool pageOpen_ = false;
-  int column_ = 0;          // cells written in the current row
+  int column_ = 0;  // cells written in the current row
+  // The opening tag of each attribute's <span> (empty for the block's own
+  // colours), made when first needed.
+  std::array<std::string, 256> spanTags_;
+  std::array<bool, 256> spanTagMade_{};
   bool afterMore_ = false;  // nothing written since a "-- more --" line
 };
 

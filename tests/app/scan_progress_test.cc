@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/scan_run.h"
 #include "scan/scan_test_logs.h"
@@ -180,6 +181,30 @@ TEST(ScanOnStatusScreen, EntireMovesTheSpinnerFromTheFirstHeaderOn) {
   EXPECT_EQ(r.run.status.spinnerGlyph(), '|');
   expectCell(r.test.screen, 6, 53, 0xFB, LIGHT_RED);
   EXPECT_EQ(textAt(r.test.screen, 21, 45, 16), "Date on 12/22   ");
+}
+
+// A call of the day the date line shows already leaves it as it stands; a
+// call of another day writes its own, whatever came before.
+TEST(ScanOnStatusScreen, TheDateLineIsTheLastCallsDay) {
+  const std::vector<std::vector<std::string>> dayLists = {
+      {"12/21/95", "12/21/95", "12/22/95"},
+      {"12/22/95", "12/21/95", "12/21/95"},
+      {"12/21/95", "12/22/95", "12/21/95", "12/21/95"},
+  };
+  for (const auto& days : dayLists) {
+    testing::EntireLog log{callHeader("09:00", "FIRST", "2400", days.front()),
+                           {"09:10 SIGNED OFF"}};
+    for (std::size_t i = 1; i < days.size(); ++i) {
+      log.rest.push_back(callHeader("10:00", "NEXT", "2400", days[i]));
+      log.rest.push_back("10:10 SIGNED OFF");
+    }
+    ScanRun r;
+    r.openEntire(log);
+    r.scan();
+    const std::string last = days.back().substr(0, 5);
+    EXPECT_EQ(textAt(r.test.screen, 21, 45, 16), "Date on " + last + "   ") << last;
+    expectCell(r.test.screen, 21, 53, last[0], BRIGHT_WHITE);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/status_screen.h"
 #include "support/fixed_memory.h"
 #include "support/row_recorder.h"
@@ -69,10 +71,32 @@ TEST(Spinner, WritesTheGlyphWithALineEndInTheColoursSetLast) {
   }
 }
 
+bool sameColours(const Screen& a, const Screen& b) {
+  for (int row = 1; row <= Screen::ROWS; ++row) {
+    for (int column = 1; column <= Screen::COLUMNS; ++column) {
+      if (a.cell(row, column).attribute != b.cell(row, column).attribute) return false;
+    }
+  }
+  return a.foreground() == b.foreground() && a.background() == b.background();
+}
+
+CallRecord caller(const std::string& name, const std::string& speed, const std::string& date,
+                  bool local = false) {
+  CallRecord call;
+  call.callerName = name;
+  call.connectSpeed = speed;
+  call.callDate = date;
+  call.localCall = local;
+  return call;
+}
+
 // Nobody watches a screen without an observer (standard output no terminal):
-// the turns a call's lines make come to it as one write, before anything
-// else is written and when the scan stops, so it ends as it would have.
-TEST(Spinner, AnUnwatchedScreenGetsTheTurnsAsOneWrite) {
+// the spinner's turns, the last call's count and its caller line come to it
+// when anything else is written, when the scan stops or before a failure's
+// line, and it is then as the screen that got every write: the same cells,
+// colours and cursor, the end of a longer caller line standing after a
+// shorter one.
+TEST(Spinner, AnUnwatchedScreenEndsAsOneThatGotEveryWrite) {
   FixedMemory memory(500000);
   Screen watched;
   Screen unwatched;
@@ -80,27 +104,56 @@ TEST(Spinner, AnUnwatchedScreenGetsTheTurnsAsOneWrite) {
   StatusScreen unwatchedStatus(unwatched, memory);
   testing::RowRecorder recorder(watched, 8);
   for (Screen* s : {&watched, &unwatched}) s->setColour(BRIGHT_WHITE, BLUE);
-  for (int i = 0; i < 3; ++i) {
-    watchedStatus.lineRead();
-    unwatchedStatus.lineRead();
-  }
+  const auto both = [&](const auto& step) {
+    step(watchedStatus);
+    step(unwatchedStatus);
+  };
+  const auto expectSame = [&](const char* what) {
+    unwatchedStatus.showPending();
+    EXPECT_TRUE(sameScreen(watched, unwatched)) << what;
+    EXPECT_TRUE(sameColours(watched, unwatched)) << what;
+  };
+  const auto call = [&](int count, const CallRecord& record, int lines) {
+    both([&](StatusScreen& s) {
+      s.callStarted();
+      s.callerCounted(count);
+      s.callerShown(record);
+      for (int i = 0; i < lines; ++i) s.lineRead();
+    });
+  };
+
+  for (int i = 0; i < 3; ++i) both([](StatusScreen& s) { s.lineRead(); });
   EXPECT_EQ(unwatched.cell(8, 51).ch, ' ');
   EXPECT_EQ(unwatchedStatus.spinnerGlyph(), watchedStatus.spinnerGlyph());
-  unwatchedStatus.scanStopped();
-  EXPECT_TRUE(sameScreen(watched, unwatched));
+  expectSame("turns");
 
-  // A call's caller number comes after the glyph, which its line covers.
-  for (StatusScreen* s : {&watchedStatus, &unwatchedStatus}) {
-    s->lineRead();
-    s->callerCounted(7);
-  }
-  EXPECT_TRUE(sameScreen(watched, unwatched));
-  // A failure's line stands at the cursor the glyph left.
-  watchedStatus.lineRead();
-  unwatchedStatus.lineRead();
-  unwatchedStatus.showPending();
-  EXPECT_TRUE(sameScreen(watched, unwatched));
+  // Calls whose caller lines grow and shrink, with the screen looked at
+  // after each run of them.
+  call(1, caller("A LONG CALLER NAME HERE", "14400", "12/24"), 3);
+  call(2, caller("SHORT", "2400", "12/24"), 2);
+  expectSame("a shorter line after a longer one");
+  call(3, caller("MIDDLE NAME", "9600", "12/25"), 0);
+  call(4, caller("THE SYSOP", "L0CAL", "12/25", true), 1);
+  call(5, caller("NAME OF FORTY CHARACTERS OR SO, CUT HERE", "28800", "12/25"), 4);
+  call(6, caller("X", "300", "12/26"), 2);
+  unwatchedStatus.scanStopped();
+  EXPECT_TRUE(sameScreen(watched, unwatched)) << "the scan stopped";
+  EXPECT_TRUE(sameColours(watched, unwatched)) << "the scan stopped";
+
+  // A failure's line stands at the cursor the last write left: the
+  // spinner's, or the date line's when no line was read after it.
+  call(7, caller("SEVEN", "2400", "12/26"), 0);
+  expectSame("after a caller line");
+  EXPECT_EQ(unwatched.cursorRow(), 22);
+  call(8, caller("EIGHTH CALLER", "2400", "12/26"), 1);
+  expectSame("after a line read");
   EXPECT_EQ(unwatched.cursorRow(), 9);
+  // A header given up: its count and no caller line.
+  both([](StatusScreen& s) {
+    s.callStarted();
+    s.callerCounted(9);
+  });
+  expectSame("a count without its caller line");
 }
 
 }  // namespace

@@ -98,6 +98,15 @@ TEST(BulletinCodes, LinesAndTheirPieces) {
            Case{"@CLS", "[@CLS]"},
            Case{"@PAUSE", "[@PAUSE]"},
            Case{"@CLS@@", "{CLS}[@]"},
+           // Codes found past whole words of text (the search looks at eight
+           // bytes at a time): at a word's last byte, the next word's first,
+           // after an "@" of no code in the same word, and in the last bytes.
+           Case{"1234567@0F@x", "[1234567]{0F}[x]"},
+           Case{"12345678@0F@x", "[12345678]{0F}[x]"},
+           Case{"12345678abcdefg@0F@", "[12345678abcdefg]{0F}"},
+           Case{"a@b@0F@ and more text", "[a@b]{0F}[ and more text]"},
+           Case{"no code@here, none@there@", "[no code@here, none@there@]"},
+           Case{"0123456789abcdef0@CLS@", "[0123456789abcdef0]{CLS}"},
            // Control bytes and high bytes are text like any other.
            Case{"\x1b[2J\x01\xFF", "[\x1b[2J\x01\xFF]"},
        }) {
