@@ -132,6 +132,7 @@ def make_editor_case(seed, cid):
                           (4, "one-byte"), (3, "empty"), (6, "short"), (3, "read-only"),
                           (1, "directory"), (4, "odd-values")])
     notes.add("existing-cfg:" + existing)
+    commented = False  # the comment block after the values
     notes.add("args:" + " ".join(argv))
     if existing in ("valid", "valid-lower-case-name", "read-only", "odd-values", "short"):
         values = [rng.choice(LOG_NAMES_GOOD).strip().strip('"'), rng.choice(BBS_NAMES),
@@ -144,7 +145,8 @@ def make_editor_case(seed, cid):
         if existing == "short":
             values = values[:rng.randint(1, 8)]
         text = "".join(format_field(rng, v) + CRLF for v in values)
-        if chance(rng, 0.7):
+        commented = chance(rng, 0.7)
+        if commented:
             text += CRLF + CRLF + CRLF.join(CFG_COMMENTS) + CRLF
         name = "logtaly.cfg" if existing == "valid-lower-case-name" else "LOGTALY.CFG"
         files[name] = encode(text)
@@ -159,6 +161,12 @@ def make_editor_case(seed, cid):
 
     script = Script(rng)
     review_first = existing in ("valid", "valid-lower-case-name", "odd-values") and not new_config
+    if settings.CLEAN_LOGS and existing == "short" and commented and not new_config:
+        # A short file followed by the comment block has nine lines and more:
+        # the editor loads them (its blank and comment lines among the values)
+        # into the review menu, so the keys are made for the menu and reach
+        # their end.
+        review_first = True
     if not review_first:
         first_time_answers(script, rng)
     review_answers(script, rng)
