@@ -44,24 +44,42 @@ constexpr bool isMasked(char c) {
   return byte < 0x20 || byte == 0x7F || byte == '@';
 }
 
-// True iff `text` holds a byte to mask; eight bytes at a time, since names
-// rarely hold one.
+// True iff `text` holds a byte to mask; eight bytes at a time (the last
+// eight overlapping the ones before, or two overlapping fours for a short
+// text), since names rarely hold one.
 bool holdsMasked(std::string_view text) {
   constexpr std::uint64_t ONES = 0x0101010101010101ULL;
   constexpr std::uint64_t HIGHS = 0x8080808080808080ULL;
   // The high bit of each byte of `x` that is zero, for the first zero byte at
   // least (enough to tell whether there is one).
   constexpr auto zeroBytes = [](std::uint64_t x) { return (x - ONES) & ~x & HIGHS; };
-  std::size_t i = 0;
-  for (; i + 8 <= text.size(); i += 8) {
-    std::uint64_t x;
-    std::memcpy(&x, text.data() + i, 8);
-    // A byte below 0x20 sets its high bit here.
+  // A byte below 0x20 sets its high bit in `below`.
+  constexpr auto masked = [zeroBytes](std::uint64_t x) {
     const std::uint64_t below = (x - ONES * 0x20) & ~x & HIGHS;
-    if ((below | zeroBytes(x ^ (ONES * 0x7F)) | zeroBytes(x ^ (ONES * '@'))) != 0) return true;
+    return (below | zeroBytes(x ^ (ONES * 0x7F)) | zeroBytes(x ^ (ONES * '@'))) != 0;
+  };
+  const char* const at = text.data();
+  const std::size_t size = text.size();
+  if (size >= 8) {
+    std::uint64_t x;
+    for (std::size_t i = 0; i + 8 <= size; i += 8) {
+      std::memcpy(&x, at + i, 8);
+      if (masked(x)) return true;
+    }
+    std::memcpy(&x, at + size - 8, 8);
+    return masked(x);
   }
-  for (; i < text.size(); ++i) {
-    if (isMasked(text[i])) return true;
+  if (size >= 4) {
+    // The two fours in the low half of a word whose high half is blanks.
+    std::uint32_t first;
+    std::uint32_t last;
+    std::memcpy(&first, at, 4);
+    std::memcpy(&last, at + size - 4, 4);
+    constexpr std::uint64_t BLANKS_HIGH = 0x2020202000000000ULL;
+    return masked(BLANKS_HIGH | first) || masked(BLANKS_HIGH | last);
+  }
+  for (std::size_t i = 0; i < size; ++i) {
+    if (isMasked(at[i])) return true;
   }
   return false;
 }

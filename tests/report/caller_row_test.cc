@@ -141,7 +141,13 @@ TEST(BuildCallerRow, ControlBytesAndAtSignsFromTheLogBecomeQuestionMarks) {
   };
   for (const AtCase& c : {AtCase{"@CLS@@PAUSE@", "@00@TOWN", "?CLS??PAUSE?", "?00?TOWN"},
                           AtCase{"ABCDEFG@", "ABCDEFGHIJKLMNOP@", "ABCDEFG?", "ABCDEFGHIJKLMNOP?"},
-                          AtCase{"A\xC0\x40\xC0", "", "A\xC0?\xC0", ""}}) {
+                          AtCase{"A\xC0\x40\xC0", "", "A\xC0?\xC0", ""},
+                          // Short texts, and a byte in the last of nine.
+                          AtCase{"AB@D", "ABCDE\x01", "AB?D", "ABCDE?"},
+                          AtCase{"\x7F"
+                                 "BCDEFG",
+                                 "A@", "?BCDEFG", "A?"},
+                          AtCase{"ABCDEFGH\x1B", "ABCDEFG", "ABCDEFGH?", "ABCDEFG"}}) {
     call.callerName = c.name;
     call.callerFrom = c.from;
     const std::string masked = buildCallerRow(call, call.flagText, false);
