@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 namespace logtaly {
 
@@ -55,6 +57,17 @@ inline bool equalShort(const void* a, const void* b, std::size_t count) {
     if (x[i] != y[i]) return false;
   }
   return true;
+}
+
+// Sets `to` to `from` (which lies outside it). A text of the length `to`
+// has already (a time, a day, a speed like the last call's) is copied in
+// place, without a call of the string's assign.
+inline void assignText(std::string& to, std::string_view from) {
+  if (to.size() == from.size()) {
+    copyShort(to.data(), from.data(), from.size());
+    return;
+  }
+  to.assign(from);
 }
 
 // Sets `count` bytes from `to` on to `value`.

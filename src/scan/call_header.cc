@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "scan/call_header.h"
 
+#include "base/short_copy.h"
 #include "base/step.h"
 #include "scan/log_columns.h"
 #include "scan/log_format.h"
@@ -83,11 +84,12 @@ bool containsFrom(std::string_view line, long column, std::string_view text) {
 
 bool parseCallHeader(std::string_view line, LocalLogons localLogons, CallRecord& call) {
   passStep(Step::HeaderTimeOn);
-  call.timeOn = timeAtStart(line);
+  assignText(call.timeOn, timeAtStart(line));
   passStep(Step::CallerName);
   const NameAndOrigin name = findNameAndOrigin(line);
   if (name.nameEnd > 0) {
-    call.callerName = columns(line, HEADER_NAME_COLUMN, name.nameEnd - HEADER_NAME_COLUMN + 1);
+    assignText(call.callerName,
+               columns(line, HEADER_NAME_COLUMN, name.nameEnd - HEADER_NAME_COLUMN + 1));
   } else {
     call.callerName = UNKNOWN_CALLER;
   }
@@ -97,7 +99,7 @@ bool parseCallHeader(std::string_view line, LocalLogons localLogons, CallRecord&
   const long origin = name.originStart;
   const OriginEnd end = findOriginEnd(line, origin);
   if (end.width == 0) return false;
-  call.callerFrom = columns(line, origin, end.width - 1);
+  assignText(call.callerFrom, columns(line, origin, end.width - 1));
   if (end.localForm && containsFrom(line, 1, LOCALLY)) call.localCall = true;
   const long speed = origin + end.width + static_cast<long>(HEADER_ORIGIN_END.size());
 
@@ -112,9 +114,9 @@ bool parseCallHeader(std::string_view line, LocalLogons localLogons, CallRecord&
     if (blank == std::string_view::npos || static_cast<long>(blank) + 1 > HEADER_LAST_COLUMN) {
       return false;
     }
-    call.connectSpeed = columns(line, speed, static_cast<long>(blank) + 1 - speed);
+    assignText(call.connectSpeed, columns(line, speed, static_cast<long>(blank) + 1 - speed));
   }
-  call.callDate = monthAndDay(dateAtEnd(line));
+  assignText(call.callDate, monthAndDay(dateAtEnd(line)));
   return true;
 }
 
@@ -160,7 +162,7 @@ void lookUpMinutes(std::string_view line, CallRecord& call) {
   if (blank == std::string_view::npos) {
     call.minutesOnline = NO_MINUTES;
   } else {
-    call.minutesOnline = minutes.substr(0, blank);
+    assignText(call.minutesOnline, minutes.substr(0, blank));
   }
 }
 

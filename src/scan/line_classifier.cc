@@ -8,6 +8,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "base/short_copy.h"
 #include "base/step.h"
 #include "base/text.h"
 #include "scan/call_header.h"
@@ -265,7 +266,7 @@ void endCall(std::string_view line, const KeywordTest& test, LogStatistics& stat
   } else {
     passStep(Step::SignedOff);
   }
-  call.timeOff = timeAtStart(line);
+  assignText(call.timeOff, timeAtStart(line));
   lookUpMinutes(line, call);
 }
 
