@@ -12,6 +12,7 @@
 
 #include "base/error_codes.h"
 #include "base/failure.h"
+#include "base/short_copy.h"
 
 namespace logtaly {
 
@@ -185,9 +186,7 @@ void BufferedInputFile::take(std::size_t count) {
 bool BufferedInputFile::readMore() { return refill(); }
 
 BufferedOutputFile::BufferedOutputFile(std::unique_ptr<ByteSink> sink, std::string path)
-    : sink_(std::move(sink)), path_(std::move(path)) {
-  buffer_.reserve(BUFFER_SIZE);
-}
+    : sink_(std::move(sink)), path_(std::move(path)), buffer_(new char[BUFFER_SIZE]) {}
 
 BufferedOutputFile::~BufferedOutputFile() {
   abandon();
@@ -196,7 +195,7 @@ BufferedOutputFile::~BufferedOutputFile() {
 
 void BufferedOutputFile::write(std::string_view bytes) {
   if (finished_) fail(ERR_BAD_FILE_NAME_OR_NUMBER);
-  if (buffer_.size() + bytes.size() > BUFFER_SIZE) {
+  if (used_ + bytes.size() > BUFFER_SIZE) {
     flush();
     if (bytes.size() >= BUFFER_SIZE) {
       aboutFile(path_, [&] { sink_->write(bytes.data(), bytes.size()); });
@@ -204,18 +203,19 @@ void BufferedOutputFile::write(std::string_view bytes) {
       return;
     }
   }
-  buffer_.insert(buffer_.end(), bytes.begin(), bytes.end());
+  // A row's pieces and line ends are short: copied without a call.
+  copyShort(buffer_.get() + used_, bytes.data(), bytes.size());
+  used_ += bytes.size();
   written_ += bytes.size();
 }
 
 void BufferedOutputFile::flush() {
-  if (finished_ || buffer_.empty()) return;
+  if (finished_ || used_ == 0) return;
   // The bytes leave the buffer whether or not the sink takes them, so a
   // failed flush is not retried when the file is given up.
-  std::vector<char> pending;
-  pending.swap(buffer_);
-  buffer_.reserve(BUFFER_SIZE);
-  aboutFile(path_, [&] { sink_->write(pending.data(), pending.size()); });
+  const std::size_t size = used_;
+  used_ = 0;
+  aboutFile(path_, [&] { sink_->write(buffer_.get(), size); });
 }
 
 std::uint64_t BufferedOutputFile::length() { return sink_->initialLength() + written_; }
@@ -267,7 +267,7 @@ void BufferedOutputFile::settle() noexcept {
 void BufferedOutputFile::abandon() noexcept {
   if (finished_) return;
   finished_ = true;
-  buffer_.clear();
+  used_ = 0;
   sink_->discard();
 }
 

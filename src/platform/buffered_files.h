@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/files.h"
 
@@ -124,7 +123,9 @@ class BufferedOutputFile : public OutputFile {
  private:
   std::unique_ptr<ByteSink> sink_;
   std::string path_;
-  std::vector<char> buffer_;
+  // Left uninitialised: only the bytes written are ever read.
+  std::unique_ptr<char[]> buffer_;
+  std::size_t used_ = 0;  // bytes in buffer_, not yet handed to the sink
   std::uint64_t written_ = 0;
   bool prepared_ = false;
   bool finished_ = false;

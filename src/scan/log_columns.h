@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "base/short_copy.h"
+
 namespace logtaly {
 
 // The character in `column`, or '\0' when the line has no such column.
@@ -20,7 +22,7 @@ inline bool fieldIs(std::string_view line, long column, std::string_view text) {
   if (column < 1) return false;
   const auto start = static_cast<std::size_t>(column - 1);
   if (start > line.size() || line.size() - start < text.size()) return false;
-  return line.compare(start, text.size(), text) == 0;
+  return equalShort(line.data() + start, text.data(), text.size());
 }
 
 // The characters `column` to `column` + `count` - 1, fewer if the line ends
