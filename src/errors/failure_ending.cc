@@ -15,9 +15,12 @@ namespace logtaly {
 
 namespace {
 
-// The program has no /R: standard error names what does the job.
-constexpr std::string_view NO_REBUILD_OPTION =
-    " (there is no /R: run logtaly /C /N to answer every question afresh)";
+// The program has no /R: standard error names what does the job, for the
+// CFG file the editor was started on.
+std::string noRebuildOption(std::string_view cfgPath) {
+  return " (there is no /R: run " + editorCommand(cfgPath, HintedEditorStart::Afresh) +
+         " to answer every question afresh)";
+}
 
 void writeFileProblem(LineOutput& errors, const Failure& failure) {
   if (const std::optional<std::string> line = fileProblemLine(failure)) errors.writeLine(*line);
@@ -58,7 +61,7 @@ void writeFailureMessage(Platform& platform, TrapAction action, std::string_view
                          const Failure& failure, const HintContext& context,
                          const std::vector<std::string>& whereLines) {
   std::string line = failureLineForStandardError(message);
-  if (action == TrapAction::ExistingCfgErrors) line += NO_REBUILD_OPTION;
+  if (action == TrapAction::ExistingCfgErrors) line += noRebuildOption(context.cfgPath);
   platform.errors.writeLine(line);
   writeFileProblem(platform.errors, failure);
   writeLines(platform.errors, whereLines);

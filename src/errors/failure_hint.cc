@@ -15,14 +15,6 @@ namespace logtaly {
 
 namespace {
 
-// The command that writes the CFG file `cfgPath`: "logtaly /C" for the
-// default LOGTALY.CFG, "logtaly /C NIGHT.CFG" for another.
-std::string editorCommand(std::string_view cfgPath) {
-  std::string command = "logtaly /C";
-  if (upperCase(cfgPath) != DEFAULT_CFG_NAME) command += " " + std::string(cfgPath);
-  return command;
-}
-
 // Codes that say the name is wrong or the file out of reach, rather than
 // the system failing (an I/O error, no descriptor left).
 bool nameAtFault(int code) {
@@ -175,6 +167,12 @@ std::optional<std::string> fileHint(const Failure& failure, const HintContext& c
 }
 
 }  // namespace
+
+std::string editorCommand(std::string_view cfgPath, HintedEditorStart start) {
+  std::string command = start == HintedEditorStart::Afresh ? "logtaly /C /N" : "logtaly /C";
+  if (upperCase(cfgPath) != DEFAULT_CFG_NAME) command += " " + std::string(cfgPath);
+  return command;
+}
 
 std::optional<std::string> failureHint(FileSystem& files, TrapAction action, const Failure& failure,
                                        const HintContext& context) {

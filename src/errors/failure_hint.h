@@ -26,6 +26,16 @@ struct HintContext {
   const Config* config = nullptr;
 };
 
+// How the editor a hint names begins: with the file's values in the review
+// menu, or with every question asked afresh (/N).
+enum class HintedEditorStart { Review, Afresh };
+
+// The command that writes the CFG file `cfgPath`: "logtaly /C" (or
+// "logtaly /C /N") for the default LOGTALY.CFG, "logtaly /C NIGHT.CFG" for
+// another.
+std::string editorCommand(std::string_view cfgPath,
+                          HintedEditorStart start = HintedEditorStart::Review);
+
 // The hint for `failure`, which ended on `action` (or made the editor ask
 // again), without the line's "logtaly: hint: "; nothing where the lines
 // before it already say all a sysop can do. Looks at the files again where

@@ -65,9 +65,11 @@ TEST(FailureEnding, TheValuesHintFollowsOnlyACfgFileThatDidNotLoad) {
     writeFailureMessage(test.platform, c.action, "Config file problems. Re-run \"LOGTALY.EXE /C\"",
                         Failure{ERR_INPUT_PAST_END, Step::ReadCfgFile}, {"MY.CFG"});
     std::vector<std::string> expected{"Config file problems. Re-run \"logtaly /C\""};
-    // The editor's message names a /R that does not exist: its line says what does.
+    // The editor's message names a /R that does not exist: its line says what
+    // does, for the file it was started on.
     if (c.action == TrapAction::ExistingCfgErrors) {
-      expected.front() += " (there is no /R: run logtaly /C /N to answer every question afresh)";
+      expected.front() +=
+          " (there is no /R: run logtaly /C /N MY.CFG to answer every question afresh)";
     }
     if (c.hinted) expected.push_back(hint);
     EXPECT_EQ(test.errors.lines, expected) << static_cast<int>(c.action) << " " << c.cfg;
