@@ -55,3 +55,18 @@ stdout|^  stdout: first difference|$cases
 bulletin|^  file [A-Z/]*\.BUL: first difference|1
 status|^  exit status: old 0, new 42|1
 END
+
+# A kept case's inputs are made in a folder of their own even when the case
+# has nothing but a link (no CFG file, no log, the bulletin at /dev/full):
+# keeping such a case was a tool error, and its difference was not reported.
+python3 - "$source_dir/tools" "$work/kept/input" <<'EOF' || fail "a case of one link is not kept"
+import os, sys
+sys.path.insert(0, sys.argv[1])
+from compare_runs.case import Case
+from compare_runs.running import materialise
+case = Case("report-0", "report", [], b"", "2000-01-01 00:00:00", {}, [], {}, [],
+            {"FULL.BUL": "/dev/full"})
+materialise(case, sys.argv[2])
+assert os.readlink(os.path.join(sys.argv[2], "FULL.BUL")) == "/dev/full"
+EOF
+echo "ok: a case of one link is kept"

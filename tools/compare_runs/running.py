@@ -22,6 +22,10 @@ class Run:
 
 
 def materialise(case, root):
+    # The folder itself first: a case may have no file and no folder to make,
+    # only a link (the bulletin at /dev/full), and a kept case's input/ is
+    # made here.
+    os.makedirs(root, exist_ok=True)
     for d in case.dirs:
         os.makedirs(os.path.join(root, d), exist_ok=True)
     for rel, data in case.files.items():
