@@ -26,8 +26,11 @@ constexpr HexDigits HEX_DIGITS;
 
 int hexDigit(char c) { return HEX_DIGITS.value[static_cast<unsigned char>(c)]; }
 
-// The index of the first "@" in data[at, size), or size.
-std::size_t nextAt(const char* data, std::size_t at, std::size_t size) {
+}  // namespace
+
+std::size_t nextCodeMark(std::string_view line, std::size_t at) {
+  const char* const data = line.data();
+  const std::size_t size = line.size();
   constexpr std::uint64_t ONES = 0x0101010101010101ULL;
   constexpr std::uint64_t HIGHS = 0x8080808080808080ULL;
   for (; size - at >= 8; at += 8) {
@@ -47,10 +50,8 @@ std::size_t nextAt(const char* data, std::size_t at, std::size_t size) {
   return at;
 }
 
-}  // namespace
-
-bool LinePieces::codeAt(std::size_t at, LinePiece& piece, std::size_t& length) const {
-  const std::string_view rest(line_.data() + at, line_.size() - at);
+bool codeAt(std::string_view line, std::size_t at, LinePiece& piece, std::size_t& length) {
+  const std::string_view rest(line.data() + at, line.size() - at);
   if (rest.size() >= 4 && rest[3] == '@') {
     const int high = hexDigit(rest[1]);
     const int low = hexDigit(rest[2]);
@@ -87,11 +88,11 @@ bool LinePieces::next(LinePiece& piece) {
   // A bulletin's texts between codes are short: eight bytes at a time, then
   // one, find the next "@" sooner than a call would.
   for (std::size_t at = start; at < size; ++at) {
-    at = nextAt(data, at, size);
+    at = nextCodeMark(line_, at);
     if (at == size) break;
     std::size_t length = 0;
     LinePiece code;
-    if (!codeAt(at, code, length)) continue;  // an "@" that starts no code is text
+    if (!codeAt(line_, at, code, length)) continue;  // an "@" that starts no code is text
     if (at > start) {
       // The text before the code comes first; the code is kept for next.
       piece = {PieceKind::Text, std::string_view(data + start, at - start), 0};

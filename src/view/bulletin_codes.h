@@ -22,6 +22,13 @@ struct LinePiece {
   unsigned char attribute = 0;  // Colour: the PC attribute byte, 0xBF for "@BF@"
 };
 
+// The first index at or after `from` that holds an "@" (where a code may
+// start), or the line's size. Eight bytes at a time.
+std::size_t nextCodeMark(std::string_view line, std::size_t from);
+// The piece of a code at `at` (an "@") and its length; false when none
+// starts there.
+bool codeAt(std::string_view line, std::size_t at, LinePiece& piece, std::size_t& length);
+
 // The pieces of one line, left to right; text runs are as long as they can be.
 // Views into the line, which must outlive the reader; nothing is allocated.
 class LinePieces {
@@ -31,9 +38,6 @@ class LinePieces {
   bool next(LinePiece& piece);
 
  private:
-  // The piece of a code at `at` (an "@"); false when none starts there.
-  bool codeAt(std::size_t at, LinePiece& piece, std::size_t& length) const;
-
   std::string_view line_;
   std::size_t position_ = 0;
   // A code found after a text piece, handed out next without being read

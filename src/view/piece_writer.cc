@@ -50,24 +50,37 @@ bool onlyColoursLeft(LinePieces rest) {
 }  // namespace
 
 bool PieceWriter::walk(std::string_view text, bool moreFollows) {
-  LinePieces pieces(text);
-  LinePiece piece;
-  while (pieces.next(piece)) {
-    switch (piece.kind) {
+  // The line's pieces as LinePieces gives them, found here without it: each
+  // text between codes is handed over whole, each code acted on.
+  std::size_t textStart = 0;
+  for (std::size_t at = nextCodeMark(text, 0); at < text.size(); at = nextCodeMark(text, at)) {
+    LinePiece code;
+    std::size_t length = 0;
+    if (!codeAt(text, at, code, length)) {
+      ++at;  // an "@" that starts no code is text
+      continue;
+    }
+    if (at > textStart) putText(text.substr(textStart, at - textStart));
+    at += length;
+    textStart = at;
+    switch (code.kind) {
       case PieceKind::Text:
-        putText(piece.text);
         break;
       case PieceKind::Colour:
-        attribute_ = piece.attribute;
+        attribute_ = code.attribute;
         break;
       case PieceKind::ClearScreen:
         clearScreen();
         break;
       case PieceKind::Pause:
-        if (!(!moreFollows && onlyColoursLeft(pieces) ? pauseAtLineEnd() : pause())) return false;
+        if (!(!moreFollows && onlyColoursLeft(LinePieces(text.substr(at))) ? pauseAtLineEnd()
+                                                                           : pause())) {
+          return false;
+        }
         break;
     }
   }
+  if (textStart < text.size()) putText(text.substr(textStart));
   return true;
 }
 
