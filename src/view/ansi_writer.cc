@@ -2,6 +2,8 @@
 #include "view/ansi_writer.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "view/ansi_sgr.h"
@@ -16,7 +18,10 @@ constexpr const char* LINE_END = "\r\n";
 // row already.
 constexpr std::size_t ART_COLUMNS = 80;
 constexpr char END_OF_FILE = 0x1A;
-constexpr std::size_t SEND_SIZE = 32 * 1024;
+constexpr std::size_t SEND_SIZE = OutputBlock::SEND_SIZE;
+// Room for what a line adds besides its bytes: the first escape, the line's
+// end, and the sixteen bytes a copy may write past the text.
+constexpr std::size_t LINE_ROOM = 64;
 
 char shownByte(char c) {
   const unsigned char byte = static_cast<unsigned char>(c);
@@ -44,32 +49,178 @@ bool holdsControl(std::string_view text) {
   return false;
 }
 
+// The end of the last byte in [start, end) that is no blank, or `start`;
+// eight bytes at a time, since a bulletin's fields end in many blanks.
+const char* lastShown(const char* start, const char* end) {
+  constexpr std::uint64_t BLANKS = 0x2020202020202020ULL;
+  while (end - start >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, end - 8, 8);
+    const std::uint64_t shown = word ^ BLANKS;
+    if (shown != 0) {
+      if constexpr (std::endian::native == std::endian::little) {
+        return end - std::countl_zero(shown) / 8;
+      }
+      break;
+    }
+    end -= 8;
+  }
+  while (end != start && end[-1] == ' ') --end;
+  return end;
+}
+
 }  // namespace
 
 bool AnsiWriter::beginLine(std::string_view line) {
   names_.addLine(line);
-  bytes_.clear();
-  runs_.clear();
+  // The line starts from the reset state when the last one left colours set.
+  resetFirst_ = shown_ != DEFAULT_ATTRIBUTE;
   paused_ = false;
+  cells_ = 0;
+  rowStart_ = 0;
+  wraps_ = 0;
+  keepAll();
   return true;
+}
+
+void AnsiWriter::keepAll() {
+  keptSize_ = pending_.size();
+  keptCells_ = cells_;
+  keptShown_ = shown_;
+}
+
+inline void AnsiWriter::appendEscape(unsigned char from, unsigned char to, bool fromReset) {
+  // A reset's escape does not depend on `from`.
+  if (fromReset) from = 0;
+  const std::uint32_t key = 1U << 17 | (fromReset ? 1U << 16 : 0U) | std::uint32_t{to} << 8 | from;
+  KeptEscape& kept = escapes_[(from * 31U + to * 7U + (fromReset ? 1U : 0U)) % KEPT_ESCAPES];
+  if (kept.key != key) makeEscape(kept, key, from, to, fromReset);
+  // Room for a whole slot was reserved with the text.
+  char* const out = pending_.cursor();
+  std::memcpy(out, kept.text, ESCAPE_SLOT);
+  pending_.moveTo(out + kept.length);
+}
+
+void AnsiWriter::makeEscape(KeptEscape& kept, std::uint32_t key, unsigned char from,
+                            unsigned char to, bool fromReset) {
+  std::string text;
+  if (fromReset) {
+    appendSgrFromReset(to, text);
+  } else {
+    appendSgrChange(from, to, text);
+  }
+  kept.key = key;
+  kept.length = static_cast<std::uint32_t>(text.size());
+  std::memcpy(kept.text, text.data(), text.size());
+}
+
+inline void AnsiWriter::startText() {
+  const unsigned char attribute = attribute_;
+  if (resetFirst_) {
+    appendEscape(shown_, attribute, true);
+    resetFirst_ = false;
+  } else if (attribute != shown_) {
+    appendEscape(shown_, attribute, false);
+  }
+  shown_ = attribute;
+}
+
+inline void AnsiWriter::textWritten(std::size_t length) {
+  cells_ += length;
+  if ((shown_ & 0xF0) != 0) {
+    keepAll();
+    return;
+  }
+  // Blanks on black are kept only once something after them shows.
+  const char* const end = pending_.cursor();
+  const char* const start = end - length;
+  const char* const shows = lastShown(start, end);
+  if (shows == start) return;
+  const std::size_t blanks = static_cast<std::size_t>(end - shows);
+  keptSize_ = pending_.size() - blanks;
+  keptCells_ = cells_ - blanks;
+  keptShown_ = shown_;
 }
 
 void AnsiWriter::putText(std::string_view text) {
   if (text.empty()) return;
-  if (runs_.empty() || runs_.back().clear || runs_.back().attribute != attribute_) {
-    runs_.push_back({bytes_.size(), attribute_, false});
-  }
-  const std::size_t from = bytes_.size();
-  bytes_.append(text);
+  pending_.reserve(ESCAPE_SLOT + text.size());
+  startText();
+  char* const start = pending_.cursor();
+  std::memcpy(start, text.data(), text.size());
   if (holdsControl(text)) {
-    char* const end = bytes_.data() + bytes_.size();
-    for (char* at = bytes_.data() + from; at != end; ++at) *at = shownByte(*at);
+    for (std::size_t i = 0; i < text.size(); ++i) start[i] = shownByte(start[i]);
   }
+  pending_.moveTo(start + text.size());
+  textWritten(text.size());
+}
+
+bool AnsiWriter::textLine(std::string_view line) {
+  beginLine(line);
+  const char* const start = line_.copy(line);
+  const char* const end = start + line.size();
+  // Each byte of the line makes at most five of the art (a code its escape,
+  // a clear its own), besides the line's end and the sixteen bytes a copy
+  // may write past the text.
+  pending_.reserve(line.size() * 5 + LINE_ROOM);
+  const char* next = start;
+  while (next != end) {
+    if (*next == '@') {
+      LinePiece code;
+      std::size_t length = 0;
+      if (codeAt(line, static_cast<std::size_t>(next - start), code, length)) {
+        next += length;
+        switch (code.kind) {
+          case PieceKind::Text:
+            break;
+          case PieceKind::Colour:
+            attribute_ = code.attribute;
+            break;
+          case PieceKind::ClearScreen:
+            clearScreen();
+            break;
+          case PieceKind::Pause:
+            pause();
+            break;
+        }
+        continue;
+      }
+    }
+    // The text up to the next "@" after its first byte: the line's end at
+    // the latest, since "@" follow it.
+    startText();
+    char* out = pending_.cursor();
+    const char* text = next;
+    if (*text == '@') {
+      *out++ = '@';
+      ++text;
+    }
+    for (;;) {
+      const std::uint32_t marks = copyArtBytes(text, out);
+      if (marks != 0) {
+        const std::size_t before = static_cast<std::size_t>(std::countr_zero(marks));
+        text += before;
+        out += before;
+        break;
+      }
+      text += SCAN_BLOCK;
+      out += SCAN_BLOCK;
+    }
+    pending_.moveTo(out);
+    textWritten(static_cast<std::size_t>(text - next));
+    next = text;
+  }
+  endTextLine();
+  return true;
 }
 
 void AnsiWriter::clearScreen() {
-  runs_.push_back({bytes_.size(), attribute_, true});
-  bytes_ += ' ';
+  pending_.append(CLEAR_SCREEN);
+  // A clear starts the columns again.
+  wraps_ += static_cast<long>((cells_ - rowStart_) / ART_COLUMNS);
+  ++cells_;
+  rowStart_ = cells_;
+  keepAll();
 }
 
 bool AnsiWriter::pause() {
@@ -78,95 +229,39 @@ bool AnsiWriter::pause() {
 }
 
 void AnsiWriter::endLine() {
-  // Blanks on black at the end are left out, back to a clear or anything else.
-  std::size_t count = bytes_.size();
-  for (std::size_t r = runs_.size(); r > 0; --r) {
-    const Run& run = runs_[r - 1];
-    if (run.clear || (run.attribute & 0xF0) != 0) break;
-    while (count > run.start && bytes_[count - 1] == ' ') --count;
-    if (count > run.start) break;
-  }
+  // Blanks on black at the end are left out, back to a clear or anything
+  // else, with the escapes written for them.
+  pending_.cutTo(keptSize_);
+  shown_ = keptShown_;
+  const std::size_t count = keptCells_;
   if (paused_ && count == 0) return;
-  writeCells(count);
   // A line that ends exactly at the last column (once or more) has wrapped
   // the cursor to the next row: a CR LF there would leave an empty row, as
   // no ANSI artist writes it. The art's rows are counted as a renderer
-  // draws them: each wrap at the last column, and each line end. A clear
-  // starts the columns again.
-  std::size_t start = 0;
-  long wraps = 0;
-  for (const Run& run : runs_) {
-    if (!run.clear || run.start >= count) continue;
-    wraps += static_cast<long>((run.start - start) / ART_COLUMNS);
-    start = run.start + 1;
-  }
-  const std::size_t columns = count - start;
-  wraps += static_cast<long>(columns / ART_COLUMNS);
+  // draws them: each wrap at the last column, and each line end.
+  const std::size_t columns = count - rowStart_;
+  const long wraps = wraps_ + static_cast<long>(columns / ART_COLUMNS);
   const bool lineEnd = columns == 0 || columns % ART_COLUMNS != 0;
-  if (lineEnd) pending_ += LINE_END;
+  if (lineEnd) pending_.append(LINE_END);
   lines_ += wraps + (lineEnd ? 1 : 0);
-  if (pending_.size() >= SEND_SIZE) send();
-}
-
-void AnsiWriter::writeCells(std::size_t count) {
-  // The line starts from the reset state when the last one left colours set.
-  bool resetFirst = shown_ != DEFAULT_ATTRIBUTE;
-  for (std::size_t r = 0; r < runs_.size() && runs_[r].start < count; ++r) {
-    const Run& run = runs_[r];
-    if (run.clear) {
-      pending_ += CLEAR_SCREEN;
-      continue;
-    }
-    if (resetFirst) {
-      appendEscape(shown_, run.attribute, true);
-      resetFirst = false;
-    } else if (run.attribute != shown_) {
-      appendEscape(shown_, run.attribute, false);
-    }
-    shown_ = run.attribute;
-    const std::size_t end = r + 1 < runs_.size() ? std::min(runs_[r + 1].start, count) : count;
-    pending_.append(bytes_, run.start, end - run.start);
-  }
-}
-
-void AnsiWriter::appendEscape(unsigned char from, unsigned char to, bool fromReset) {
-  // A reset's escape does not depend on `from`.
-  if (fromReset) from = 0;
-  const std::uint32_t key = 1U << 17 | (fromReset ? 1U << 16 : 0U) | std::uint32_t{to} << 8 | from;
-  KeptEscape& kept = escapes_[(from * 31U + to * 7U + (fromReset ? 1U : 0U)) % KEPT_ESCAPES];
-  if (kept.key != key) {
-    kept.key = key;
-    kept.text.clear();
-    if (fromReset) {
-      appendSgrFromReset(to, kept.text);
-    } else {
-      appendSgrChange(from, to, kept.text);
-    }
-  }
-  pending_ += kept.text;
+  if (pending_.size() >= SEND_SIZE) pending_.send();
 }
 
 void AnsiWriter::finish(SauceFields fields) {
-  if (shown_ != DEFAULT_ATTRIBUTE) pending_ += "\x1b[0m";
+  if (shown_ != DEFAULT_ATTRIBUTE) pending_.append("\x1b[0m");
   shown_ = DEFAULT_ATTRIBUTE;
-  send();
+  pending_.send();
   const BulletinNames& names = names_.names();
   if (names.found) {
     fields.author = names.sysopName;
     fields.group = names.bbsName;
   }
-  fields.fileSize = written_;
+  fields.fileSize = pending_.sent();
   fields.lines = lines_;
-  pending_ += END_OF_FILE;
-  pending_ += sauceRecord(fields);
-  send();
+  pending_.push(END_OF_FILE);
+  pending_.append(sauceRecord(fields));
+  pending_.send();
   out_.flush();
-}
-
-void AnsiWriter::send() {
-  out_.write(pending_);
-  written_ += pending_.size();
-  pending_.clear();
 }
 
 }  // namespace logtaly

@@ -18,10 +18,11 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "platform/files.h"
 #include "view/bulletin_names.h"
+#include "view/line_scan.h"
+#include "view/output_block.h"
 #include "view/piece_writer.h"
 #include "view/sauce_record.h"
 
@@ -29,12 +30,15 @@ namespace logtaly {
 
 class AnsiWriter final : public PieceWriter {
  public:
-  explicit AnsiWriter(OutputFile& out) : out_(out) {}
+  explicit AnsiWriter(OutputFile& out) : out_(out), pending_(out) {}
 
   void ripCommands(const RipCommands&) override {}
   // Ends the art: the colours reset, 0x1A and the SAUCE record, whose file
   // size, lines and (for a Logtaly bulletin) author and group this fills in.
   void finish(SauceFields fields);
+
+  // The line's pieces walked at once, its bytes copied sixteen at a time.
+  bool textLine(std::string_view line) override;
 
  private:
   bool beginLine(std::string_view line) override;
@@ -43,34 +47,48 @@ class AnsiWriter final : public PieceWriter {
   // Only marks the line: a line that holds nothing else to show is left out.
   bool pause() override;
   void endLine() override;
-  void writeCells(std::size_t count);
+  // Everything written so far is kept: the line's end is left out only
+  // after this.
+  void keepAll();
   // Appends the escape from `from` to `to` (from the reset state when
   // `fromReset`), made once and kept: a bulletin's rows change between the
   // same few colours.
   void appendEscape(unsigned char from, unsigned char to, bool fromReset);
-  void send();
+  struct KeptEscape;
+  // Makes the escape into `kept`, which another one held.
+  static void makeEscape(KeptEscape& kept, std::uint32_t key, unsigned char from, unsigned char to,
+                         bool fromReset);
+  // Before a piece of text in `attribute_`: its escape, if any.
+  void startText();
+  // After a piece of text of `length` bytes, which ends at the cursor.
+  void textWritten(std::size_t length);
 
   OutputFile& out_;
-  // The cells of the line being read: their bytes, and their colours as runs
-  // of cells in one attribute. A cell that clears the screen (before the next
-  // one) is a run of its own.
-  struct Run {
-    std::size_t start;
-    unsigned char attribute;
-    bool clear;
-  };
-  std::string bytes_;
-  std::vector<Run> runs_;
-  bool paused_ = false;         // it holds a pause
-  std::string pending_;         // output not yet handed to `out_`
+  // The line is written as it is read; its end is cut back to the last
+  // cell that shows (blanks on black after it are left out) when it ends.
+  OutputBlock pending_;         // output not yet handed to `out_`
   unsigned char shown_ = 0x07;  // what a renderer shows after the bytes so far
-  std::uint64_t written_ = 0;
+  bool resetFirst_ = false;     // the line's first colour escape starts with a reset
+  bool paused_ = false;         // the line holds a pause
+  std::size_t cells_ = 0;       // cells of the line so far (a clear is one)
+  // What is kept of the line: the output up to `keptSize_`, the cells up
+  // to `keptCells_`, and what a renderer shows after them.
+  std::size_t keptSize_ = 0;
+  std::size_t keptCells_ = 0;
+  unsigned char keptShown_ = 0x07;
+  // The line's rows so far: the cell after its last clear, and the wraps
+  // at the last column before it.
+  std::size_t rowStart_ = 0;
+  long wraps_ = 0;
   long lines_ = 0;
   BulletinNamesReader names_;
+  PaddedLine line_;  // the line being walked
   // The escapes made, by a hash of what they join; key 0 is no escape.
+  static constexpr std::size_t ESCAPE_SLOT = 16;
   struct KeptEscape {
     std::uint32_t key = 0;
-    std::string text;
+    std::uint32_t length = 0;
+    char text[ESCAPE_SLOT] = {};
   };
   static constexpr std::size_t KEPT_ESCAPES = 256;
   std::array<KeptEscape, KEPT_ESCAPES> escapes_;

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "base/cp437.h"
 #include "base/markup_text.h"
@@ -13,7 +16,10 @@ namespace logtaly {
 namespace {
 
 constexpr int SCREEN_COLUMNS = 80;
-constexpr std::size_t SEND_SIZE = 32 * 1024;
+constexpr std::size_t SEND_SIZE = OutputBlock::SEND_SIZE;
+// Room for what a line adds besides its bytes: the block's start, a <span>,
+// the line's end, and the sixteen bytes a copy may write past its end.
+constexpr std::size_t LINE_ROOM = 128;
 
 constexpr const char* PAGE_START =
     "<!DOCTYPE html>\n"
@@ -54,6 +60,9 @@ constexpr const char* PAGE_END = "</body>\n</html>\n";
 // starts with an empty line keeps it.
 constexpr const char* BLOCK_START = "<pre>\n";
 constexpr const char* BLOCK_END = "</pre>\n";
+// With its terminating zero: eight bytes, copied as one.
+constexpr std::string_view SPAN_END = "</span>";
+constexpr std::size_t SPAN_END_SLOT = SPAN_END.size() + 1;
 constexpr const char* MORE_LINE = "<span class=\"more\">-- more --</span>\n";
 
 constexpr char HEX_DIGITS[] = "0123456789ABCDEF";
@@ -81,24 +90,28 @@ std::string colourClasses() {
 }
 
 // What each byte of the file becomes in the page: printable ASCII as it is
-// (the five HTML specials escaped), every other byte its CP437 glyph. A byte
-// that stays itself is "plain": a run of them is copied at once.
-struct PageGlyphs {
-  std::array<std::string, 256> text;
-  std::array<bool, 256> plain{};
+// (the five HTML specials escaped), every other byte its CP437 glyph. Each
+// is kept in an 8-byte slot, written whole and counted by its length: a
+// byte costs the same whatever it becomes.
+struct PageGlyph {
+  char bytes[8];
+  std::size_t length;
 };
+constexpr std::size_t GLYPH_SLOT = 8;
 
-const PageGlyphs& pageGlyphs() {
-  static const PageGlyphs glyphs = [] {
-    PageGlyphs table;
+const std::array<PageGlyph, 256>& pageGlyphs() {
+  static const std::array<PageGlyph, 256> glyphs = [] {
+    std::array<PageGlyph, 256> table{};
     for (int b = 0; b < 256; ++b) {
       const unsigned char byte = static_cast<unsigned char>(b);
+      std::string text;
       if (byte >= 0x20 && byte < 0x7F) {
-        appendEscaped(table.text[byte], static_cast<char>(byte));
+        appendEscaped(text, static_cast<char>(byte));
       } else {
-        table.text[byte] = cp437ToUtf8(byte);
+        text = cp437ToUtf8(byte);
       }
-      table.plain[byte] = table.text[byte] == std::string(1, static_cast<char>(byte));
+      std::memcpy(table[byte].bytes, text.data(), std::min(text.size(), GLYPH_SLOT));
+      table[byte].length = text.size();
     }
     return table;
   }();
@@ -138,20 +151,22 @@ std::string spanTagOf(unsigned char attribute, bool iceColours) {
 }  // namespace
 
 void HtmlWriter::begin(std::string_view title, bool withPicture) {
-  pending_ += PAGE_START;
-  if (withPicture) pending_ += PICTURE_POLICY;
-  pending_ += POLICY_END;
-  for (const char c : title) appendEscaped(pending_, c);
-  pending_ += STYLE_START;
-  pending_ += colourClasses();
-  if (withPicture) pending_ += PICTURE_STYLE;
-  pending_ += STYLE_END;
+  pending_.append(PAGE_START);
+  if (withPicture) pending_.append(PICTURE_POLICY);
+  pending_.append(POLICY_END);
+  std::string escapedTitle;
+  for (const char c : title) appendEscaped(escapedTitle, c);
+  pending_.append(escapedTitle);
+  pending_.append(STYLE_START);
+  pending_.append(colourClasses());
+  if (withPicture) pending_.append(PICTURE_STYLE);
+  pending_.append(STYLE_END);
   sendAll();
 }
 
 void HtmlWriter::openPage() {
   if (pageOpen_) return;
-  pending_ += BLOCK_START;
+  pending_.append(BLOCK_START);
   pageOpen_ = true;
   column_ = 0;
 }
@@ -159,61 +174,152 @@ void HtmlWriter::openPage() {
 void HtmlWriter::closePage() {
   if (!pageOpen_) return;
   if (column_ > 0) endLine();
-  pending_ += BLOCK_END;
+  pending_.append(BLOCK_END);
   pageOpen_ = false;
   afterMore_ = false;
 }
 
-void HtmlWriter::openSpan() {
-  const unsigned char attribute = attribute_;
-  if (!spanTagMade_[attribute]) {
-    spanTags_[attribute] = spanTagOf(attribute, iceColours_);
-    spanTagMade_[attribute] = true;
+inline HtmlWriter::SpanTag& HtmlWriter::spanTag(unsigned char attribute) {
+  SpanTag& tag = spanTags_[attribute];
+  if (!tag.made) {
+    const std::string text = spanTagOf(attribute, iceColours_);
+    std::memcpy(tag.text, text.data(), text.size());
+    tag.length = text.size();
+    tag.made = true;
   }
-  const std::string& tag = spanTags_[attribute];
-  if (tag.empty()) return;  // the block's own colours
-  pending_ += tag;
-  spanAttribute_ = attribute;
+  return tag;
 }
 
 void HtmlWriter::closeSpan() {
-  if (spanAttribute_ >= 0) pending_ += "</span>";
+  if (spanAttribute_ < 0) return;
+  pending_.append(SPAN_END);
   spanAttribute_ = -1;
 }
 
-void HtmlWriter::putText(std::string_view text) {
-  openPage();
-  if (spanAttribute_ != attribute_) {
-    closeSpan();
-    openSpan();
+inline void HtmlWriter::switchSpan() {
+  const SpanTag& tag = spanTag(attribute_);
+  // The end tag and the tag as whole slots, each counted by its length.
+  pending_.reserve(SPAN_END_SLOT + TAG_SLOT);
+  char* out = pending_.cursor();
+  if (spanAttribute_ >= 0) {
+    std::memcpy(out, SPAN_END.data(), SPAN_END_SLOT);
+    out += SPAN_END.size();
   }
+  std::memcpy(out, tag.text, TAG_SLOT);
+  pending_.moveTo(out + tag.length);
+  spanAttribute_ = tag.length == 0 ? -1 : attribute_;  // none for the block's own colours
+}
+
+inline void HtmlWriter::startText() {
+  openPage();
+  if (spanAttribute_ != attribute_) switchSpan();
   afterMore_ = false;
-  const PageGlyphs& glyphs = pageGlyphs();
-  const char* next = text.data();
-  const char* const end = next + text.size();
+}
+
+bool HtmlWriter::textLine(std::string_view line) {
+  const char* const start = line_.copy(line);
+  const char* const end = start + line.size();
+  // Each byte of the line makes at most eight of the page (a glyph and a
+  // row's end; a code its tags, a pause its line), besides the line's own.
+  pending_.reserve(line.size() * 8 + LINE_ROOM);
+  const std::array<PageGlyph, 256>& glyphs = pageGlyphs();
+  const char* next = start;
+  bool textStarts = true;  // the next text byte starts a piece
   while (next != end) {
-    // The bytes that fit in the row; a full row goes on in the next one.
+    if (*next == '@') {
+      LinePiece code;
+      std::size_t length = 0;
+      if (codeAt(line, static_cast<std::size_t>(next - start), code, length)) {
+        next += length;
+        textStarts = true;
+        switch (code.kind) {
+          case PieceKind::Text:
+            break;
+          case PieceKind::Colour:
+            attribute_ = code.attribute;
+            break;
+          case PieceKind::ClearScreen:
+            clearScreen();
+            break;
+          case PieceKind::Pause:
+            pause();
+            break;
+        }
+        continue;
+      }
+    }
+    if (textStarts) {
+      startText();
+      textStarts = false;
+    }
     if (column_ == SCREEN_COLUMNS) {
-      pending_ += '\n';
+      pending_.push('\n');
       column_ = 0;
     }
-    const std::size_t room = static_cast<std::size_t>(SCREEN_COLUMNS - column_);
-    const char* const rowEnd = next + std::min(room, static_cast<std::size_t>(end - next));
-    column_ += static_cast<int>(rowEnd - next);
-    while (next != rowEnd) {
-      const char* plainEnd = next;
-      while (plainEnd != rowEnd && glyphs.plain[static_cast<unsigned char>(*plainEnd)]) ++plainEnd;
-      pending_.append(next, static_cast<std::size_t>(plainEnd - next));
-      next = plainEnd;
-      if (next != rowEnd) pending_ += glyphs.text[static_cast<unsigned char>(*next++)];
+    // The plain bytes up to the row's end, sixteen at a time; then the
+    // first byte that is not plain as its glyph.
+    const std::size_t limit = std::min(static_cast<std::size_t>(end - next),
+                                       static_cast<std::size_t>(SCREEN_COLUMNS - column_));
+    char* const out = pending_.cursor();
+    std::size_t plain = 0;
+    for (;;) {
+      const std::uint32_t stops = copyPagePlain(next + plain, out + plain);
+      if (stops != 0) {
+        plain += static_cast<std::size_t>(std::countr_zero(stops));
+        break;
+      }
+      plain += SCAN_BLOCK;
+      if (plain >= limit) break;
+    }
+    plain = std::min(plain, limit);
+    if (plain > 0) {
+      next += plain;
+      column_ += static_cast<int>(plain);
+      pending_.moveTo(out + plain);
+      continue;
+    }
+    const PageGlyph& glyph = glyphs[static_cast<unsigned char>(*next++)];
+    std::memcpy(out, glyph.bytes, GLYPH_SLOT);
+    pending_.moveTo(out + glyph.length);
+    ++column_;
+  }
+  endTextLine();
+  return true;
+}
+
+void HtmlWriter::putText(std::string_view text) {
+  startText();
+  const std::array<PageGlyph, 256>& glyphs = pageGlyphs();
+  // Each byte writes a whole slot and keeps at most six of it; a full row
+  // adds its line feed.
+  pending_.reserve(text.size() * 7 + GLYPH_SLOT);
+  char* out = pending_.cursor();
+  const unsigned char* next = reinterpret_cast<const unsigned char*>(text.data());
+  const unsigned char* const end = next + text.size();
+  int column = column_;
+  while (next != end) {
+    // The bytes that fit in the row; a full row goes on in the next one.
+    if (column == SCREEN_COLUMNS) {
+      *out++ = '\n';
+      column = 0;
+    }
+    const std::size_t room = static_cast<std::size_t>(SCREEN_COLUMNS - column);
+    const unsigned char* const rowEnd = next + std::min(room, static_cast<std::size_t>(end - next));
+    column += static_cast<int>(rowEnd - next);
+    for (; next != rowEnd; ++next) {
+      const PageGlyph& glyph = glyphs[*next];
+      std::memcpy(out, glyph.bytes, GLYPH_SLOT);
+      out += glyph.length;
     }
   }
+  column_ = column;
+  pending_.moveTo(out);
 }
 
 void HtmlWriter::endLine() {
   openPage();
   closeSpan();
-  pending_ += '\n';
+  pending_.push('\n');
   column_ = 0;
 }
 
@@ -221,7 +327,7 @@ bool HtmlWriter::pause() {
   openPage();
   if (column_ > 0) endLine();
   closeSpan();
-  pending_ += MORE_LINE;
+  pending_.append(MORE_LINE);
   afterMore_ = true;
   return true;
 }
@@ -235,8 +341,8 @@ void HtmlWriter::endTextLine() {
 
 void HtmlWriter::finish(std::string_view picture) {
   closePage();
-  pending_ += picture;
-  pending_ += PAGE_END;
+  pending_.append(picture);
+  pending_.append(PAGE_END);
   sendAll();
   out_.flush();
 }
@@ -248,8 +354,7 @@ void HtmlWriter::send() {
 }
 
 void HtmlWriter::sendAll() {
-  out_.write(pending_);
-  pending_.clear();
+  pending_.send();
 }
 
 }  // namespace logtaly

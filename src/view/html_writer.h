@@ -17,13 +17,16 @@
 #include <string_view>
 
 #include "platform/files.h"
+#include "view/line_scan.h"
+#include "view/output_block.h"
 #include "view/piece_writer.h"
 
 namespace logtaly {
 
 class HtmlWriter final : public PieceWriter {
  public:
-  HtmlWriter(OutputFile& out, bool iceColours) : out_(out), iceColours_(iceColours) {}
+  HtmlWriter(OutputFile& out, bool iceColours)
+      : out_(out), iceColours_(iceColours), pending_(out) {}
 
   // The start of the page up to its body; `title` is UTF-8. With
   // `withPicture`, the page's style and policy make room for a picture.
@@ -32,8 +35,13 @@ class HtmlWriter final : public PieceWriter {
   // goes in before the page's end.
   void finish(std::string_view picture = {});
 
+  // The line's pieces walked at once, plain bytes sixteen at a time.
+  bool textLine(std::string_view line) override;
+
  private:
   void putText(std::string_view text) override;
+  // Before a piece of text: the block open, the attribute's <span>.
+  void startText();
   // A new block.
   void clearScreen() override { closePage(); }
   // The "-- more --" line; never stops.
@@ -41,7 +49,9 @@ class HtmlWriter final : public PieceWriter {
   void endLine() override;
   // Unless the line ended with its "-- more --" line.
   void endTextLine() override;
-  void openSpan();
+  // From the open <span> to `attribute_`'s (none for the block's own
+  // colours).
+  void switchSpan();
   void closeSpan();
   void openPage();
   void closePage();
@@ -50,15 +60,23 @@ class HtmlWriter final : public PieceWriter {
 
   OutputFile& out_;
   const bool iceColours_;
-  std::string pending_;     // output not yet handed to `out_`
+  OutputBlock pending_;     // output not yet handed to `out_`
   int spanAttribute_ = -1;  // the attribute of the open <span>, -1 for none
   bool pageOpen_ = false;
   int column_ = 0;  // cells written in the current row
   // The opening tag of each attribute's <span> (empty for the block's own
   // colours), made when first needed.
-  std::array<std::string, 256> spanTags_;
-  std::array<bool, 256> spanTagMade_{};
+  // Each in a slot written whole and counted by its length.
+  static constexpr std::size_t TAG_SLOT = 32;
+  struct SpanTag {
+    char text[TAG_SLOT] = {};
+    std::size_t length = 0;
+    bool made = false;
+  };
+  std::array<SpanTag, 256> spanTags_;
+  SpanTag& spanTag(unsigned char attribute);
   bool afterMore_ = false;  // nothing written since a "-- more --" line
+  PaddedLine line_;         // the line being walked
 };
 
 }  // namespace logtaly

@@ -23,7 +23,8 @@ std::string lineCutMark(std::uint64_t leftOut);
 class PieceWriter : public ViewWriter {
  public:
   void ripCommands(const RipCommands& commands) override;
-  bool textLine(std::string_view line) final;
+  // A form may walk a whole line its own way, with the same result.
+  bool textLine(std::string_view line) override;
   bool cutLine(std::string_view line, std::size_t cutAt, std::uint64_t leftOut) final;
 
  protected:
