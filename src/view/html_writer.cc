@@ -353,8 +353,6 @@ void HtmlWriter::send() {
   if (pending_.size() >= SEND_SIZE) sendAll();
 }
 
-void HtmlWriter::sendAll() {
-  pending_.send();
-}
+void HtmlWriter::sendAll() { pending_.send(); }
 
 }  // namespace logtaly

@@ -75,15 +75,13 @@ inline std::uint32_t copyArtBytes(const char* at, char* out) {
 #if defined(__SSE2__)
   const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
   // Signed: 0x00-0x1F are the bytes above -1 and below 0x20.
-  const __m128i controls =
-      _mm_or_si128(_mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(-1)),
-                                 _mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20))),
-                   _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x7F)));
-  const __m128i shown = _mm_or_si128(_mm_andnot_si128(controls, bytes),
-                                     _mm_and_si128(controls, _mm_set1_epi8('?')));
+  const __m128i controls = _mm_or_si128(_mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(-1)),
+                                                      _mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20))),
+                                        _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x7F)));
+  const __m128i shown =
+      _mm_or_si128(_mm_andnot_si128(controls, bytes), _mm_and_si128(controls, _mm_set1_epi8('?')));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(out), shown);
-  return static_cast<std::uint32_t>(
-      _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('@'))));
+  return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('@'))));
 #else
   std::uint32_t marks = 0;
   for (std::size_t i = 0; i < SCAN_BLOCK; ++i) {

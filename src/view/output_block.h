@@ -38,6 +38,7 @@ class OutputBlock {
   void cutTo(std::size_t size) { used_ = size; }
 
   void append(std::string_view bytes) {
+    if (bytes.empty()) return;  // perhaps no bytes at all to copy from
     reserve(bytes.size());
     std::memcpy(cursor(), bytes.data(), bytes.size());
     used_ += bytes.size();
