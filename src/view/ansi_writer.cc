@@ -51,7 +51,7 @@ bool holdsControl(std::string_view text) {
 
 // The end of the last byte in [start, end) that is no blank, or `start`;
 // eight bytes at a time, since a bulletin's fields end in many blanks.
-const char* lastShown(const char* start, const char* end) {
+char* lastShown(char* start, char* end) {
   constexpr std::uint64_t BLANKS = 0x2020202020202020ULL;
   while (end - start >= 8) {
     std::uint64_t word;
@@ -89,16 +89,21 @@ void AnsiWriter::keepAll() {
   keptShown_ = shown_;
 }
 
-inline void AnsiWriter::appendEscape(unsigned char from, unsigned char to, bool fromReset) {
+inline char* AnsiWriter::putEscape(char* out, unsigned char from, unsigned char to,
+                                   bool fromReset) {
   // A reset's escape does not depend on `from`.
   if (fromReset) from = 0;
   const std::uint32_t key = 1U << 17 | (fromReset ? 1U << 16 : 0U) | std::uint32_t{to} << 8 | from;
-  KeptEscape& kept = escapes_[(from * 31U + to * 7U + (fromReset ? 1U : 0U)) % KEPT_ESCAPES];
+  // A multiplicative hash: a bulletin's few pairs of colours seldom meet.
+  KeptEscape& kept = escapes_[(key * 2654435761U) >> (32 - KEPT_ESCAPES_BITS)];
   if (kept.key != key) makeEscape(kept, key, from, to, fromReset);
   // Room for a whole slot was reserved with the text.
-  char* const out = pending_.cursor();
   std::memcpy(out, kept.text, ESCAPE_SLOT);
-  pending_.moveTo(out + kept.length);
+  return out + kept.length;
+}
+
+inline void AnsiWriter::appendEscape(unsigned char from, unsigned char to, bool fromReset) {
+  pending_.moveTo(putEscape(pending_.cursor(), from, to, fromReset));
 }
 
 void AnsiWriter::makeEscape(KeptEscape& kept, std::uint32_t key, unsigned char from,
@@ -132,9 +137,9 @@ inline void AnsiWriter::textWritten(std::size_t length) {
     return;
   }
   // Blanks on black are kept only once something after them shows.
-  const char* const end = pending_.cursor();
-  const char* const start = end - length;
-  const char* const shows = lastShown(start, end);
+  char* const end = pending_.cursor();
+  char* const start = end - length;
+  char* const shows = lastShown(start, end);
   if (shows == start) return;
   const std::size_t blanks = static_cast<std::size_t>(end - shows);
   keptSize_ = pending_.size() - blanks;
@@ -163,40 +168,73 @@ bool AnsiWriter::textLine(std::string_view line) {
   // a clear its own), besides the line's end and the sixteen bytes a copy
   // may write past the text.
   pending_.reserve(line.size() * 5 + LINE_ROOM);
+  // The cursor, the cells and what is kept are kept here, and handed back
+  // to the writer's own steps for a clear.
+  char* const block = pending_.cursor() - pending_.size();
+  char* out = pending_.cursor();
+  std::size_t cells = 0;
+  char* kept = out;
+  std::size_t keptCells = 0;
+  unsigned char shown = shown_;
+  unsigned char keptShown = shown_;
+  unsigned char attribute = attribute_;
   const char* next = start;
   while (next != end) {
     if (*next == '@') {
+      // A colour code, the most of them, read here; the others as any.
+      if (end - next >= 4 && next[3] == '@') {
+        const int high = CODE_HEX_DIGITS.value[static_cast<unsigned char>(next[1])];
+        const int low = CODE_HEX_DIGITS.value[static_cast<unsigned char>(next[2])];
+        if ((high | low) >= 0) {
+          attribute = static_cast<unsigned char>(high * 16 + low);
+          next += 4;
+          continue;
+        }
+      }
       LinePiece code;
       std::size_t length = 0;
       if (codeAt(line, static_cast<std::size_t>(next - start), code, length)) {
         next += length;
-        switch (code.kind) {
-          case PieceKind::Text:
-            break;
-          case PieceKind::Colour:
-            attribute_ = code.attribute;
-            break;
-          case PieceKind::ClearScreen:
-            clearScreen();
-            break;
-          case PieceKind::Pause:
-            pause();
-            break;
+        if (code.kind == PieceKind::Pause) paused_ = true;
+        if (code.kind == PieceKind::ClearScreen) {
+          pending_.moveTo(out);
+          cells_ = cells;
+          shown_ = shown;
+          clearScreen();
+          out = pending_.cursor();
+          cells = cells_;
+          kept = out;
+          keptCells = cells;
+          keptShown = shown;
         }
         continue;
       }
     }
     // The text up to the next "@" after its first byte: the line's end at
     // the latest, since "@" follow it.
-    startText();
-    char* out = pending_.cursor();
+    if (resetFirst_) {
+      out = putEscape(out, shown, attribute, true);
+      resetFirst_ = false;
+    } else if (attribute != shown) {
+      out = putEscape(out, shown, attribute, false);
+    }
+    shown = attribute;
+    char* const textStart = out;
+    // The end of the text's last byte that is no blank.
+    char* shownEnd = out;
     const char* text = next;
     if (*text == '@') {
       *out++ = '@';
       ++text;
+      shownEnd = out;
     }
     for (;;) {
-      const std::uint32_t marks = copyArtBytes(text, out);
+      std::uint32_t blanks = 0;
+      const std::uint32_t marks = copyArtBytes(text, out, blanks);
+      // The bytes before the first "@" are the text's.
+      const std::uint32_t shownBits =
+          ~blanks & (marks != 0 ? (marks & (0U - marks)) - 1 : (1U << SCAN_BLOCK) - 1);
+      if (shownBits != 0) shownEnd = out + (32 - std::countl_zero(shownBits));
       if (marks != 0) {
         const std::size_t before = static_cast<std::size_t>(std::countr_zero(marks));
         text += before;
@@ -206,10 +244,23 @@ bool AnsiWriter::textLine(std::string_view line) {
       text += SCAN_BLOCK;
       out += SCAN_BLOCK;
     }
-    pending_.moveTo(out);
-    textWritten(static_cast<std::size_t>(text - next));
+    cells += static_cast<std::size_t>(text - next);
     next = text;
+    // Blanks on black are kept only once something after them shows.
+    char* const shows = (shown & 0xF0) != 0 ? out : shownEnd;
+    if (shows != textStart) {
+      kept = shows;
+      keptCells = cells - static_cast<std::size_t>(out - shows);
+      keptShown = shown;
+    }
   }
+  attribute_ = attribute;
+  shown_ = shown;
+  cells_ = cells;
+  pending_.moveTo(out);
+  keptSize_ = static_cast<std::size_t>(kept - block);
+  keptCells_ = keptCells;
+  keptShown_ = keptShown;
   endTextLine();
   return true;
 }

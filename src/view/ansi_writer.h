@@ -54,6 +54,8 @@ class AnsiWriter final : public PieceWriter {
   // `fromReset`), made once and kept: a bulletin's rows change between the
   // same few colours.
   void appendEscape(unsigned char from, unsigned char to, bool fromReset);
+  // The same at `out`, in room reserved; returns its end.
+  char* putEscape(char* out, unsigned char from, unsigned char to, bool fromReset);
   struct KeptEscape;
   // Makes the escape into `kept`, which another one held.
   static void makeEscape(KeptEscape& kept, std::uint32_t key, unsigned char from, unsigned char to,
@@ -90,7 +92,8 @@ class AnsiWriter final : public PieceWriter {
     std::uint32_t length = 0;
     char text[ESCAPE_SLOT] = {};
   };
-  static constexpr std::size_t KEPT_ESCAPES = 256;
+  static constexpr unsigned KEPT_ESCAPES_BITS = 10;
+  static constexpr std::size_t KEPT_ESCAPES = std::size_t{1} << KEPT_ESCAPES_BITS;
   std::array<KeptEscape, KEPT_ESCAPES> escapes_;
 };
 

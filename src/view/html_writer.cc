@@ -58,7 +58,7 @@ constexpr const char* STYLE_END =
 constexpr const char* PAGE_END = "</body>\n</html>\n";
 // The line feed after the tag is dropped by the parser, so a screen that
 // starts with an empty line keeps it.
-constexpr const char* BLOCK_START = "<pre>\n";
+constexpr std::string_view BLOCK_START = "<pre>\n";
 constexpr const char* BLOCK_END = "</pre>\n";
 // With its terminating zero: eight bytes, copied as one.
 constexpr std::string_view SPAN_END = "</span>";
@@ -185,6 +185,7 @@ inline HtmlWriter::SpanTag& HtmlWriter::spanTag(unsigned char attribute) {
     const std::string text = spanTagOf(attribute, iceColours_);
     std::memcpy(tag.text, text.data(), text.size());
     tag.length = text.size();
+    tag.attribute = text.empty() ? -1 : attribute;  // none for the block's own colours
     tag.made = true;
   }
   return tag;
@@ -196,24 +197,33 @@ void HtmlWriter::closeSpan() {
   spanAttribute_ = -1;
 }
 
-inline void HtmlWriter::switchSpan() {
+inline char* HtmlWriter::switchSpan(char* out) {
   const SpanTag& tag = spanTag(attribute_);
   // The end tag and the tag as whole slots, each counted by its length.
-  pending_.reserve(SPAN_END_SLOT + TAG_SLOT);
-  char* out = pending_.cursor();
   if (spanAttribute_ >= 0) {
     std::memcpy(out, SPAN_END.data(), SPAN_END_SLOT);
     out += SPAN_END.size();
   }
   std::memcpy(out, tag.text, TAG_SLOT);
-  pending_.moveTo(out + tag.length);
-  spanAttribute_ = tag.length == 0 ? -1 : attribute_;  // none for the block's own colours
+  spanAttribute_ = tag.attribute;
+  return out + tag.length;
 }
 
-inline void HtmlWriter::startText() {
-  openPage();
-  if (spanAttribute_ != attribute_) switchSpan();
+inline char* HtmlWriter::startText(char* out, int& column) {
+  if (!pageOpen_) {
+    std::memcpy(out, BLOCK_START.data(), BLOCK_START.size());
+    out += BLOCK_START.size();
+    pageOpen_ = true;
+    column = 0;
+  }
+  if (spanAttribute_ != attribute_) out = switchSpan(out);
   afterMore_ = false;
+  return out;
+}
+
+void HtmlWriter::startText() {
+  pending_.reserve(BLOCK_START.size() + SPAN_END_SLOT + TAG_SLOT);
+  pending_.moveTo(startText(pending_.cursor(), column_));
 }
 
 bool HtmlWriter::textLine(std::string_view line) {
@@ -223,44 +233,74 @@ bool HtmlWriter::textLine(std::string_view line) {
   // row's end; a code its tags, a pause its line), besides the line's own.
   pending_.reserve(line.size() * 8 + LINE_ROOM);
   const std::array<PageGlyph, 256>& glyphs = pageGlyphs();
+  // The cursor and the column are kept here, and handed back to the
+  // writer's own steps for a clear or a pause.
+  // So are the attribute and the open <span>'s.
+  char* out = pending_.cursor();
+  int column = column_;
+  unsigned char attribute = attribute_;
+  int span = spanAttribute_;
   const char* next = start;
   bool textStarts = true;  // the next text byte starts a piece
   while (next != end) {
     if (*next == '@') {
+      // A colour code, the most of them, read here; the others as any.
+      if (end - next >= 4 && next[3] == '@') {
+        const int high = CODE_HEX_DIGITS.value[static_cast<unsigned char>(next[1])];
+        const int low = CODE_HEX_DIGITS.value[static_cast<unsigned char>(next[2])];
+        if ((high | low) >= 0) {
+          attribute = static_cast<unsigned char>(high * 16 + low);
+          next += 4;
+          textStarts = true;
+          continue;
+        }
+      }
       LinePiece code;
       std::size_t length = 0;
       if (codeAt(line, static_cast<std::size_t>(next - start), code, length)) {
         next += length;
         textStarts = true;
-        switch (code.kind) {
-          case PieceKind::Text:
-            break;
-          case PieceKind::Colour:
-            attribute_ = code.attribute;
-            break;
-          case PieceKind::ClearScreen:
-            clearScreen();
-            break;
-          case PieceKind::Pause:
-            pause();
-            break;
-        }
+        pending_.moveTo(out);
+        column_ = column;
+        attribute_ = attribute;
+        spanAttribute_ = span;
+        if (code.kind == PieceKind::ClearScreen) clearScreen();
+        if (code.kind == PieceKind::Pause) pause();
+        out = pending_.cursor();
+        column = column_;
+        span = spanAttribute_;
         continue;
       }
     }
     if (textStarts) {
-      startText();
+      // What startText() does, on the values kept here.
+      if (!pageOpen_) {
+        std::memcpy(out, BLOCK_START.data(), BLOCK_START.size());
+        out += BLOCK_START.size();
+        pageOpen_ = true;
+        column = 0;
+      }
+      if (span != attribute) {
+        const SpanTag& tag = spanTag(attribute);
+        if (span >= 0) {
+          std::memcpy(out, SPAN_END.data(), SPAN_END_SLOT);
+          out += SPAN_END.size();
+        }
+        std::memcpy(out, tag.text, TAG_SLOT);
+        out += tag.length;
+        span = tag.attribute;
+      }
+      afterMore_ = false;
       textStarts = false;
     }
-    if (column_ == SCREEN_COLUMNS) {
-      pending_.push('\n');
-      column_ = 0;
+    if (column == SCREEN_COLUMNS) {
+      *out++ = '\n';
+      column = 0;
     }
     // The plain bytes up to the row's end, sixteen at a time; then the
     // first byte that is not plain as its glyph.
     const std::size_t limit = std::min(static_cast<std::size_t>(end - next),
-                                       static_cast<std::size_t>(SCREEN_COLUMNS - column_));
-    char* const out = pending_.cursor();
+                                       static_cast<std::size_t>(SCREEN_COLUMNS - column));
     std::size_t plain = 0;
     for (;;) {
       const std::uint32_t stops = copyPagePlain(next + plain, out + plain);
@@ -274,15 +314,19 @@ bool HtmlWriter::textLine(std::string_view line) {
     plain = std::min(plain, limit);
     if (plain > 0) {
       next += plain;
-      column_ += static_cast<int>(plain);
-      pending_.moveTo(out + plain);
+      out += plain;
+      column += static_cast<int>(plain);
       continue;
     }
     const PageGlyph& glyph = glyphs[static_cast<unsigned char>(*next++)];
     std::memcpy(out, glyph.bytes, GLYPH_SLOT);
-    pending_.moveTo(out + glyph.length);
-    ++column_;
+    out += glyph.length;
+    ++column;
   }
+  pending_.moveTo(out);
+  column_ = column;
+  attribute_ = attribute;
+  spanAttribute_ = span;
   endTextLine();
   return true;
 }

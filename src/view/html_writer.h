@@ -40,7 +40,9 @@ class HtmlWriter final : public PieceWriter {
 
  private:
   void putText(std::string_view text) override;
-  // Before a piece of text: the block open, the attribute's <span>.
+  // Before a piece of text: the block open, the attribute's <span>; at
+  // `out` with the row's `column` (reserved room), or at the cursor.
+  char* startText(char* out, int& column);
   void startText();
   // A new block.
   void clearScreen() override { closePage(); }
@@ -51,7 +53,7 @@ class HtmlWriter final : public PieceWriter {
   void endTextLine() override;
   // From the open <span> to `attribute_`'s (none for the block's own
   // colours).
-  void switchSpan();
+  char* switchSpan(char* out);
   void closeSpan();
   void openPage();
   void closePage();
@@ -71,6 +73,7 @@ class HtmlWriter final : public PieceWriter {
   struct SpanTag {
     char text[TAG_SLOT] = {};
     std::size_t length = 0;
+    int attribute = -1;  // the open <span>'s after it: -1 for none
     bool made = false;
   };
   std::array<SpanTag, 256> spanTags_;

@@ -50,11 +50,12 @@ inline std::uint32_t copyPagePlain(const char* at, char* out) {
   __m128i stops = _mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20));
   stops = _mm_or_si128(stops, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x7F)));
   stops = _mm_or_si128(stops, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('@')));
-  stops = _mm_or_si128(stops, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('&')));
-  stops = _mm_or_si128(stops, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('<')));
-  stops = _mm_or_si128(stops, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('>')));
   stops = _mm_or_si128(stops, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')));
-  stops = _mm_or_si128(stops, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\'')));
+  // "&" and "'" differ in their lowest bit only, "<" and ">" in the next.
+  stops = _mm_or_si128(stops,
+                       _mm_cmpeq_epi8(_mm_or_si128(bytes, _mm_set1_epi8(1)), _mm_set1_epi8('\'')));
+  stops = _mm_or_si128(stops,
+                       _mm_cmpeq_epi8(_mm_or_si128(bytes, _mm_set1_epi8(2)), _mm_set1_epi8('>')));
   return static_cast<std::uint32_t>(_mm_movemask_epi8(stops));
 #else
   std::memcpy(out, at, SCAN_BLOCK);
@@ -70,8 +71,8 @@ inline std::uint32_t copyPagePlain(const char* at, char* out) {
 }
 
 // Copies the sixteen bytes at `at` to `out`, each control byte (0x00-0x1F,
-// 0x7F) as "?"; a bit for each "@".
-inline std::uint32_t copyArtBytes(const char* at, char* out) {
+// 0x7F) as "?"; a bit for each "@", and in `blanks` a bit for each blank.
+inline std::uint32_t copyArtBytes(const char* at, char* out, std::uint32_t& blanks) {
 #if defined(__SSE2__)
   const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
   // Signed: 0x00-0x1F are the bytes above -1 and below 0x20.
@@ -81,13 +82,16 @@ inline std::uint32_t copyArtBytes(const char* at, char* out) {
   const __m128i shown =
       _mm_or_si128(_mm_andnot_si128(controls, bytes), _mm_and_si128(controls, _mm_set1_epi8('?')));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(out), shown);
+  blanks = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '))));
   return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('@'))));
 #else
   std::uint32_t marks = 0;
+  blanks = 0;
   for (std::size_t i = 0; i < SCAN_BLOCK; ++i) {
     const unsigned char byte = static_cast<unsigned char>(at[i]);
     out[i] = byte < 0x20 || byte == 0x7F ? '?' : at[i];
     marks |= static_cast<std::uint32_t>(byte == '@') << i;
+    blanks |= static_cast<std::uint32_t>(byte == ' ') << i;
   }
   return marks;
 #endif
