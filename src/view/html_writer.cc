@@ -99,22 +99,25 @@ struct PageGlyph {
 };
 constexpr std::size_t GLYPH_SLOT = 8;
 
-const std::array<PageGlyph, 256>& pageGlyphs() {
-  static const std::array<PageGlyph, 256> glyphs = [] {
-    std::array<PageGlyph, 256> table{};
-    for (int b = 0; b < 256; ++b) {
-      const unsigned char byte = static_cast<unsigned char>(b);
-      std::string text;
-      if (byte >= 0x20 && byte < 0x7F) {
-        appendEscaped(text, static_cast<char>(byte));
-      } else {
-        text = cp437ToUtf8(byte);
-      }
-      std::memcpy(table[byte].bytes, text.data(), std::min(text.size(), GLYPH_SLOT));
-      table[byte].length = text.size();
+std::array<PageGlyph, 256> makePageGlyphs() {
+  std::array<PageGlyph, 256> table{};
+  for (int b = 0; b < 256; ++b) {
+    const unsigned char byte = static_cast<unsigned char>(b);
+    std::string text;
+    if (byte >= 0x20 && byte < 0x7F) {
+      appendEscaped(text, static_cast<char>(byte));
+    } else {
+      text = cp437ToUtf8(byte);
     }
-    return table;
-  }();
+    std::memcpy(table[byte].bytes, text.data(), std::min(text.size(), GLYPH_SLOT));
+    table[byte].length = text.size();
+  }
+  return table;
+}
+
+// Made at the first use, then only looked up.
+inline const std::array<PageGlyph, 256>& pageGlyphs() {
+  static const std::array<PageGlyph, 256> glyphs = makePageGlyphs();
   return glyphs;
 }
 
@@ -298,9 +301,9 @@ bool HtmlWriter::textLine(std::string_view line) {
       column = 0;
     }
     // The plain bytes up to the row's end, sixteen at a time; then the
-    // first byte that is not plain as its glyph.
-    const std::size_t limit = std::min(static_cast<std::size_t>(end - next),
-                                       static_cast<std::size_t>(SCREEN_COLUMNS - column));
+    // first byte that is not plain as its glyph. The line's end needs no
+    // test: the "@" after it stop the copy there.
+    const std::size_t limit = static_cast<std::size_t>(SCREEN_COLUMNS - column);
     std::size_t plain = 0;
     for (;;) {
       const std::uint32_t stops = copyPagePlain(next + plain, out + plain);
