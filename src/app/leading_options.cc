@@ -43,12 +43,12 @@ constexpr std::string_view USAGE[] = {
 
 enum OptionId { HELP, VERSION, QUIET, DATE, YESTERDAY };
 
-constexpr OptionSpec OPTIONS[] = {
-    {"help", 'h', OptionSpec::Value::None, HELP, true},
-    {"version", 0, OptionSpec::Value::None, VERSION, true},
-    {"quiet", 'q', OptionSpec::Value::None, QUIET},
-    {"date", 0, OptionSpec::Value::Required, DATE},
-    {"yesterday", 0, OptionSpec::Value::None, YESTERDAY},
+constexpr OptionRow OPTIONS[] = {
+    {"help", 'h', OptionRow::Value::None, HELP, true},
+    {"version", 0, OptionRow::Value::None, VERSION, true},
+    {"quiet", 'q', OptionRow::Value::None, QUIET},
+    {"date", 0, OptionRow::Value::Required, DATE},
+    {"yesterday", 0, OptionRow::Value::None, YESTERDAY},
 };
 
 LeadingOptions usageError(LeadingOptions options, std::string problem) {

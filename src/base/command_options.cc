@@ -12,24 +12,24 @@ namespace {
 // comes back as this plus its place in the table.
 constexpr int LONG_ONLY_BASE = 256;
 
-int getoptValueOf(const OptionSpec& spec, std::size_t index) {
-  return spec.shortName != 0 ? static_cast<unsigned char>(spec.shortName)
-                             : LONG_ONLY_BASE + static_cast<int>(index);
+int getoptValueOf(const OptionRow& row, std::size_t index) {
+  return row.shortName != 0 ? static_cast<unsigned char>(row.shortName)
+                            : LONG_ONLY_BASE + static_cast<int>(index);
 }
 
-int hasArgumentOf(OptionSpec::Value value) {
+int hasArgumentOf(OptionRow::Value value) {
   switch (value) {
-    case OptionSpec::Value::Required:
+    case OptionRow::Value::Required:
       return required_argument;
-    case OptionSpec::Value::Optional:
+    case OptionRow::Value::Optional:
       return optional_argument;
-    case OptionSpec::Value::None:
+    case OptionRow::Value::None:
       break;
   }
   return no_argument;
 }
 
-const OptionSpec* specOf(std::span<const OptionSpec> table, int getoptValue) {
+const OptionRow* rowOf(std::span<const OptionRow> table, int getoptValue) {
   for (std::size_t i = 0; i < table.size(); ++i) {
     if (getoptValueOf(table[i], i) == getoptValue) return &table[i];
   }
@@ -41,15 +41,15 @@ std::string quotedLong(std::string_view name) { return "'--" + std::string(name)
 // A long option that is no option: none of ours begins with what was typed
 // (unrecognized), or more than one does (ambiguous, naming them as GNU
 // tools do).
-std::string unknownLongOption(std::string_view argument, std::span<const OptionSpec> table) {
+std::string unknownLongOption(std::string_view argument, std::span<const OptionRow> table) {
   std::string_view typed = argument.substr(2);
   typed = typed.substr(0, typed.find('='));
   std::string possibilities;
   int matches = 0;
-  for (const OptionSpec& spec : table) {
-    if (!spec.longName.starts_with(typed)) continue;
+  for (const OptionRow& row : table) {
+    if (!row.longName.starts_with(typed)) continue;
     ++matches;
-    possibilities += " " + quotedLong(spec.longName);
+    possibilities += " " + quotedLong(row.longName);
   }
   if (matches < 2) return "unrecognized option '" + std::string(argument) + "'";
   return "option " + quotedLong(typed) + " is ambiguous; possibilities:" + possibilities;
@@ -58,7 +58,7 @@ std::string unknownLongOption(std::string_view argument, std::span<const OptionS
 }  // namespace
 
 OptionScan scanOptions(std::string_view programName, const std::vector<std::string>& arguments,
-                       std::span<const OptionSpec> table, OperandOrder order) {
+                       std::span<const OptionRow> table, OperandOrder order) {
   // getopt_long may reorder its argv: it gets copies.
   std::vector<std::string> words;
   words.reserve(arguments.size() + 1);
@@ -74,14 +74,14 @@ OptionScan scanOptions(std::string_view programName, const std::vector<std::stri
   std::string shortOptions = order == OperandOrder::OptionsFirst ? "+:" : ":";
   std::vector<option> longOptions;
   for (std::size_t i = 0; i < table.size(); ++i) {
-    const OptionSpec& spec = table[i];
-    if (spec.shortName != 0) {
-      shortOptions += spec.shortName;
-      if (spec.value == OptionSpec::Value::Required) shortOptions += ':';
-      if (spec.value == OptionSpec::Value::Optional) shortOptions += "::";
+    const OptionRow& row = table[i];
+    if (row.shortName != 0) {
+      shortOptions += row.shortName;
+      if (row.value == OptionRow::Value::Required) shortOptions += ':';
+      if (row.value == OptionRow::Value::Optional) shortOptions += "::";
     }
     longOptions.push_back(
-        {spec.longName.data(), hasArgumentOf(spec.value), nullptr, getoptValueOf(spec, i)});
+        {row.longName.data(), hasArgumentOf(row.value), nullptr, getoptValueOf(row, i)});
   }
   longOptions.push_back({nullptr, 0, nullptr, 0});
 
@@ -97,29 +97,29 @@ OptionScan scanOptions(std::string_view programName, const std::vector<std::stri
     const std::string_view last = argv[optind - 1];
     const bool typedLong = last.starts_with("--");
     if (got == ':') {
-      const OptionSpec* spec = specOf(table, optopt);
-      scan.error = typedLong || spec == nullptr || spec->shortName == 0
-                       ? "option " + quotedLong(spec != nullptr ? spec->longName : "") +
+      const OptionRow* row = rowOf(table, optopt);
+      scan.error = typedLong || row == nullptr || row->shortName == 0
+                       ? "option " + quotedLong(row != nullptr ? row->longName : "") +
                              " requires an argument"
-                       : "option requires an argument -- '" + std::string(1, spec->shortName) + "'";
+                       : "option requires an argument -- '" + std::string(1, row->shortName) + "'";
       return scan;
     }
     if (got == '?') {
       if (optopt == 0) {
         scan.error = unknownLongOption(last, table);
-      } else if (const OptionSpec* spec = specOf(table, optopt); spec != nullptr) {
-        scan.error = "option " + quotedLong(spec->longName) + " doesn't allow an argument";
+      } else if (const OptionRow* row = rowOf(table, optopt); row != nullptr) {
+        scan.error = "option " + quotedLong(row->longName) + " doesn't allow an argument";
       } else {
         scan.error = "invalid option -- '" + std::string(1, static_cast<char>(optopt)) + "'";
       }
       return scan;
     }
-    const OptionSpec* spec = specOf(table, got);
-    if (spec == nullptr) continue;  // not ours: getopt_long gives only what it was told
-    GivenOption given{spec->id, {}, optarg != nullptr};
+    const OptionRow* row = rowOf(table, got);
+    if (row == nullptr) continue;  // not ours: getopt_long gives only what it was told
+    GivenOption given{row->id, {}, optarg != nullptr};
     if (optarg != nullptr) given.value = optarg;
     scan.options.push_back(std::move(given));
-    if (spec->endsScan) return scan;
+    if (row->endsScan) return scan;
   }
   for (int i = optind; i < argc; ++i) scan.operands.emplace_back(argv[static_cast<std::size_t>(i)]);
   return scan;

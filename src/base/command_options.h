@@ -16,7 +16,7 @@
 
 namespace logtaly {
 
-struct OptionSpec {
+struct OptionRow {
   enum class Value {
     None,      // "--ice"
     Required,  // "--date=X" or "--date X" (or "-dX", "-d X")
@@ -57,6 +57,6 @@ struct OptionScan {
 // Parses `arguments` (without the program's name). `programName` is only
 // handed to getopt_long as the name it would print.
 OptionScan scanOptions(std::string_view programName, const std::vector<std::string>& arguments,
-                       std::span<const OptionSpec> table, OperandOrder order);
+                       std::span<const OptionRow> table, OperandOrder order);
 
 }  // namespace logtaly

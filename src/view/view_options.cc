@@ -53,19 +53,19 @@ enum OptionId {
 };
 
 // One row per option: adding one is a row here and a case below.
-constexpr OptionSpec OPTIONS[] = {
-    {"help", 'h', OptionSpec::Value::None, HELP, true},
-    {"version", 0, OptionSpec::Value::None, VERSION, true},
-    {"ice", 0, OptionSpec::Value::None, ICE},
-    {"no-pause", 0, OptionSpec::Value::None, NO_PAUSE},
-    {"no-pager", 0, OptionSpec::Value::None, NO_PAGER},
-    {"color", 0, OptionSpec::Value::Optional, COLOUR},
-    {"html", 0, OptionSpec::Value::None, HTML},
-    {"ans", 0, OptionSpec::Value::None, ANSI},
-    {"svg", 0, OptionSpec::Value::None, SVG},
-    {"png", 0, OptionSpec::Value::None, PNG},
-    {"verbose", 0, OptionSpec::Value::None, VERBOSE},
-    {"title", 0, OptionSpec::Value::Required, TITLE},
+constexpr OptionRow OPTIONS[] = {
+    {"help", 'h', OptionRow::Value::None, HELP, true},
+    {"version", 0, OptionRow::Value::None, VERSION, true},
+    {"ice", 0, OptionRow::Value::None, ICE},
+    {"no-pause", 0, OptionRow::Value::None, NO_PAUSE},
+    {"no-pager", 0, OptionRow::Value::None, NO_PAGER},
+    {"color", 0, OptionRow::Value::Optional, COLOUR},
+    {"html", 0, OptionRow::Value::None, HTML},
+    {"ans", 0, OptionRow::Value::None, ANSI},
+    {"svg", 0, OptionRow::Value::None, SVG},
+    {"png", 0, OptionRow::Value::None, PNG},
+    {"verbose", 0, OptionRow::Value::None, VERBOSE},
+    {"title", 0, OptionRow::Value::Required, TITLE},
 };
 
 ViewCommand usageError(std::string error) {
