@@ -182,14 +182,10 @@ bool AnsiWriter::textLine(std::string_view line) {
   while (next != end) {
     if (*next == '@') {
       // A colour code, the most of them, read here; the others as any.
-      if (end - next >= 4 && next[3] == '@') {
-        const int high = CODE_HEX_DIGITS.value[static_cast<unsigned char>(next[1])];
-        const int low = CODE_HEX_DIGITS.value[static_cast<unsigned char>(next[2])];
-        if ((high | low) >= 0) {
-          attribute = static_cast<unsigned char>(high * 16 + low);
-          next += 4;
-          continue;
-        }
+      if (const int colour = colourCodeAt(next, end); colour >= 0) {
+        attribute = static_cast<unsigned char>(colour);
+        next += 4;
+        continue;
       }
       LinePiece code;
       std::size_t length = 0;

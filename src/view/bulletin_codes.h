@@ -37,6 +37,16 @@ struct CodeHexDigits {
 };
 inline constexpr CodeHexDigits CODE_HEX_DIGITS;
 
+// The attribute of the colour code "@XY@" that starts at `at` (an "@"),
+// with `end` the line's end: 0 to 255, or -1 when no colour code starts
+// there.
+inline int colourCodeAt(const char* at, const char* end) {
+  if (end - at < 4 || at[3] != '@') return -1;
+  const int high = CODE_HEX_DIGITS.value[static_cast<unsigned char>(at[1])];
+  const int low = CODE_HEX_DIGITS.value[static_cast<unsigned char>(at[2])];
+  return (high | low) >= 0 ? high * 16 + low : -1;
+}
+
 // The first index at or after `from` that holds an "@" (where a code may
 // start), or the line's size. Eight bytes at a time.
 inline std::size_t nextCodeMark(std::string_view line, std::size_t at) {
@@ -66,14 +76,10 @@ inline std::size_t nextCodeMark(std::string_view line, std::size_t at) {
 inline bool codeAt(std::string_view line, std::size_t at, LinePiece& piece, std::size_t& length) {
   const char* const rest = line.data() + at;
   const std::size_t left = line.size() - at;
-  if (left >= 4 && rest[3] == '@') {
-    const int high = CODE_HEX_DIGITS.value[static_cast<unsigned char>(rest[1])];
-    const int low = CODE_HEX_DIGITS.value[static_cast<unsigned char>(rest[2])];
-    if ((high | low) >= 0) {
-      piece = {PieceKind::Colour, {}, static_cast<unsigned char>(high * 16 + low)};
-      length = 4;
-      return true;
-    }
+  if (const int colour = colourCodeAt(rest, rest + left); colour >= 0) {
+    piece = {PieceKind::Colour, {}, static_cast<unsigned char>(colour)};
+    length = 4;
+    return true;
   }
   if (left >= 5 && std::memcmp(rest, "@CLS@", 5) == 0) {
     piece = {PieceKind::ClearScreen, {}, 0};
