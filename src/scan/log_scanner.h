@@ -254,7 +254,7 @@ class Scan {
       passStep(Step::ReadCallLine);
       in_.state.lineText = {};
       if (!log.readLine(line_)) {
-        // The log ended: the open call gets no row; its slot stays empty.
+        // The log ended: the open call gets no row and takes no line of the table.
         in_.state.withoutRow.note(in_.state.headerLine, NoRowReason::LogEnded);
         return stop(ScanStop::EndOfLog);
       }
