@@ -59,14 +59,28 @@ bool namesAnInput(FileSystem& files, std::string_view name, std::string_view cfg
   return inputNamedBy(files, name, cfgPath, activityLogPath).has_value();
 }
 
-std::optional<OutputRefusal> outputRefusal(FileSystem& files, const Config& config,
-                                           std::string_view cfgPath) {
+namespace {
+
+// The first output of `config` (outputNames) that is one of the run's
+// inputs, and the input it is.
+std::optional<OutputRefusal> outputThatIsAnInput(FileSystem& files, const Config& config,
+                                                 std::string_view cfgPath) {
   const std::vector<std::string> names = outputNames(config);
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (const std::optional<RunInput> input =
             inputNamedBy(files, names[i], cfgPath, config.activityLogPath)) {
       return OutputRefusal{i > 0, input};
     }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<OutputRefusal> outputRefusal(FileSystem& files, const Config& config,
+                                           std::string_view cfgPath) {
+  if (std::optional<OutputRefusal> refusal = outputThatIsAnInput(files, config, cfgPath)) {
+    return refusal;
   }
   if (config.switches.writeRip && ripFileIsBulletin(files, config.outputPath)) {
     return OutputRefusal{true, std::nullopt};
@@ -75,10 +89,7 @@ std::optional<OutputRefusal> outputRefusal(FileSystem& files, const Config& conf
 }
 
 bool anOutputIsAnInput(FileSystem& files, const Config& config, std::string_view cfgPath) {
-  for (const std::string& name : outputNames(config)) {
-    if (namesAnInput(files, name, cfgPath, config.activityLogPath)) return true;
-  }
-  return false;
+  return outputThatIsAnInput(files, config, cfgPath).has_value();
 }
 
 std::vector<RunFile> filesBesideTheErrorLog(const Config& config, std::string_view cfgPath) {
